@@ -1,0 +1,30 @@
+# Entry points for people and CI. Each target installs what is missing first.
+JOBS ?= $(shell nproc)
+DATA ?=
+RUN_ARGS ?=
+
+.PHONY: setup run test bench clean
+
+setup:
+	@bash tools/setup
+
+build/dev/build.ninja: CMakeLists.txt CMakePresets.json
+	cmake --preset dev
+
+build/release/build.ninja: CMakeLists.txt CMakePresets.json
+	cmake --preset release
+
+run: setup build/release/build.ninja
+	cmake --build --preset release -j $(JOBS)
+	./build/release/src/app/glimmerfall --content content $(if $(DATA),--data $(DATA)) $(RUN_ARGS)
+
+test: setup build/dev/build.ninja
+	cmake --build --preset dev -j $(JOBS)
+	cd build/dev && ctest --output-on-failure -j $(JOBS)
+
+bench: setup build/release/build.ninja
+	cmake --build --preset release -j $(JOBS)
+	@for b in build/release/bench/bench_*; do echo "== $$b"; $$b; done
+
+clean:
+	rm -rf build
