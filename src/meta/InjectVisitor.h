@@ -1,0 +1,73 @@
+#pragma once
+// The injection visitor a class lists its injection points to, once:
+//   template <class I> void Inject(I& in) { in(logger); in(signal, "name"); in.Optional(ads); }
+// (a derived class calls its base's Inject first). The container derives from it and answers
+// Resolve; InjectTraits<F> says how a field of type F is keyed and filled.
+#include <memory>
+#include <string_view>
+#include <typeindex>
+
+namespace meta {
+
+// What the container found for one point: the object as a pointer to the key type, and the
+// ownership to share when the field shares ownership (empty for objects it does not own).
+struct Resolved {
+    void* object = nullptr;
+    std::shared_ptr<void> owner;
+};
+
+// Default: a field holds a copy of a value of its own type (payload values of a signal, small
+// records bound as values).
+template <class F>
+struct InjectTraits {
+    using Key = F;
+    static void Assign(F& field, const Resolved& found) { field = *static_cast<const F*>(found.object); }
+};
+
+// A plain pointer refers to an object the context keeps alive.
+template <class T>
+struct InjectTraits<T*> {
+    using Key = T;
+    static void Assign(T*& field, const Resolved& found) { field = static_cast<T*>(found.object); }
+};
+
+// A shared pointer also shares ownership of what the context made (needed for per-request
+// instances, which nobody else owns).
+template <class T>
+struct InjectTraits<std::shared_ptr<T>> {
+    using Key = T;
+    static void Assign(std::shared_ptr<T>& field, const Resolved& found) {
+        field = std::shared_ptr<T>(found.owner, static_cast<T*>(found.object));
+    }
+};
+
+class InjectVisitor {
+public:
+    virtual ~InjectVisitor() = default;
+
+    // A required point; an unbound key is the container's injection error.
+    template <class F>
+    void operator()(F& field, std::string_view name = {}) {
+        Point(field, name, true);
+    }
+
+    // An optional point: left as it is when nothing is bound.
+    template <class F>
+    void Optional(F& field, std::string_view name = {}) {
+        Point(field, name, false);
+    }
+
+protected:
+    // The object bound to key under name (empty: unnamed), or an empty result.
+    virtual Resolved Resolve(std::type_index key, std::string_view name, bool required) = 0;
+
+private:
+    template <class F>
+    void Point(F& field, std::string_view name, bool required) {
+        using Traits = InjectTraits<F>;
+        const Resolved found = Resolve(typeid(typename Traits::Key), name, required);
+        if (found.object) Traits::Assign(field, found);
+    }
+};
+
+}  // namespace meta
