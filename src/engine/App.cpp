@@ -1,0 +1,15 @@
+#include "engine/App.h"
+
+namespace eng {
+
+App::State App::state_;
+
+bool App::IsDebugBuild() {
+#ifdef NDEBUG
+    return false;
+#else
+    return true;
+#endif
+}
+
+}  // namespace eng

@@ -1,0 +1,48 @@
+#pragma once
+// Facts about the running application and the folders it reads and writes. The engine fills them
+// at start-up from its options; tests may change the platform to act as a phone.
+#include <filesystem>
+#include <string>
+
+namespace eng {
+
+class App {
+public:
+    static const std::string& Platform() { return state_.platform; }
+    // "LinuxPlayer" on the desktop; "Android" or "IPhonePlayer" make the app a mobile one.
+    static void SetPlatform(std::string platform) { state_.platform = std::move(platform); }
+    static bool IsMobile() { return state_.platform == "Android" || state_.platform == "IPhonePlayer"; }
+    static bool IsEditor() { return false; }
+    static bool IsDebugBuild();
+    static const std::string& SystemLanguage() { return state_.systemLanguage; }
+    static void SetSystemLanguage(std::string language) { state_.systemLanguage = std::move(language); }
+    static const std::string& Version() { return state_.version; }
+
+    // The shipped content folder (Resources/, Scenes/, StreamingAssets/, build.json).
+    static const std::filesystem::path& ContentPath() { return state_.contentPath; }
+    // Where the application may keep files between runs.
+    static const std::filesystem::path& PersistentDataPath() { return state_.dataPath; }
+    static const std::filesystem::path& TemporaryCachePath() { return state_.cachePath; }
+    static std::filesystem::path StreamingAssetsPath() { return state_.contentPath / "StreamingAssets"; }
+    // The packed data folder of the application (read-only).
+    static const std::filesystem::path& DataPath() { return state_.contentPath; }
+
+    // Asks the frame loop to end after the current frame.
+    static void Quit() { state_.quitRequested = true; }
+    static bool QuitRequested() { return state_.quitRequested; }
+
+private:
+    friend class Engine;
+    struct State {
+        std::string platform = "LinuxPlayer";
+        std::string systemLanguage = "English";
+        std::string version = "1.0.0";
+        std::filesystem::path contentPath;
+        std::filesystem::path dataPath;
+        std::filesystem::path cachePath;
+        bool quitRequested = false;
+    };
+    static State state_;
+};
+
+}  // namespace eng

@@ -1,0 +1,48 @@
+#pragma once
+// The engine console: every log entry of the program ends here. Entries have a kind; a filter
+// decides which kinds are kept, subscribers are told of every kept entry, and stderr shows them
+// unless the program switched that off (tests capture instead).
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace eng {
+
+enum class LogKind : uint8_t { Log = 0, Warning = 1, Error = 2, Exception = 3 };
+
+constexpr uint32_t LogKindBit(LogKind kind) { return 1u << static_cast<uint32_t>(kind); }
+
+const char* LogKindName(LogKind kind);
+
+class Console {
+public:
+    using Listener = std::function<void(LogKind, std::string_view)>;
+    using ListenerId = int;
+
+    static void Log(std::string_view message) { Write(LogKind::Log, message); }
+    static void LogWarning(std::string_view message) { Write(LogKind::Warning, message); }
+    static void LogError(std::string_view message) { Write(LogKind::Error, message); }
+    static void LogException(std::string_view message) { Write(LogKind::Exception, message); }
+    static void Write(LogKind kind, std::string_view message);
+
+    // Bit mask over LogKind; an entry whose bit is clear is dropped before anyone sees it.
+    static uint32_t Filter();
+    static void SetFilter(uint32_t mask);
+    static constexpr uint32_t Bit(LogKind kind) { return LogKindBit(kind); }
+    static constexpr uint32_t kAllKinds = 0xF;
+    static constexpr uint32_t kWarningsAndErrors =
+        LogKindBit(LogKind::Warning) | LogKindBit(LogKind::Error) | LogKindBit(LogKind::Exception);
+    // All kinds in debug builds, warnings and errors otherwise.
+    static uint32_t DefaultFilter();
+    static bool Passes(LogKind kind) { return (Filter() & Bit(kind)) != 0; }
+
+    static ListenerId Subscribe(Listener listener);
+    static void Unsubscribe(ListenerId id);
+
+    static void SetStderrEnabled(bool enabled);
+    static bool StderrEnabled();
+};
+
+}  // namespace eng

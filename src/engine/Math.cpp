@@ -1,0 +1,59 @@
+#include "engine/Math.h"
+
+#include <numbers>
+
+namespace eng {
+
+namespace {
+constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
+constexpr float kRadToDeg = 180.0f / std::numbers::pi_v<float>;
+
+float SafeDivide(float a, float b) { return b == 0 ? 0 : a / b; }
+}  // namespace
+
+Vector3 Vector3::InverseScale(Vector3 a, Vector3 b) {
+    return {SafeDivide(a.x, b.x), SafeDivide(a.y, b.y), SafeDivide(a.z, b.z)};
+}
+
+Vector3 Vector3::Cross(Vector3 a, Vector3 b) {
+    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
+
+Quaternion operator*(Quaternion a, Quaternion b) {
+    return {a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y,
+            a.w * b.y + a.y * b.w + a.z * b.x - a.x * b.z,
+            a.w * b.z + a.z * b.w + a.x * b.y - a.y * b.x,
+            a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z};
+}
+
+Vector3 operator*(Quaternion q, Vector3 v) {
+    const Vector3 u{q.x, q.y, q.z};
+    const Vector3 t = Vector3::Cross(u, v) * 2.0f;
+    return v + t * q.w + Vector3::Cross(u, t);
+}
+
+Quaternion Quaternion::Euler(Vector3 d) {
+    auto axis = [](float deg, float ax, float ay, float az) {
+        const float h = deg * kDegToRad * 0.5f;
+        const float s = std::sin(h);
+        return Quaternion{ax * s, ay * s, az * s, std::cos(h)};
+    };
+    return axis(d.y, 0, 1, 0) * axis(d.x, 1, 0, 0) * axis(d.z, 0, 0, 1);
+}
+
+Vector3 Quaternion::EulerAngles() const {
+    // Inverse of Euler(): rotation order Z, X, Y.
+    const float sinX = 2 * (w * x - y * z);
+    float ex;
+    if (std::fabs(sinX) >= 1) {
+        ex = std::copysign(std::numbers::pi_v<float> / 2, sinX);
+    } else {
+        ex = std::asin(sinX);
+    }
+    const float ey = std::atan2(2 * (w * y + x * z), 1 - 2 * (x * x + y * y));
+    const float ez = std::atan2(2 * (w * z + x * y), 1 - 2 * (x * x + z * z));
+    auto wrap = [](float deg) { return deg < 0 ? deg + 360.0f : deg; };
+    return {wrap(ex * kRadToDeg), wrap(ey * kRadToDeg), wrap(ez * kRadToDeg)};
+}
+
+}  // namespace eng

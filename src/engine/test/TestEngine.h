@@ -1,0 +1,49 @@
+#pragma once
+// Test driver: an engine in virtual time over a fresh data folder, with helpers to step frames
+// and to inject input the way a player would.
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "engine/Engine.h"
+#include "engine/Input.h"
+
+namespace eng::test {
+
+class TestEngine {
+public:
+    // Content from `contentPath` (may be empty); a new temporary data folder unless `dataPath`
+    // is given. The temporary folder is removed again when the driver goes.
+    explicit TestEngine(std::filesystem::path contentPath = {}, std::filesystem::path dataPath = {});
+    explicit TestEngine(EngineOptions options);
+    ~TestEngine();
+
+    Engine& GetEngine() { return *engine_; }
+    World& GetWorld() { return engine_->GetWorld(); }
+    const std::filesystem::path& DataPath() const { return engine_->Options().dataPath; }
+
+    void RunFrames(int frames);
+    // Enough frames for `seconds` of unscaled time to pass.
+    void RunSeconds(float seconds);
+    // Steps frames until `done` holds (tested before each frame); false if it still does not
+    // after `maxFrames`.
+    bool RunUntil(const std::function<bool()>& done, int maxFrames);
+
+    void Touch(int finger, TouchPhase phase, Vector2 position) {
+        Input::QueueTouch({finger, phase, position});
+    }
+    void PressBack() { Input::QueueBackKey(); }
+
+    // Ends this engine (quit hooks, preferences saved) but keeps the data folder, so a second
+    // engine can be started on it.
+    std::filesystem::path Shutdown();
+
+private:
+    std::unique_ptr<Engine> engine_;
+    std::filesystem::path ownedDataPath_;
+};
+
+// A fresh, empty temporary folder for a test.
+std::filesystem::path MakeTempFolder(const char* prefix = "glimmer-test");
+
+}  // namespace eng::test

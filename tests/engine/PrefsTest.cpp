@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/Prefs.h"
+#include "engine/test/ConsoleCapture.h"
+#include "engine/test/TestEngine.h"
+
+namespace {
+
+TEST(Prefs, RoundTripAcrossTwoEnginesOnOneDataFolder) {
+    const auto folder = eng::test::MakeTempFolder();
+    {
+        eng::test::TestEngine first({}, folder);
+        eng::Prefs::SetInt("TimesLaunched", 3);
+        eng::Prefs::SetFloat("volume", 0.25f);
+        eng::Prefs::SetString("playerId", "p-\"1\"");
+        eng::Prefs::SetInt("gone", 1);
+        eng::Prefs::DeleteKey("gone");
+    }  // quitting saves
+    eng::test::TestEngine second({}, folder);
+    EXPECT_EQ(eng::Prefs::GetInt("TimesLaunched"), 3);
+    EXPECT_FLOAT_EQ(eng::Prefs::GetFloat("volume"), 0.25f);
+    EXPECT_EQ(eng::Prefs::GetString("playerId"), "p-\"1\"");
+    EXPECT_FALSE(eng::Prefs::HasKey("gone"));
+    // a key read as another type gives the default
+    EXPECT_EQ(eng::Prefs::GetString("TimesLaunched", "none"), "none");
+    EXPECT_EQ(eng::Prefs::GetInt("volume", -1), -1);
+    std::filesystem::remove_all(folder);
+}
+
+TEST(Prefs, CorruptFileIsKeptAsideAndTheStoreStartsEmpty) {
+    const auto folder = eng::test::MakeTempFolder();
+    std::ofstream(folder / "prefs.json") << "{\"TimesLaunched\": {\"int\": 3";
+    eng::test::ConsoleCapture console;
+    {
+        eng::test::TestEngine engine({}, folder);
+        EXPECT_FALSE(eng::Prefs::HasKey("TimesLaunched"));
+        EXPECT_EQ(console.Count(eng::LogKind::Warning), 1);
+        EXPECT_TRUE(std::filesystem::exists(folder / "prefs.json.corrupt"));
+    }
+    EXPECT_TRUE(std::filesystem::exists(folder / "prefs.json"));
+    std::filesystem::remove_all(folder);
+}
+
+TEST(Prefs, FailureInjectionRaisesTheStoresOwnError) {
+    eng::test::TestEngine engine;
+    eng::Prefs::SetFailureInjection(true);
+    EXPECT_THROW(eng::Prefs::SetInt("k", 1), eng::PrefsException);
+    EXPECT_THROW(eng::Prefs::GetInt("k"), eng::PrefsException);
+    EXPECT_THROW(eng::Prefs::Save(), eng::PrefsException);
+    eng::Prefs::SetFailureInjection(false);
+    EXPECT_EQ(eng::Prefs::GetInt("k", 7), 7);
+}
+
+}  // namespace
