@@ -1,7 +1,9 @@
 #include "engine/SceneObject.h"
 
 #include "engine/Behaviour.h"
+#include "engine/Console.h"
 #include "engine/World.h"
+#include "meta/Registry.h"
 
 namespace eng {
 
@@ -45,6 +47,21 @@ Component* SceneObject::AddComponent(std::unique_ptr<Component> component) {
     components_.push_back(std::move(component));
     World::Current().AttachComponent(*this, *raw);
     return raw;
+}
+
+bool SceneObject::SendMessage(std::string_view method, const meta::Arg& arg) {
+    const meta::Registry& registry = meta::Registry::Global();
+    bool received = false;
+    // A method may add components; those added during the call are not told.
+    const size_t count = components_.size();
+    for (size_t i = 0; i < count && i < components_.size(); ++i) {
+        try {
+            received |= registry.Call(*components_[i], method, arg) == meta::CallResult::Called;
+        } catch (const std::exception& e) {
+            Console::LogException(e.what());
+        }
+    }
+    return received;
 }
 
 void SceneObject::OnParentChanged() {

@@ -10,6 +10,7 @@
 #include "engine/Object.h"
 #include "engine/Ref.h"
 #include "engine/Transform.h"
+#include "meta/Arg.h"
 
 namespace eng {
 
@@ -95,6 +96,11 @@ public:
         }
         return nullptr;
     }
+
+    // Calls the method of that name on every component whose registered type (or a recorded
+    // base) has one, in component order. False when none had it. An exception from a method is
+    // logged and the next component is called.
+    bool SendMessage(std::string_view method, const meta::Arg& arg = {});
 
     // Visits this object and its descendants, parents first, children in order, until `visit`
     // returns false. Inactive subtrees are skipped unless `includeInactive`.
