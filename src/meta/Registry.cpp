@@ -28,6 +28,7 @@ TypeInfo& Registry::Add(std::type_index type, std::string fullName, bool nameGiv
     const auto [shortIt, inserted] = shortNames_.emplace(ref.ShortName(), &ref);
     if (!inserted) shortIt->second = nullptr;
     types_.emplace(type, std::move(info));
+    order_.push_back(&ref);
     added = true;
     return ref;
 }

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <typeindex>
 #include <unordered_map>
+#include <vector>
 
 #include "meta/TypeBuilder.h"
 #include "meta/TypeInfo.h"
@@ -45,6 +46,8 @@ public:
     }
     // By full name, else by short name when exactly one registered type has it.
     const TypeInfo* FindByName(std::string_view name) const;
+    // Every registered type, in the order of registration.
+    const std::vector<const TypeInfo*>& Types() const { return order_; }
 
     // Calls a method by name on an object of a registered dynamic type.
     template <class T>
@@ -64,6 +67,7 @@ private:
     std::unordered_map<std::type_index, std::unique_ptr<TypeInfo>> types_;
     NameMap fullNames_;
     NameMap shortNames_;  // null value: the short name is ambiguous
+    std::vector<const TypeInfo*> order_;
 };
 
 template <class T>

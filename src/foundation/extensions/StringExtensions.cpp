@@ -1,0 +1,196 @@
+#include "foundation/extensions/StringExtensions.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cwctype>
+#include <limits>
+
+#include <locale.h>
+#include <wctype.h>
+
+namespace foundation::StringExtensions {
+
+namespace {
+
+bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+
+struct CodePoint {
+    char32_t value;
+    std::size_t length;  // bytes taken from the text
+    bool valid;
+};
+
+// The code point that starts at `pos`; a malformed byte is taken alone and marked invalid.
+CodePoint Decode(std::string_view text, std::size_t pos) {
+    const auto lead = static_cast<unsigned char>(text[pos]);
+    if (lead < 0x80) return {lead, 1, true};
+    std::size_t length = 0;
+    char32_t value = 0;
+    char32_t minimum = 0;
+    if ((lead & 0xE0) == 0xC0) {
+        length = 2, value = lead & 0x1F, minimum = 0x80;
+    } else if ((lead & 0xF0) == 0xE0) {
+        length = 3, value = lead & 0x0F, minimum = 0x800;
+    } else if ((lead & 0xF8) == 0xF0) {
+        length = 4, value = lead & 0x07, minimum = 0x10000;
+    } else {
+        return {0xFFFD, 1, false};
+    }
+    if (pos + length > text.size()) return {0xFFFD, 1, false};
+    for (std::size_t i = 1; i < length; ++i) {
+        const auto byte = static_cast<unsigned char>(text[pos + i]);
+        if (!IsContinuation(byte)) return {0xFFFD, 1, false};
+        value = (value << 6) | (byte & 0x3F);
+    }
+    if (value < minimum || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) {
+        return {0xFFFD, 1, false};
+    }
+    return {value, length, true};
+}
+
+void Encode(char32_t c, std::string& out) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+// Case mapping follows Unicode through the C.UTF-8 locale, whatever the program's own locale is;
+// where that locale is missing only ASCII letters change case.
+locale_t CaseLocale() {
+    static const locale_t locale = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(0));
+    return locale;
+}
+
+char32_t Lower(char32_t c) {
+    if (const locale_t l = CaseLocale()) return static_cast<char32_t>(towlower_l(static_cast<wint_t>(c), l));
+    return (c >= 'A' && c <= 'Z') ? c + 32 : c;
+}
+
+char32_t Upper(char32_t c) {
+    if (const locale_t l = CaseLocale()) return static_cast<char32_t>(towupper_l(static_cast<wint_t>(c), l));
+    return (c >= 'a' && c <= 'z') ? c - 32 : c;
+}
+
+bool IsWordChar(char32_t c) {
+    if (c == '\'' || c == U'\u2019') return true;
+    if (const locale_t l = CaseLocale()) return iswalnum_l(static_cast<wint_t>(c), l) != 0;
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+// One tier of the short number form: from `from` up, the number divided by `divisor` with
+// `decimals` decimals and the suffix.
+struct Tier {
+    int32_t from;
+    float divisor;
+    int decimals;
+    const char* suffix;
+};
+
+constexpr std::array<Tier, 5> kTiers = {{
+    {1000, 1e3f, 3, "K"},
+    {10000, 1e3f, 1, "K"},
+    {1000000, 1e6f, 3, "M"},
+    {10000000, 1e6f, 1, "M"},
+    {1000000000, 1e9f, 3, "G"},
+}};
+
+// Every tier but the last shows at most four digits; a fifth one after rounding ("1000.0",
+// "10.000") means the number belongs to the next tier.
+constexpr int kMaxDigits = 4;
+
+std::string Fixed(float value, int decimals) {
+    char buffer[48];
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    return std::string(buffer, result.ptr);
+}
+
+int DigitCount(std::string_view text) {
+    int digits = 0;
+    for (const char c : text) digits += (c >= '0' && c <= '9') ? 1 : 0;
+    return digits;
+}
+
+}  // namespace
+
+std::string SSubstring(std::string_view text, std::size_t maxLength) {
+    std::size_t characters = 0;
+    for (std::size_t pos = 0; pos < text.size(); ++pos) {
+        if (IsContinuation(static_cast<unsigned char>(text[pos]))) continue;
+        if (characters == maxLength) return std::string(text.substr(0, pos)) + "... TRUNCATED";
+        ++characters;
+    }
+    return std::string(text);
+}
+
+std::string KiloFormat(int32_t number) {
+    if (number < kTiers[0].from) return std::to_string(number);
+    std::size_t tier = kTiers.size() - 1;
+    while (number < kTiers[tier].from) --tier;
+    for (;; ++tier) {
+        const Tier& t = kTiers[tier];
+        std::string text = Fixed(static_cast<float>(number) / t.divisor, t.decimals);
+        if (tier + 1 == kTiers.size() || DigitCount(text) <= kMaxDigits) return text + t.suffix;
+    }
+}
+
+std::string KiloFormat(float number) {
+    const float whole = std::floor(number);
+    int32_t n = 0;
+    if (std::isnan(whole)) {
+        n = 0;
+    } else if (whole >= 2147483648.0f) {
+        n = std::numeric_limits<int32_t>::max();
+    } else if (whole < -2147483648.0f) {
+        n = std::numeric_limits<int32_t>::min();
+    } else {
+        n = static_cast<int32_t>(whole);
+    }
+    return KiloFormat(n);
+}
+
+std::vector<uint8_t> ToByteArray(std::string_view text, TextEncoding encoding) {
+    if (encoding == TextEncoding::Utf8) return std::vector<uint8_t>(text.begin(), text.end());
+    std::vector<uint8_t> bytes;
+    bytes.reserve(text.size());
+    for (std::size_t pos = 0; pos < text.size();) {
+        const CodePoint c = Decode(text, pos);
+        bytes.push_back(c.valid && c.value < 0x80 ? static_cast<uint8_t>(c.value) : uint8_t{'?'});
+        pos += c.length;
+    }
+    return bytes;
+}
+
+std::string ToTitle(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    bool inWord = false;
+    for (std::size_t pos = 0; pos < text.size();) {
+        const CodePoint c = Decode(text, pos);
+        if (!c.valid) {
+            out.append(text.substr(pos, c.length));
+            inWord = false;
+        } else {
+            const char32_t lower = Lower(c.value);
+            Encode(inWord ? lower : Upper(lower), out);
+            inWord = IsWordChar(c.value);
+        }
+        pos += c.length;
+    }
+    return out;
+}
+
+}  // namespace foundation::StringExtensions

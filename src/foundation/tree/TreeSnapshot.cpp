@@ -1,0 +1,45 @@
+#include "foundation/tree/TreeSnapshot.h"
+
+#include "foundation/tree/TreeText.h"
+
+namespace foundation {
+
+TreeSnapshot::TreeSnapshot(eng::Transform& root) : object_(root.Owner()), name_(root.Owner()->Name()) {
+    for (eng::Transform* child : root.Children()) {
+        children_.push_back(std::make_unique<TreeSnapshot>(*child));
+        childrenByName_.insert_or_assign(children_.back()->Name(), children_.back().get());
+    }
+    allNodes_.insert(&root);
+    allNodeNames_.insert(name_);
+    for (const auto& child : children_) AddChildNodes(*child);
+}
+
+void TreeSnapshot::AddChildNodes(const TreeSnapshot& snapshot) {
+    allNodes_.insert(snapshot.allNodes_.begin(), snapshot.allNodes_.end());
+    allNodeNames_.insert(snapshot.allNodeNames_.begin(), snapshot.allNodeNames_.end());
+}
+
+const TreeSnapshot* TreeSnapshot::operator[](std::string_view childName) const {
+    const auto it = childrenByName_.find(childName);
+    return it == childrenByName_.end() ? nullptr : it->second;
+}
+
+std::vector<const TreeSnapshot*> TreeSnapshot::Children() const {
+    std::vector<const TreeSnapshot*> children;
+    children.reserve(children_.size());
+    for (const auto& child : children_) children.push_back(child.get());
+    return children;
+}
+
+std::string TreeSnapshot::Print(const std::string& indentation, const TreeSnapshot& snapshot) {
+    std::string text;
+    snapshot.Print(text, indentation);
+    return text;
+}
+
+void TreeSnapshot::Print(std::string& text, const std::string& indentation) const {
+    detail::AppendTreeLine(text, indentation, name_);
+    for (const auto& child : children_) child->Print(text, indentation + "\t");
+}
+
+}  // namespace foundation

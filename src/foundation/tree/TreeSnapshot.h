@@ -1,0 +1,53 @@
+#pragma once
+// A frozen copy of a subtree's shape: every child as a snapshot of its own, the set of its nodes
+// and the set of their names. Later changes to the scene are not seen. Every snapshot holds the
+// sets of its whole subtree, so building one costs the sum of the nodes' depths: it is meant for
+// small hierarchies such as a skeleton.
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/Ref.h"
+#include "engine/SceneObject.h"
+#include "engine/Transform.h"
+
+namespace foundation {
+
+class TreeSnapshot {
+public:
+    explicit TreeSnapshot(eng::Transform& root);
+
+    bool Contains(const eng::Transform* node) const { return allNodes_.contains(node); }
+    bool Contains(std::string_view name) const { return allNodeNames_.find(name) != allNodeNames_.end(); }
+    // The snapshot of the child of that name (of the last one, when several share it), or null.
+    const TreeSnapshot* operator[](std::string_view childName) const;
+    // Every child's snapshot, in index order; children that share a name are all kept.
+    std::vector<const TreeSnapshot*> Children() const;
+
+    // The transform the snapshot was taken of; null once its object is gone.
+    eng::Transform* Root() const { return object_ ? &object_->GetTransform() : nullptr; }
+    eng::SceneObject* SceneObject() const { return object_.Get(); }
+    // The name the root had when the snapshot was taken.
+    const std::string& Name() const { return name_; }
+
+    // The root's line and then every child snapshot's, one tab deeper per level: " Root\n\t Arm\n".
+    static std::string Print(const std::string& indentation, const TreeSnapshot& snapshot);
+    std::string ToString() const { return Print("", *this); }
+
+private:
+    void AddChildNodes(const TreeSnapshot& snapshot);
+    void Print(std::string& text, const std::string& indentation) const;
+
+    eng::Ref<eng::SceneObject> object_;
+    std::string name_;
+    std::vector<std::unique_ptr<TreeSnapshot>> children_;
+    std::map<std::string, const TreeSnapshot*, std::less<>> childrenByName_;
+    std::unordered_set<const eng::Transform*> allNodes_;
+    std::set<std::string, std::less<>> allNodeNames_;
+};
+
+}  // namespace foundation
