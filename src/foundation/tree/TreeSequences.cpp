@@ -1,5 +1,7 @@
 #include "foundation/tree/TreeSequences.h"
 
+#include <ranges>
+
 namespace foundation {
 
 SubtreeSequence::Iterator& SubtreeSequence::Iterator::operator++() {
@@ -14,3 +16,8 @@ SubtreeSequence::Iterator& SubtreeSequence::Iterator::operator++() {
 }
 
 }  // namespace foundation
+
+// The sequences serve wherever a range is asked for (the enumerable extensions, range-for).
+static_assert(std::ranges::input_range<foundation::ChildrenSequence>);
+static_assert(std::ranges::input_range<foundation::SubtreeSequence>);
+static_assert(std::ranges::input_range<foundation::ComponentsInSubtreeSequence<eng::Component>>);

@@ -10,14 +10,23 @@
 
 namespace foundation {
 
+// What every hierarchy iterator shares: the input-iterator member types and the post-increment.
+template <class Derived, class V>
+class HierarchyIterator {
+public:
+    using iterator_concept = std::input_iterator_tag;
+    using value_type = V;
+    using difference_type = std::ptrdiff_t;
+
+    void operator++(int) { ++static_cast<Derived&>(*this); }
+};
+
 // The direct children in index order; the child count is read again at every step.
 class ChildrenSequence {
 public:
-    class Iterator {
+    class Iterator : public HierarchyIterator<Iterator, eng::Transform*> {
     public:
-        using iterator_concept = std::input_iterator_tag;
-        using value_type = eng::Transform*;
-        using difference_type = std::ptrdiff_t;
+        using HierarchyIterator::operator++;
 
         Iterator() = default;
         explicit Iterator(eng::Transform* parent) : parent_(parent) {}
@@ -26,7 +35,6 @@ public:
             ++index_;
             return *this;
         }
-        void operator++(int) { ++index_; }
         friend bool operator==(const Iterator& it, std::default_sentinel_t) {
             return it.index_ >= it.parent_->ChildCount();
         }
@@ -49,17 +57,14 @@ private:
 // child's whole subtree, ..., then the first child's.
 class SubtreeSequence {
 public:
-    class Iterator {
+    class Iterator : public HierarchyIterator<Iterator, eng::Transform*> {
     public:
-        using iterator_concept = std::input_iterator_tag;
-        using value_type = eng::Transform*;
-        using difference_type = std::ptrdiff_t;
+        using HierarchyIterator::operator++;
 
         Iterator() = default;
         explicit Iterator(eng::Transform* root) : current_(root) {}
         eng::Transform* operator*() const { return current_; }
         Iterator& operator++();
-        void operator++(int) { ++*this; }
         friend bool operator==(const Iterator& it, std::default_sentinel_t) { return it.current_ == nullptr; }
 
     private:
@@ -80,11 +85,9 @@ private:
 template <class T>
 class ComponentsInSubtreeSequence {
 public:
-    class Iterator {
+    class Iterator : public HierarchyIterator<Iterator, T*> {
     public:
-        using iterator_concept = std::input_iterator_tag;
-        using value_type = T*;
-        using difference_type = std::ptrdiff_t;
+        using HierarchyIterator<Iterator, T*>::operator++;
 
         Iterator() = default;
         explicit Iterator(SubtreeSequence::Iterator node) : node_(std::move(node)) { Settle(); }
@@ -97,7 +100,6 @@ public:
             }
             return *this;
         }
-        void operator++(int) { ++*this; }
         friend bool operator==(const Iterator& it, std::default_sentinel_t) {
             return it.node_ == std::default_sentinel;
         }
