@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
-#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -171,11 +170,31 @@ TEST(ListExtensions, RandomItemFromTheEngineGenerator) {
     EXPECT_THROW(IListExtensions::GetRandomItem(none), std::out_of_range);
 }
 
-TEST(DictionaryExtensions, MinusKeepsEntriesOfAWhoseKeyIsNotInB) {
-    const std::map<std::string, int> a = {{"x", 1}, {"y", 2}, {"z", 3}};
-    const std::map<std::string, int> b = {{"y", 99}, {"w", 0}};
-    EXPECT_EQ(DictionaryExtensions::Minus(a, b), (std::map<std::string, int>{{"x", 1}, {"z", 3}}));
-    EXPECT_EQ(DictionaryExtensions::Minus(a, a), (std::map<std::string, int>{}));
+TEST(EnumerableExtensions, ToDefaultingDictionaryLaterElementWins) {
+    const std::vector<std::string> words = {"bee", "ant", "bat", "cow"};
+    const auto firstLetter = [](const std::string& w) { return w[0]; };
+    const auto byLetter = EnumerableExtensions::ToDefaultingDictionary(words, firstLetter);
+    EXPECT_EQ(byLetter.Keys(), (std::vector<char>{'b', 'a', 'c'}));
+    EXPECT_EQ(byLetter.Item('b'), "bat");
+    EXPECT_EQ(byLetter.Item('z'), "");
+    const auto lengths = EnumerableExtensions::ToDefaultingDictionary(
+        words, firstLetter, [](const std::string& w) { return static_cast<int>(w.size()) * 10; }, -1);
+    EXPECT_EQ(lengths.Item('a'), 30);
+    EXPECT_EQ(lengths.Item('q'), -1);
+    EXPECT_EQ(lengths.Count(), 3u);
+}
+
+TEST(DictionaryExtensions, MinusKeepsEntriesOfAWhoseKeyIsNotInBInAsOrder) {
+    DefaultingDictionary<std::string, int> a(-1);
+    for (const char* key : {"z", "x", "y"}) a.SetItem(key, static_cast<int>(a.Count()));
+    DefaultingDictionary<std::string, int> b(0);
+    b.SetItem("x", 99);
+    b.SetItem("w", 0);
+    const auto rest = DictionaryExtensions::Minus(a, b);
+    EXPECT_EQ(rest.Keys(), (std::vector<std::string>{"z", "y"}));
+    EXPECT_EQ(rest.Item("y"), 2);
+    EXPECT_EQ(rest.Item("x"), -1);  // a's default comes along
+    EXPECT_EQ(DictionaryExtensions::Minus(a, a).Count(), 0u);
 }
 
 TEST(SmallHelpers, SafeFireDeviationPlatformsAndDescriptions) {

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "foundation/collections/DefaultingDictionary.h"
 #include "foundation/extensions/Hash.h"
 
 namespace foundation::EnumerableExtensions {
@@ -59,6 +60,25 @@ auto SelectDistinct(S&& sequence, K&& key) {
         if (seen.insert(key(std::as_const(element))).second) kept.push_back(element);
     }
     return kept;
+}
+
+// dictionary[key(element)] = value(element) for every element in order; a later element with the
+// same key replaces the earlier value in its place. Missing keys read as defaultValue.
+template <std::ranges::input_range S, class K, class F,
+          class V = std::decay_t<std::invoke_result_t<F&, const std::ranges::range_value_t<S>&>>>
+    requires std::invocable<F&, const std::ranges::range_value_t<S>&>
+auto ToDefaultingDictionary(S&& sequence, K&& key, F&& value, V defaultValue = V()) {
+    using T = std::ranges::range_value_t<S>;
+    using Key = std::decay_t<std::invoke_result_t<K&, const T&>>;
+    DefaultingDictionary<Key, V> dictionary(std::move(defaultValue));
+    for (auto&& element : sequence) dictionary.SetItem(key(std::as_const(element)), value(std::as_const(element)));
+    return dictionary;
+}
+
+// The same with the elements themselves as the values.
+template <std::ranges::input_range S, class K, class T = std::ranges::range_value_t<S>>
+auto ToDefaultingDictionary(S&& sequence, K&& key, std::type_identity_t<T> defaultValue = T()) {
+    return ToDefaultingDictionary(sequence, key, [](const T& element) { return element; }, std::move(defaultValue));
 }
 
 template <std::ranges::input_range S, class F>

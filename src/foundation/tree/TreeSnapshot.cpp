@@ -7,7 +7,7 @@ namespace foundation {
 TreeSnapshot::TreeSnapshot(eng::Transform& root) : object_(root.Owner()), name_(root.Owner()->Name()) {
     for (eng::Transform* child : root.Children()) {
         children_.push_back(std::make_unique<TreeSnapshot>(*child));
-        childrenByName_.insert_or_assign(children_.back()->Name(), children_.back().get());
+        childrenByName_.SetItem(children_.back()->Name(), children_.back().get());
     }
     allNodes_.insert(&root);
     allNodeNames_.insert(name_);
@@ -20,8 +20,7 @@ void TreeSnapshot::AddChildNodes(const TreeSnapshot& snapshot) {
 }
 
 const TreeSnapshot* TreeSnapshot::operator[](std::string_view childName) const {
-    const auto it = childrenByName_.find(childName);
-    return it == childrenByName_.end() ? nullptr : it->second;
+    return childrenByName_.Item(childName);
 }
 
 std::vector<const TreeSnapshot*> TreeSnapshot::Children() const {

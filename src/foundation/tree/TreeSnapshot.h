@@ -3,7 +3,6 @@
 // and the set of their names. Later changes to the scene are not seen. Every snapshot holds the
 // sets of its whole subtree, so building one costs the sum of the nodes' depths: it is meant for
 // small hierarchies such as a skeleton.
-#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -14,6 +13,7 @@
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
+#include "foundation/collections/DefaultingDictionary.h"
 
 namespace foundation {
 
@@ -45,7 +45,7 @@ private:
     eng::Ref<eng::SceneObject> object_;
     std::string name_;
     std::vector<std::unique_ptr<TreeSnapshot>> children_;
-    std::map<std::string, const TreeSnapshot*, std::less<>> childrenByName_;
+    DefaultingDictionary<std::string, const TreeSnapshot*> childrenByName_{nullptr};
     std::unordered_set<const eng::Transform*> allNodes_;
     std::set<std::string, std::less<>> allNodeNames_;
 };
