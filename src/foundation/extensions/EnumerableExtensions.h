@@ -7,6 +7,7 @@
 #include <functional>
 #include <limits>
 #include <ranges>
+#include <type_traits>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -67,7 +68,7 @@ auto SelectDistinct(S&& sequence, K&& key) {
 template <std::ranges::input_range S, class K, class F,
           class V = std::decay_t<std::invoke_result_t<F&, const std::ranges::range_value_t<S>&>>>
     requires std::invocable<F&, const std::ranges::range_value_t<S>&>
-auto ToDefaultingDictionary(S&& sequence, K&& key, F&& value, V defaultValue = V()) {
+auto ToDefaultingDictionary(S&& sequence, K&& key, F&& value, std::type_identity_t<V> defaultValue = V()) {
     using T = std::ranges::range_value_t<S>;
     using Key = std::decay_t<std::invoke_result_t<K&, const T&>>;
     DefaultingDictionary<Key, V> dictionary(std::move(defaultValue));
