@@ -2,12 +2,21 @@
 // The injection visitor a class lists its injection points to, once:
 //   template <class I> void Inject(I& in) { in(logger); in(signal, "name"); in.Optional(ads); }
 // (a derived class calls its base's Inject first). The container derives from it and answers
-// Resolve; InjectTraits<F> says how a field of type F is keyed and filled.
+// Resolve; InjectTraits<F> says how a field of type F is keyed and filled (a specialisation for
+// another field type must be visible wherever a class with such a field is registered).
 #include <memory>
 #include <string_view>
 #include <typeindex>
 
 namespace meta {
+
+// One injection point as the container sees it.
+struct InjectRequest {
+    std::type_index key;
+    std::string_view name;  // empty: the unnamed binding
+    bool required;
+    bool keepsOwner;  // the field keeps what it gets alive by itself
+};
 
 // What the container found for one point: the object as a pointer to the key type, and the
 // ownership to share when the field shares ownership (empty for objects it does not own).
@@ -21,6 +30,7 @@ struct Resolved {
 template <class F>
 struct InjectTraits {
     using Key = F;
+    static constexpr bool kKeepsOwner = true;
     static void Assign(F& field, const Resolved& found) { field = *static_cast<const F*>(found.object); }
 };
 
@@ -28,6 +38,7 @@ struct InjectTraits {
 template <class T>
 struct InjectTraits<T*> {
     using Key = T;
+    static constexpr bool kKeepsOwner = false;
     static void Assign(T*& field, const Resolved& found) { field = static_cast<T*>(found.object); }
 };
 
@@ -36,6 +47,7 @@ struct InjectTraits<T*> {
 template <class T>
 struct InjectTraits<std::shared_ptr<T>> {
     using Key = T;
+    static constexpr bool kKeepsOwner = true;
     static void Assign(std::shared_ptr<T>& field, const Resolved& found) {
         field = std::shared_ptr<T>(found.owner, static_cast<T*>(found.object));
     }
@@ -58,14 +70,15 @@ public:
     }
 
 protected:
-    // The object bound to key under name (empty: unnamed), or an empty result.
-    virtual Resolved Resolve(std::type_index key, std::string_view name, bool required) = 0;
+    // The object bound to the request's key and name, or an empty result.
+    virtual Resolved Resolve(const InjectRequest& request) = 0;
 
 private:
     template <class F>
     void Point(F& field, std::string_view name, bool required) {
         using Traits = InjectTraits<F>;
-        const Resolved found = Resolve(typeid(typename Traits::Key), name, required);
+        const Resolved found =
+            Resolve(InjectRequest{typeid(typename Traits::Key), name, required, Traits::kKeepsOwner});
         if (found.object) Traits::Assign(field, found);
     }
 };

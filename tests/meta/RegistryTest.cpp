@@ -219,11 +219,12 @@ struct FakeInjector : meta::InjectVisitor {
     std::vector<std::string> asked;
 
 protected:
-    meta::Resolved Resolve(std::type_index key, std::string_view name, bool required) override {
-        asked.push_back(std::string(name) + (required ? "!" : "?"));
-        if (key == typeid(Service) && name.empty()) return {&service, nullptr};
-        if (key == typeid(Service)) return {owned.get(), owned};
-        if (key == typeid(int)) return {&level, nullptr};
+    meta::Resolved Resolve(const meta::InjectRequest& request) override {
+        asked.push_back(std::string(request.name) + (request.required ? "!" : "?") +
+                        (request.keepsOwner ? "+" : ""));
+        if (request.key == typeid(Service) && request.name.empty()) return {&service, nullptr};
+        if (request.key == typeid(Service)) return {owned.get(), owned};
+        if (request.key == typeid(int)) return {&level, nullptr};
         return {};
     }
 };
@@ -244,7 +245,7 @@ TEST(RegistryInjectTest, VisitsInjectionPointsAndPostConstruct) {
     EXPECT_EQ(client.shared, injector.owned);
     EXPECT_EQ(client.level, 7);
     EXPECT_EQ(client.posts, 1);
-    EXPECT_EQ(injector.asked, (std::vector<std::string>{"!", "main!", "?"}));
+    EXPECT_EQ(injector.asked, (std::vector<std::string>{"!", "main!+", "?+"}));
 
     registry.Type<Service>("Service");
     EXPECT_FALSE(registry.Find<Service>()->HasInject());

@@ -1,0 +1,26 @@
+#include "platform/ioc/Promise.h"
+
+#include <iostream>
+
+namespace ioc {
+
+std::string Describe(const std::exception_ptr& error) {
+    if (!error) return "no error";
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "unknown error";
+    }
+}
+
+namespace detail {
+
+void WarnUnhandledRejection(const std::exception_ptr& error) {
+    std::cerr << "Unhandled promise rejection: " << Describe(error) << '\n';
+}
+
+}  // namespace detail
+
+}  // namespace ioc
