@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/Object.h"
+#include "meta/InjectVisitor.h"
 
 namespace eng {
 
@@ -35,3 +36,13 @@ private:
 };
 
 }  // namespace eng
+
+// An injection point of type Ref<T> takes the object bound for T, weakly.
+template <class T>
+struct meta::InjectTraits<eng::Ref<T>> {
+    using Key = T;
+    static constexpr bool kKeepsOwner = false;
+    static void Assign(eng::Ref<T>& field, const Resolved& found) {
+        field = eng::Ref<T>(static_cast<T*>(found.object));
+    }
+};

@@ -6,6 +6,7 @@
 #include <memory>
 #include <type_traits>
 
+#include "engine/Object.h"
 #include "platform/ioc/Binding.h"
 
 namespace ioc {
@@ -53,7 +54,8 @@ public:
         return *this;
     }
 
-    // An object that exists already and is not owned by the binding.
+    // An object that exists already and is not owned by the binding. An engine object is held
+    // weakly: once it is gone, the binding answers as if it held nothing.
     template <class V>
     BindingBuilder& ToValue(V* value) {
         return SetValue(value, nullptr);
@@ -94,6 +96,12 @@ private:
         binding_->target_ = typeid(V);
         binding_->owner_ = std::move(owner);
         binding_->hasInstance_ = value != nullptr;
+        if constexpr (std::is_base_of_v<eng::Object, V>) {
+            if (value) {
+                std::weak_ptr<const void> token = static_cast<const eng::Object*>(value)->LifeToken();
+                binding_->alive_ = [token] { return !token.expired(); };
+            }
+        }
         SetSlots([value](Binding::Slot& slot, auto key) {
             slot.cast = nullptr;
             slot.object = static_cast<typename decltype(key)::type*>(value);

@@ -54,7 +54,7 @@ void CommandRun::Next() {
             if (!info) throw InjectionError("command " + injection.TypeName(type.type) + " is not registered");
             auto owner = info->CreateShared();
             if (!owner) throw InjectionError(info->FullName() + " cannot be made");
-            Command* command = type.asCommand(owner.get());
+            auto* command = static_cast<Command*>(type.asCommand(owner.get()));
             command->context_ = &binder_.context_;
             command->run_ = this;
             current_ = command;

@@ -16,6 +16,7 @@
 #include "platform/ioc/BindingBuilder.h"
 #include "platform/ioc/Command.h"
 #include "platform/ioc/InjectionBinder.h"
+#include "platform/ioc/Signal.h"
 
 namespace ioc {
 
@@ -62,7 +63,7 @@ private:
 
 struct CommandType {
     std::type_index type;
-    Command* (*asCommand)(void*);
+    void* (*asCommand)(void*);  // to the Command base
 };
 
 // The commands of one dispatch (all of them in sequence, or one alone) and the one running.

@@ -1,12 +1,15 @@
 #pragma once
-// An injection context: its injection binder, its command binder and the views it injected. The
+// An injection context: its injection binder, its command binder and the views it injects. The
 // first context made in the process is the root and owns the shared (cross-context) store; every
 // later one joins the root and shares that store until it is removed or destroyed.
 #include <vector>
 
+#include "engine/Ref.h"
+
 #include "meta/Registry.h"
 #include "platform/ioc/CommandBinder.h"
 #include "platform/ioc/InjectionBinder.h"
+#include "platform/ioc/View.h"
 
 namespace ioc {
 
@@ -25,6 +28,11 @@ public:
     // On the root: child leaves the tree (it keeps the bindings it sees until it goes).
     void RemoveContext(Context& child);
 
+    // Injects the view, and the unregistered views beneath its object, once; marks them registered.
+    void AddView(View& view);
+    // The view leaves this context (it stays marked registered and is not injected again).
+    void RemoveView(View& view);
+
     InjectionBinder& Injection() { return injection_; }
     CommandBinder& Commands() { return commands_; }
     meta::Registry& Registry() const { return injection_.Registry(); }
@@ -35,6 +43,7 @@ private:
     CommandBinder commands_;
     Context* root_ = nullptr;
     std::vector<Context*> children_;
+    std::vector<eng::Ref<View>> views_;  // told when this context goes first
 };
 
 }  // namespace ioc

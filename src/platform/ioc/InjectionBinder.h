@@ -69,8 +69,8 @@ public:
     // must be recorded as implementing "Bind". Options: "ToSingleton", "CrossContext", and
     // "ToName" followed by the name. InjectionError for unknown or unfit types, BinderError for
     // bad options, malformed entries and conflicts; an entry that fails binds nothing.
-    void ConsumeBindings(const meta::Json& entries);
     void ConsumeBindings(std::string_view jsonText);
+    void ConsumeBindingList(const meta::Json& entries);
 
     // What an injection point gets (also used by injectors that add values of their own).
     meta::Resolved Resolve(const meta::InjectRequest& request);

@@ -1,6 +1,6 @@
 #include "platform/ioc/Promise.h"
 
-#include <iostream>
+#include "engine/Console.h"
 
 namespace ioc {
 
@@ -18,7 +18,7 @@ std::string Describe(const std::exception_ptr& error) {
 namespace detail {
 
 void WarnUnhandledRejection(const std::exception_ptr& error) {
-    std::cerr << "Unhandled promise rejection: " << Describe(error) << '\n';
+    eng::Console::LogWarning("Unhandled promise rejection: " + Describe(error));
 }
 
 }  // namespace detail

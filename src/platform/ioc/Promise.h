@@ -3,7 +3,7 @@
 // wins and later ones are ignored; handlers run in the order they were attached, at once when the
 // promise has settled already; a promise may never settle. Copies share one state.
 //   Then(f)      f's result: nothing -> Promise<void>, a value -> Promise<U>, a Promise<U> -> its outcome
-//   Then(f, g)   g handles a rejection and gives what f would give
+//   Then(f, g)   g(std::exception_ptr) handles a rejection and gives what f would give
 //   Catch(g)     g(std::exception_ptr or const std::exception&); the chain then goes on with no value
 //   Finally(h)   h on either outcome; the outcome passes on
 //   Done(...)    as Then, ending the chain

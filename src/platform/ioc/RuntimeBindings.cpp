@@ -51,10 +51,10 @@ void InjectionBinder::ConsumeBindings(std::string_view jsonText) {
     meta::Json entries;
     std::string error;
     if (!meta::ParseJson(jsonText, entries, &error)) throw BinderError("runtime bindings: " + error);
-    ConsumeBindings(entries);
+    ConsumeBindingList(entries);
 }
 
-void InjectionBinder::ConsumeBindings(const meta::Json& entries) {
+void InjectionBinder::ConsumeBindingList(const meta::Json& entries) {
     if (!entries.is_array()) throw BinderError("runtime bindings must be a list: " + meta::DumpJson(entries));
     for (const meta::Json& entry : entries) ConsumeEntry(entry);
 }
