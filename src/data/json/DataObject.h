@@ -1,0 +1,79 @@
+// An object node: named members in the order they were added. A member's node may be empty (a
+// JSON null). Objects with many members keep a hashed index beside the ordered list.
+#pragma once
+
+#include <initializer_list>
+#include <optional>
+#include <ranges>
+#include <unordered_map>
+
+#include "data/json/DataElement.h"
+
+namespace data {
+
+class DataObject : public DataElement {
+public:
+    DataObject() = default;
+    // Adds every pair as Add does.
+    explicit DataObject(std::span<const DataPair> pairs);
+    DataObject(std::initializer_list<DataPair> pairs);
+    ~DataObject() override;
+
+    int Count() const override { return static_cast<int>(_values.size()); }
+    data::DataType DataType() const override { return data::DataType::Object; }
+    std::span<const DataPair> GetDataPairs() const override { return _values; }
+    using DataElement::Item;
+    using DataElement::SetItem;
+    // The member, an empty pointer for an empty member, the Null node when missing.
+    DataElementPtr Item(std::string_view key) const override;
+    // Inserts or replaces the member.
+    void SetItem(std::string_view key, DataElementPtr node) override;
+    bool ContainsKey(std::string_view key) const override;
+    // Adds each member of another object whose name this one lacks (the same node, not a copy).
+    // Members already present keep their node; nested objects are not merged.
+    void Merge(const DataElementPtr& other) override;
+
+    // Adds a new member. Throws ArgumentError for an empty key or one already present.
+    virtual void Add(std::string_view key, DataElementPtr node);
+    virtual void Add(const DataPair& pair);
+    // Adds each pair as Add does; stops at the first failure, keeping the pairs before it.
+    virtual void AddRange(std::span<const DataPair> pairs);
+    // Throws ArgumentError for an empty key; false when there was no such member.
+    virtual bool Remove(std::string_view key);
+    // Removes the member only when both its name and its node match.
+    virtual bool Remove(const DataPair& pair);
+    virtual void Clear();
+
+    bool Contains(const DataPair& pair) const;
+    // The member's node, or false and an empty pointer when missing.
+    bool TryGetValue(std::string_view key, DataElementPtr& node) const;
+    auto Keys() const { return std::views::keys(_values); }
+    auto Values() const { return std::views::values(_values); }
+    auto begin() const { return _values.begin(); }
+    auto end() const { return _values.end(); }
+
+protected:
+    bool ChangedAfter(std::uint64_t stamp, int depth) const override;
+
+private:
+    friend class JsonTokenParser;
+
+    // Insert or replace without recording an edit, for building fresh nodes.
+    void Put(std::string key, DataElementPtr node);
+    void Append(std::string key, DataElementPtr node);
+    std::optional<std::size_t> Find(std::string_view key) const;
+    void RebuildIndex();
+
+    struct KeyHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view key) const {
+            return std::hash<std::string_view>{}(key);
+        }
+    };
+    using Index = std::unordered_map<std::string, std::size_t, KeyHash, std::equal_to<>>;
+
+    std::vector<DataPair> _values;
+    std::unique_ptr<Index> _index;
+};
+
+}  // namespace data
