@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -77,6 +78,8 @@ TEST(DataElementTest, ParsedTextsAndTheirKinds) {
     EXPECT_EQ(Held<Decimal>(DataElement::Parse("79228162514264337593543950335")).ToString(),
               "79228162514264337593543950335");
     EXPECT_EQ(Held<double>(DataElement::Parse("1e-400")), 0.0);  // underflow reads as zero
+    EXPECT_EQ(Held<double>(DataElement::Parse("4.94065645841247E-324")),
+              std::numeric_limits<double>::denorm_min());
     EXPECT_EQ(Held<std::string>(DataElement::Parse(R"("\u00e9\ud83d\ude00\/\t")")),
               "\xC3\xA9\xF0\x9F\x98\x80/\t");
     EXPECT_EQ(Held<std::string>(DataElement::Parse(R"("\u0000")")), std::string(1, '\0'));

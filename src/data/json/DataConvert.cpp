@@ -14,11 +14,6 @@ namespace data {
 namespace {
 
 template <class T>
-constexpr bool IsExotic =
-    std::is_same_v<T, DateTime> || std::is_same_v<T, DateTimeOffset> || std::is_same_v<T, Guid> ||
-    std::is_same_v<T, TimeSpan> || std::is_same_v<T, Uri>;
-
-template <class T>
 constexpr bool IsInteger =
     std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char32_t>;
 
@@ -102,6 +97,7 @@ std::string CleanNumber(std::string_view raw, bool allowExponent, const char* ta
         }
     }
     if (i < text.size() && text[i] == '.') {
+        if (digits == 0) plain += '0';  // the readers want a digit before the point
         plain += '.';
         for (++i; i < text.size() && IsDigit(text[i]); ++i, ++digits) plain += text[i];
     }
@@ -115,10 +111,6 @@ std::string CleanNumber(std::string_view raw, bool allowExponent, const char* ta
         if (exponentDigits == 0) ThrowFormat(raw, target);
     }
     if (i != text.size()) ThrowFormat(raw, target);
-    // The readers want digits before a ".".
-    const std::size_t point = plain.find('.');
-    if (point != std::string::npos && (point == 0 || plain[point - 1] == '-'))
-        plain.insert(point, "0");
     return plain;
 }
 

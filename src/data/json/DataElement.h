@@ -14,8 +14,8 @@
 #include <concepts>
 #include <cstdint>
 #include <iosfwd>
+#include <iterator>
 #include <memory>
-#include <ranges>
 #include <span>
 #include <string>
 #include <string_view>
@@ -50,10 +50,14 @@ concept OptionalLike = requires(const T& value) {
     *value;
 };
 template <class T>
-concept PairRange = std::ranges::input_range<T> &&
-    requires(std::ranges::range_reference_t<const T> pair) {
-    { pair.first } -> std::convertible_to<std::string_view>;
-    pair.second;
+concept Range = requires(const T& range) {
+    std::begin(range);
+    std::end(range);
+};
+template <class T>
+concept PairRange = Range<T> && requires(const T& range) {
+    { std::begin(range)->first } -> std::convertible_to<std::string_view>;
+    std::begin(range)->second;
 };
 
 }  // namespace detail
@@ -183,7 +187,7 @@ DataElementPtr DataElement::ToDataElement(const T& value) {
                                ToDataElement(pair.second));
         }
         return NewObject(std::move(pairs));
-    } else if constexpr (std::ranges::input_range<T>) {
+    } else if constexpr (detail::Range<T>) {
         std::vector<DataElementPtr> items;
         for (const auto& item : value) items.push_back(ToDataElement(item));
         return NewArray(std::move(items));

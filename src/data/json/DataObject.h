@@ -3,13 +3,49 @@
 #pragma once
 
 #include <initializer_list>
+#include <iterator>
 #include <optional>
-#include <ranges>
 #include <unordered_map>
 
 #include "data/json/DataElement.h"
 
 namespace data {
+
+// One field of each member of a member list, as a range.
+template <auto Member>
+class MemberView {
+public:
+    class Iterator {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using difference_type = std::ptrdiff_t;
+        using value_type = std::remove_cvref_t<decltype(std::declval<DataPair>().*Member)>;
+        using pointer = const value_type*;
+        using reference = const value_type&;
+
+        Iterator() = default;
+        explicit Iterator(std::vector<DataPair>::const_iterator at) : _at(at) {}
+        reference operator*() const { return (*_at).*Member; }
+        pointer operator->() const { return &((*_at).*Member); }
+        Iterator& operator++() {
+            ++_at;
+            return *this;
+        }
+        Iterator operator++(int) { return Iterator(_at++); }
+        friend bool operator==(const Iterator&, const Iterator&) = default;
+
+    private:
+        std::vector<DataPair>::const_iterator _at;
+    };
+
+    explicit MemberView(const std::vector<DataPair>& values) : _values(&values) {}
+    Iterator begin() const { return Iterator(_values->begin()); }
+    Iterator end() const { return Iterator(_values->end()); }
+    std::size_t size() const { return _values->size(); }
+
+private:
+    const std::vector<DataPair>* _values;
+};
 
 class DataObject : public DataElement {
 public:
@@ -47,8 +83,9 @@ public:
     bool Contains(const DataPair& pair) const;
     // The member's node, or false and an empty pointer when missing.
     bool TryGetValue(std::string_view key, DataElementPtr& node) const;
-    auto Keys() const { return std::views::keys(_values); }
-    auto Values() const { return std::views::values(_values); }
+    // Live views of the member names and nodes, in member order.
+    auto Keys() const { return MemberView<&DataPair::first>(_values); }
+    auto Values() const { return MemberView<&DataPair::second>(_values); }
     auto begin() const { return _values.begin(); }
     auto end() const { return _values.end(); }
 

@@ -1,6 +1,7 @@
 #include "data/json/DataPrimitve.h"
 
 #include <charconv>
+#include <cmath>
 #include <type_traits>
 
 #include "data/json/DataConvert.h"
@@ -19,11 +20,12 @@ void AppendInteger(std::string& out, T value) {
     out.append(buffer, result.ptr);
 }
 
-void AppendReal(std::string& out, const std::string& text) {
+template <class T>
+void AppendReal(std::string& out, T value) {
     // NaN and the infinities have no JSON number form: they are written as strings.
-    const bool special = text.back() == 'N' || text.back() == 'y';
+    const bool special = !std::isfinite(value);
     if (special) out += '"';
-    out += text;
+    numbers::AppendRoundTrip(out, value);
     if (special) out += '"';
 }
 
@@ -42,7 +44,7 @@ void DataPrimitve::AppendFormattedString(std::string& out) const {
             if constexpr (std::is_same_v<T, std::string>) {
                 out += held;
             } else if constexpr (std::is_same_v<T, double> || std::is_same_v<T, float>) {
-                AppendReal(out, numbers::FormatRoundTrip(held));
+                AppendReal(out, held);
             } else if constexpr (std::is_same_v<T, Decimal>) {
                 out += held.ToString();
             } else if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool> &&

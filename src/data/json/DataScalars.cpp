@@ -91,7 +91,7 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
 
 std::string DateTime::ToString() const {
     const CivilDate date = CivilFromDays(_ticks / TimeSpan::TicksPerDay);
-    char buffer[16];
+    char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02dT", date.year, date.month, date.day);
     return buffer + FormatTimeOfDay(_ticks % TimeSpan::TicksPerDay);
 }
@@ -99,7 +99,7 @@ std::string DateTime::ToString() const {
 std::string DateTimeOffset::ToString() const {
     const std::int64_t minutes = _offset.Ticks() / TicksPerMinute;
     const std::int64_t magnitude = minutes < 0 ? -minutes : minutes;
-    char buffer[16];
+    char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%c%02d:%02d", minutes < 0 ? '-' : '+',
                   static_cast<int>(magnitude / 60), static_cast<int>(magnitude % 60));
     return _local.ToString() + buffer;

@@ -2,88 +2,113 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 
 namespace data::numbers {
 
 namespace {
 
-// Lays out significant digits d1 d2 ... with the decimal exponent of d1.
-std::string Layout(bool negative, std::string digits, int exponent, int precision) {
-    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
-    if (digits == "0") return "0";
-    std::string text = negative ? "-" : "";
-    if (exponent < -4 || exponent >= precision) {
-        text += digits[0];
-        if (digits.size() > 1) {
-            text += '.';
-            text.append(digits, 1);
-        }
-        const int magnitude = std::abs(exponent);
-        text += exponent < 0 ? "E-" : "E+";
-        if (magnitude < 10) text += '0';
-        text += std::to_string(magnitude);
-    } else if (exponent < 0) {
-        text += "0.";
-        text.append(static_cast<std::size_t>(-exponent - 1), '0');
-        text += digits;
-    } else {
-        const auto whole = static_cast<std::size_t>(exponent) + 1;
-        if (digits.size() <= whole) {
-            text += digits;
-            text.append(whole - digits.size(), '0');
-        } else {
-            text.append(digits, 0, whole);
-            text += '.';
-            text.append(digits, whole);
-        }
+// A real in scientific form: sign, significant digits and the decimal exponent of the first.
+struct Scientific {
+    bool negative = false;
+    char digits[24] = {};
+    int count = 0;
+    int exponent = 0;
+};
+
+// Splits what std::to_chars writes in scientific form, such as "-1.25e-07".
+Scientific Split(const char* begin, const char* end) {
+    Scientific number;
+    const char* at = begin;
+    if (*at == '-') {
+        number.negative = true;
+        ++at;
     }
-    return text;
-}
-
-template <class T>
-const char* SpecialText(T value) {
-    if (std::isnan(value)) return "NaN";
-    if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
-    return nullptr;
-}
-
-// Scientific text with the given significant digits, split into sign, digits and exponent.
-template <class T>
-std::string FormatDigits(T value, int precision) {
-    char buffer[64] = {};  // zeroed: atoi below reads the exponent up to the terminator
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                      std::chars_format::scientific, precision - 1);
-    const std::string_view sci(buffer, static_cast<std::size_t>(result.ptr - buffer));
-    const std::size_t e = sci.find('e');
-    std::string digits;
-    for (char c : sci.substr(0, e)) {
-        if (c >= '0' && c <= '9') digits += c;
+    for (; at != end && *at != 'e'; ++at) {
+        if (*at != '.') number.digits[number.count++] = *at;
     }
-    return Layout(sci.front() == '-', digits, std::atoi(sci.data() + e + 1), precision);
+    ++at;  // 'e'
+    const bool negativeExponent = *at == '-';
+    for (++at; at != end; ++at) number.exponent = number.exponent * 10 + (*at - '0');
+    if (negativeExponent) number.exponent = -number.exponent;
+    while (number.count > 1 && number.digits[number.count - 1] == '0') --number.count;
+    return number;
 }
 
 template <class T>
-bool ReadsBack(T value, int precision) {
+Scientific ToScientific(T value, int precision) {
     char buffer[64];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
                                       std::chars_format::scientific, precision - 1);
-    T back{};
-    std::from_chars(buffer, result.ptr, back);
-    return back == value;
+    return Split(buffer, result.ptr);
+}
+
+void Layout(std::string& out, const Scientific& number, int precision) {
+    const std::string_view digits(number.digits, static_cast<std::size_t>(number.count));
+    if (digits == "0") {
+        out += '0';
+        return;
+    }
+    if (number.negative) out += '-';
+    const int exponent = number.exponent;
+    if (exponent < -4 || exponent >= precision) {
+        out += digits[0];
+        if (digits.size() > 1) {
+            out += '.';
+            out.append(digits.substr(1));
+        }
+        const int magnitude = std::abs(exponent);
+        out += exponent < 0 ? "E-" : "E+";
+        if (magnitude < 10) out += '0';
+        char buffer[8];
+        out.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, magnitude).ptr);
+    } else if (exponent < 0) {
+        out += "0.";
+        out.append(static_cast<std::size_t>(-exponent - 1), '0');
+        out.append(digits);
+    } else {
+        const auto whole = static_cast<std::size_t>(exponent) + 1;
+        if (digits.size() <= whole) {
+            out.append(digits);
+            out.append(whole - digits.size(), '0');
+        } else {
+            out.append(digits.substr(0, whole));
+            out += '.';
+            out.append(digits.substr(whole));
+        }
+    }
 }
 
 template <class T>
-std::string RoundTrip(T value, int shortDigits, int longDigits) {
-    if (const char* special = SpecialText(value)) return special;
-    const int precision = ReadsBack(value, shortDigits) ? shortDigits : longDigits;
-    return FormatDigits(value, precision);
+bool AppendSpecial(std::string& out, T value) {
+    if (std::isnan(value)) {
+        out += "NaN";
+    } else if (std::isinf(value)) {
+        out += value > 0 ? "Infinity" : "-Infinity";
+    } else {
+        return false;
+    }
+    return true;
 }
 
 template <class T>
 std::string General(T value, int precision) {
-    if (const char* special = SpecialText(value)) return special;
-    return FormatDigits(value, precision);
+    std::string text;
+    if (!AppendSpecial(text, value)) Layout(text, ToScientific(value, precision), precision);
+    return text;
+}
+
+// The short digit count when its text reads back to the value, else the long one.
+template <class T>
+void AppendReadingBack(std::string& out, T value, int shortDigits, int longDigits) {
+    std::string text;
+    Layout(text, ToScientific(value, shortDigits), shortDigits);
+    T back = 0;
+    std::from_chars(text.data(), text.data() + text.size(), back);
+    if (back == value) {
+        out += text;
+    } else {
+        Layout(out, ToScientific(value, longDigits), longDigits);
+    }
 }
 
 // Decimal exponent of the first non-zero digit of checked number text; negative means the
@@ -134,8 +159,29 @@ bool Parse(std::string_view text, T& out) {
 
 }  // namespace
 
-std::string FormatRoundTrip(double value) { return RoundTrip(value, 15, 17); }
-std::string FormatRoundTrip(float value) { return RoundTrip(value, 7, 9); }
+void AppendRoundTrip(std::string& out, double value) {
+    if (AppendSpecial(out, value)) return;
+    if (!std::isnormal(value) && value != 0) {
+        AppendReadingBack(out, value, 15, 17);
+        return;
+    }
+    // For a normal double the shortest text that reads back has at most 15 digits exactly when
+    // the 15-digit text reads back, and then the two agree: no need to write and read that.
+    char buffer[64];
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
+    const Scientific shortest = Split(buffer, result.ptr);
+    if (shortest.count <= 15) {
+        Layout(out, shortest, 15);
+    } else {
+        Layout(out, ToScientific(value, 17), 17);
+    }
+}
+
+void AppendRoundTrip(std::string& out, float value) {
+    if (!AppendSpecial(out, value)) AppendReadingBack(out, value, 7, 9);
+}
+
 std::string FormatGeneral(double value) { return General(value, 15); }
 std::string FormatGeneral(float value) { return General(value, 7); }
 bool ParseReal(std::string_view text, double& out) { return Parse(text, out); }

@@ -7,11 +7,11 @@
 
 namespace data::numbers {
 
-// The shortest of 15 or 17 significant digits (7 or 9 for a float) that reads back to the same
-// value, in exponent form (1E+20, 1E-07) when the decimal exponent is below -4 or at least that
-// digit count. NaN and the infinities give "NaN", "Infinity" and "-Infinity".
-std::string FormatRoundTrip(double value);
-std::string FormatRoundTrip(float value);
+// Appends the shortest of 15 or 17 significant digits (7 or 9 for a float) that reads back to
+// the same value, in exponent form (1E+20, 1E-07) when the decimal exponent is below -4 or at
+// least that digit count. NaN and the infinities give "NaN", "Infinity" and "-Infinity".
+void AppendRoundTrip(std::string& out, double value);
+void AppendRoundTrip(std::string& out, float value);
 // The same layout with 15 (7 for a float) significant digits, for display text.
 std::string FormatGeneral(double value);
 std::string FormatGeneral(float value);
