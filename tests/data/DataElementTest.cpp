@@ -138,8 +138,8 @@ TEST(DataElementTest, ObjectEditsAndTheirErrors) {
     } catch (const ArgumentError& error) {
         EXPECT_EQ(error.ParamName(), "key");
     }
-    EXPECT_THROW(object.Add("", Value(true)), ArgumentError);
-    EXPECT_THROW(object.Remove(""), ArgumentError);
+    object.Add("", Value(true));  // JSON allows the empty name
+    EXPECT_TRUE(object.Remove(""));
 
     const std::vector<DataPair> more{{"c", Value(std::int32_t{3})}, {"a", nullptr}, {"d", nullptr}};
     EXPECT_THROW(object.AddRange(more), ArgumentError);
@@ -165,16 +165,22 @@ TEST(DataElementTest, ObjectEditsAndTheirErrors) {
     EXPECT_EQ(object.ToString(), "{}");
 }
 
+std::string Key(int i) {
+    std::string key = "k";  // appended, not "k" + ..., which trips a false GCC 12 warning
+    key += std::to_string(i);
+    return key;
+}
+
 TEST(DataElementTest, LargeObjectsStayConsistentThroughEdits) {
     DataObject object;
-    for (int i = 0; i < 100; ++i) object.SetItem("k" + std::to_string(i), Value(std::int32_t{i}));
-    for (int i = 0; i < 100; i += 3) EXPECT_TRUE(object.Remove("k" + std::to_string(i)));
+    for (int i = 0; i < 100; ++i) object.SetItem(Key(i), Value(std::int32_t{i}));
+    for (int i = 0; i < 100; i += 3) EXPECT_TRUE(object.Remove(Key(i)));
     object.SetItem("k1", Value(std::int32_t{-1}));
     object.SetItem("k0", Value(std::int32_t{-2}));
 
     EXPECT_EQ(object.Count(), 100 - 34 + 1);
     for (int i = 1; i < 100; ++i) {
-        EXPECT_EQ(object.ContainsKey("k" + std::to_string(i)), i % 3 != 0) << i;
+        EXPECT_EQ(object.ContainsKey(Key(i)), i % 3 != 0) << i;
     }
     EXPECT_EQ(Held<std::int32_t>(object.Item("k1")), -1);
     EXPECT_EQ(Held<std::int32_t>(object.Item("k0")), -2);

@@ -10,10 +10,6 @@ namespace {
 // Below this many members a straight scan beats hashing.
 constexpr std::size_t IndexThreshold = 16;
 
-void CheckKey(std::string_view key) {
-    if (key.empty()) throw ArgumentError("the key is empty", "key");
-}
-
 [[noreturn]] void ThrowDuplicate(std::string_view key) {
     throw ArgumentError("an item with the same key has already been added: " + std::string(key),
                         "key");
@@ -23,7 +19,6 @@ void CheckKey(std::string_view key) {
 
 DataObject::DataObject(std::span<const DataPair> pairs) {
     for (const auto& pair : pairs) {
-        CheckKey(pair.first);
         if (Find(pair.first)) ThrowDuplicate(pair.first);
         Append(pair.first, pair.second);
     }
@@ -59,7 +54,6 @@ void DataObject::Merge(const DataElementPtr& other) {
 }
 
 void DataObject::Add(std::string_view key, DataElementPtr node) {
-    CheckKey(key);
     if (Find(key)) ThrowDuplicate(key);
     Append(std::string(key), std::move(node));
     MarkChanged();
@@ -72,7 +66,6 @@ void DataObject::AddRange(std::span<const DataPair> pairs) {
 }
 
 bool DataObject::Remove(std::string_view key) {
-    CheckKey(key);
     const auto at = Find(key);
     if (!at) return false;
     _values.erase(_values.begin() + static_cast<std::ptrdiff_t>(*at));

@@ -69,12 +69,13 @@ public:
     // Members already present keep their node; nested objects are not merged.
     void Merge(const DataElementPtr& other) override;
 
-    // Adds a new member. Throws ArgumentError for an empty key or one already present.
+    // Adds a new member. Throws ArgumentError for a key already present. The empty text is a key
+    // like any other, as in JSON.
     virtual void Add(std::string_view key, DataElementPtr node);
     virtual void Add(const DataPair& pair);
     // Adds each pair as Add does; stops at the first failure, keeping the pairs before it.
     virtual void AddRange(std::span<const DataPair> pairs);
-    // Throws ArgumentError for an empty key; false when there was no such member.
+    // False when there was no such member.
     virtual bool Remove(std::string_view key);
     // Removes the member only when both its name and its node match.
     virtual bool Remove(const DataPair& pair);

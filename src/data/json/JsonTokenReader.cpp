@@ -53,21 +53,11 @@ JsonToken JsonTokenReader::Read() {
     SkipBlanks();
     switch (_state) {
         case State::FirstItem:
-            if (_pos < _input.size() && _input[_pos] == ']') {
-                ++_pos;
-                Pop();
-                return _token = JsonToken::EndArray;
-            }
-            return _token = ReadValueToken();
+            return _token = Closes(']') ? JsonToken::EndArray : ReadValueToken();
         case State::Value:
             return _token = ReadValueToken();
         case State::FirstMember:
-            if (_pos < _input.size() && _input[_pos] == '}') {
-                ++_pos;
-                Pop();
-                return _token = JsonToken::EndObject;
-            }
-            return _token = ReadMemberName();
+            return _token = Closes('}') ? JsonToken::EndObject : ReadMemberName();
         case State::Member:
             return _token = ReadMemberName();
         case State::AfterValue:
@@ -128,11 +118,7 @@ JsonToken JsonTokenReader::ReadAfterValue() {
         if (inObject) return ReadMemberName();
         return ReadValueToken();
     }
-    if (c == (inObject ? '}' : ']')) {
-        ++_pos;
-        Pop();
-        return inObject ? JsonToken::EndObject : JsonToken::EndArray;
-    }
+    if (Closes(inObject ? '}' : ']')) return inObject ? JsonToken::EndObject : JsonToken::EndArray;
     Fail("expected ',' or '" + std::string(1, inObject ? '}' : ']') + "' but found " + Describe(c));
 }
 
@@ -320,6 +306,13 @@ void JsonTokenReader::ReadWord(std::string_view word) {
     if (_input.substr(_pos, word.size()) != word) Fail("unexpected " + Describe(_input[_pos]));
     _pos += word.size();
     _state = State::AfterValue;
+}
+
+bool JsonTokenReader::Closes(char closer) {
+    if (_pos == _input.size() || _input[_pos] != closer) return false;
+    ++_pos;
+    Pop();
+    return true;
 }
 
 void JsonTokenReader::Push(char container) {

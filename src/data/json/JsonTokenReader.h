@@ -54,6 +54,8 @@ private:
     char32_t ReadHex4();
     JsonToken ReadNumber();
     void ReadWord(std::string_view word);
+    // Consumes the closing bracket of the innermost container when it comes next.
+    bool Closes(char closer);
     void Push(char container);
     void Pop();
 
