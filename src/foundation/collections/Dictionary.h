@@ -10,7 +10,6 @@
 #include <cstddef>
 #include <functional>
 #include <iterator>
-#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -19,6 +18,8 @@
 #include <unordered_map>
 #include <utility>
 #include <vector>
+
+#include "foundation/collections/ObjectIdentity.h"
 
 namespace foundation {
 
@@ -35,21 +36,6 @@ struct KeyEqual : std::equal_to<K> {};
 template <>
 struct KeyEqual<std::string> : std::equal_to<> {
     using is_transparent = void;
-};
-
-template <class K>
-struct NullKey {
-    static bool Test(const K& key) {
-        if constexpr (std::is_pointer_v<K>) {
-            return key == nullptr;
-        } else {
-            return false;
-        }
-    }
-};
-template <class T>
-struct NullKey<std::shared_ptr<T>> {
-    static bool Test(const std::shared_ptr<T>& key) { return key == nullptr; }
 };
 
 template <class K, class V, class Hash = KeyHash<K>, class Eq = KeyEqual<K>>
@@ -177,7 +163,7 @@ public:
 protected:
     // Inserts a key known to be missing.
     V& Insert(K key, V value) {
-        if (NullKey<K>::Test(key)) throw std::invalid_argument("key");
+        if (ObjectIdentity<K>::IsNull(key)) throw std::invalid_argument("key");
         std::size_t at = slots_.size();
         if (!free_.empty()) {
             at = free_.back();
