@@ -9,9 +9,11 @@
 #include "engine/test/ConsoleCapture.h"
 #include "engine/test/TestEngine.h"
 #include "foundation/ConfigDocumentLookup.h"
+#include "foundation/RegisterFoundation.h"
 #include "foundation/log/LoggerModules.h"
 #include "foundation/log/ServerLoggerProvider.h"
 #include "foundation/test/LogCapture.h"
+#include "meta/Registry.h"
 
 namespace {
 
@@ -165,6 +167,23 @@ TEST_F(ServerLoggerProviderTest, AnAddressThatIsNoEndPointIsReportedAsAConnectFa
     ServerLoggerProvider* provider = Make();
     EXPECT_FALSE(provider->IsConnected());
     EXPECT_EQ(capture_.Count("failed to connect to socket: "), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ServerLoggerProviderType, IsRegisteredWithItsSettings) {
+    meta::Registry registry;
+    foundation::RegisterFoundation(registry);
+    const meta::TypeInfo* info = registry.FindByName("ServerLoggerProvider");
+    ASSERT_NE(info, nullptr);
+    ASSERT_TRUE(info->HasFields());
+    const meta::Json fields = info->WriteFields(&*std::make_unique<ServerLoggerProvider>());
+    EXPECT_EQ(fields["defaultServer"]["ip"], "127.0.0.1");
+    EXPECT_EQ(fields["defaultServer"]["port"], 28777);
+    EXPECT_EQ(fields["passthrough"], true);
+    EXPECT_EQ(fields["sendTimeout"], 1000);
 }
 
 }  // namespace
