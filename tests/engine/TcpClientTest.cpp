@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/net/TcpClient.h"
 #include "engine/net/test/LoopbackListener.h"
@@ -61,6 +63,29 @@ TEST(TcpClient, SendToAPeerThatWentAwayFailsWithoutSignal) {
     for (int i = 0; i < 100 && !failed; ++i) failed = !client.Send(chunk).Ok();
     EXPECT_TRUE(failed);
     EXPECT_FALSE(client.IsConnected());
+}
+
+}  // namespace
+
+namespace {
+
+// A listener whose accept queue is full drops further connection requests, so a connect to it
+// waits: the client must give up after its time-out.
+TEST(TcpClient, GivesUpConnectingAfterItsTimeOut) {
+    eng::test::LoopbackListener listener;
+    const auto endPoint = *eng::IpEndPoint::Parse("127.0.0.1", listener.Port());
+    std::vector<std::unique_ptr<eng::TcpClient>> queued;
+    for (int i = 0; i < 16; ++i) {
+        auto client = std::make_unique<eng::TcpClient>();
+        ASSERT_TRUE(client->Open().Ok());
+        const auto result = client->Connect(endPoint, 200);
+        queued.push_back(std::move(client));
+        if (!result.Ok()) {
+            EXPECT_EQ(result.error, "connection timed out");
+            return;
+        }
+    }
+    GTEST_SKIP() << "the system kept accepting connections";
 }
 
 }  // namespace
