@@ -1,0 +1,31 @@
+#pragma once
+// A routine task that starts its member tasks together (time-out -1 each) and ends once all of
+// them have ended: Done when every member did, otherwise with the first failing member's ending.
+// A group that times out or is cancelled cancels the members still running.
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "kernel/tasks/RoutineTask.h"
+
+namespace kernel {
+
+class ParallelTask : public RoutineTask<> {
+public:
+    ParallelTask(IRoutineFactory* host, std::vector<std::shared_ptr<ITask<>>> tasks);
+
+protected:
+    TaskEnding WorkEnding() const override;
+
+private:
+    struct Tally {
+        size_t ended = 0;
+        std::optional<TaskEnding> failure;
+    };
+    static eng::Routine StartParallelTasks(std::vector<std::shared_ptr<ITask<>>> tasks, std::shared_ptr<Tally> tally);
+
+    std::vector<std::shared_ptr<ITask<>>> _tasks;
+    std::shared_ptr<Tally> _tally = std::make_shared<Tally>();
+};
+
+}  // namespace kernel
