@@ -9,7 +9,12 @@ namespace kernel {
 
 using foundation::CoreLogger;
 
-void TaskQueue::Log(const std::string& line) const { CoreLogger::LogInfo(Owner()->Name(), line); }
+template <class MakeLine>
+void TaskQueue::LogInfo(MakeLine makeLine) const {
+    // Info lines pass only with the logger's switch on; build none otherwise (queues drain
+    // hundreds of entries in one step).
+    if (CoreLogger::Enabled()) CoreLogger::LogInfo(Owner()->Name(), makeLine());
+}
 
 void TaskQueue::Start() {
     if (autoStart) ManualStart();
@@ -37,13 +42,15 @@ eng::Routine TaskQueue::Run() {
             co_yield eng::NextFrame{};
             continue;
         }
-        Log("starting task..." + entry->Name());
+        LogInfo([&] { return "starting task..." + entry->Name(); });
         auto finished = std::make_shared<bool>(false);
         QueueTask* task = entry.get();
         entry->Start(
             [this, task, finished](TaskEnding ending) {
-                Log("done with task " + task->Name() + ", result: " + TaskEndingName(ending) +
-                    ", time: " + std::string(foundation::FrameStamp(task->DoneTime()).Text()));
+                LogInfo([&] {
+                    return "done with task " + task->Name() + ", result: " + TaskEndingName(ending) +
+                           ", time: " + std::string(foundation::FrameStamp(task->DoneTime()).Text());
+                });
                 *finished = true;
             },
             entry->RequestedTimeout);

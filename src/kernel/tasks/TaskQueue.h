@@ -69,7 +69,8 @@ private:
     eng::Routine Run();
     std::shared_ptr<QueueTask> Append(std::shared_ptr<QueueTask> entry);
     std::shared_ptr<QueueTask> NextTask();
-    void Log(const std::string& line) const;
+    template <class MakeLine>
+    void LogInfo(MakeLine makeLine) const;
 
     std::deque<std::shared_ptr<QueueTask>> _tasks;
     mutable std::mutex _lock;  // guards _tasks and _current; never held while an entry runs
