@@ -22,7 +22,8 @@ void BM_QueueDrainsThousandActionsInOneStep(benchmark::State& state) {
         state.ResumeTiming();
         engine.GetEngine().StepFrame();
     }
-    if (ran != 1000 * static_cast<int>(state.iterations())) state.SkipWithError("the queue did not drain in one step");
+    if (ran != 1000 * static_cast<int>(state.iterations()))
+        state.SkipWithError("the queue did not drain in one step");
 }
 BENCHMARK(BM_QueueDrainsThousandActionsInOneStep)->Unit(benchmark::kMicrosecond);
 

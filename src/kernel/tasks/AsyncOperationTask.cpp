@@ -7,7 +7,8 @@
 
 namespace kernel {
 
-AsyncOperationTask::AsyncOperationTask(std::function<eng::AsyncOperationPtr()> operationFactory, std::string name)
+AsyncOperationTask::AsyncOperationTask(std::function<eng::AsyncOperationPtr()> operationFactory,
+                                       std::string name)
     : _operationFactory(std::move(operationFactory)) {
     _name = std::move(name);
 }

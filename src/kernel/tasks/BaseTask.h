@@ -17,7 +17,9 @@ public:
 
     TaskState State() const override { return _taskState; }
     ITask<>& Start(ResultHandler resultHandler, float timeout) override;
-    int SubscribeDone(ResultHandler handler) override { return done_.Subscribe(std::move(handler)); }
+    int SubscribeDone(ResultHandler handler) override {
+        return done_.Subscribe(std::move(handler));
+    }
     void UnsubscribeDone(int id) override { done_.Unsubscribe(id); }
     void Cancel(ResultHandler resultHandler) override;
     float StartTime() const override { return _startTime; }

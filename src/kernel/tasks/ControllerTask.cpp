@@ -17,7 +17,8 @@ void ControllerTask::InvokeStarting() {
 
 ITask<>& ControllerTask::Start(float timeout) {
     ITaskFactory* factory = _taskFactory.Get();
-    foundation::Debugger::Assert(factory != nullptr, "task factory of task [" + _name + "] is gone");
+    foundation::Debugger::Assert(factory != nullptr,
+                                 "task factory of task [" + _name + "] is gone");
     _timeout = timeout;
     _startTime = eng::Time::RealTimeSinceStartup();
     InvokeStarting();

@@ -21,7 +21,9 @@ public:
     TaskEnding Handle() override;
 
     // Raised by each start, after the state turned Started.
-    int SubscribeStarting(std::function<void()> handler) { return starting_.Subscribe(std::move(handler)); }
+    int SubscribeStarting(std::function<void()> handler) {
+        return starting_.Subscribe(std::move(handler));
+    }
     void UnsubscribeStarting(int id) { starting_.Unsubscribe(id); }
 
 protected:

@@ -10,9 +10,11 @@ const std::shared_ptr<IEnumerableAction<>>& EnumerableAction::Null() {
     return null;
 }
 
-std::shared_ptr<IEnumerableAction<>> EnumerableAction::Create(RoutineMaker routineFactory, int estimatedIterations,
+std::shared_ptr<IEnumerableAction<>> EnumerableAction::Create(RoutineMaker routineFactory,
+                                                              int estimatedIterations,
                                                               std::string name) {
-    return std::make_shared<Action<>>(std::move(routineFactory), nullptr, estimatedIterations, std::move(name));
+    return std::make_shared<Action<>>(std::move(routineFactory), nullptr, estimatedIterations,
+                                      std::move(name));
 }
 
 eng::Routine EnumerableAction::WrapAction(std::function<void()> action) {
@@ -52,24 +54,29 @@ RoutineMaker EnumerableAction::Serialize(std::vector<RoutineMaker> routineFactor
     return [factories = std::move(routineFactories)] { return SerialRun(factories); };
 }
 
-std::vector<RoutineMaker> EnumerableAction::RunsOf(std::vector<std::shared_ptr<IRoutineSource>> actions) {
+std::vector<RoutineMaker> EnumerableAction::RunsOf(
+    std::vector<std::shared_ptr<IRoutineSource>> actions) {
     std::vector<RoutineMaker> runs;
     runs.reserve(actions.size());
-    for (auto& action : actions) runs.push_back([action = std::move(action)] { return action->Run(); });
+    for (auto& action : actions)
+        runs.push_back([action = std::move(action)] { return action->Run(); });
     return runs;
 }
 
-std::shared_ptr<IEnumerableAction<>> EnumerableAction::Serialize(std::vector<std::shared_ptr<IRoutineSource>> actions) {
+std::shared_ptr<IEnumerableAction<>> EnumerableAction::Serialize(
+    std::vector<std::shared_ptr<IRoutineSource>> actions) {
     return Create(Serialize(RunsOf(std::move(actions))));
 }
 
 RoutineMaker EnumerableAction::Concat(RoutineMaker routineFactory1, RoutineMaker routineFactory2) {
-    return Serialize(std::vector<RoutineMaker>{std::move(routineFactory1), std::move(routineFactory2)});
+    return Serialize(
+        std::vector<RoutineMaker>{std::move(routineFactory1), std::move(routineFactory2)});
 }
 
-std::shared_ptr<IEnumerableAction<>> EnumerableAction::Concat(std::shared_ptr<IRoutineSource> action1,
-                                                              std::shared_ptr<IRoutineSource> action2) {
-    return Serialize(std::vector<std::shared_ptr<IRoutineSource>>{std::move(action1), std::move(action2)});
+std::shared_ptr<IEnumerableAction<>> EnumerableAction::Concat(
+    std::shared_ptr<IRoutineSource> action1, std::shared_ptr<IRoutineSource> action2) {
+    return Serialize(
+        std::vector<std::shared_ptr<IRoutineSource>>{std::move(action1), std::move(action2)});
 }
 
 // A sub-routine is stepped again only once what it waits for is over; one that waits for nothing

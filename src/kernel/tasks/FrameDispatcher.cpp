@@ -4,8 +4,8 @@
 
 #include "engine/SceneObject.h"
 #include "foundation/log/CoreLogger.h"
-#include "kernel/tasks/ExceptionText.h"
 #include "foundation/log/LoggerModules.h"
+#include "kernel/tasks/ExceptionText.h"
 
 namespace kernel {
 
@@ -34,7 +34,8 @@ eng::Routine FrameDispatcher::Loop() {
 }
 
 void FrameDispatcher::Pass() {
-    for (int taken = 0; !_news.empty() && (actionsPerIteration < 0 || taken < actionsPerIteration); ++taken) {
+    for (int taken = 0; !_news.empty() && (actionsPerIteration < 0 || taken < actionsPerIteration);
+         ++taken) {
         _post.push_back(std::move(_news.front()));
         _news.pop_front();
     }
@@ -45,8 +46,9 @@ void FrameDispatcher::Pass() {
             _post[i].action();
         } catch (...) {
             // Native code keeps no stack trace with its exceptions, so that part stays empty.
-            CoreLogger::LogError(LoggerModules::Tasks,
-                                 "Error in Dispatcher Action: " + CurrentExceptionMessage() + "\n Stack Trace:");
+            CoreLogger::LogError(
+                LoggerModules::Tasks,
+                "Error in Dispatcher Action: " + CurrentExceptionMessage() + "\n Stack Trace:");
         }
     }
     std::erase_if(_post, [](const Entry& entry) { return entry.delay <= 0; });

@@ -10,7 +10,10 @@ template <class I>
 class HostRef {
 public:
     HostRef() = default;
-    HostRef(I* host) : host_(host), life_(dynamic_cast<eng::Object*>(host)), tracked_(static_cast<bool>(life_)) {}
+    HostRef(I* host)
+        : host_(host),
+          life_(dynamic_cast<eng::Object*>(host)),
+          tracked_(static_cast<bool>(life_)) {}
 
     I* Get() const { return tracked_ && !life_ ? nullptr : host_; }
 

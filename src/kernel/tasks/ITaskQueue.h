@@ -22,10 +22,12 @@ public:
     virtual std::shared_ptr<ITask<>> Enqueue(std::function<void()> action, std::string name) = 0;
     // A routine factory, one estimated step.
     virtual std::shared_ptr<ITask<>> Enqueue(RoutineMaker routineFactory, std::string name) = 0;
-    virtual std::shared_ptr<ITask<>> Enqueue(std::shared_ptr<IEnumerableAction<>> enumerableAction) = 0;
+    virtual std::shared_ptr<ITask<>> Enqueue(
+        std::shared_ptr<IEnumerableAction<>> enumerableAction) = 0;
     // An entry that holds the queue until the poller returns true (tested once per frame, first
     // in the step in which the entry starts), with a time-out in game time.
-    virtual std::shared_ptr<ITask<>> Parallelize(std::function<bool()> poller, float timeout, std::string name) = 0;
+    virtual std::shared_ptr<ITask<>> Parallelize(std::function<bool()> poller, float timeout,
+                                                 std::string name) = 0;
     // Queued entries, plus one while an entry runs.
     virtual int Count() const = 0;
     virtual int SubscribeQueueEmpty(std::function<void()> handler) = 0;
@@ -33,9 +35,9 @@ public:
 
     // Picks the action or routine-factory form by what `work` returns.
     template <class F>
-        requires std::invocable<F&> && (!std::is_same_v<std::decay_t<F>, std::function<void()>>) &&
-                 (!std::is_same_v<std::decay_t<F>, RoutineMaker>)
-    std::shared_ptr<ITask<>> Enqueue(F work, std::string name) {
+    requires std::invocable<F&> &&(!std::is_same_v<std::decay_t<F>, std::function<void()>>)&&(
+        !std::is_same_v<std::decay_t<F>, RoutineMaker>)
+        std::shared_ptr<ITask<>> Enqueue(F work, std::string name) {
         if constexpr (std::is_same_v<std::invoke_result_t<F&>, eng::Routine>) {
             return Enqueue(RoutineMaker(std::move(work)), std::move(name));
         } else {

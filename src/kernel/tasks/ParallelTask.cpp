@@ -6,10 +6,12 @@
 
 namespace kernel {
 
-ParallelTask::ParallelTask(IRoutineFactory* host, std::vector<std::shared_ptr<ITask<>>> tasks) : _tasks(std::move(tasks)) {
-    Init(host, EnumerableAction::Create([tasks = _tasks, tally = _tally] { return StartParallelTasks(tasks, tally); },
-                                        static_cast<int>(_tasks.size()),
-                                        "parallelization of " + std::to_string(_tasks.size()) + " tasks"));
+ParallelTask::ParallelTask(IRoutineFactory* host, std::vector<std::shared_ptr<ITask<>>> tasks)
+    : _tasks(std::move(tasks)) {
+    Init(host, EnumerableAction::Create(
+                   [tasks = _tasks, tally = _tally] { return StartParallelTasks(tasks, tally); },
+                   static_cast<int>(_tasks.size()),
+                   "parallelization of " + std::to_string(_tasks.size()) + " tasks"));
     // The members hold no reference back, so the group's handler may keep them.
     SubscribeDone([tasks = _tasks](TaskEnding ending) {
         if (ending != TaskEnding::Timeout && ending != TaskEnding::Cancelled) return;
@@ -21,7 +23,8 @@ ParallelTask::ParallelTask(IRoutineFactory* host, std::vector<std::shared_ptr<IT
 
 TaskEnding ParallelTask::WorkEnding() const { return _tally->failure.value_or(TaskEnding::Done); }
 
-eng::Routine ParallelTask::StartParallelTasks(std::vector<std::shared_ptr<ITask<>>> tasks, std::shared_ptr<Tally> tally) {
+eng::Routine ParallelTask::StartParallelTasks(std::vector<std::shared_ptr<ITask<>>> tasks,
+                                              std::shared_ptr<Tally> tally) {
     const size_t count = tasks.size();
     *tally = Tally{};
     for (const auto& task : tasks) {

@@ -22,7 +22,8 @@ private:
         size_t ended = 0;
         std::optional<TaskEnding> failure;
     };
-    static eng::Routine StartParallelTasks(std::vector<std::shared_ptr<ITask<>>> tasks, std::shared_ptr<Tally> tally);
+    static eng::Routine StartParallelTasks(std::vector<std::shared_ptr<ITask<>>> tasks,
+                                           std::shared_ptr<Tally> tally);
 
     std::vector<std::shared_ptr<ITask<>>> _tasks;
     std::shared_ptr<Tally> _tally = std::make_shared<Tally>();

@@ -38,7 +38,8 @@ public:
     }
     size_t Count() const { return _objects.size(); }
     bool Holds(const void* object) const {
-        return std::any_of(_objects.begin(), _objects.end(), [object](const auto& kept) { return kept.get() == object; });
+        return std::any_of(_objects.begin(), _objects.end(),
+                           [object](const auto& kept) { return kept.get() == object; });
     }
 
 private:
@@ -49,7 +50,9 @@ template <class T>
 class Retainer : public Retainer<void>, public IRetainer<T> {
 public:
     using Retainer<void>::Retain;
-    void Retain(std::shared_ptr<T> object) override { Retainer<void>::Retain(std::shared_ptr<const void>(std::move(object))); }
+    void Retain(std::shared_ptr<T> object) override {
+        Retainer<void>::Retain(std::shared_ptr<const void>(std::move(object)));
+    }
 };
 
 }  // namespace kernel

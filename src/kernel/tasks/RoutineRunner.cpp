@@ -14,7 +14,9 @@ RoutineRunnerBehaviour& RoutineRunner::Host() const {
     return *mb;
 }
 
-eng::RoutineHandle RoutineRunner::StartRoutine(eng::Routine routine) { return Host().StartRoutine(std::move(routine)); }
+eng::RoutineHandle RoutineRunner::StartRoutine(eng::Routine routine) {
+    return Host().StartRoutine(std::move(routine));
+}
 
 void RoutineRunner::StopRoutine(const eng::RoutineHandle& handle) { Host().StopRoutine(handle); }
 

@@ -54,8 +54,9 @@ bool RoutineStepper::WaitIsOver() const {
 }
 
 void RoutineStepper::LogGaveUp(const std::string& taskName) {
-    foundation::CoreLogger::LogError(foundation::LoggerModules::Tasks,
-                                     "task [" + taskName + "] cannot end without frames passing; Handle ends it with Timeout");
+    foundation::CoreLogger::LogError(
+        foundation::LoggerModules::Tasks,
+        "task [" + taskName + "] cannot end without frames passing; Handle ends it with Timeout");
 }
 
 }  // namespace kernel

@@ -61,8 +61,8 @@ void RoutineTask<void>::Fail(bool firstStep) {
     const std::string message = CurrentExceptionMessage();
     const std::string line =
         firstStep ? "exception raised by task [" + _name + "]: " + message + ")\nStack:\n"
-                  : "exception raised by task [" + _name + "] during iteration #" + std::to_string(_countIterations) +
-                        ": " + message + ", )";
+                  : "exception raised by task [" + _name + "] during iteration #" +
+                        std::to_string(_countIterations) + ": " + message + ", )";
     switch (ExceptionHandling) {
         case kernel::ExceptionHandling::ReportAsError:
             CoreLogger::LogError(LoggerModules::Tasks, line);
@@ -71,7 +71,8 @@ void RoutineTask<void>::Fail(bool firstStep) {
             CoreLogger::LogNotice(LoggerModules::Tasks, line);
             break;
         case kernel::ExceptionHandling::Raise:
-            // The task still ends, so nobody waits for it for ever; then the host sees the exception.
+            // The task still ends, so nobody waits for it for ever; then the host sees the
+            // exception.
             End(TaskEnding::Exception);
             throw;
     }
@@ -106,7 +107,8 @@ eng::Routine RoutineTask<void>::Controller(std::shared_ptr<const void> keep) {
             _doneTime = eng::Time::GameTime();
             co_return;
         }
-        if (_taskState == TaskState::Done) Debugger::Assert(false, "task should have stopped already!");
+        if (_taskState == TaskState::Done)
+            Debugger::Assert(false, "task should have stopped already!");
         if (_taskState == TaskState::Paused) {
             co_yield eng::NextFrame{};
             continue;

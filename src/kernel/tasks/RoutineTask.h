@@ -26,7 +26,8 @@ template <class T = void>
 class RoutineTask;
 
 template <>
-class RoutineTask<void> : public virtual ITask<>, public std::enable_shared_from_this<RoutineTask<void>> {
+class RoutineTask<void> : public virtual ITask<>,
+                          public std::enable_shared_from_this<RoutineTask<void>> {
 public:
     using ITask<>::Start;
     using ITask<>::Cancel;
@@ -45,7 +46,9 @@ public:
     TaskState State() const override { return _taskState; }
     ITask<>& Start(ResultHandler resultHandler, float timeout) override;
     ITask<>& Start(float timeout) override;
-    int SubscribeDone(ResultHandler handler) override { return done_.Subscribe(std::move(handler)); }
+    int SubscribeDone(ResultHandler handler) override {
+        return done_.Subscribe(std::move(handler));
+    }
     void UnsubscribeDone(int id) override { done_.Unsubscribe(id); }
     // Only sets the request; the controller ends the task Cancelled at its next pass, unless the
     // work ends first.
@@ -98,7 +101,9 @@ public:
         : RoutineTask<void>(host, std::move(action)) {}
 
     const T& Result() const override { return _result; }
-    int SubscribeResultSet(ResultSetHandler handler) override { return resultSet_.Subscribe(std::move(handler)); }
+    int SubscribeResultSet(ResultSetHandler handler) override {
+        return resultSet_.Subscribe(std::move(handler));
+    }
     void UnsubscribeResultSet(int id) override { resultSet_.Unsubscribe(id); }
 
 protected:

@@ -25,6 +25,8 @@ void Stopwatch::Reset() {
     running_ = false;
 }
 
-double Stopwatch::ElapsedSeconds() const { return elapsed_ + (running_ ? Now() - startedAt_ : 0.0); }
+double Stopwatch::ElapsedSeconds() const {
+    return elapsed_ + (running_ ? Now() - startedAt_ : 0.0);
+}
 
 }  // namespace kernel

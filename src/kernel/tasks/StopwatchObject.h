@@ -15,7 +15,7 @@ public:
     double ElapsedSeconds() const;
 
 private:
-    double elapsed_ = 0;   // of the runs that ended
+    double elapsed_ = 0;    // of the runs that ended
     double startedAt_ = 0;  // real time at the current run's start
     bool running_ = false;
 };

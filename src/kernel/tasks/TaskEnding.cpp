@@ -4,10 +4,14 @@ namespace kernel {
 
 const char* TaskEndingName(TaskEnding ending) {
     switch (ending) {
-        case TaskEnding::Cancelled: return "Cancelled";
-        case TaskEnding::Timeout: return "Timeout";
-        case TaskEnding::Done: return "Done";
-        case TaskEnding::Exception: return "Exception";
+        case TaskEnding::Cancelled:
+            return "Cancelled";
+        case TaskEnding::Timeout:
+            return "Timeout";
+        case TaskEnding::Done:
+            return "Done";
+        case TaskEnding::Exception:
+            return "Exception";
     }
     return "Unknown";
 }

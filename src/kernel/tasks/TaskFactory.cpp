@@ -21,9 +21,12 @@ TaskFactory& TaskFactory::Application() {
 
 void TaskFactory::SetApplication(TaskFactory* factory) { application_ = factory; }
 
-eng::Routine TaskFactory::WaitOnCondition(std::function<bool()> poller) { return EnumerableAction::WaitFor(std::move(poller)); }
+eng::Routine TaskFactory::WaitOnCondition(std::function<bool()> poller) {
+    return EnumerableAction::WaitFor(std::move(poller));
+}
 
-std::shared_ptr<RoutineTask<>> TaskFactory::FromEnumerableAction(std::shared_ptr<IEnumerableAction<>> action) {
+std::shared_ptr<RoutineTask<>> TaskFactory::FromEnumerableAction(
+    std::shared_ptr<IEnumerableAction<>> action) {
     return FromEnumerableAction<void>(std::move(action));
 }
 
@@ -31,7 +34,8 @@ std::shared_ptr<RoutineTask<>> TaskFactory::FromEnumerableAction(RoutineMaker ro
     return FromEnumerableAction(EnumerableAction::Create(std::move(routineFactory)));
 }
 
-std::shared_ptr<ITask<>> TaskFactory::FromPredicate(std::function<bool()> poller, std::string name) {
+std::shared_ptr<ITask<>> TaskFactory::FromPredicate(std::function<bool()> poller,
+                                                    std::string name) {
     return FromEnumerableAction(EnumerableAction::Create(
         [poller = std::move(poller)] { return WaitOnCondition(poller); }, 1, std::move(name)));
 }
@@ -40,7 +44,8 @@ std::shared_ptr<ITask<>> TaskFactory::NullTask() {
     return FromPredicate([] { return true; }, "NullTask");
 }
 
-std::shared_ptr<ITask<>> TaskFactory::FromAsyncOperation(std::function<eng::AsyncOperationPtr()> operationFactory) {
+std::shared_ptr<ITask<>> TaskFactory::FromAsyncOperation(
+    std::function<eng::AsyncOperationPtr()> operationFactory) {
     return std::make_shared<AsyncOperationTask>(std::move(operationFactory), "");
 }
 

@@ -24,7 +24,8 @@ public:
     ExceptionHandling exceptionHandling = ExceptionHandling::ReportAsError;
 
     std::shared_ptr<ITask<>> FromPredicate(std::function<bool()> poller, std::string name) override;
-    std::shared_ptr<ITask<>> FromAsyncOperation(std::function<eng::AsyncOperationPtr()> operationFactory) override;
+    std::shared_ptr<ITask<>> FromAsyncOperation(
+        std::function<eng::AsyncOperationPtr()> operationFactory) override;
     std::shared_ptr<ITask<>> FromAsyncOperation(eng::AsyncOperationPtr operation) override;
     std::shared_ptr<ITask<>> NullTask() override;
     std::shared_ptr<ITask<>> GetWaiter(float time, int frames) override;
@@ -33,9 +34,11 @@ public:
     // member's ending, if any; when it times out or is cancelled it cancels its members.
     std::shared_ptr<ITask<>> Parallelize(std::vector<std::shared_ptr<ITask<>>> tasks) override;
     std::shared_ptr<RoutineTask<>> FromEnumerableAction(RoutineMaker routineFactory) override;
-    std::shared_ptr<RoutineTask<>> FromEnumerableAction(std::shared_ptr<IEnumerableAction<>> action) override;
+    std::shared_ptr<RoutineTask<>> FromEnumerableAction(
+        std::shared_ptr<IEnumerableAction<>> action) override;
     template <class T>
-    std::shared_ptr<RoutineTask<T>> FromEnumerableAction(std::shared_ptr<IEnumerableAction<T>> action) {
+    std::shared_ptr<RoutineTask<T>> FromEnumerableAction(
+        std::shared_ptr<IEnumerableAction<T>> action) {
         auto task = std::make_shared<RoutineTask<T>>(this, std::move(action));
         task->ExceptionHandling = exceptionHandling;
         return task;

@@ -22,7 +22,8 @@ void TaskQueue::Start() {
 
 void TaskQueue::ManualStart() {
     if (_running) {
-        CoreLogger::LogNotice(Owner()->Name(), "TaskQueue.ManualStart called when queue already handling!");
+        CoreLogger::LogNotice(Owner()->Name(),
+                              "TaskQueue.ManualStart called when queue already handling!");
         return;
     }
     _loop = eng::Behaviour::StartRoutine(Run());
@@ -48,8 +49,9 @@ eng::Routine TaskQueue::Run() {
         entry->Start(
             [this, task, finished](TaskEnding ending) {
                 LogInfo([&] {
-                    return "done with task " + task->Name() + ", result: " + TaskEndingName(ending) +
-                           ", time: " + std::string(foundation::FrameStamp(task->DoneTime()).Text());
+                    return "done with task " + task->Name() +
+                           ", result: " + TaskEndingName(ending) + ", time: " +
+                           std::string(foundation::FrameStamp(task->DoneTime()).Text());
                 });
                 *finished = true;
             },
@@ -94,13 +96,16 @@ std::shared_ptr<ITask<>> TaskQueue::Enqueue(RoutineMaker routineFactory, std::st
 }
 
 std::shared_ptr<ITask<>> TaskQueue::Enqueue(std::function<void()> action, std::string name) {
-    return Enqueue([action = std::move(action)] { return EnumerableAction::WrapAction(action); }, std::move(name));
+    return Enqueue([action = std::move(action)] { return EnumerableAction::WrapAction(action); },
+                   std::move(name));
 }
 
-std::shared_ptr<ITask<>> TaskQueue::Parallelize(std::function<bool()> poller, float timeout, std::string name) {
+std::shared_ptr<ITask<>> TaskQueue::Parallelize(std::function<bool()> poller, float timeout,
+                                                std::string name) {
     auto entry = std::make_shared<QueueTask>(
-        this, EnumerableAction::Create([poller = std::move(poller)] { return WaitOnCondition(poller); }, 1,
-                                       std::move(name)));
+        this,
+        EnumerableAction::Create([poller = std::move(poller)] { return WaitOnCondition(poller); },
+                                 1, std::move(name)));
     entry->RequestedTimeout = timeout;
     return Append(std::move(entry));
 }

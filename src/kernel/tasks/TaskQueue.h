@@ -29,7 +29,8 @@ public:
     // keeps the routine task's own exception policy, not the queue's.
     class QueueTask : public RoutineTask<> {
     public:
-        QueueTask(TaskQueue* queue, std::shared_ptr<IRoutineSource> action) : RoutineTask<>(queue, std::move(action)) {}
+        QueueTask(TaskQueue* queue, std::shared_ptr<IRoutineSource> action)
+            : RoutineTask<>(queue, std::move(action)) {}
         float RequestedTimeout = kNoTimeout;
     };
 
@@ -48,13 +49,17 @@ public:
     using ITaskQueue::Enqueue;
     std::shared_ptr<ITask<>> Enqueue(std::function<void()> action, std::string name) override;
     std::shared_ptr<ITask<>> Enqueue(RoutineMaker routineFactory, std::string name) override;
-    std::shared_ptr<ITask<>> Enqueue(std::shared_ptr<IEnumerableAction<>> enumerableAction) override;
+    std::shared_ptr<ITask<>> Enqueue(
+        std::shared_ptr<IEnumerableAction<>> enumerableAction) override;
     using TaskFactory::Parallelize;
-    std::shared_ptr<ITask<>> Parallelize(std::function<bool()> poller, float timeout, std::string name) override;
+    std::shared_ptr<ITask<>> Parallelize(std::function<bool()> poller, float timeout,
+                                         std::string name) override;
     // Appends an entry (tested once per frame, no time-out of its own) instead of a loose task.
     std::shared_ptr<ITask<>> FromPredicate(std::function<bool()> poller, std::string name) override;
     int Count() const override;
-    int SubscribeQueueEmpty(std::function<void()> handler) override { return queueEmpty_.Subscribe(std::move(handler)); }
+    int SubscribeQueueEmpty(std::function<void()> handler) override {
+        return queueEmpty_.Subscribe(std::move(handler));
+    }
     void UnsubscribeQueueEmpty(int id) override { queueEmpty_.Unsubscribe(id); }
 
     void OnStarted() override { Start(); }

@@ -4,10 +4,14 @@ namespace kernel {
 
 const char* TaskStateName(TaskState state) {
     switch (state) {
-        case TaskState::Ready: return "Ready";
-        case TaskState::Started: return "Started";
-        case TaskState::Paused: return "Paused";
-        case TaskState::Done: return "Done";
+        case TaskState::Ready:
+            return "Ready";
+        case TaskState::Started:
+            return "Started";
+        case TaskState::Paused:
+            return "Paused";
+        case TaskState::Done:
+            return "Done";
     }
     return "Unknown";
 }

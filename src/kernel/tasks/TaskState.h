@@ -11,7 +11,9 @@ const char* TaskStateName(TaskState state);
 
 namespace TaskStateExtensions {
 // Paused is a held form of Started: the task still runs.
-inline bool IsRunning(TaskState state) { return state == TaskState::Started || state == TaskState::Paused; }
+inline bool IsRunning(TaskState state) {
+    return state == TaskState::Started || state == TaskState::Paused;
+}
 inline bool IsDone(TaskState state) { return state == TaskState::Done; }
 }  // namespace TaskStateExtensions
 

@@ -7,7 +7,8 @@
 
 namespace kernel {
 
-WaitTask::WaitTask(IRoutineFactory* host, float seconds, int frames) : _time(seconds), _frames(frames), _host(host) {}
+WaitTask::WaitTask(IRoutineFactory* host, float seconds, int frames)
+    : _time(seconds), _frames(frames), _host(host) {}
 
 ITask<>& WaitTask::Start(float /*timeout*/) {
     IRoutineFactory* host = _host.Get();

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "TaskFixture.h"
 #include "kernel/tasks/AsyncOperationTask.h"
 #include "kernel/tasks/ControllerTask.h"
 #include "kernel/tasks/Progress.h"
 #include "kernel/tasks/StopwatchObject.h"
-#include "TaskFixture.h"
 
 namespace {
 
@@ -74,7 +74,8 @@ TEST_F(ComposedTasksTest, SerializedDeadlineAndCancelStopTheRunningTask) {
     EXPECT_GT(eng::Time::RealTimeSinceStartup(), 1.0f);
     EXPECT_LT(eng::Time::RealTimeSinceStartup(), 1.0f + 1.5f / 30);
     engine.RunFrames(2);
-    EXPECT_EQ(members.seen, (std::vector<TaskEnding>{TaskEnding::Cancelled})) << "the later task never starts";
+    EXPECT_EQ(members.seen, (std::vector<TaskEnding>{TaskEnding::Cancelled}))
+        << "the later task never starts";
     EXPECT_EQ(later->State(), TaskState::Ready);
 
     // A cancel before Start is seen right after the first task has been started.
@@ -89,7 +90,8 @@ TEST_F(ComposedTasksTest, SerializedDeadlineAndCancelStopTheRunningTask) {
 
 TEST_F(ComposedTasksTest, SerializedHandleCannotWaitForFrames) {
     Endings members;
-    EXPECT_EQ(factory->Serialize({Member(0, members), Member(0, members)})->Handle(), TaskEnding::Done);
+    EXPECT_EQ(factory->Serialize({Member(0, members), Member(0, members)})->Handle(),
+              TaskEnding::Done);
     EXPECT_EQ(members.frames, (std::vector<int>{0, 0}));
 
     Endings stuck;
@@ -148,7 +150,8 @@ TEST_F(ComposedTasksTest, EngineOperationTasks) {
     done->Finish();
     Endings atOnce;
     factory->FromAsyncOperation(done)->Start(atOnce.Handler(), 0);
-    EXPECT_EQ(atOnce.seen, (std::vector<TaskEnding>{TaskEnding::Timeout})) << "a time-out of 0 ends inside Start";
+    EXPECT_EQ(atOnce.seen, (std::vector<TaskEnding>{TaskEnding::Timeout}))
+        << "a time-out of 0 ends inside Start";
 
     Endings whenDone;
     int made = 0;
@@ -179,7 +182,8 @@ TEST_F(ComposedTasksTest, EngineOperationTasks) {
     EXPECT_EQ(slow.seen, (std::vector<TaskEnding>{TaskEnding::Timeout}));
 
     Endings missing;
-    factory->FromAsyncOperation([] { return eng::AsyncOperationPtr(); })->Start(missing.Handler(), kernel::kNoTimeout);
+    factory->FromAsyncOperation([] { return eng::AsyncOperationPtr(); })
+        ->Start(missing.Handler(), kernel::kNoTimeout);
     EXPECT_EQ(missing.seen, (std::vector<TaskEnding>{TaskEnding::Exception}));
     EXPECT_EQ(log.Count("no engine operation to wait for"), 1);
 }
@@ -190,7 +194,8 @@ TEST_F(ComposedTasksTest, EngineOperationHandleAndProgress) {
     pending->Advance(0.25f);
     EXPECT_EQ(progress->Progress(), 0.25f) << "read live, not copied";
     auto task = factory->FromAsyncOperation(pending);
-    EXPECT_EQ(task->Handle(), TaskEnding::Timeout) << "nothing finishes an engine operation without frames";
+    EXPECT_EQ(task->Handle(), TaskEnding::Timeout)
+        << "nothing finishes an engine operation without frames";
     EXPECT_EQ(log.Count("cannot end without frames passing"), 1);
     pending->Finish();
     EXPECT_EQ(progress->Progress(), 1.0f);
@@ -230,7 +235,8 @@ TEST_F(ComposedTasksTest, ControllerTaskRoutineMayEndTheTaskItselfAndRunAgain) {
 
     task->Start(kernel::kNoTimeout);
     engine.RunFrames(4);
-    EXPECT_EQ(endings.seen, (std::vector<TaskEnding>{TaskEnding::Cancelled, TaskEnding::Cancelled}));
+    EXPECT_EQ(endings.seen,
+              (std::vector<TaskEnding>{TaskEnding::Cancelled, TaskEnding::Cancelled}));
     EXPECT_EQ(task->runs, 2);
 
     auto handled = std::make_shared<SelfCancelling>(factory);

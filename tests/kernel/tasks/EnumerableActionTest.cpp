@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "kernel/tasks/EnumerableAction.h"
 #include "TaskFixture.h"
+#include "kernel/tasks/EnumerableAction.h"
 
 namespace {
 
@@ -35,7 +35,8 @@ float SecondsOf(eng::Routine& routine) { return std::get<eng::Seconds>(routine.C
 TEST(EnumerableActionSerial, SubRoutinesFollowOneAnotherAndPassTheirWaitsThrough) {
     auto a = std::make_shared<int>(0), b = std::make_shared<int>(0), c = std::make_shared<int>(0);
     // Three routines that end at their first step cost no step at all.
-    eng::Routine instant = EnumerableAction::Serialize({FramesMaker(0, a), FramesMaker(0, b), FramesMaker(0, c)})();
+    eng::Routine instant =
+        EnumerableAction::Serialize({FramesMaker(0, a), FramesMaker(0, b), FramesMaker(0, c)})();
     EXPECT_EQ(*a + *b + *c, 0) << "nothing runs before the first step";
     EXPECT_FALSE(instant.MoveNext());
     EXPECT_EQ(*a + *b + *c, 3);
@@ -66,10 +67,12 @@ TEST(EnumerableActionSerial, FactoriesAreCalledWhenTheirTurnComesAndEveryRunStar
 
 TEST(EnumerableActionParallel, StepCountsOfRoutinesThatWaitForNothing) {
     EXPECT_EQ(StepsToEnd(EnumerableAction::Parallelize({})()), 2);
-    EXPECT_EQ(StepsToEnd(EnumerableAction::ParallelizeExpanded({FramesMaker(0), FramesMaker(0)})()), 2);
+    EXPECT_EQ(StepsToEnd(EnumerableAction::ParallelizeExpanded({FramesMaker(0), FramesMaker(0)})()),
+              2);
 
     auto shorter = std::make_shared<int>(0), longer = std::make_shared<int>(0);
-    eng::Routine parallel = EnumerableAction::Parallelize({FramesMaker(1, shorter), FramesMaker(3, longer)})();
+    eng::Routine parallel =
+        EnumerableAction::Parallelize({FramesMaker(1, shorter), FramesMaker(3, longer)})();
     const std::vector<std::pair<int, int>> expected = {{1, 1}, {2, 2}, {2, 3}, {2, 4}, {2, 4}};
     for (size_t step = 0; step < expected.size(); ++step) {
         SCOPED_TRACE("step " + std::to_string(step + 1));
@@ -123,7 +126,8 @@ TEST(EnumerableActionCreate, PredicatesActionsAndNull) {
     EXPECT_EQ(ran, 1);
 
     std::vector<int> order;
-    eng::Routine actions = EnumerableAction::FromActions({[&] { order.push_back(1); }, [&] { order.push_back(2); }});
+    eng::Routine actions =
+        EnumerableAction::FromActions({[&] { order.push_back(1); }, [&] { order.push_back(2); }});
     EXPECT_TRUE(actions.MoveNext());
     EXPECT_EQ(order, (std::vector<int>{1}));
     EXPECT_TRUE(actions.MoveNext());
@@ -143,16 +147,21 @@ TEST(EnumerableActionCreate, ProgressEstimatesAndNames) {
     EXPECT_FLOAT_EQ(estimated->EstimateProgress(5), 0.5f);
     EXPECT_FLOAT_EQ(estimated->EstimateProgress(20), 2.0f) << "not capped";
     EXPECT_LT(EnumerableAction::Create(FramesMaker(1))->EstimateProgress(5), 1e-6f);
-    EXPECT_EQ(EnumerableAction::Create(FramesMaker(1), [] { return 1; }, 3)->Name(), "<unkonwn>");
+    EXPECT_EQ(EnumerableAction::Create(
+                  FramesMaker(1), [] { return 1; }, 3)
+                  ->Name(),
+              "<unkonwn>");
     EXPECT_EQ(EnumerableAction::Create(FramesMaker(1), [] { return 1; })->Name(), "");
 }
 
 TEST(EnumerableActionCreate, ResultIsTakenWhenTheRunEndsAndReachesEveryHandler) {
     int value = 0;
-    auto action = EnumerableAction::Create(FramesMaker(1), [&value] { return value; }, 2, "result");
+    auto action = EnumerableAction::Create(
+        FramesMaker(1), [&value] { return value; }, 2, "result");
     std::vector<std::string> seen;
     action->SubscribeResultSet([&seen](const int& r) { seen.push_back("a" + std::to_string(r)); });
-    eng::Routine run = action->Run([&seen](const int& r) { seen.push_back("b" + std::to_string(r)); });
+    eng::Routine run =
+        action->Run([&seen](const int& r) { seen.push_back("b" + std::to_string(r)); });
     value = 1;
     EXPECT_TRUE(run.MoveNext());
     EXPECT_TRUE(seen.empty());
@@ -161,7 +170,8 @@ TEST(EnumerableActionCreate, ResultIsTakenWhenTheRunEndsAndReachesEveryHandler) 
     EXPECT_EQ(seen, (std::vector<std::string>{"a7", "b7"}));
 
     // A handler given to Run stays subscribed: the second run reaches both.
-    eng::Routine again = action->Run([&seen](const int& r) { seen.push_back("c" + std::to_string(r)); });
+    eng::Routine again =
+        action->Run([&seen](const int& r) { seen.push_back("c" + std::to_string(r)); });
     StepsToEnd(std::move(again));
     EXPECT_EQ(seen, (std::vector<std::string>{"a7", "b7", "a7", "b7", "c7"}));
 
@@ -178,11 +188,13 @@ eng::Routine ThrowAtSecondStep() {
 }
 
 TEST(EnumerableActionCreate, FailuresReachWhoeverStepsTheRoutine) {
-    eng::Routine serial = EnumerableAction::Serialize({FramesMaker(0), [] { return ThrowAtSecondStep(); }})();
+    eng::Routine serial =
+        EnumerableAction::Serialize({FramesMaker(0), [] { return ThrowAtSecondStep(); }})();
     EXPECT_TRUE(serial.MoveNext());
     EXPECT_THROW(serial.MoveNext(), std::runtime_error);
 
-    auto failing = EnumerableAction::Create(RoutineMaker([]() -> eng::Routine { throw std::logic_error("no routine"); }));
+    auto failing = EnumerableAction::Create(
+        RoutineMaker([]() -> eng::Routine { throw std::logic_error("no routine"); }));
     EXPECT_THROW(failing->Run(), std::logic_error);
 }
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "kernel/tasks/FrameDispatcher.h"
 #include "TaskFixture.h"
+#include "kernel/tasks/FrameDispatcher.h"
 
 namespace {
 
@@ -13,9 +13,12 @@ using foundation::CoreLogger;
 
 class FrameDispatcherTest : public tasktest::TaskTest {
 protected:
-    FrameDispatcherTest() { dispatcher = eng::SceneObject::Create("dispatch")->AddComponent<kernel::FrameDispatcher>(); }
+    FrameDispatcherTest() {
+        dispatcher = eng::SceneObject::Create("dispatch")->AddComponent<kernel::FrameDispatcher>();
+    }
     std::function<void()> Record(std::string name) {
-        return [this, name] { ran.push_back(name + "@" + std::to_string(eng::Time::FrameCount())); };
+        return
+            [this, name] { ran.push_back(name + "@" + std::to_string(eng::Time::FrameCount())); };
     }
 
     kernel::FrameDispatcher* dispatcher = nullptr;
@@ -23,7 +26,8 @@ protected:
 };
 
 TEST_F(FrameDispatcherTest, EntriesRunAfterTheirFrameCountdownInTheOrderTheyCameIn) {
-    EXPECT_EQ(Lines(CoreLogger::Severity::Debug), (std::vector<std::string>{"Tasks:dispatcher dispatch starting up!"}));
+    EXPECT_EQ(Lines(CoreLogger::Severity::Debug),
+              (std::vector<std::string>{"Tasks:dispatcher dispatch starting up!"}));
     dispatcher->Post(Record("a"), 3);
     dispatcher->Post(Record("b"), 1);
     dispatcher->Post(Record("c"), 1);
@@ -31,7 +35,8 @@ TEST_F(FrameDispatcherTest, EntriesRunAfterTheirFrameCountdownInTheOrderTheyCame
     dispatcher->Post(Record("negative"), -2);
     dispatcher->Post([this] { dispatcher->Post(Record("posted in a pass"), 1); }, 1);
     engine.RunFrames(4);
-    EXPECT_EQ(ran, (std::vector<std::string>{"b@1", "c@1", "zero@1", "negative@1", "posted in a pass@2", "a@3"}));
+    EXPECT_EQ(ran, (std::vector<std::string>{"b@1", "c@1", "zero@1", "negative@1",
+                                             "posted in a pass@2", "a@3"}));
     engine.RunFrames(3);
     EXPECT_EQ(ran.size(), 6u) << "every entry ran once and left the list";
 }

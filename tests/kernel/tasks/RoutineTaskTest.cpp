@@ -4,10 +4,10 @@
 #include <stdexcept>
 #include <string>
 
+#include "TaskFixture.h"
 #include "foundation/log/LoggerModules.h"
 #include "kernel/tasks/EnumerableAction.h"
 #include "kernel/tasks/RoutineTask.h"
-#include "TaskFixture.h"
 
 namespace {
 
@@ -23,7 +23,8 @@ using tasktest::FramesMaker;
 class RoutineTaskTest : public tasktest::TaskTest {
 protected:
     std::shared_ptr<RoutineTask<>> Make(kernel::RoutineMaker work, std::string name = "work") {
-        return std::make_shared<RoutineTask<>>(factory, EnumerableAction::Create(std::move(work), 4, std::move(name)));
+        return std::make_shared<RoutineTask<>>(
+            factory, EnumerableAction::Create(std::move(work), 4, std::move(name)));
     }
     Endings endings;
 };
@@ -80,7 +81,8 @@ TEST_F(RoutineTaskTest, DeadlineCountsGameTimeFromStart) {
             ASSERT_EQ(seen.seen, (std::vector<TaskEnding>{TaskEnding::Timeout}));
             EXPECT_GT(timeAtEnd, task->StartTime() + 2);
             EXPECT_LE(timeAtEnd - eng::Time::FrameTime(), task->StartTime() + 2.0001f);
-            EXPECT_EQ(stepsAtEnd, seen.frames[0] - startFrame + 1) << "the work was stepped in the frame that timed out";
+            EXPECT_EQ(stepsAtEnd, seen.frames[0] - startFrame + 1)
+                << "the work was stepped in the frame that timed out";
         } else {
             EXPECT_TRUE(seen.seen.empty());
             EXPECT_EQ(task->State(), TaskState::Started);
@@ -95,8 +97,9 @@ TEST_F(RoutineTaskTest, DeadlineWaitsForALongWaitOfTheWork) {
         SCOPED_TRACE(endsAfterWait ? "work ends after its wait" : "work goes on after its wait");
         auto task = Make([endsAfterWait]() -> eng::Routine {
             return endsAfterWait ? tasktest::WaitOnce(eng::Seconds{5})
-                                 : EnumerableAction::Serialize({[] { return tasktest::WaitOnce(eng::Seconds{5}); },
-                                                                FramesMaker(-1)})();
+                                 : EnumerableAction::Serialize(
+                                       {[] { return tasktest::WaitOnce(eng::Seconds{5}); },
+                                        FramesMaker(-1)})();
         });
         Endings seen;
         const float start = eng::Time::GameTime();
@@ -164,19 +167,23 @@ TEST_F(RoutineTaskTest, ExceptionPolicies) {
         engine.RunFrames(5);
         EXPECT_EQ(seen.seen, (std::vector<TaskEnding>{TaskEnding::Exception}));
         EXPECT_EQ(Lines(c.severity),
-                  (std::vector<std::string>{"Tasks:exception raised by task [thrower] during iteration #3: boom, )"}));
+                  (std::vector<std::string>{
+                      "Tasks:exception raised by task [thrower] during iteration #3: boom, )"}));
     }
 
     // A failing Run() is caught by the first step's guard.
     log.Clear();
     auto noRoutine = std::make_shared<RoutineTask<>>(
-        factory, EnumerableAction::Create(kernel::RoutineMaker([]() -> eng::Routine { throw std::runtime_error("no run"); }),
+        factory, EnumerableAction::Create(kernel::RoutineMaker([]() -> eng::Routine {
+                                              throw std::runtime_error("no run");
+                                          }),
                                           1, "broken"));
     Endings broken;
     noRoutine->Start(broken.Handler(), kernel::kNoTimeout);
     EXPECT_EQ(broken.seen, (std::vector<TaskEnding>{TaskEnding::Exception}));
-    EXPECT_EQ(Lines(CoreLogger::Severity::Error),
-              (std::vector<std::string>{"Tasks:exception raised by task [broken]: no run)\nStack:\n"}));
+    EXPECT_EQ(
+        Lines(CoreLogger::Severity::Error),
+        (std::vector<std::string>{"Tasks:exception raised by task [broken]: no run)\nStack:\n"}));
 
     // A task without an action fails the assertion inside that guard.
     log.Clear();
@@ -207,16 +214,19 @@ TEST_F(RoutineTaskTest, PausedWorkIsNotSteppedAndCancelEndsIt) {
         void Resume() { _taskState = TaskState::Started; }
     };
     auto steps = std::make_shared<int>(0);
-    auto task = std::make_shared<Pausable>(factory, EnumerableAction::Create(FramesMaker(-1, steps)));
+    auto task =
+        std::make_shared<Pausable>(factory, EnumerableAction::Create(FramesMaker(-1, steps)));
     task->Start(endings.Handler(), kernel::kNoTimeout);
     engine.RunFrames(1);
     task->Pause();
     const int held = *steps;
     engine.RunFrames(3);
-    EXPECT_EQ(*steps, held + 1) << "the resumption after the pause steps the work once, then it holds";
+    EXPECT_EQ(*steps, held + 1)
+        << "the resumption after the pause steps the work once, then it holds";
     task->Resume();
     engine.RunFrames(1);
-    EXPECT_EQ(*steps, held + 1) << "the first pass after the pause hands the work's wait over again";
+    EXPECT_EQ(*steps, held + 1)
+        << "the first pass after the pause hands the work's wait over again";
     engine.RunFrames(1);
     EXPECT_EQ(*steps, held + 2);
     task->Pause();
@@ -228,7 +238,8 @@ TEST_F(RoutineTaskTest, PausedWorkIsNotSteppedAndCancelEndsIt) {
 TEST_F(RoutineTaskTest, HandleRunsTheWorkBackToBackWithoutEvents) {
     auto steps = std::make_shared<int>(0);
     auto task = Make([steps] {
-        return EnumerableAction::Serialize({[] { return tasktest::WaitOnce(eng::Seconds{10}); }, FramesMaker(3, steps)})();
+        return EnumerableAction::Serialize(
+            {[] { return tasktest::WaitOnce(eng::Seconds{10}); }, FramesMaker(3, steps)})();
     });
     task->SubscribeDone(endings.Handler());
     EXPECT_EQ(task->Handle(), TaskEnding::Done);
@@ -240,8 +251,10 @@ TEST_F(RoutineTaskTest, HandleRunsTheWorkBackToBackWithoutEvents) {
     // Work that waits for a condition only frames can change cannot spin for ever.
     auto stuck = Make(FramesMaker(-1), "stuck");
     EXPECT_EQ(stuck->Handle(), TaskEnding::Timeout);
-    EXPECT_EQ(Lines(CoreLogger::Severity::Error),
-              (std::vector<std::string>{"Tasks:task [stuck] cannot end without frames passing; Handle ends it with Timeout"}));
+    EXPECT_EQ(
+        Lines(CoreLogger::Severity::Error),
+        (std::vector<std::string>{
+            "Tasks:task [stuck] cannot end without frames passing; Handle ends it with Timeout"}));
 
     auto failing = Make([] { return ThrowAtStep(2); });
     EXPECT_THROW(failing->Handle(), std::runtime_error);
@@ -255,7 +268,8 @@ TEST_F(RoutineTaskTest, TypedTasksPublishTheResultASubclassWrites) {
             InvokeResultSet();
         }
     };
-    auto action = EnumerableAction::Create(FramesMaker(0), [] { return std::string("from the action"); }, 1, "loader");
+    auto action = EnumerableAction::Create(
+        FramesMaker(0), [] { return std::string("from the action"); }, 1, "loader");
     auto loader = std::make_shared<Loader>(factory, action);
     std::vector<std::string> seen;
     loader->SubscribeResultSet([&seen](const std::string& result) { seen.push_back(result); });

@@ -4,11 +4,11 @@
 #include <stdexcept>
 #include <string>
 
+#include "TaskFixture.h"
 #include "foundation/log/Debugger.h"
 #include "kernel/tasks/EnumerableAction.h"
 #include "kernel/tasks/Retainer.h"
 #include "kernel/tasks/RoutineRunner.h"
-#include "TaskFixture.h"
 
 namespace {
 
@@ -32,7 +32,8 @@ TEST_F(RoutineHostTest, StartRoutineRunsTheFirstStepInsideTheCall) {
     EXPECT_TRUE(running.IsDone());
 
     EXPECT_THROW(factory->StartRoutine(kernel::RoutineMaker()), foundation::AssertionFailed);
-    EXPECT_EQ(Lines(CoreLogger::Severity::Error), (std::vector<std::string>{"Default:serialAction parameter cannot be null!"}));
+    EXPECT_EQ(Lines(CoreLogger::Severity::Error),
+              (std::vector<std::string>{"Default:serialAction parameter cannot be null!"}));
 }
 
 TEST_F(RoutineHostTest, ConcatWaitsForTwoRunningRoutines) {
@@ -122,7 +123,8 @@ eng::Routine FailAfterOneFrame() {
 
 TEST_F(TaskFactoryTest, ParallelGroupReportsAFailedMemberAndCancelsMembersWhenItTimesOut) {
     auto slow = factory->FromEnumerableAction(FramesMaker(3));
-    auto group = factory->Parallelize({factory->FromEnumerableAction([] { return FailAfterOneFrame(); }), slow});
+    auto group = factory->Parallelize(
+        {factory->FromEnumerableAction([] { return FailAfterOneFrame(); }), slow});
     Endings endings;
     group->Start(endings.Handler(), kernel::kNoTimeout);
     engine.RunFrames(2);
@@ -159,8 +161,10 @@ TEST_F(TaskFactoryTest, PredicatesNullTasksAndThePolicyOfTheFactory) {
     EXPECT_EQ(polled.frames, (std::vector<int>{3}));
 
     factory->exceptionHandling = kernel::ExceptionHandling::Ignore;
-    EXPECT_EQ(factory->FromEnumerableAction(FramesMaker(0))->ExceptionHandling, kernel::ExceptionHandling::Ignore);
-    auto typed = factory->FromEnumerableAction(EnumerableAction::Create(FramesMaker(0), [] { return 5; }, 1, "five"));
+    EXPECT_EQ(factory->FromEnumerableAction(FramesMaker(0))->ExceptionHandling,
+              kernel::ExceptionHandling::Ignore);
+    auto typed = factory->FromEnumerableAction(EnumerableAction::Create(
+        FramesMaker(0), [] { return 5; }, 1, "five"));
     EXPECT_EQ(typed->ExceptionHandling, kernel::ExceptionHandling::Ignore);
     EXPECT_EQ(typed->Name(), "five");
 }
@@ -184,7 +188,8 @@ TEST(Retainer, KeepsEachObjectOnceForAsLongAsItLives) {
 
 TEST_F(RoutineHostTest, RoutineRunnerRunsOnTheContextObject) {
     kernel::RoutineRunner runner;
-    EXPECT_THROW(runner.StartRoutine(tasktest::Frames(1, std::make_shared<int>(0))), foundation::AssertionFailed);
+    EXPECT_THROW(runner.StartRoutine(tasktest::Frames(1, std::make_shared<int>(0))),
+                 foundation::AssertionFailed);
     runner.contextView = eng::SceneObject::Create("context");
     runner.PostConstruct();
     ASSERT_NE(runner.contextView->GetComponent<kernel::RoutineRunnerBehaviour>(), nullptr);

@@ -67,7 +67,8 @@ inline eng::Routine Frames(int yields, std::shared_ptr<int> steps) {
     ++*steps;
 }
 
-inline kernel::RoutineMaker FramesMaker(int yields, std::shared_ptr<int> steps = std::make_shared<int>(0)) {
+inline kernel::RoutineMaker FramesMaker(int yields,
+                                        std::shared_ptr<int> steps = std::make_shared<int>(0)) {
     return [yields, steps] { return Frames(yields, steps); };
 }
 

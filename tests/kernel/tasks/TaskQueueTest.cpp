@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "TaskFixture.h"
 #include "kernel/tasks/EnumerableAction.h"
 #include "kernel/tasks/TaskQueue.h"
-#include "TaskFixture.h"
 
 namespace {
 
@@ -38,19 +38,27 @@ TEST_F(TaskQueueTest, ActionsRunInQueueOrderWithinOneStepBetweenTheirLogLines) {
     EXPECT_EQ(queue->Count(), 3);
     queue->ManualStart();
     EXPECT_EQ(Messages(), (std::vector<std::string>{
-                              "starting task...a", "a ran", "done with task a, result: Done, time: 0",
-                              "starting task...b", "b ran", "done with task b, result: Done, time: 0",
-                              "starting task...c", "c ran", "done with task c, result: Done, time: 0",
+                              "starting task...a",
+                              "a ran",
+                              "done with task a, result: Done, time: 0",
+                              "starting task...b",
+                              "b ran",
+                              "done with task b, result: Done, time: 0",
+                              "starting task...c",
+                              "c ran",
+                              "done with task c, result: Done, time: 0",
                               "empty",
                           }));
-    EXPECT_EQ(Lines(CoreLogger::Severity::Info).front(), "Boot:starting task...a") << "the queue's object names the module";
+    EXPECT_EQ(Lines(CoreLogger::Severity::Info).front(), "Boot:starting task...a")
+        << "the queue's object names the module";
     EXPECT_EQ(queue->Count(), 0);
 
     // The start hook of the next frame finds the queue running.
     log.Clear();
     engine.RunFrames(1);
     EXPECT_EQ(Lines(CoreLogger::Severity::Notice),
-              (std::vector<std::string>{"Boot:TaskQueue.ManualStart called when queue already handling!", "Test:empty"}));
+              (std::vector<std::string>{
+                  "Boot:TaskQueue.ManualStart called when queue already handling!", "Test:empty"}));
 }
 
 TEST_F(TaskQueueTest, AnIdleQueueRaisesQueueEmptyOncePerFrameAndCountsTheRunningEntry) {
@@ -68,7 +76,8 @@ TEST_F(TaskQueueTest, AnIdleQueueRaisesQueueEmptyOncePerFrameAndCountsTheRunning
     engine.RunFrames(2);  // the entry ends in this frame, after the queue's step
     EXPECT_EQ(log.Count("after"), 0);
     engine.RunFrames(1);
-    EXPECT_EQ(log.Count("done with task after"), 1) << "seen at the queue's next step, which starts the next entry";
+    EXPECT_EQ(log.Count("done with task after"), 1)
+        << "seen at the queue's next step, which starts the next entry";
     EXPECT_EQ(queue->Count(), 0);
 }
 
@@ -79,7 +88,8 @@ TEST_F(TaskQueueTest, HandleAllDrainsTheQueueWithoutEventsOrLines) {
     Endings endings;
     auto steps = std::make_shared<int>(0);
     queue->Enqueue(FramesMaker(3, steps), "routine")->SubscribeDone(endings.Handler());
-    queue->Enqueue(kernel::EnumerableAction::Create(FramesMaker(2, steps), 2, "action"))->SubscribeDone(endings.Handler());
+    queue->Enqueue(kernel::EnumerableAction::Create(FramesMaker(2, steps), 2, "action"))
+        ->SubscribeDone(endings.Handler());
     queue->HandleAll();
     EXPECT_EQ(*steps, 7);
     EXPECT_TRUE(endings.seen.empty());
@@ -98,7 +108,8 @@ TEST_F(TaskQueueTest, HandleAllDrainsTheQueueWithoutEventsOrLines) {
 TEST_F(TaskQueueTest, ParallelizeHoldsTheQueueUntilItsPollerOrItsTimeOut) {
     queue->autoStart = false;
     Endings endings;
-    queue->Parallelize([] { return true; }, kernel::kNoTimeout, "holds")->SubscribeDone(endings.Handler());
+    queue->Parallelize([] { return true; }, kernel::kNoTimeout, "holds")
+        ->SubscribeDone(endings.Handler());
     engine.RunFrames(5);  // time passes before the entry starts: its time-out counts from its start
     queue->Parallelize([] { return false; }, 2, "stays false")->SubscribeDone(endings.Handler());
     queue->Enqueue(Note("went on"), "next");
@@ -138,7 +149,8 @@ TEST_F(TaskQueueTest, PredicatesAndNullTasksBecomeEntries) {
     ready = true;
     engine.RunFrames(2);
     EXPECT_EQ(endings.seen, (std::vector<TaskEnding>{TaskEnding::Done, TaskEnding::Done}));
-    EXPECT_EQ(Lines(CoreLogger::Severity::Info).back(), "Boot:done with task NullTask, result: Done, time: 0.1666667");
+    EXPECT_EQ(Lines(CoreLogger::Severity::Info).back(),
+              "Boot:done with task NullTask, result: Done, time: 0.1666667");
 }
 
 TEST_F(TaskQueueTest, ACancelledEntryStillRunsItsFirstStepWhenItsTurnComes) {
