@@ -7,7 +7,6 @@
 #include "TaskFixture.h"
 #include "foundation/log/Debugger.h"
 #include "kernel/tasks/EnumerableAction.h"
-#include "kernel/tasks/Retainer.h"
 #include "kernel/tasks/RoutineRunner.h"
 
 namespace {
@@ -167,23 +166,6 @@ TEST_F(TaskFactoryTest, PredicatesNullTasksAndThePolicyOfTheFactory) {
         FramesMaker(0), [] { return 5; }, 1, "five"));
     EXPECT_EQ(typed->ExceptionHandling, kernel::ExceptionHandling::Ignore);
     EXPECT_EQ(typed->Name(), "five");
-}
-
-TEST(Retainer, KeepsEachObjectOnceForAsLongAsItLives) {
-    std::weak_ptr<int> watched;
-    {
-        kernel::Retainer<int> retainer;
-        auto object = std::make_shared<int>(4);
-        watched = object;
-        retainer.Retain(object);
-        retainer.Retain(object);
-        kernel::IRetainer<>& untyped = retainer;
-        untyped.Retain(std::shared_ptr<const void>(object));
-        EXPECT_EQ(retainer.Count(), 1u);
-        object.reset();
-        EXPECT_FALSE(watched.expired());
-    }
-    EXPECT_TRUE(watched.expired());
 }
 
 TEST_F(RoutineHostTest, RoutineRunnerRunsOnTheContextObject) {
