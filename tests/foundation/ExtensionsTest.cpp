@@ -47,6 +47,7 @@ TEST(CollectionExtensions, ArrayStringForms) {
     const std::vector<std::vector<int>> nested = {{1, 2}, {}};
     const std::vector<double> numbers = {0.5, 2.0};
     const std::vector<Note> notes = {{"x"}, {"y"}};
+    EXPECT_EQ(ICollectionExtensions::ArrayString(std::vector<bool>{true, false}), "[True,False]");
     EXPECT_EQ(ICollectionExtensions::ArrayString(static_cast<const std::vector<int>*>(nullptr)), "null");
     EXPECT_EQ(ICollectionExtensions::ArrayString(none), "[]");
     EXPECT_EQ(ICollectionExtensions::ArrayString(texts), "[a,b]");

@@ -62,6 +62,8 @@ TEST(StringExtensions, ByteArraysAndTitleCase) {
     EXPECT_EQ(ToByteArray("Hi"), (std::vector<uint8_t>{'H', 'i'}));
     // One question mark per character outside 7-bit ASCII, and per malformed byte.
     EXPECT_EQ(ToByteArray("\xC3\xA9t\xE2\x82\xAC\xFF"), (std::vector<uint8_t>{63, 't', 63, 63}));
+    // An overlong form and an encoded surrogate are malformed, byte by byte.
+    EXPECT_EQ(ToByteArray("\xC0\xAF|\xED\xA0\x80"), (std::vector<uint8_t>{63, 63, '|', 63, 63, 63}));
     EXPECT_EQ(ToByteArray("\xC3\xA9", foundation::TextEncoding::Utf8), (std::vector<uint8_t>{0xC3, 0xA9}));
 
     const struct {

@@ -9,11 +9,11 @@
 #include <locale.h>
 #include <wctype.h>
 
+#include "foundation/extensions/Utf8.h"
+
 namespace foundation::StringExtensions {
 
 namespace {
-
-bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
 
 struct CodePoint {
     char32_t value;
@@ -22,49 +22,11 @@ struct CodePoint {
 };
 
 // The code point that starts at `pos`; a malformed byte is taken alone and marked invalid.
-CodePoint Decode(std::string_view text, std::size_t pos) {
-    const auto lead = static_cast<unsigned char>(text[pos]);
-    if (lead < 0x80) return {lead, 1, true};
-    std::size_t length = 0;
-    char32_t value = 0;
-    char32_t minimum = 0;
-    if ((lead & 0xE0) == 0xC0) {
-        length = 2, value = lead & 0x1F, minimum = 0x80;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 3, value = lead & 0x0F, minimum = 0x800;
-    } else if ((lead & 0xF8) == 0xF0) {
-        length = 4, value = lead & 0x07, minimum = 0x10000;
-    } else {
-        return {0xFFFD, 1, false};
-    }
-    if (pos + length > text.size()) return {0xFFFD, 1, false};
-    for (std::size_t i = 1; i < length; ++i) {
-        const auto byte = static_cast<unsigned char>(text[pos + i]);
-        if (!IsContinuation(byte)) return {0xFFFD, 1, false};
-        value = (value << 6) | (byte & 0x3F);
-    }
-    if (value < minimum || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) {
-        return {0xFFFD, 1, false};
-    }
-    return {value, length, true};
-}
-
-void Encode(char32_t c, std::string& out) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
+CodePoint Next(std::string_view text, std::size_t pos) {
+    const std::string_view rest = text.substr(pos);
+    const std::size_t length = utf8::SequenceLength(rest);
+    if (length == 0) return {0xFFFD, 1, false};
+    return {utf8::Decode(rest.substr(0, length)), length, true};
 }
 
 // Case mapping follows Unicode through the C.UTF-8 locale, whatever the program's own locale is;
@@ -129,7 +91,7 @@ int DigitCount(std::string_view text) {
 std::string SSubstring(std::string_view text, std::size_t maxLength) {
     std::size_t characters = 0;
     for (std::size_t pos = 0; pos < text.size(); ++pos) {
-        if (IsContinuation(static_cast<unsigned char>(text[pos]))) continue;
+        if (utf8::IsContinuation(static_cast<unsigned char>(text[pos]))) continue;
         if (characters == maxLength) return std::string(text.substr(0, pos)) + "... TRUNCATED";
         ++characters;
     }
@@ -167,7 +129,7 @@ std::vector<uint8_t> ToByteArray(std::string_view text, TextEncoding encoding) {
     std::vector<uint8_t> bytes;
     bytes.reserve(text.size());
     for (std::size_t pos = 0; pos < text.size();) {
-        const CodePoint c = Decode(text, pos);
+        const CodePoint c = Next(text, pos);
         bytes.push_back(c.valid && c.value < 0x80 ? static_cast<uint8_t>(c.value) : uint8_t{'?'});
         pos += c.length;
     }
@@ -179,13 +141,13 @@ std::string ToTitle(std::string_view text) {
     out.reserve(text.size());
     bool inWord = false;
     for (std::size_t pos = 0; pos < text.size();) {
-        const CodePoint c = Decode(text, pos);
+        const CodePoint c = Next(text, pos);
         if (!c.valid) {
             out.append(text.substr(pos, c.length));
             inWord = false;
         } else {
             const char32_t lower = Lower(c.value);
-            Encode(inWord ? lower : Upper(lower), out);
+            utf8::Append(out, inWord ? lower : Upper(lower));
             inWord = IsWordChar(c.value);
         }
         pos += c.length;

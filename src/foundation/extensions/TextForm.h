@@ -1,8 +1,8 @@
 #pragma once
-// The text form of a value, as list texts and log lines print it: texts as they are, numbers in
-// the shortest form that reads back (always with a point), a pointee for a pointer, a bracketed
-// list for a nested range, and ToString() for a type that has one. A null pointer has no text
-// form: asking for it is an invalid argument.
+// The text form of a value, as list texts and log lines print it: texts as they are, booleans as
+// "True" and "False", numbers in the shortest form that reads back (with a decimal point whatever
+// the locale), a pointee for a pointer, a bracketed list for a nested range, and ToString() for a
+// type that has one. A null pointer has no text form: asking for it is an invalid argument.
 #include <charconv>
 #include <concepts>
 #include <ranges>
@@ -58,7 +58,7 @@ std::string ToText(const T& value) {
         }
         return std::string(std::string_view(value));
     } else if constexpr (std::same_as<T, bool>) {
-        return value ? "true" : "false";
+        return value ? "True" : "False";
     } else if constexpr (std::same_as<T, char>) {
         return std::string(1, value);
     } else if constexpr (std::is_arithmetic_v<T>) {
