@@ -40,6 +40,7 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
 Engine::~Engine() {
     QuitNow();
     world_.reset();
+    subsystems_.clear();
     currentEngine = nullptr;
 }
 

@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "engine/World.h"
@@ -64,6 +65,11 @@ public:
     // Virtual mode: lets `seconds` of real time pass without a frame (a blocking call).
     void PassRealTime(double seconds);
 
+    // Per-engine state of a subsystem built on the engine (resources, scenes, ...): made on first
+    // use with a reference to the engine, destroyed with the engine after its world.
+    template <class T>
+    T& Subsystem();
+
 private:
     void RunPhase(FramePhase phase);
     float NextDelta();
@@ -76,10 +82,26 @@ private:
         PhaseHandler run;
     };
     std::vector<Handler> handlers_;
+    struct SubsystemEntry {
+        std::type_index type;
+        std::shared_ptr<void> state;
+    };
+    std::vector<SubsystemEntry> subsystems_;
     int nextHandlerId_ = 1;
     bool paused_ = false;
     bool quitDone_ = false;
     double lastFrameReal_ = 0;
 };
+
+template <class T>
+T& Engine::Subsystem() {
+    for (const auto& entry : subsystems_) {
+        if (entry.type == typeid(T)) return *static_cast<T*>(entry.state.get());
+    }
+    auto state = std::make_shared<T>(*this);
+    T& ref = *state;
+    subsystems_.push_back({typeid(T), std::move(state)});
+    return ref;
+}
 
 }  // namespace eng

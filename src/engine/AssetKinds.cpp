@@ -1,0 +1,80 @@
+#include "engine/AssetKinds.h"
+
+#include <deque>
+
+#include "engine/ContentFiles.h"
+#include "engine/DataAssetLoader.h"
+#include "engine/ObjectTemplate.h"
+#include "engine/TextAsset.h"
+#include "engine/Console.h"
+#include "engine/gfx/Texture2D.h"
+
+namespace eng {
+
+namespace {
+
+std::shared_ptr<Asset> LoadText(const AssetSource& source) {
+    auto text = ContentFiles::ReadText(source.file);
+    if (!text) {
+        Console::LogError(source.displayName + ": cannot be read");
+        return nullptr;
+    }
+    return std::make_shared<TextAsset>(std::move(*text));
+}
+
+std::shared_ptr<Asset> LoadPng(const AssetSource& source) {
+    auto bytes = ContentFiles::ReadText(source.file);
+    if (!bytes) {
+        Console::LogError(source.displayName + ": cannot be read");
+        return nullptr;
+    }
+    std::string error;
+    auto texture = Texture2D::DecodePng(*bytes, &error);
+    if (!texture) Console::LogError(source.displayName + ": " + error);
+    return texture;
+}
+
+struct Table {
+    std::deque<AssetKinds::Kind> kinds;  // stable addresses for Match's callers
+    int version = 1;
+    Table() {
+        for (const char* ending : {".txt", ".json", ".csv", ".bytes"}) kinds.push_back({ending, LoadText});
+        kinds.push_back({".asset.json", DataAssetLoader::Load});
+        kinds.push_back({".tmpl.json", ObjectTemplate::Load});
+        kinds.push_back({".png", LoadPng});
+    }
+};
+
+Table& Kinds() {
+    static Table table;
+    return table;
+}
+
+}  // namespace
+
+void AssetKinds::Add(std::string ending, Loader load) {
+    Table& table = Kinds();
+    ++table.version;
+    for (auto& kind : table.kinds) {
+        if (kind.ending == ending) {
+            kind.load = std::move(load);
+            return;
+        }
+    }
+    table.kinds.push_back({std::move(ending), std::move(load)});
+}
+
+const AssetKinds::Kind* AssetKinds::Match(std::string_view fileName) {
+    const Kind* best = nullptr;
+    for (const auto& kind : Kinds().kinds) {
+        if (fileName.size() > kind.ending.size() && fileName.ends_with(kind.ending) &&
+            (!best || kind.ending.size() > best->ending.size())) {
+            best = &kind;
+        }
+    }
+    return best;
+}
+
+int AssetKinds::Version() { return Kinds().version; }
+
+}  // namespace eng

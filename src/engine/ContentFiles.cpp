@@ -1,0 +1,93 @@
+#include "engine/ContentFiles.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/App.h"
+#include "engine/Console.h"
+
+namespace eng {
+
+std::optional<std::string> ContentFiles::CleanPath(std::string_view path) {
+    while (!path.empty() && path.back() == '/') path.remove_suffix(1);
+    if (!path.empty() && path.front() == '/') return std::nullopt;  // absolute
+    std::string clean;
+    size_t start = 0;
+    while (start < path.size()) {
+        size_t end = path.find('/', start);
+        if (end == std::string_view::npos) end = path.size();
+        const std::string_view step = path.substr(start, end - start);
+        if (step.empty() || step == "." || step == ".." || step.find('\\') != std::string_view::npos ||
+            step.find(':') != std::string_view::npos || step.find('\0') != std::string_view::npos) {
+            return std::nullopt;
+        }
+        if (!clean.empty()) clean += '/';
+        clean += step;
+        start = end + 1;
+    }
+    return clean;
+}
+
+std::optional<std::string> ContentFiles::CheckPath(std::string_view path, std::string_view what) {
+    auto clean = CleanPath(path);
+    if (!clean) Console::LogError(std::string(what) + " path refused: '" + std::string(path) + "'");
+    return clean;
+}
+
+bool ContentFiles::IsInside(const std::filesystem::path& path, const std::filesystem::path& root) {
+    const auto p = path.lexically_normal();
+    const auto r = root.lexically_normal();
+    auto pi = p.begin();
+    for (auto ri = r.begin(); ri != r.end(); ++ri, ++pi) {
+        if (ri->empty()) continue;  // trailing separator of the root
+        if (pi == p.end() || *pi != *ri) return false;
+    }
+    return true;
+}
+
+std::optional<std::string> ContentFiles::ReadText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (in.bad()) return std::nullopt;
+    return std::move(text).str();
+}
+
+bool ContentFiles::ParseJson(std::string_view text, std::string_view displayName, meta::Json& json,
+                             std::string* error) {
+    try {
+        json = meta::Json::parse(text.begin(), text.end());
+        return true;
+    } catch (const meta::Json::parse_error& e) {
+        // The byte offset of the failure, as line and column for the person fixing the file.
+        const size_t offset = std::min<size_t>(e.byte > 0 ? e.byte - 1 : 0, text.size());
+        size_t line = 1, column = 1;
+        for (size_t i = 0; i < offset; ++i) {
+            if (text[i] == '\n') {
+                ++line;
+                column = 1;
+            } else {
+                ++column;
+            }
+        }
+        std::string reason = e.what();
+        if (const size_t cut = reason.find(": "); cut != std::string::npos) reason = reason.substr(cut + 2);
+        if (error) {
+            *error = std::string(displayName) + ":" + std::to_string(line) + ":" + std::to_string(column) +
+                     ": not valid JSON: " + reason;
+        }
+        json = nullptr;
+        return false;
+    }
+}
+
+std::string ContentFiles::DisplayName(const std::filesystem::path& file) {
+    const auto& content = App::ContentPath();
+    if (!content.empty() && IsInside(file, content)) {
+        return file.lexically_normal().lexically_relative(content.lexically_normal()).generic_string();
+    }
+    return file.filename().string();
+}
+
+}  // namespace eng

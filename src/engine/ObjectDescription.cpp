@@ -1,0 +1,36 @@
+#include "engine/ObjectDescription.h"
+
+namespace eng {
+
+int ObjectDescription::Append(const ObjectDescription& nested, int parent) {
+    const int objectOffset = static_cast<int>(objects.size());
+    const int scopeOffset = static_cast<int>(scopes.size());
+    for (const Object& source : nested.objects) {
+        Object& copy = objects.emplace_back(source);
+        copy.parent = source.parent < 0 ? parent : source.parent + objectOffset;
+        for (int& child : copy.children) child += objectOffset;
+        for (Component& component : copy.components) {
+            for (FieldLayer& layer : component.layers) layer.scope += scopeOffset;
+        }
+    }
+    for (const Scope& source : nested.scopes) {
+        Scope& copy = scopes.emplace_back(source);
+        for (auto& [id, index] : copy.ids) index += objectOffset;
+    }
+    documents.insert(documents.end(), nested.documents.begin(), nested.documents.end());
+    const int root = nested.roots.front() + objectOffset;
+    if (parent >= 0) {
+        objects[parent].children.push_back(root);
+    } else {
+        roots.push_back(root);
+    }
+    return root;
+}
+
+std::string ObjectDescription::PathOf(int object) const {
+    std::string path = objects[object].name;
+    for (int p = objects[object].parent; p >= 0; p = objects[p].parent) path = objects[p].name + "/" + path;
+    return path;
+}
+
+}  // namespace eng

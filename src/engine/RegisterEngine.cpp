@@ -1,0 +1,16 @@
+#include "engine/RegisterEngine.h"
+
+#include "engine/Behaviour.h"
+#include "engine/DataAsset.h"
+#include "meta/Registry.h"
+
+namespace eng {
+
+void RegisterEngine(meta::Registry& registry) {
+    registry.Type<Component>();
+    registry.Type<Behaviour>().Base<Component>();
+    registry.Type<Asset>();
+    registry.Type<DataAsset>().Base<Asset>();
+}
+
+}  // namespace eng

@@ -1,0 +1,75 @@
+#include "engine/test/ContentCheck.h"
+
+#include <set>
+#include <system_error>
+
+#include "engine/App.h"
+#include "engine/AssetBundle.h"
+#include "engine/ObjectBuilder.h"
+#include "engine/ObjectDescription.h"
+#include "engine/Resources.h"
+#include "engine/SceneLoader.h"
+#include "engine/test/ConsoleCapture.h"
+
+namespace eng::test {
+
+namespace {
+
+constexpr std::string_view kSceneEnding = ".scene.json";
+
+void CheckScene(const std::filesystem::path& file, const std::shared_ptr<AssetBundle>& bundle,
+                std::vector<std::string>& problems) {
+    ObjectDescription description;
+    auto errors = SceneLoader::ReadSceneFile(file, bundle, description);
+    if (errors.empty()) errors = ObjectBuilder::Check(description);
+    problems.insert(problems.end(), errors.begin(), errors.end());
+}
+
+void CheckScenes(std::vector<std::string>& problems) {
+    const auto& list = SceneLoader::Current().BuildList();
+    const auto folder = App::ContentPath() / "Scenes";
+    std::set<std::string> files;
+    std::error_code ec;
+    for (auto it = std::filesystem::directory_iterator(folder, ec); !ec && it != std::filesystem::directory_iterator();
+         it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (!name.ends_with(kSceneEnding)) continue;
+        files.insert(name.substr(0, name.size() - kSceneEnding.size()));
+    }
+    for (const auto& name : files) {
+        if (std::find(list.begin(), list.end(), name) == list.end()) {
+            problems.push_back("Scenes/" + name + ".scene.json: not in the build list");
+        }
+    }
+    for (const auto& name : list) CheckScene(folder / (name + std::string(kSceneEnding)), nullptr, problems);
+}
+
+void CheckBundles(std::vector<std::string>& problems) {
+    const auto root = App::StreamingAssetsPath();
+    std::error_code ec;
+    for (auto it = std::filesystem::recursive_directory_iterator(root, ec);
+         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+        if (it->path().filename() != "bundle.json") continue;
+        const auto bundle = AssetBundle::LoadFromFile(it->path().parent_path());
+        if (!bundle) continue;  // the reason is logged
+        for (const auto& name : bundle->AssetNames()) bundle->LoadAsset(name);
+        for (const auto& name : bundle->SceneNames()) CheckScene(bundle->SceneFile(name), bundle, problems);
+        bundle->Unload(true);
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> CheckContent() {
+    std::vector<std::string> problems;
+    ConsoleCapture console;
+    CheckScenes(problems);
+    Resources::LoadAll("");
+    CheckBundles(problems);
+    for (const auto& entry : console.Entries()) {
+        if (entry.kind != LogKind::Log) problems.push_back(entry.text);
+    }
+    return problems;
+}
+
+}  // namespace eng::test

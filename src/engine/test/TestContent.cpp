@@ -1,0 +1,25 @@
+#include "engine/test/TestContent.h"
+
+#include <fstream>
+#include <system_error>
+
+#include "engine/test/TestEngine.h"
+
+namespace eng::test {
+
+TestContent::TestContent() : root_(MakeTempFolder("glimmer-content")) {}
+
+TestContent::~TestContent() {
+    std::error_code ec;
+    std::filesystem::remove_all(root_, ec);
+}
+
+std::filesystem::path TestContent::Write(std::string_view relative, std::string_view text) const {
+    const auto file = root_ / relative;
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream out(file, std::ios::binary);
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    return file;
+}
+
+}  // namespace eng::test

@@ -1,0 +1,25 @@
+#pragma once
+// A content folder for one test: files written into a fresh temporary folder (removed again when
+// the object goes), laid out like the shipped content (Resources/, Scenes/, StreamingAssets/,
+// build.json).
+#include <filesystem>
+#include <string_view>
+
+namespace eng::test {
+
+class TestContent {
+public:
+    TestContent();
+    ~TestContent();
+    TestContent(const TestContent&) = delete;
+    TestContent& operator=(const TestContent&) = delete;
+
+    const std::filesystem::path& Path() const { return root_; }
+    // Writes `text` to the file at `relative` (folders made as needed); returns its full path.
+    std::filesystem::path Write(std::string_view relative, std::string_view text) const;
+
+private:
+    std::filesystem::path root_;
+};
+
+}  // namespace eng::test
