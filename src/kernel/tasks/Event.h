@@ -28,7 +28,6 @@ public:
         const auto snapshot = handlers_;
         for (const auto& entry : snapshot) entry.second(args...);
     }
-    size_t Count() const { return handlers_.size(); }
 
 private:
     std::vector<std::pair<Id, Handler>> handlers_;

@@ -20,11 +20,6 @@ void Stopwatch::Stop() {
     running_ = false;
 }
 
-void Stopwatch::Reset() {
-    elapsed_ = 0;
-    running_ = false;
-}
-
 double Stopwatch::ElapsedSeconds() const {
     return elapsed_ + (running_ ? Now() - startedAt_ : 0.0);
 }

@@ -9,7 +9,6 @@ class Stopwatch {
 public:
     void Start();
     void Stop();
-    void Reset();
     bool IsRunning() const { return running_; }
     // Seconds counted while running, the current run included.
     double ElapsedSeconds() const;

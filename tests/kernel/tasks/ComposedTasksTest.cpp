@@ -267,8 +267,6 @@ TEST(Stopwatch, CountsEngineRealTimeWhileRunning) {
     record.stopwatch.Start();
     engine.RunSeconds(0.5f);
     EXPECT_NEAR(record.stopwatch.ElapsedSeconds(), 1.5, 1e-4);
-    record.stopwatch.Reset();
-    EXPECT_EQ(record.stopwatch.ElapsedSeconds(), 0.0);
 }
 
 }  // namespace

@@ -6,7 +6,11 @@
 
 #include "TaskFixture.h"
 #include "kernel/tasks/EnumerableAction.h"
+#include "kernel/tasks/RegisterTasks.h"
 #include "kernel/tasks/TaskQueue.h"
+#include "meta/Json.h"
+#include "meta/ReadContext.h"
+#include "meta/Registry.h"
 
 namespace {
 
@@ -188,6 +192,22 @@ TEST_F(TaskQueueTest, EntriesKeepTheirOwnExceptionPolicy) {
     EXPECT_EQ(log.Count("exception raised by task [broken]: broken entry"), 1);
     EXPECT_EQ(log.Count("done with task broken, result: Exception"), 1);
     EXPECT_EQ(log.Count("went on"), 1);
+}
+
+TEST_F(TaskQueueTest, ScenesNameTheQueueAndItsSettings) {
+    meta::Registry registry;
+    kernel::RegisterTasks(registry);
+    const meta::TypeInfo* type = registry.FindByName("TaskQueue");
+    ASSERT_NE(type, nullptr);
+    EXPECT_TRUE(type->Is(typeid(kernel::ITaskQueue)));
+    meta::ReadContext context;
+    type->ReadFields(
+        queue,
+        meta::Json{{"autoStart", false}, {"exceptionHandling", 1}, {"actionsPerIteration", 3}},
+        context);
+    EXPECT_FALSE(queue->autoStart);
+    EXPECT_EQ(queue->exceptionHandling, kernel::ExceptionHandling::Ignore);
+    EXPECT_EQ(queue->actionsPerIteration, 3);
 }
 
 }  // namespace
