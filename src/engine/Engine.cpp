@@ -128,8 +128,11 @@ void Engine::RunPhase(FramePhase phase) {
     const size_t count = handlers_.size();
     for (size_t i = 0; i < count; ++i) {
         if (handlers_[i].phase != phase || !handlers_[i].run) continue;
+        // A handler may add or remove handlers (a subsystem made on first use), which moves or
+        // clears the stored one: run a copy.
+        const PhaseHandler run = handlers_[i].run;
         try {
-            handlers_[i].run();
+            run();
         } catch (const std::exception& e) {
             Console::LogException(e.what());
         }

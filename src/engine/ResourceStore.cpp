@@ -90,6 +90,11 @@ std::shared_ptr<Asset> ResourceStore::Find(std::string_view path, AssetTest test
     return nullptr;
 }
 
+bool ResourceStore::Exists(std::string_view path) {
+    const auto clean = ContentFiles::CheckPath(path, "resource");
+    return clean && Index().At(*clean) != nullptr;
+}
+
 std::vector<std::shared_ptr<Asset>> ResourceStore::FindAll(std::string_view folder, AssetTest test) {
     std::vector<std::shared_ptr<Asset>> found;
     const auto clean = folder.empty() ? std::optional<std::string>("") : ContentFiles::CheckPath(folder, "resource");

@@ -27,6 +27,7 @@ public:
     // The first asset at `path` that passes `test`. Missing files give null and a warning; a
     // path that would leave the folder gives null and an error.
     std::shared_ptr<Asset> Find(std::string_view path, AssetTest test) override;
+    bool Exists(std::string_view path);
     // Every asset at or below `folder` that passes `test`, ordered by path.
     std::vector<std::shared_ptr<Asset>> FindAll(std::string_view folder, AssetTest test);
     // Forgets the cached asset; the next load reads its file again. Holders keep theirs.

@@ -18,6 +18,8 @@ std::shared_ptr<Asset> Resources::Load(std::string_view path, AssetTest test) {
     return ResourceStore::Current().Find(path, test);
 }
 
+bool Resources::Exists(std::string_view path) { return ResourceStore::Current().Exists(path); }
+
 std::vector<std::shared_ptr<Asset>> Resources::LoadAll(std::string_view folder, AssetTest test) {
     return ResourceStore::Current().FindAll(folder, test);
 }

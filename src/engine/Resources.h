@@ -22,6 +22,9 @@ public:
         return std::static_pointer_cast<T>(Load(path, &IsAssetOf<T>));
     }
     static std::shared_ptr<Asset> Load(std::string_view path, AssetTest test);
+    // Whether a file of that path is there, without loading it or warning when it is not (for
+    // lookups that try several folders in turn).
+    static bool Exists(std::string_view path);
 
     // Every T at or below `folder` ("" for all), ordered by path.
     template <class T = Asset>

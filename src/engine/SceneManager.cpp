@@ -43,11 +43,6 @@ Scene* SceneManager::GetSceneByName(std::string_view name) {
 
 int SceneManager::SceneCount() { return static_cast<int>(World::Current().LoadedScenes().size()); }
 
-Scene* SceneManager::GetSceneAt(int index) {
-    const auto loaded = World::Current().LoadedScenes();
-    return index >= 0 && index < static_cast<int>(loaded.size()) ? loaded[index] : nullptr;
-}
-
 int SceneManager::SceneCountInBuildSettings() { return static_cast<int>(SceneLoader::Current().BuildList().size()); }
 
 std::string SceneManager::SceneNameByBuildIndex(int buildIndex) {

@@ -36,7 +36,6 @@ public:
     // The first loaded scene of that name, or null.
     static Scene* GetSceneByName(std::string_view name);
     static int SceneCount();
-    static Scene* GetSceneAt(int index);
 
     static int SceneCountInBuildSettings();
     // The build list's name at that index, or "" outside it.

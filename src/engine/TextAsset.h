@@ -1,6 +1,5 @@
 #pragma once
-// A text file of the content (.txt, .json, .csv, .bytes) as one asset: its text, which is also
-// its bytes.
+// A text file of the content (.txt, .json, .csv, .bytes) as one asset: its text, byte for byte.
 #include <string>
 
 #include "engine/Asset.h"
@@ -12,7 +11,6 @@ public:
     TextAsset() = default;
     explicit TextAsset(std::string text) : text_(std::move(text)) {}
     const std::string& Text() const { return text_; }
-    const std::string& Bytes() const { return text_; }
 
 private:
     std::string text_;

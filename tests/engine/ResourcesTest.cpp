@@ -75,6 +75,8 @@ TEST_F(ResourcesTest, LoadsTextAssetsByPathAndKeepsThemCached) {
 TEST_F(ResourcesTest, MissingAndRefusedPathsGiveNone) {
     eng::test::TestEngine engine(content.Path());
     eng::test::ConsoleCapture console;
+    EXPECT_TRUE(Resources::Exists("Texts/hello"));
+    EXPECT_FALSE(Resources::Exists("Texts/absent"));  // a quiet probe
     EXPECT_EQ(Resources::Load("Texts/absent"), nullptr);
     EXPECT_EQ(console.Count(eng::LogKind::Warning), 1);
     EXPECT_TRUE(console.Contains("'Texts/absent'"));

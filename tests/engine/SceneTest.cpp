@@ -5,9 +5,11 @@
 
 #include "engine/Behaviour.h"
 #include "engine/EngineJson.h"
+#include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
+#include "engine/TextAsset.h"
 #include "engine/World.h"
 #include "engine/test/ConsoleCapture.h"
 #include "engine/test/TestContent.h"
@@ -42,11 +44,21 @@ public:
     }
 };
 
+// Reads a text resource when it is made.
+class Reader : public Noted {
+public:
+    void OnCreated() override {
+        const auto text = eng::Resources::Load<eng::TextAsset>("Texts/greeting");
+        journal.push_back("read " + (text ? text->Text() : std::string("nothing")));
+    }
+};
+
 class SceneTest : public ::testing::Test {
 protected:
     SceneTest() {
         meta::Registry::Global().Type<Noted>("test::Noted").Base<eng::Behaviour>();
         meta::Registry::Global().Type<Keeper>("test::Keeper").Base<Noted>();
+        meta::Registry::Global().Type<Reader>("test::Reader").Base<Noted>();
         journal.clear();
         content.Write("build.json", R"({"scenes": ["Boot", "Map", "Empty", "Broken", "BadType"]})");
         content.Write("Scenes/Boot.scene.json", R"({"objects": [
@@ -84,6 +96,16 @@ TEST_F(SceneTest, SingleLoadReplacesEverythingButTheSurvivors) {
     EXPECT_NE(engine.GetWorld().FindByName("Kernel"), nullptr);
     EXPECT_EQ(engine.GetWorld().FindByName("Splash"), nullptr);
     EXPECT_EQ(SceneManager::SceneCount(), 1);
+}
+
+// The resources are first used (and set up) from inside the scene loads of the frame.
+TEST_F(SceneTest, HooksOfANewSceneMayUseTheResourcesFirst) {
+    content.Write("Scenes/Empty.scene.json", R"({"objects": [{"name": "R", "components": [{"type": "test::Reader"}]}]})");
+    content.Write("Resources/Texts/greeting.txt", "hi");
+    eng::test::TestEngine engine(content.Path());
+    SceneManager::LoadScene("Empty");
+    engine.RunFrames(2);
+    EXPECT_EQ(journal, (std::vector<std::string>{"read hi"}));
 }
 
 TEST_F(SceneTest, AdditiveLoadKeepsBothAndUnloadRemovesOne) {
