@@ -1,12 +1,14 @@
 #include "foundation/RegisterFoundation.h"
 
 #include "foundation/log/ServerLoggerProvider.h"
+#include "foundation/pool/ObjectPool.h"
 #include "meta/Registry.h"
 
 namespace foundation {
 
 void RegisterFoundation(meta::Registry& registry) {
     registry.Type<ServerLoggerProvider>().Base<eng::Behaviour>().Implements<CoreLogger::ILoggerProvider>();
+    registry.Type<ObjectPool>().Base<eng::Component>();
 }
 
 }  // namespace foundation

@@ -125,7 +125,7 @@ public:
     int CompareTo(const Tuple& other, const Comparer& comparer) const {
         int result = 0;
         [&]<std::size_t... I>(std::index_sequence<I...>) {
-            ((result = comparer.Compare(std::get<I>(items_), std::get<I>(other.items_)), result == 0) && ...);
+            (void)(((result = comparer.Compare(std::get<I>(items_), std::get<I>(other.items_))) == 0) && ...);
         }(std::make_index_sequence<N>());
         return result;
     }
