@@ -2,6 +2,9 @@
 
 #include <initializer_list>
 
+#include "engine/Ref.h"
+#include "engine/SceneManager.h"
+#include "engine/SceneObject.h"
 #include "engine/test/ConsoleCapture.h"
 #include "engine/test/TestEngine.h"
 #include "foundation/latency/LatencyData.h"
@@ -22,7 +25,7 @@ protected:
         for (const int f : frames) Exchange(f);
     }
 
-    eng::test::TestEngine engine;
+    eng::test::TestEngine engine{GLIMMER_CONTENT_DIR};
     eng::test::ConsoleCapture console;
     LatencyData data;
 };
@@ -59,6 +62,19 @@ TEST_F(LatencyTest, FinishedAtExactlyTenSamples) {
     EXPECT_FALSE(data.IsFinished());
     data.Reset();
     EXPECT_TRUE(data.Samples().empty());
+}
+
+TEST_F(LatencyTest, AnExchangeSpanningASceneLoadIsMeasuredWhole) {
+    const eng::Ref<eng::SceneObject> before = eng::SceneObject::Create("Before");
+    engine.RunFrames(3);
+    data.StartSample();
+    engine.RunFrames(2);
+    eng::SceneManager::LoadScene("Empty");
+    engine.RunFrames(4);
+    data.EndSample();
+    ASSERT_FALSE(before);  // the load took place
+    ASSERT_EQ(data.Samples().size(), 1u);
+    EXPECT_NEAR(data.Samples().front(), 3 * kFrame, 1e-4f);
 }
 
 }  // namespace

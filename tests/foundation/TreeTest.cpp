@@ -10,6 +10,7 @@
 #include "foundation/tree/LCAFinder.h"
 #include "foundation/tree/SkeletonUtils.h"
 #include "foundation/tree/TransformExtensions.h"
+#include "foundation/tree/TreeOperations.h"
 #include "foundation/tree/TreeSnapshot.h"
 #include "foundation/tree/TreeUtils.h"
 #include "foundation/tree/TreeVisitor.h"
@@ -220,6 +221,22 @@ TEST_F(TreeTest, RemoveAllChildrenTakesEffectAtTheEndOfTheFrame) {
     engine.RunFrames(1);
     EXPECT_EQ(b.ChildCount(), 0u);
     EXPECT_EQ(root.ChildCount(), 2u);
+}
+
+TEST_F(TreeTest, CloneCopiesTheWholeSubtreeAtTheTopOfTheScene) {
+    EXPECT_EQ(TreeOperations::Clone(nullptr, true), nullptr);
+    b1.SetLocalPosition({4, 0, 0});
+    for (const bool keepName : {false, true}) {
+        Transform* copy = TreeOperations::Clone(&b, keepName);
+        ASSERT_NE(copy, nullptr);
+        EXPECT_NE(copy, &b);
+        EXPECT_EQ(copy->Parent(), nullptr);
+        EXPECT_EQ(copy->Owner()->Name(), "B");
+        EXPECT_EQ(SkeletonUtils::PrintSkeleton(*copy), " B\n\t B1\n\t B2\n");
+        EXPECT_EQ(copy->GetChild(0)->LocalPosition().x, 4);
+        EXPECT_NE(copy->GetChild(0), &b1);
+    }
+    EXPECT_EQ(b.ChildCount(), 2u);
 }
 
 }  // namespace
