@@ -1,0 +1,135 @@
+#pragma once
+// The local SQLite database of the game (see IGameDB). Every operation takes the one access lock,
+// opens its own connection, runs its statements and closes it again; no connection lives between
+// operations. Values always go in as bound parameters, and a table name is used only when it is
+// a table of the file, quoted. Writes run through a runner that retries a failed statement up to
+// three times (a busy file after its busy wait and a short back-off); the live file itself is
+// never copied, deleted or replaced once the start-up is done.
+//
+// Log lines go straight to the engine console and begin "GameDB".
+#include <filesystem>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/db/IGameDB.h"
+#include "data/db/SqlConnection.h"
+#include "data/db/StateRawData.h"
+#include "engine/App.h"
+#include "engine/Console.h"
+
+namespace data {
+
+struct GameDbOptions {
+    // Empty: the engine's folders. On Android the shipped file is first copied out of the engine's
+    // streaming-assets folder.
+    std::filesystem::path persistentDataPath;
+    std::filesystem::path streamingAssetsPath;
+    // Refresh the local file from the shipped one whatever their versions.
+    bool forceReset = false;
+    // Log every statement with its row count, and the rows an upload takes.
+    bool debugQueries = false;
+    // How long a statement waits for a file another connection holds.
+    int busyTimeoutMs = 1000;
+    // The maintenance operations and the in-place start-up change the shipped file: only content
+    // tools may run them.
+    bool editor = eng::App::IsEditor();
+};
+
+class GameDB final : public IGameDB {
+public:
+    explicit GameDB(GameDbOptions options = {});
+
+    void Terminate() override;
+    bool InitDB() override;
+    bool InitLocalDB() override;
+    bool RegisterAndInitSharedState(const std::string& tableName) override;
+    std::string LoadSyncInfo(const std::string& key) override;
+    bool SaveSyncInfo(const std::string& key, const std::string& value) override;
+    bool SetStateDataAsOutdated() override;
+    bool UpdateState(const std::string& stateId, const std::string& data) override;
+    bool SyncState(const std::string& stateId, const std::string& data) override;
+    bool SaveConfig(const std::string& configTable, const std::string& configId,
+                    const std::string& configData) override;
+    bool SaveSharedState(const std::string& shared, const std::string& sharedId,
+                         const std::string& sharedData) override;
+    int SetSyncStatus(SyncStatus oldStatus, SyncStatus newStatus) override;
+    SyncUpdates GetOutdatedData() override;
+    int GetOutdatedData(std::map<std::string, std::string>& outdatedStates) override;
+    std::vector<std::string> GetAllConfigTableNames() override;
+
+    std::optional<std::string> LoadStateData(const std::string& stateName) override;
+    std::vector<TableRow> LoadConfigRows(const std::string& table) override;
+    std::vector<TableRow> LoadSharedStateRows(const std::string& table) override;
+    bool WriteSharedState(const std::string& table, const std::string& id, const std::string& json,
+                          SyncStatus status) override;
+    bool DeleteSharedStateRow(const std::string& table, const std::string& id) override;
+    bool ClearSharedStateTable(const std::string& table) override;
+
+    // The content version of a database file; 0 when it cannot be read.
+    int CheckDBVersion(const std::filesystem::path& path);
+    // Exact and case-sensitive.
+    bool TableExists(const std::string& tableName);
+    // Tables whose name ends exactly in `postfix` (and is longer), in the file's order.
+    std::vector<std::string> GetAllTableNamesWithPostfix(std::string_view postfix);
+    std::vector<std::string> GetAllStateTableNames() {
+        return GetAllTableNamesWithPostfix("_state");
+    }
+
+    // Maintenance of the shipped file by content tools (GameDbOptions::editor).
+    void IncrementLocalDBVersion();
+    std::vector<StateRawData> LoadStateRawData();
+    bool SaveStateRawData(const std::string& stateTable, const StateRawData& stateRawData);
+    bool DeleteConfig(const std::string& configTable, const std::string& configId);
+    bool DeleteAllConfigs(const std::string& configTable);
+    bool DeleteStateRawData(const std::string& stateTable, const std::string& stateId);
+    bool DeleteAllStateRawDatas(const std::string& stateTable);
+
+    const std::filesystem::path& DbFolder() const { return dbFolder; }
+    const std::filesystem::path& DbPath() const { return dbPath; }
+    const std::filesystem::path& DbStreamingAsset() const { return dbStreamingAsset; }
+    const std::string& ConnectionString() const { return _connectionString; }
+    const std::vector<std::string>& StateTables() const { return _listStateTables; }
+
+private:
+    // One operation: lock, connect, work, disconnect. A failure is logged with the operation's
+    // name as an entry of `failureKind`; false then.
+    template <class Work>
+    bool Frame(std::string_view operation, Work&& work,
+               eng::LogKind failureKind = eng::LogKind::Exception);
+    void ConnectDB();
+    void DisconnectDB();
+    SqlConnection& Connection() { return *_dbcon; }
+    // Runs one statement that yields no rows, in up to three attempts; the rows it changed. Throws
+    // the last failure once the attempts are spent.
+    int ExecuteQueryWithLockCheck(std::string_view query, SqlValues values = {});
+    // The update, and when it changed no row, the insert; the rows the last one changed.
+    int UpdateElseInsert(std::string_view update, SqlValues updateValues, std::string_view insert,
+                         SqlValues insertValues);
+    // Inside a frame: whether `table` is a table of the file ending in `postfix`.
+    bool IsTable(const std::string& table, std::string_view postfix = {});
+    void RequireTable(const std::string& table);
+    // A maintenance operation outside a content tool is a programming error.
+    void AssertEditor(const char* text) const;
+    bool WriteState(const std::string& stateId, const std::string& data, SyncStatus status,
+                    bool addMissing);
+    // Inside a frame: the Outdated state rows into `states`, marked InProgress; the rows marked.
+    int TakeOutdatedStates(std::map<std::string, std::string>& states);
+    void TableCopyFlow(const std::filesystem::path& source, const std::filesystem::path& target);
+    void SetupDbConnectionAndStatus();
+    [[noreturn]] void DownloadDefaultDB();
+
+    GameDbOptions _options;
+    std::string _connectionString;
+    std::optional<SqlConnection> _dbcon;
+    std::recursive_mutex _dbAccessLock;
+    std::vector<std::string> _listStateTables;
+    std::filesystem::path dbFolder;
+    std::filesystem::path dbPath;
+    std::filesystem::path dbStreamingAsset;
+    bool _debugQueries = false;
+};
+
+}  // namespace data

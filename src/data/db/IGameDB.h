@@ -1,0 +1,165 @@
+#pragma once
+// The game's local database: config tables, the player's state rows, shared-state tables and the
+// bookkeeping of the sync with the game server. Operations never pass a failure on: they log it
+// and give false, 0, the empty text, nothing, or what they collected so far.
+//
+// The record operations are templates over the record types; they map records to and from JSON
+// by field names and stand on the text forms at the end, which an implementation provides.
+#include <concepts>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/db/IConfigData.h"
+#include "data/db/ISharedData.h"
+#include "data/db/IStateData.h"
+#include "data/db/SyncStatus.h"
+#include "data/db/SyncUpdates.h"
+#include "meta/Json.h"
+#include "meta/TypeName.h"
+
+namespace data {
+
+template <class T>
+concept StateRecord =
+    std::derived_from<T, IStateData> && std::default_initializable<T> && meta::HasFields<T>;
+template <class T>
+concept ConfigRecord =
+    std::derived_from<T, IConfigData> && std::default_initializable<T> && meta::HasFields<T>;
+template <class T>
+concept SharedRecord =
+    std::derived_from<T, ISharedData> && std::default_initializable<T> && meta::HasFields<T>;
+
+// One row of a config or shared-state table as stored.
+struct TableRow {
+    std::string id;
+    std::string data;
+};
+
+class IGameDB {
+public:
+    virtual ~IGameDB() = default;
+
+    virtual void Terminate() = 0;
+    // Start-up: creates or refreshes the local file from the shipped one; false when there is no
+    // database to work on.
+    virtual bool InitDB() = 0;
+    // Start-up of content tools on the shipped file in place.
+    virtual bool InitLocalDB() = 0;
+    // Adds a shared-state table to those the upload collects from; false when it was known already
+    // or is not a shared-state table of the file.
+    virtual bool RegisterAndInitSharedState(const std::string& tableName) = 0;
+    virtual std::string LoadSyncInfo(const std::string& key) = 0;
+    virtual bool SaveSyncInfo(const std::string& key, const std::string& value) = 0;
+    template <StateRecord T>
+    std::optional<T> LoadState();
+    // Every Updated state row becomes Outdated, so all states go with the next upload.
+    virtual bool SetStateDataAsOutdated() = 0;
+    // A local change: the row becomes Outdated (a missing row is added).
+    virtual bool UpdateState(const std::string& stateId, const std::string& data) = 0;
+    // A state as received from the server: the existing row becomes Updated.
+    virtual bool SyncState(const std::string& stateId, const std::string& data) = 0;
+    // Rows that do not read are skipped and logged; the others load.
+    template <ConfigRecord T>
+    std::vector<T> LoadConfig();
+    // A config row from the server; only tables whose name ends in "_config".
+    virtual bool SaveConfig(const std::string& configTable, const std::string& configId,
+                            const std::string& configData) = 0;
+    template <SharedRecord T>
+    std::vector<T> LoadSharedState();
+    template <SharedRecord T>
+    bool UpdateSharedState(const T& item) {
+        return WriteSharedState(item.GetTableName(), item.GetId(), meta::ToJsonText(item),
+                                SyncStatus::Outdated);
+    }
+    template <SharedRecord T>
+    bool SyncSharedState(const T& item) {
+        return WriteSharedState(item.GetTableName(), item.GetId(), meta::ToJsonText(item),
+                                SyncStatus::Updated);
+    }
+    // A shared row from the server, status untouched; only registered shared-state tables.
+    virtual bool SaveSharedState(const std::string& shared, const std::string& sharedId,
+                                 const std::string& sharedData) = 0;
+    // Rows with the old status get the new one, in state and every registered shared-state table;
+    // the rows the last statement changed.
+    virtual int SetSyncStatus(SyncStatus oldStatus, SyncStatus newStatus) = 0;
+    // Takes every Outdated row for upload and marks it InProgress.
+    virtual SyncUpdates GetOutdatedData() = 0;
+    // The same for state rows only, into the map; the rows marked.
+    virtual int GetOutdatedData(std::map<std::string, std::string>& outdatedStates) = 0;
+    template <SharedRecord T>
+    bool DeleteSharedState(const T& item) {
+        return DeleteSharedStateRow(item.GetTableName(), item.GetId());
+    }
+    template <SharedRecord T>
+    bool ClearSharedStateData() {
+        return ClearSharedStateTable(T().GetTableName());
+    }
+    virtual std::vector<std::string> GetAllConfigTableNames() = 0;
+
+    // Text forms of the record operations.
+    // The state_data text of a state row; nothing (logged) when there is none.
+    virtual std::optional<std::string> LoadStateData(const std::string& stateName) = 0;
+    virtual std::vector<TableRow> LoadConfigRows(const std::string& table) = 0;
+    virtual std::vector<TableRow> LoadSharedStateRows(const std::string& table) = 0;
+    // Updates the row of that id or adds it, with the given status.
+    virtual bool WriteSharedState(const std::string& table, const std::string& id,
+                                  const std::string& json, SyncStatus status) = 0;
+    virtual bool DeleteSharedStateRow(const std::string& table, const std::string& id) = 0;
+    virtual bool ClearSharedStateTable(const std::string& table) = 0;
+};
+
+namespace detail {
+void LogStateNotLoaded(const std::string& stateName, const std::string* readError);
+void LogConfigRowSkipped(std::string_view typeName, const TableRow& row, const std::string& error);
+void LogSharedRowSkipped(const TableRow& row, const std::string& error);
+}  // namespace detail
+
+template <StateRecord T>
+std::optional<T> IGameDB::LoadState() {
+    T record;
+    const std::string name = record.GetStateName();
+    const std::optional<std::string> text = LoadStateData(name);
+    std::string error;
+    // An empty row reads as a fresh record.
+    if (text && meta::FromJsonText(text->empty() ? std::string_view("{}") : std::string_view(*text),
+                                   record, &error)) {
+        return record;
+    }
+    detail::LogStateNotLoaded(name, text ? &error : nullptr);
+    return std::nullopt;
+}
+
+template <ConfigRecord T>
+std::vector<T> IGameDB::LoadConfig() {
+    std::vector<T> records;
+    for (const TableRow& row : LoadConfigRows(T().GetTableName())) {
+        T record;
+        std::string error;
+        if (meta::FromJsonText(row.data, record, &error)) {
+            records.push_back(std::move(record));
+        } else {
+            detail::LogConfigRowSkipped(meta::FullTypeName<T>(), row, error);
+        }
+    }
+    return records;
+}
+
+template <SharedRecord T>
+std::vector<T> IGameDB::LoadSharedState() {
+    std::vector<T> records;
+    for (const TableRow& row : LoadSharedStateRows(T().GetTableName())) {
+        T record;
+        std::string error;
+        if (meta::FromJsonText(row.data, record, &error)) {
+            records.push_back(std::move(record));
+        } else {
+            detail::LogSharedRowSkipped(row, error);
+        }
+    }
+    return records;
+}
+
+}  // namespace data
