@@ -1,10 +1,9 @@
 // The operations of the local database over its tables, each on a freshly started file.
 #include <gtest/gtest.h>
 
-#include <stdexcept>
-
 #include "GameDbFixture.h"
 #include "engine/test/ConsoleCapture.h"
+#include "foundation/log/Debugger.h"
 
 namespace dbtest {
 namespace {
@@ -355,15 +354,17 @@ TEST_F(GameDbOps, AStatementThatKeepsFailingIsTriedThreeTimesAndReportsFailure) 
 // Maintenance
 
 TEST_F(GameDbOps, MaintenanceNeedsAContentTool) {
-    EXPECT_THROW(db->DeleteConfig("text_config", "a"), std::logic_error);
-    EXPECT_THROW(db->DeleteAllConfigs("text_config"), std::logic_error);
-    EXPECT_THROW(db->IncrementLocalDBVersion(), std::logic_error);
-    EXPECT_THROW(db->InitLocalDB(), std::logic_error);
-    EXPECT_EQ(console.Texts(LogKind::Error),
-              (std::vector<std::string>{"DeleteConfig can only be used in Engine Editor",
-                                        "DeleteAllConfigs can only be used in Engine Editor",
-                                        "Local db can only be incremented in Engine Editor",
-                                        "Local db can only be used in Engine Editor"}));
+    EXPECT_THROW(db->DeleteConfig("text_config", "a"), foundation::AssertionFailed);
+    EXPECT_THROW(db->DeleteAllConfigs("text_config"), foundation::AssertionFailed);
+    EXPECT_THROW(db->IncrementLocalDBVersion(), foundation::AssertionFailed);
+    EXPECT_THROW(db->InitLocalDB(), foundation::AssertionFailed);
+    for (const char* text : {"DeleteConfig can only be used in Engine Editor",
+                             "DeleteAllConfigs can only be used in Engine Editor",
+                             "Local db can only be incremented in Engine Editor",
+                             "Local db can only be used in Engine Editor"}) {
+        EXPECT_EQ(console.Count(text), 1) << text;
+    }
+    EXPECT_EQ(db->DbPath(), fx.Local());
 }
 
 TEST(GameDbMaintenance, ContentToolsEditTheShippedFileInPlace) {

@@ -85,9 +85,10 @@ bool DbRefresh::Run() {
         case Carry::Failed:
             break;
     }
-    if (!replaced)
+    if (!replaced) {
         eng::Console::LogWarning("GameDB - Local DB kept, refresh not applied: " +
                                  target_.string());
+    }
     if (std::filesystem::exists(temp_, ec)) {
         std::filesystem::remove(temp_, ec);
         eng::Console::Log("GameDB - Deleting temp DB Copy");
@@ -146,8 +147,9 @@ bool DbRefresh::MoveLocalAside() {
                                    ec.message());
         return false;
     }
-    if (std::filesystem::exists(JournalOf(target_), ec))
+    if (std::filesystem::exists(JournalOf(target_), ec)) {
         std::filesystem::rename(JournalOf(target_), JournalOf(aside), ec);
+    }
     eng::Console::LogWarning("GameDB - Local DB unreadable, kept as: " + aside.string());
     return true;
 }

@@ -7,6 +7,7 @@
 
 #include "data/db/AssetUtils.h"
 #include "data/db/DbRefresh.h"
+#include "foundation/log/Debugger.h"
 
 namespace data {
 
@@ -36,6 +37,10 @@ std::string TableSql(std::string_view pattern, std::string_view table) {
         }
     }
     return sql;
+}
+
+bool HasPostfix(std::string_view name, std::string_view postfix) {
+    return name.size() > postfix.size() && name.ends_with(postfix);
 }
 
 // Appends the (id, data) rows of a two-column query.
@@ -101,9 +106,10 @@ int GameDB::ExecuteQueryWithLockCheck(std::string_view query, SqlValues values) 
             ConnectDB();
             if (attempt == kAttempts) {
                 Console::LogError("GameDB Failed to perform query 3 times. Canceling query.\n");
-                if (_debugQueries)
+                if (_debugQueries) {
                     Console::Log("GameDB Activated query (affected 0 rows):\n" +
                                  std::string(query));
+                }
                 throw;
             }
         }
@@ -119,8 +125,9 @@ int GameDB::UpdateElseInsert(std::string_view update, SqlValues updateValues,
 }
 
 bool GameDB::IsTable(const std::string& table, std::string_view postfix) {
-    if (!postfix.empty() && !(table.size() > postfix.size() && table.ends_with(postfix)))
+    if (!postfix.empty() && !HasPostfix(table, postfix)) {
         return false;
+    }
     SqlStatement statement = Connection().Prepare(
         "SELECT name FROM sqlite_master WHERE type='table' AND name=?1", {table});
     return statement.Step() && !statement.IsNull(0);
@@ -128,12 +135,6 @@ bool GameDB::IsTable(const std::string& table, std::string_view postfix) {
 
 void GameDB::RequireTable(const std::string& table) {
     if (!IsTable(table)) throw std::runtime_error("no such table: " + table);
-}
-
-void GameDB::AssertEditor(const char* text) const {
-    if (_options.editor) return;
-    Console::LogError(text);
-    throw std::logic_error(text);
 }
 
 // Start-up
@@ -228,7 +229,7 @@ bool GameDB::InitDB() {
 }
 
 bool GameDB::InitLocalDB() {
-    AssertEditor("Local db can only be used in Engine Editor");
+    foundation::Debugger::Assert(_options.editor, "Local db can only be used in Engine Editor");
     const auto streaming = _options.streamingAssetsPath.empty() ? eng::App::StreamingAssetsPath()
                                                                 : _options.streamingAssetsPath;
     dbFolder = streaming / "DB";
@@ -250,9 +251,10 @@ void GameDB::DownloadDefaultDB() {
 void GameDB::TableCopyFlow(const std::filesystem::path& source,
                            const std::filesystem::path& target) {
     DbRefresh refresh(source, target, dbFolder / "tempDBCopy.db", _options.busyTimeoutMs);
-    if (refresh.Run())
+    if (refresh.Run()) {
         Console::Log("GameDB - DB UPDATE DONE to Version " +
                      std::to_string(CheckDBVersion(source)));
+    }
 }
 
 void GameDB::SetupDbConnectionAndStatus() {
@@ -363,19 +365,7 @@ bool GameDB::SaveSyncInfo(const std::string& key, const std::string& value) {
 // Config tables
 
 std::vector<TableRow> GameDB::LoadConfigRows(const std::string& table) {
-    std::vector<TableRow> rows;
-    Frame("LoadConfig", [&] {
-        RequireTable(table);
-        const std::string query = TableSql("SELECT {0_id}, {0_data} FROM {0}", table);
-        SqlStatement statement = Connection().Prepare(query);
-        std::vector<TableRow> read;
-        ReadRows(statement, read);
-        if (_debugQueries)
-            Console::Log("GameDB LoadConfig (got " + std::to_string(read.size()) +
-                         " records): " + query);
-        rows = std::move(read);
-    });
-    return rows;
+    return LoadTableRows("LoadConfig", table, false);
 }
 
 bool GameDB::SaveConfig(const std::string& configTable, const std::string& configId,
@@ -414,8 +404,9 @@ std::vector<std::string> GameDB::GetAllTableNamesWithPostfix(std::string_view po
             Connection().Prepare("SELECT tbl_name FROM sqlite_master WHERE type='table'");
         while (statement.Step()) {
             std::string name = statement.Text(0);
-            if (name.size() > postfix.size() && name.ends_with(postfix))
+            if (HasPostfix(name, postfix)) {
                 names.push_back(std::move(name));
+            }
         }
     });
     return names;
@@ -444,17 +435,23 @@ bool GameDB::RegisterAndInitSharedState(const std::string& tableName) {
 }
 
 std::vector<TableRow> GameDB::LoadSharedStateRows(const std::string& table) {
+    return LoadTableRows("LoadSharedState", table, true);
+}
+
+std::vector<TableRow> GameDB::LoadTableRows(std::string_view operation, const std::string& table,
+                                            bool keepPartial) {
     std::vector<TableRow> rows;
-    Frame("LoadSharedState", [&] {
+    const bool done = Frame(operation, [&] {
         RequireTable(table);
         const std::string query = TableSql("SELECT {0_id}, {0_data} FROM {0}", table);
         SqlStatement statement = Connection().Prepare(query);
         ReadRows(statement, rows);
         if (_debugQueries) {
-            Console::Log("GameDB LoadSharedState (got " + std::to_string(rows.size()) +
-                         " records): " + query);
+            Console::Log("GameDB " + std::string(operation) + " (got " +
+                         std::to_string(rows.size()) + " records): " + query);
         }
     });
+    if (!done && !keepPartial) rows.clear();
     return rows;
 }
 
@@ -602,7 +599,8 @@ int GameDB::GetOutdatedData(std::map<std::string, std::string>& outdatedStates) 
 // Maintenance
 
 void GameDB::IncrementLocalDBVersion() {
-    AssertEditor("Local db can only be incremented in Engine Editor");
+    foundation::Debugger::Assert(_options.editor,
+                                 "Local db can only be incremented in Engine Editor");
     std::lock_guard lock(_dbAccessLock);
     try {
         if (dbPath.empty()) throw std::runtime_error("the database is not initialised");
@@ -632,9 +630,10 @@ std::vector<StateRawData> GameDB::LoadStateRawData() {
             row.RawData = statement.Text(1);
             row.Sync = static_cast<SyncStatus>(statement.Int32(2).value_or(0));
         }
-        if (_debugQueries)
+        if (_debugQueries) {
             Console::Log("GameDB LoadConfig (got " + std::to_string(rows.size()) +
                          " records): " + query);
+        }
     });
     return rows;
 }
@@ -660,7 +659,7 @@ bool GameDB::SaveStateRawData(const std::string& stateTable, const StateRawData&
 }
 
 bool GameDB::DeleteConfig(const std::string& configTable, const std::string& configId) {
-    AssertEditor("DeleteConfig can only be used in Engine Editor");
+    foundation::Debugger::Assert(_options.editor, "DeleteConfig can only be used in Engine Editor");
     bool deleted = false;
     Frame("DeleteConfig", [&] {
         if (!IsTable(configTable)) {
@@ -670,15 +669,17 @@ bool GameDB::DeleteConfig(const std::string& configTable, const std::string& con
         }
         deleted = ExecuteQueryWithLockCheck(
                       TableSql("DELETE FROM {0} WHERE {0_id} = ?1", configTable), {configId}) > 0;
-        if (!deleted)
+        if (!deleted) {
             Console::Log("GameDB Delete failed (" + configId +
                          "), config already deleted or did not exist");
+        }
     });
     return deleted;
 }
 
 bool GameDB::DeleteAllConfigs(const std::string& configTable) {
-    AssertEditor("DeleteAllConfigs can only be used in Engine Editor");
+    foundation::Debugger::Assert(_options.editor,
+                                 "DeleteAllConfigs can only be used in Engine Editor");
     bool deleted = false;
     Frame("DeleteAllConfigs", [&] {
         if (!IsTable(configTable)) {

@@ -78,7 +78,8 @@ public:
         return GetAllTableNamesWithPostfix("_state");
     }
 
-    // Maintenance of the shipped file by content tools (GameDbOptions::editor).
+    // Maintenance of the shipped file by content tools (GameDbOptions::editor); elsewhere a call
+    // is a programming error and fails its assertion.
     void IncrementLocalDBVersion();
     std::vector<StateRawData> LoadStateRawData();
     bool SaveStateRawData(const std::string& stateTable, const StateRawData& stateRawData);
@@ -111,8 +112,9 @@ private:
     // Inside a frame: whether `table` is a table of the file ending in `postfix`.
     bool IsTable(const std::string& table, std::string_view postfix = {});
     void RequireTable(const std::string& table);
-    // A maintenance operation outside a content tool is a programming error.
-    void AssertEditor(const char* text) const;
+    // The (id, data) rows of a table; after a failure, the rows read so far or none.
+    std::vector<TableRow> LoadTableRows(std::string_view operation, const std::string& table,
+                                        bool keepPartial);
     bool WriteState(const std::string& stateId, const std::string& data, SyncStatus status,
                     bool addMissing);
     // Inside a frame: the Outdated state rows into `states`, marked InProgress; the rows marked.

@@ -115,6 +115,22 @@ namespace detail {
 void LogStateNotLoaded(const std::string& stateName, const std::string* readError);
 void LogConfigRowSkipped(std::string_view typeName, const TableRow& row, const std::string& error);
 void LogSharedRowSkipped(const TableRow& row, const std::string& error);
+
+// Each row read into a fresh record; a row that does not read goes to `skipped`.
+template <class T, class Skipped>
+std::vector<T> ReadRecords(const std::vector<TableRow>& rows, Skipped skipped) {
+    std::vector<T> records;
+    for (const TableRow& row : rows) {
+        T record;
+        std::string error;
+        if (meta::FromJsonText(row.data, record, &error)) {
+            records.push_back(std::move(record));
+        } else {
+            skipped(row, error);
+        }
+    }
+    return records;
+}
 }  // namespace detail
 
 template <StateRecord T>
@@ -134,32 +150,16 @@ std::optional<T> IGameDB::LoadState() {
 
 template <ConfigRecord T>
 std::vector<T> IGameDB::LoadConfig() {
-    std::vector<T> records;
-    for (const TableRow& row : LoadConfigRows(T().GetTableName())) {
-        T record;
-        std::string error;
-        if (meta::FromJsonText(row.data, record, &error)) {
-            records.push_back(std::move(record));
-        } else {
+    return detail::ReadRecords<T>(
+        LoadConfigRows(T().GetTableName()), [](const TableRow& row, const std::string& error) {
             detail::LogConfigRowSkipped(meta::FullTypeName<T>(), row, error);
-        }
-    }
-    return records;
+        });
 }
 
 template <SharedRecord T>
 std::vector<T> IGameDB::LoadSharedState() {
-    std::vector<T> records;
-    for (const TableRow& row : LoadSharedStateRows(T().GetTableName())) {
-        T record;
-        std::string error;
-        if (meta::FromJsonText(row.data, record, &error)) {
-            records.push_back(std::move(record));
-        } else {
-            detail::LogSharedRowSkipped(row, error);
-        }
-    }
-    return records;
+    return detail::ReadRecords<T>(LoadSharedStateRows(T().GetTableName()),
+                                  detail::LogSharedRowSkipped);
 }
 
 }  // namespace data
