@@ -1,0 +1,101 @@
+#include <vector>
+
+#include "engine/App.h"
+#include "engine/Resources.h"
+#include "engine/TextAsset.h"
+#include "foundation/log/LoggerModules.h"
+#include "foundation/text/Format.h"
+#include "kernel/app/GameApplication.h"
+
+namespace kernel {
+
+using foundation::CoreLogger;
+using foundation::Format;
+using foundation::LoggerModules;
+
+const std::string GameApplication::s_frameworkResourcePath = "Framework";
+const std::string GameApplication::s_applicationResourceName = "Morvask_Application";
+const std::string GameApplication::s_defaultConfigName = "gameConfig";
+std::map<std::string, data::DataElementPtr> GameApplication::s_config;
+
+namespace {
+
+// A copy of a configuration tree that shares only the primitives, which cannot be edited.
+data::DataElementPtr CopyTree(const data::DataElementPtr& node) {
+    if (!node || node->IsNull()) return node;
+    if (node->DataType() == data::DataType::Object) {
+        std::vector<data::DataPair> pairs;
+        for (const data::DataPair& pair : node->GetDataPairs()) pairs.emplace_back(pair.first, CopyTree(pair.second));
+        return data::DataElement::NewObject(std::move(pairs));
+    }
+    if (node->DataType() == data::DataType::Array) {
+        std::vector<data::DataElementPtr> items;
+        for (int i = 0; i < node->Count(); ++i) items.push_back(CopyTree(node->Item(i)));
+        return data::DataElement::NewArray(std::move(items));
+    }
+    return node;
+}
+
+}  // namespace
+
+std::vector<std::string> GameApplication::FrameworkFolders() {
+    const std::string& platform = eng::App::Platform();
+    const std::string local = "Local" + s_frameworkResourcePath;
+    return {platform + "/" + local, local, platform + "/" + s_frameworkResourcePath, s_frameworkResourcePath};
+}
+
+std::shared_ptr<eng::Asset> GameApplication::LoadFrameworkResource(const std::string& name, eng::AssetTest test) {
+    const std::vector<std::string> folders = FrameworkFolders();
+    for (size_t i = 0; i < folders.size(); ++i) {
+        if (auto found = eng::Resources::TryLoad(folders[i] + "/" + name, test)) return found;
+        if (i + 1 < folders.size()) {
+            CoreLogger::LogInfo(LoggerModules::GameApplication,
+                                Format("resource {0} not found in {1}, looking in {2}...", name, folders[i], folders[i + 1]));
+        }
+    }
+    CoreLogger::LogWarning(LoggerModules::GameApplication, Format("resource {0} not found in framework paths!", name));
+    return nullptr;
+}
+
+std::vector<std::shared_ptr<eng::Asset>> GameApplication::LoadCascadingFrameworkResource(const std::string& name,
+                                                                                         eng::AssetTest test) {
+    std::vector<std::shared_ptr<eng::Asset>> found;
+    for (const std::string& folder : FrameworkFolders()) {
+        if (auto asset = eng::Resources::TryLoad(folder + "/" + name, test)) found.push_back(std::move(asset));
+    }
+    return found;
+}
+
+data::DataElementPtr GameApplication::GetConfiguration(const std::string& id) {
+    const std::string name = "Config/" + (id.empty() ? s_defaultConfigName : id);
+    if (auto cached = s_config.find(name); cached != s_config.end()) return CopyTree(cached->second);
+    const auto documents = LoadCascadingFrameworkResource(name, &eng::IsAssetOf<eng::TextAsset>);
+    if (documents.empty()) return data::DataElement::Null();
+    // A document that does not parse throws to the caller and nothing is cached.
+    data::DataElementPtr merged = data::DataElement::Parse(static_cast<const eng::TextAsset&>(*documents[0]).Text());
+    for (size_t i = 1; i < documents.size(); ++i) {
+        merged->Merge(data::DataElement::Parse(static_cast<const eng::TextAsset&>(*documents[i]).Text()));
+    }
+    s_config[name] = merged;
+    return CopyTree(merged);
+}
+
+void GameApplication::LoadLoggerConfig() {
+    const data::DataElementPtr document = GetConfiguration("logger");
+    if (document->IsNull()) return;
+    CoreLogger::LogDebug(loggerModule_, "/////////////////////////// setting logger thresholds ////////////////////////");
+    // Without "Default" the thresholds set in code stay as they are.
+    if (document->ContainsKey("Default")) {
+        const int threshold = CoreLogger::Severity::ParseSeverity(data::DataElement::ToText(document->Item("Default")));
+        std::vector<std::string> modules;
+        for (const std::string& module : CoreLogger::Modules()) modules.push_back(module);
+        for (const std::string& module : modules) CoreLogger::SetThreshold(std::string_view(module), threshold);
+        CoreLogger::SetThreshold(threshold);
+    }
+    for (const data::DataPair& pair : document->GetDataPairs()) {
+        CoreLogger::SetThreshold(std::string_view(pair.first),
+                                 CoreLogger::Severity::ParseSeverity(data::DataElement::ToText(pair.second)));
+    }
+}
+
+}  // namespace kernel

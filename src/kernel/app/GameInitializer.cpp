@@ -1,0 +1,85 @@
+#include "kernel/app/GameInitializer.h"
+
+#include "engine/App.h"
+#include "engine/SceneObject.h"
+#include "engine/World.h"
+#include "foundation/log/CoreLogger.h"
+#include "foundation/log/Debugger.h"
+#include "kernel/app/GameApplication.h"
+#include "kernel/interfaces/ISceneManager.h"
+#include "meta/RuntimeTypeName.h"
+
+namespace kernel {
+
+using foundation::CoreLogger;
+
+GameInitializer::ServiceInitializer& GameInitializer::ServiceInitializer::Run(const std::vector<IApplicationPreInit*>& services,
+                                                                              std::function<void(bool)> doneHandler) {
+    Done.Subscribe(std::move(doneHandler));
+    for (IApplicationPreInit* service : services) {
+        ++_numServices;
+        service->SubscribeDone([this](bool success) { OnServiceDone(success); });
+        service->Init();
+    }
+    started_ = true;
+    // Services that reported from inside their own Init waited for the last one to start.
+    if (_servicesDone == _numServices) Done.Raise(_currentResult);
+    return *this;
+}
+
+void GameInitializer::ServiceInitializer::OnServiceDone(bool success) {
+    if (!success) _currentResult = false;
+    ++_servicesDone;
+    if (started_ && _servicesDone == _numServices) Done.Raise(_currentResult);
+}
+
+void GameInitializer::Fail() {
+    CoreLogger::LogError("Init", "failed to start the application");
+    eng::App::Quit();
+}
+
+void GameInitializer::SwitchToOpeningScene(GameApplication& kernel, const std::string& scene) {
+    kernel.SceneManager()->SwitchScene(scene);
+}
+
+void GameInitializer::OnCreated() {
+    const std::string scene = openingScene;
+    ISplashScreen* splash = Owner()->GetComponentInChildren<ISplashScreen>();
+    const bool kernelExisted = eng::World::Current().FindObjectOfType<GameApplication>() != nullptr;
+    GameApplication* kernel = GameApplication::CreateOrGet();
+    serviceInitializer_ = std::make_unique<ServiceInitializer>();
+
+    std::function<void(bool)> onPreInit;
+    if (!splash) {
+        GameApplication::InitDone.Subscribe([this, kernel, scene] { SwitchToOpeningScene(*kernel, scene); });
+        onPreInit = [this, kernel](bool success) {
+            if (!success) return Fail();
+            StartRoutine(kernel->Init(false));
+        };
+    } else {
+        onPreInit = [this, kernel, splash, scene](bool success) {
+            if (!success) return Fail();
+            splash->Enqueue([kernel] { return kernel->Init(false); }, "Build Game Application");
+            auto enter = [this, kernel, splash, scene] {
+                CoreLogger::LogDebug("GameApplication.Instance == " + kernel->ToString());
+                const auto sceneManager = kernel->SceneManager();
+                CoreLogger::LogDebug("GameApplication.Instance.SceneManager ==" +
+                                     (sceneManager ? meta::RuntimeShortName(typeid(*sceneManager)) : std::string("null")));
+                SwitchToOpeningScene(*kernel, scene);
+            };
+            // A splash screen that finished before the pre-initialisation did still leads on.
+            if (splash->IsDone()) {
+                enter();
+            } else {
+                splash->SubscribeDone(enter);
+            }
+        };
+    }
+    serviceInitializer_->Run(Owner()->GetComponentsInChildren<IApplicationPreInit>(), onPreInit);
+    // A kernel that was alive before this bootstrap means the start-up scene was entered twice.
+    if (GameApplication::Instance() != nullptr && kernelExisted) {
+        foundation::Debugger::Assert(false, "GameApplication initialization called twice!");
+    }
+}
+
+}  // namespace kernel

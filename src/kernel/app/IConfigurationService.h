@@ -1,0 +1,16 @@
+#pragma once
+// Configuration documents through the service interface.
+#include <string>
+
+#include "data/json/DataElement.h"
+#include "kernel/services/IService.h"
+
+namespace kernel {
+
+class IConfigurationService : public virtual IService {
+public:
+    // The merged document "Config/" + id, or the shared Null element.
+    virtual data::DataElementPtr GetConfiguration(const std::string& id) = 0;
+};
+
+}  // namespace kernel

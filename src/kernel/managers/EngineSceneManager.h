@@ -1,0 +1,40 @@
+#pragma once
+// The plain scene manager: a switch announces itself, runs its preload actions, announces the
+// load and has the engine load the scene by name, replacing the loaded scenes. It has no name
+// mapping, no transitions and no pending mark, and never raises SceneLoaded or a transition event.
+#include "kernel/interfaces/ISceneManager.h"
+#include "kernel/managers/SceneEvents.h"
+
+namespace kernel {
+
+class EngineSceneManager : public ISceneManager {
+public:
+    std::shared_ptr<ITask<>> GetInitializer(IServiceResolver& resolver) override;
+
+    void SwitchScene(const std::string& newScene, const PreloadActions& preloadActions) override;
+    void SwitchScene(const std::string& newScene) override { SwitchScene(newScene, {}); }
+    int AddHandler(SceneEvent event, SceneHandler handler) override { return events_.Add(event, std::move(handler)); }
+    void RemoveHandler(SceneEvent event, int id) override { events_.Remove(event, id); }
+    // Loads the scene additively with activation held back, so the task ends only by its time-out.
+    std::shared_ptr<ITask<>> GetAdditiveLoader(const std::string& sceneName, std::shared_ptr<eng::ObjectTemplate>,
+                                               const std::vector<eng::Ref<eng::SceneObject>>&) override;
+    const std::vector<std::shared_ptr<ITask<>>>& LoadActions() const override { return _loadActions; }
+    std::optional<std::string> PendingLoad() const override { return std::nullopt; }
+    void QueueLoadAction(std::shared_ptr<ITask<>>) {}
+
+    // Runs the actions one after another as nested routines.
+    static eng::Routine PreloadActions(kernel::PreloadActions preloadActions);
+    // Steps each action's routine to its end at once, waits not honoured.
+    static void HandlePreloadActions(const kernel::PreloadActions& preloadActions);
+
+    bool asyncLoading = true;
+
+private:
+    eng::Routine _SwitchScene(std::string newScene, kernel::PreloadActions preloadActions);
+
+    SceneEvents events_;
+    ITaskFactory* _taskFactory = nullptr;
+    std::vector<std::shared_ptr<ITask<>>> _loadActions;
+};
+
+}  // namespace kernel
