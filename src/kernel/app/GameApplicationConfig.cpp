@@ -1,5 +1,7 @@
 #include <vector>
 
+#include "data/json/DataArray.h"
+#include "data/json/DataObject.h"
 #include "engine/App.h"
 #include "engine/Resources.h"
 #include "engine/TextAsset.h"
@@ -26,12 +28,12 @@ data::DataElementPtr CopyTree(const data::DataElementPtr& node) {
     if (node->DataType() == data::DataType::Object) {
         std::vector<data::DataPair> pairs;
         for (const data::DataPair& pair : node->GetDataPairs()) pairs.emplace_back(pair.first, CopyTree(pair.second));
-        return data::DataElement::NewObject(std::move(pairs));
+        return std::make_shared<data::DataObject>(std::span<const data::DataPair>(pairs));
     }
     if (node->DataType() == data::DataType::Array) {
         std::vector<data::DataElementPtr> items;
         for (int i = 0; i < node->Count(); ++i) items.push_back(CopyTree(node->Item(i)));
-        return data::DataElement::NewArray(std::move(items));
+        return std::make_shared<data::DataArray>(std::move(items));
     }
     return node;
 }

@@ -4,6 +4,7 @@
 // mapping, no transitions and no pending mark, and never raises SceneLoaded or a transition event.
 #include "kernel/interfaces/ISceneManager.h"
 #include "kernel/managers/SceneEvents.h"
+#include "kernel/tasks/ITaskFactory.h"
 
 namespace kernel {
 

@@ -1,0 +1,13 @@
+#pragma once
+// Registers the kernel types that content files and runtime bindings name: the kernel object's
+// components, the start-up bases, the provider classes the service resolver makes, and the null
+// services.
+namespace meta {
+class Registry;
+}
+
+namespace kernel {
+
+void RegisterKernel(meta::Registry& registry);
+
+}  // namespace kernel
