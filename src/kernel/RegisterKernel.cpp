@@ -12,15 +12,13 @@
 #include "kernel/services/null/NullPresentationServices.h"
 #include "kernel/services/null/NullPublisherServices.h"
 #include "kernel/services/null/NullSocialServices.h"
+#include "kernel/tasks/RegisterTasks.h"
 #include "meta/Registry.h"
 
 namespace kernel {
 
 void RegisterKernel(meta::Registry& registry) {
-    registry.Type<FrameDispatcher>().Base<eng::Behaviour>().Implements<IDispatcher>();
-    registry.Type<RoutineFactory>().Base<FrameDispatcher>().Implements<IRoutineFactory>();
-    registry.Type<TaskFactory>().Base<RoutineFactory>().Implements<ITaskFactory>();
-    registry.Type<TaskQueue>().Base<TaskFactory>().Implements<ITaskQueue>();
+    RegisterTasks(registry);
     registry.Type<GameApplication>().Base<TaskFactory>().Implements<IGameApplication, ISceneController>();
     registry.Type<GameInitializer>().Base<eng::Behaviour>();
     registry.Type<Module>().Base<TaskFactory>().Implements<IModule>();

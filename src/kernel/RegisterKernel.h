@@ -1,5 +1,5 @@
 #pragma once
-// Registers the kernel types that content files and runtime bindings name: the kernel object's
+// Registers the kernel types (the task machinery's among them) that content files and runtime bindings name: the kernel object's
 // components, the start-up bases, the provider classes the service resolver makes, and the null
 // services.
 namespace meta {

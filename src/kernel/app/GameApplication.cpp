@@ -120,6 +120,7 @@ GameApplication* GameApplication::CreateInstanceSync() {
 
 void GameApplication::OnCreated() {
     FrameDispatcher::OnCreated();
+    TaskFactory::SetApplication(this);
     LoggerModules::Register();
     eng::Console::Log(std::string("Setting ZARN logging mode : Is logging enabled - ") +
                       (eng::App::IsDebugBuild() ? "True" : "False"));

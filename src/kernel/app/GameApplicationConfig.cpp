@@ -8,6 +8,7 @@
 #include "foundation/log/LoggerModules.h"
 #include "foundation/text/Format.h"
 #include "kernel/app/GameApplication.h"
+#include "kernel/app/ProbeResource.h"
 
 namespace kernel {
 
@@ -49,7 +50,7 @@ std::vector<std::string> GameApplication::FrameworkFolders() {
 std::shared_ptr<eng::Asset> GameApplication::LoadFrameworkResource(const std::string& name, eng::AssetTest test) {
     const std::vector<std::string> folders = FrameworkFolders();
     for (size_t i = 0; i < folders.size(); ++i) {
-        if (auto found = eng::Resources::TryLoad(folders[i] + "/" + name, test)) return found;
+        if (auto found = ProbeResource(folders[i] + "/" + name, test)) return found;
         if (i + 1 < folders.size()) {
             CoreLogger::LogInfo(LoggerModules::GameApplication,
                                 Format("resource {0} not found in {1}, looking in {2}...", name, folders[i], folders[i + 1]));
@@ -63,7 +64,7 @@ std::vector<std::shared_ptr<eng::Asset>> GameApplication::LoadCascadingFramework
                                                                                          eng::AssetTest test) {
     std::vector<std::shared_ptr<eng::Asset>> found;
     for (const std::string& folder : FrameworkFolders()) {
-        if (auto asset = eng::Resources::TryLoad(folder + "/" + name, test)) found.push_back(std::move(asset));
+        if (auto asset = ProbeResource(folder + "/" + name, test)) found.push_back(std::move(asset));
     }
     return found;
 }

@@ -6,6 +6,7 @@
 #include "foundation/log/LoggerModules.h"
 #include "foundation/text/Format.h"
 #include "kernel/app/GameApplication.h"
+#include "kernel/app/ProbeResource.h"
 #include "kernel/services/IServiceResolver.h"
 #include "kernel/services/null/NullService.h"
 #include "kernel/tasks/RoutineTask.h"
@@ -23,7 +24,7 @@ EngineAssetManager::ResourceLoader::ResourceLoader(std::shared_ptr<eng::Asset> r
 ITask<>& EngineAssetManager::ResourceLoader::Start(ResultHandler handler, float) {
     _taskState = TaskState::Started;
     done_.Subscribe(std::move(handler));
-    if (!_asset.empty()) _resource = eng::Resources::TryLoad(_asset, &eng::IsAssetOf<eng::Asset>);
+    if (!_asset.empty()) _resource = ProbeResource(_asset, &eng::IsAssetOf<eng::Asset>);
     if (!_resource) {
         CoreLogger::LogWarning("EngineResourceManager", Format("resource {0} not found in project!", _asset));
     }
@@ -58,7 +59,7 @@ std::shared_ptr<eng::Asset> EngineAssetManager::GetResource(const std::string& n
         found = GameApplication::LoadFrameworkResource(name);
         if (found && !test(*found)) found.reset();
     }
-    if (!found) found = eng::Resources::TryLoad(name, &eng::IsAssetOf<eng::Asset>);
+    if (!found) found = ProbeResource(name, &eng::IsAssetOf<eng::Asset>);
     if (!found) {
         CoreLogger::LogWarning("EngineResourceManager", Format("resource {0} not found in framework paths!", name));
         return nullptr;

@@ -15,6 +15,17 @@ namespace {
 constexpr const char* kModule = "GameApplication";
 
 std::string NameOf(IModule& module) { return meta::RuntimeShortName(typeid(module)); }
+
+// Runs an initialiser to its end at once. An exception from the work fails that module only,
+// instead of leaving through the stage and ending start-up.
+TaskEnding HandleInitializer(IModule& module, ITask<>& initializer) {
+    try {
+        return initializer.Handle();
+    } catch (const std::exception& e) {
+        CoreLogger::LogError(kModule, Format("exception while initializing module {0}: {1}", NameOf(module), e.what()));
+        return TaskEnding::Exception;
+    }
+}
 }  // namespace
 
 ModuleContainer::ModuleContainer(kernel::TaskFactory& taskFactory, IServiceResolver& serviceResolver,
@@ -52,7 +63,7 @@ void ModuleContainer::Init(int fromStage, int toStage) {
             _failedModules.Set(type, module);
             continue;
         }
-        const TaskEnding ending = initializer->Handle();
+        const TaskEnding ending = HandleInitializer(*module, *initializer);
         if (ending == TaskEnding::Done) {
             CoreLogger::LogDebug(kModule, Format("successfully initialized module {0}", NameOf(*module)));
             _modules.Set(type, module);
@@ -122,7 +133,7 @@ IModule* ModuleContainer::Get(std::type_index type) {
         return nullptr;
     }
     _modulesInInitState.Set(module, initializer);
-    const TaskEnding ending = initializer->Handle();
+    const TaskEnding ending = HandleInitializer(*module, *initializer);
     _modulesInInitState.Remove(module);
     _availableModules.Remove(type);
     if (ending != TaskEnding::Done) {
