@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include "data/json/DataElement.h"
+#include "engine/App.h"
+#include "engine/test/TestContent.h"
+#include "kernel/KernelFixture.h"
+#include "kernel/app/GameApplication.h"
+
+namespace kernel::test {
+namespace {
+
+struct Content {
+    eng::test::TestContent content;
+};
+
+class ConfigurationTest : public Content, public KernelFixture {
+protected:
+    ConfigurationTest() : KernelFixture(content.Path()) {}
+    void Doc(const std::string& folder, const std::string& id, const std::string& json) {
+        content.Write("Resources/" + folder + "/Config/" + id + ".json", json);
+    }
+};
+
+TEST_F(ConfigurationTest, DocumentsMergeAcrossTheFourFoldersMostSpecificFirst) {
+    eng::App::SetPlatform("Android");
+    Doc("Framework", "gameConfig", R"({"a": "framework", "b": "framework", "c": "framework", "deep": {"x": 1}})");
+    Doc("Android/Framework", "gameConfig", R"({"b": "android", "deep": {"y": 2}})");
+    Doc("LocalFramework", "gameConfig", R"({"c": "local"})");
+    Doc("Android/LocalFramework", "gameConfig", R"({"a": "android-local"})");
+    const data::DataElementPtr config = GameApplication::GetConfiguration("");
+    using data::DataElement;
+    EXPECT_EQ(DataElement::ToText(config->Item("a")), "android-local");
+    EXPECT_EQ(DataElement::ToText(config->Item("b")), "android");
+    EXPECT_EQ(DataElement::ToText(config->Item("c")), "local");
+    EXPECT_TRUE(config->Item("deep")->ContainsKey("y"));
+    EXPECT_FALSE(config->Item("deep")->ContainsKey("x"));  // merged at the top level only
+
+    // A caller's edit does not reach the next caller.
+    config->SetItem("a", DataElement::ToDataPrimitive(std::string("changed")));
+    config->Item("deep")->SetItem("y", DataElement::ToDataPrimitive(std::string("changed")));
+    const data::DataElementPtr again = GameApplication::GetConfiguration("gameConfig");
+    EXPECT_EQ(DataElement::ToText(again->Item("a")), "android-local");
+    EXPECT_EQ(DataElement::ToInt32(again->Item("deep")->Item("y")), 2);
+}
+
+TEST_F(ConfigurationTest, MissingDocumentIsNullEachTimeAndMalformedOneThrows) {
+    Doc("Framework", "broken", "{\"a\": ");
+    EXPECT_TRUE(GameApplication::GetConfiguration("nothing")->IsNull());
+    EXPECT_TRUE(GameApplication::GetConfiguration("nothing")->Item("key")->IsNull());
+    EXPECT_ANY_THROW(GameApplication::GetConfiguration("broken"));
+    EXPECT_ANY_THROW(GameApplication::GetConfiguration("broken"));  // nothing was cached
+}
+
+TEST_F(ConfigurationTest, FrameworkResourceLookupLogsEachFolderTried) {
+    content.Write("Resources/Framework/Thing.txt", "here");
+    EXPECT_NE(GameApplication::LoadFrameworkResource("Thing"), nullptr);
+    EXPECT_EQ(log.Count("resource Thing not found in"), 3);
+    EXPECT_FALSE(log.Contains("resource Thing not found in framework paths!"));
+    EXPECT_EQ(GameApplication::LoadFrameworkResource("Nowhere"), nullptr);
+    EXPECT_TRUE(log.Contains("resource Nowhere not found in framework paths!"));
+    EXPECT_EQ(console.Count(eng::LogKind::Warning), 0);  // the engine's own missing-file warning stays quiet
+}
+
+TEST_F(ConfigurationTest, LoggerDocumentSetsThresholds) {
+    using foundation::CoreLogger;
+    const int tasks = CoreLogger::RegisterModule("Tasks");
+    CoreLogger::SetThreshold(tasks, 250);
+    Doc("LocalFramework", "logger", R"({"Default": "Error"})");
+    Doc("Framework", "logger", R"({"Default": "Trace", "Tasks": "Debug", "NewModule": "Warning"})");
+    GameApplication* kernel = eng::SceneObject::Create("k")->AddComponent<GameApplication>();
+    kernel->LoadLoggerConfig();
+    EXPECT_EQ(CoreLogger::GetThreshold("Default"), CoreLogger::Severity::Error);
+    EXPECT_EQ(CoreLogger::GetThreshold("Tasks"), CoreLogger::Severity::Debug);
+    EXPECT_EQ(CoreLogger::GetThreshold("SceneManager"), CoreLogger::Severity::Error);
+    EXPECT_EQ(CoreLogger::GetThreshold("NewModule"), CoreLogger::Severity::Warning);
+}
+
+TEST_F(ConfigurationTest, LoggerDocumentWithoutDefaultLeavesTheOtherThresholds) {
+    using foundation::CoreLogger;
+    CoreLogger::SetThreshold("SceneManager", 450);
+    Doc("Framework", "logger", R"({"Tasks": "Notice"})");
+    GameApplication* kernel = eng::SceneObject::Create("k")->AddComponent<GameApplication>();
+    kernel->LoadLoggerConfig();
+    EXPECT_EQ(CoreLogger::GetThreshold("SceneManager"), 450);
+    EXPECT_EQ(CoreLogger::GetThreshold("Tasks"), CoreLogger::Severity::Notice);
+}
+
+}  // namespace
+}  // namespace kernel::test
