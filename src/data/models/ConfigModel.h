@@ -1,0 +1,83 @@
+#pragma once
+// Base of the models of a config table: read-only records with ids, loaded once after injection
+// and again whenever a sync names the table. Callers get copies; the records change only through
+// Load. A model passes its own class name to the constructor (it names the logger module and the
+// log lines):
+//   class TextConfigModel : public ConfigModel<TextConfigData> {
+//   public:
+//       TextConfigModel() : ConfigModel("TextConfigModel") {}
+//   };
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/db/IGameDB.h"
+#include "data/models/ModelLog.h"
+#include "data/models/SyncSignals.h"
+#include "engine/Console.h"
+#include "foundation/log/CoreLogger.h"
+#include "foundation/log/Debugger.h"
+
+namespace data {
+
+template <ConfigRecord T>
+class ConfigModel {
+public:
+    explicit ConfigModel(std::string className) : _class(std::move(className)) {}
+    virtual ~ConfigModel() {
+        if (syncConfigsSignal) syncConfigsSignal->RemoveListener(this, &ConfigModel::OnConfigSync);
+    }
+    ConfigModel(const ConfigModel&) = delete;
+    ConfigModel& operator=(const ConfigModel&) = delete;
+
+    template <class I>
+    void Inject(I& in) {
+        in(_gameDB);
+        in(syncConfigsSignal);
+    }
+    // The container's call after injection.
+    void PostConstruct() { Init(); }
+
+    // Registers the logger module, loads, and starts following the config sync.
+    virtual void Init() {
+        _loggerModule = foundation::CoreLogger::RegisterModule(_class);
+        Load();
+        syncConfigsSignal->AddListener(this, &ConfigModel::OnConfigSync);
+    }
+
+    bool Load() {
+        _configs = _gameDB->LoadConfig<T>();
+        eng::Console::Log(ModelLog::LoadLines("LOAD CONFIG (" + _class + ") got " + std::to_string(_configs.size()) +
+                                                  " configs:",
+                                              _configs, _maxLogItems));
+        return true;
+    }
+
+    void OnConfigSync(const SyncNames& affectedTables) {
+        if (Mentions(affectedTables, T().GetTableName())) Load();
+    }
+
+    std::vector<T> GetAllConfigs() const { return _configs; }
+
+    // A copy of the first record with that id; asking for an id no record has is a programming
+    // error.
+    T GetConfig(const std::string& id) const {
+        for (const T& config : _configs) {
+            if (config.GetId() == id) return config;
+        }
+        foundation::Debugger::Assert(false, _class + ".GetConfig(id) - Request for config data with illegal id: " + id);
+        return T();
+    }
+
+    const std::string& ClassName() const { return _class; }
+
+protected:
+    IGameDB* _gameDB = nullptr;
+    std::shared_ptr<SyncConfigsSignal> syncConfigsSignal;  // shared, so it outlives this listener
+    std::string _class;
+    int _loggerModule = 0;
+    std::vector<T> _configs;
+    std::size_t _maxLogItems = 25;
+};
+
+}  // namespace data

@@ -1,0 +1,30 @@
+#include "data/models/RegisterModels.h"
+
+#include "data/models/GeneralParameterConfigModel.h"
+#include "data/models/SettingsStateModel.h"
+#include "data/models/SyncSignals.h"
+#include "data/models/TextConfigModel.h"
+#include "data/models/ZARNConfigModel.h"
+#include "meta/Registry.h"
+
+namespace data {
+
+void RegisterModels(meta::Registry& registry) {
+    registry.Type<SyncConfigsSignal>();
+    registry.Type<SyncStatesSignal>();
+    registry.Type<SyncSharedStateSignal>();
+
+    registry.Type<GeneralParameterConfigModel>();
+    registry.Type<TextConfigModel>();
+    registry.Type<SettingsStateModel>();
+    registry.Type<ZARNConfigModel>();
+
+    registry.Type<GeneralParameterConfigData>().Implements<IConfigData>();
+    registry.Type<TextConfigData>().Implements<IConfigData>();
+    registry.Type<ZARNConfigData>().Implements<IConfigData>();
+    registry.Type<SettingsStateData>().Implements<IStateData>();
+    registry.Type<GenericPropertyData>();
+    registry.Type<BindingData>();
+}
+
+}  // namespace data
