@@ -6,28 +6,16 @@
 #include "data/models/ConfigModel.h"
 #include "data/models/SharedStateModel.h"
 #include "data/models/StateModel.h"
-#include "data/models/TextConfigModel.h"
+#include "data/models/GeneralParameterConfigModel.h"
 #include "foundation/log/Debugger.h"
 
 namespace {
 
-struct ItemData : data::IConfigData {
-    std::string id;
-    int price = 0;
-    template <class V>
-    void Fields(V& v) {
-        v("id", id);
-        v("price", price);
-    }
-    std::string GetTableName() const override { return "item_config"; }
-    std::string GetId() const override { return id; }
-    std::string ToLogString() const override { return "Item " + id; }
-    std::unique_ptr<data::IConfigData> Clone() const override { return std::make_unique<ItemData>(*this); }
-};
-
-class ItemConfigModel : public data::ConfigModel<ItemData> {
+// Config and shared records of the database's own tests: TextRecord {id, text} of "text_config"
+// and EventRecord {id, score} of "event_state".
+class TextRecordModel : public data::ConfigModel<dbtest::TextRecord> {
 public:
-    ItemConfigModel() : ConfigModel("ItemConfigModel") {}
+    TextRecordModel() : ConfigModel("TextRecordModel") {}
 };
 
 struct ProgressData : data::IStateData {
@@ -43,64 +31,44 @@ struct ProgressData : data::IStateData {
     std::unique_ptr<data::IStateData> Clone() const override { return std::make_unique<ProgressData>(*this); }
 };
 
-class ProgressStateModel : public data::StateModel<ProgressData> {
+// How often a model's hooks ran.
+struct HookCounts {
+    int validated = 0;
+    int afterSync = 0;
+};
+
+class ProgressStateModel : public data::StateModel<ProgressData>, public HookCounts {
 public:
     ProgressStateModel() : StateModel("ProgressStateModel") {}
     void LevelUp() {
         ++_data.level;
         Save();
     }
-    int validated = 0;
-    int afterSync = 0;
 
 protected:
-    bool ValidateInit() override {
-        ++validated;
-        return true;
-    }
+    bool ValidateInit() override { return ++validated; }
     void PerformAfterSync() override { ++afterSync; }
 };
 
-struct EventData : data::ISharedData {
-    std::string id;
-    int score = 0;
-    template <class V>
-    void Fields(V& v) {
-        v("id", id);
-        v("score", score);
-    }
-    std::string GetTableName() const override { return "event_state"; }
-    std::string GetId() const override { return id; }
-    std::string ToLogString() const override { return "Event " + id; }
-    std::unique_ptr<data::ISharedData> Clone() const override { return std::make_unique<EventData>(*this); }
-};
-
-class EventStateModel : public data::SharedStateModel<EventData> {
+class EventStateModel : public data::SharedStateModel<dbtest::EventRecord>, public HookCounts {
 public:
     EventStateModel() : SharedStateModel("EventStateModel") {}
-    int validated = 0;
-    int afterSync = 0;
 
 protected:
-    bool ValidateInit() override {
-        ++validated;
-        return true;
-    }
-    bool ValidateAfterSync() override {
-        ++afterSync;
-        return true;
-    }
+    bool ValidateInit() override { return ++validated; }
+    bool ValidateAfterSync() override { return ++afterSync; }
 };
 
 class ModelBasesTest : public modeltest::ModelFixture {
 protected:
     ModelBasesTest() {
-        BindModel<ItemConfigModel>();
+        BindModel<TextRecordModel>();
         BindModel<ProgressStateModel>();
         BindModel<EventStateModel>();
+        Sql("DELETE FROM text_config");
     }
-    void AddItem(const std::string& id, int price) const {
-        AddConfig("item_config", id, R"({"id":")" + id + R"(","price":)" + std::to_string(price) + "}");
+    void AddText(const std::string& id, const std::string& text) const {
+        AddConfig("text_config", id, R"({"id":")" + id + R"(","text":")" + text + R"("})");
     }
     void AddEvent(const std::string& id, int score, int sync) const {
         Sql("INSERT INTO event_state VALUES ('" + id + R"(', '{"id":")" + id + R"(","score":)" +
@@ -109,29 +77,29 @@ protected:
 };
 
 TEST_F(ModelBasesTest, ConfigModelIsMadeOnceLoadedOnceAndLogsItsRecords) {
-    AddItem("hat", 5);
-    AddItem("shoe", 7);
-    ItemConfigModel& model = Model<ItemConfigModel>();
-    EXPECT_EQ(&Model<ItemConfigModel>(), &model);
-    EXPECT_EQ(console.Count("LOAD CONFIG (ItemConfigModel)"), 1);
-    EXPECT_TRUE(console.Contains("LOAD CONFIG (ItemConfigModel) got 2 configs:\nItem hat\nItem shoe"));
+    AddText("hat", "five");
+    AddText("shoe", "seven");
+    TextRecordModel& model = Model<TextRecordModel>();
+    EXPECT_EQ(&Model<TextRecordModel>(), &model);
+    EXPECT_EQ(console.Count("LOAD CONFIG (TextRecordModel)"), 1);
+    EXPECT_TRUE(console.Contains("LOAD CONFIG (TextRecordModel) got 2 configs:\nhat\nshoe"));
     ASSERT_EQ(model.GetAllConfigs().size(), 2u);
-    EXPECT_EQ(model.GetConfig("shoe").price, 7);
+    EXPECT_EQ(model.GetConfig("shoe").text, "seven");
     // The model's logger module carries its own name.
-    EXPECT_EQ(foundation::CoreLogger::GetThreshold("ItemConfigModel"), foundation::CoreLogger::GetThreshold(0));
+    EXPECT_EQ(foundation::CoreLogger::GetThreshold("TextRecordModel"), foundation::CoreLogger::GetThreshold(0));
 }
 
 TEST_F(ModelBasesTest, LoadLogsListAtMost25RecordsAndTellHowManyWereLeftOut) {
-    std::string items, events;
+    std::string texts, events;
     for (int i = 0; i < 30; ++i) {
         const std::string n = std::to_string(i);
-        items += (i ? "," : "") + ("('item" + n + R"(', '{"id":"item)" + n + R"("}'))");
+        texts += (i ? "," : "") + ("('text" + n + R"(', '{"id":"text)" + n + R"("}'))");
         events += (i ? "," : "") + ("('event" + n + R"(', '{"id":"event)" + n + R"("}', 0))");
     }
-    Sql("INSERT INTO item_config VALUES " + items + "; INSERT INTO event_state VALUES " + events);
-    Model<ItemConfigModel>();
+    Sql("INSERT INTO text_config VALUES " + texts + "; INSERT INTO event_state VALUES " + events);
+    Model<TextRecordModel>();
     Model<EventStateModel>();
-    for (const char* header : {"LOAD CONFIG (ItemConfigModel) got 30 configs:",
+    for (const char* header : {"LOAD CONFIG (TextRecordModel) got 30 configs:",
                                "LOAD SHAREDSTATE (EventStateModel) got 30 sharedStates:"}) {
         SCOPED_TRACE(header);
         const auto texts = console.Texts(eng::LogKind::Log);
@@ -144,52 +112,52 @@ TEST_F(ModelBasesTest, LoadLogsListAtMost25RecordsAndTellHowManyWereLeftOut) {
 }
 
 TEST_F(ModelBasesTest, AccessorsHandOutCopies) {
-    AddItem("hat", 5);
+    AddText("hat", "five");
     AddEvent("e1", 3, 0);
-    auto& items = Model<ItemConfigModel>();
+    auto& texts = Model<TextRecordModel>();
     auto& progress = Model<ProgressStateModel>();
     auto& events = Model<EventStateModel>();
 
-    ItemData item = items.GetConfig("hat");
-    item.price = 99;
-    items.GetAllConfigs()[0].price = 99;
+    dbtest::TextRecord text = texts.GetConfig("hat");
+    text.text = "changed";
+    texts.GetAllConfigs()[0].text = "changed";
     ProgressData state = progress.GetState();
     state.level = 99;
     auto event = events.GetSharedStateItem("e1");
     event->score = 99;
     events.GetAllSharedState()[0].score = 99;
 
-    EXPECT_EQ(items.GetConfig("hat").price, 5);
+    EXPECT_EQ(texts.GetConfig("hat").text, "five");
     EXPECT_EQ(progress.GetState().level, 1);
     EXPECT_EQ(events.GetSharedStateItem("e1")->score, 3);
 }
 
 TEST_F(ModelBasesTest, AnUnknownConfigIdIsAProgrammingError) {
-    auto& items = Model<ItemConfigModel>();
+    auto& texts = Model<TextRecordModel>();
     try {
-        items.GetConfig("nothing");
+        texts.GetConfig("nothing");
         FAIL() << "no assertion";
     } catch (const foundation::AssertionFailed& e) {
-        EXPECT_STREQ(e.what(), "ItemConfigModel.GetConfig(id) - Request for config data with illegal id: nothing");
+        EXPECT_STREQ(e.what(), "TextRecordModel.GetConfig(id) - Request for config data with illegal id: nothing");
     }
 }
 
 TEST_F(ModelBasesTest, ConfigModelsReloadOnlyWhenASyncNamesTheirTable) {
-    AddItem("hat", 5);
-    auto& items = Model<ItemConfigModel>();
-    Model<data::TextConfigModel>();
-    AddItem("shoe", 7);
+    AddText("hat", "five");
+    auto& texts = Model<TextRecordModel>();
+    Model<data::GeneralParameterConfigModel>();
+    AddText("shoe", "seven");
     console.Clear();
 
     Dispatch<data::SyncConfigsSignal>({});
-    Dispatch<data::SyncConfigsSignal>({"text_config_x", "ITEM_CONFIG"});
-    EXPECT_EQ(items.GetAllConfigs().size(), 1u);
+    Dispatch<data::SyncConfigsSignal>({"text_config_x", "TEXT_CONFIG"});
+    EXPECT_EQ(texts.GetAllConfigs().size(), 1u);
     EXPECT_FALSE(console.Contains("LOAD CONFIG"));
 
-    Dispatch<data::SyncConfigsSignal>({"item_config"});
-    EXPECT_EQ(items.GetAllConfigs().size(), 2u);
-    EXPECT_EQ(console.Count("LOAD CONFIG (ItemConfigModel)"), 1);
-    EXPECT_FALSE(console.Contains("LOAD CONFIG (TextConfigModel)"));
+    Dispatch<data::SyncConfigsSignal>({"text_config"});
+    EXPECT_EQ(texts.GetAllConfigs().size(), 2u);
+    EXPECT_EQ(console.Count("LOAD CONFIG (TextRecordModel)"), 1);
+    EXPECT_FALSE(console.Contains("LOAD CONFIG (GeneralParameterConfigModel)"));
 }
 
 TEST_F(ModelBasesTest, StateModelLoadsValidatesAndReloadsOnItsOwnStateName) {
@@ -252,7 +220,7 @@ TEST_F(ModelBasesTest, SharedStateSaveDeleteAndClear) {
     AddEvent("old", 1, 0);
     auto& events = Model<EventStateModel>();
 
-    EventData added;
+    dbtest::EventRecord added;
     added.id = "fresh";
     added.score = 9;
     EXPECT_TRUE(events.Save(added));
@@ -272,12 +240,12 @@ TEST_F(ModelBasesTest, AModelOfAChildContextStopsListeningWhenItGoes) {
     auto& signal = *Injection().GetInstance<data::SyncConfigsSignal>();
     {
         ioc::Context child(registry);
-        child.Injection().Bind<ItemConfigModel>().ToSingleton();
-        child.Injection().GetInstance<ItemConfigModel>();
+        child.Injection().Bind<TextRecordModel>().ToSingleton();
+        child.Injection().GetInstance<TextRecordModel>();
         EXPECT_EQ(signal.ListenerCount(), 1u);
     }
     EXPECT_EQ(signal.ListenerCount(), 0u);
-    signal.Dispatch({"item_config"});
+    signal.Dispatch({"text_config"});
 }
 
 }  // namespace

@@ -7,13 +7,11 @@
 //   public:
 //       TextConfigModel() : ConfigModel("TextConfigModel") {}
 //   };
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "data/db/IGameDB.h"
+#include "data/models/ModelBase.h"
 #include "data/models/ModelLog.h"
-#include "data/models/SyncSignals.h"
 #include "engine/Console.h"
 #include "foundation/log/CoreLogger.h"
 #include "foundation/log/Debugger.h"
@@ -21,28 +19,15 @@
 namespace data {
 
 template <ConfigRecord T>
-class ConfigModel {
+class ConfigModel : public ModelBase<SyncConfigsSignal> {
 public:
-    explicit ConfigModel(std::string className) : _class(std::move(className)) {}
-    virtual ~ConfigModel() {
-        if (syncConfigsSignal) syncConfigsSignal->RemoveListener(this, &ConfigModel::OnConfigSync);
-    }
-    ConfigModel(const ConfigModel&) = delete;
-    ConfigModel& operator=(const ConfigModel&) = delete;
-
-    template <class I>
-    void Inject(I& in) {
-        in(_gameDB);
-        in(syncConfigsSignal);
-    }
-    // The container's call after injection.
-    void PostConstruct() { Init(); }
+    explicit ConfigModel(std::string className) : ModelBase(std::move(className)) {}
 
     // Registers the logger module, loads, and starts following the config sync.
-    virtual void Init() {
+    void Init() override {
         _loggerModule = foundation::CoreLogger::RegisterModule(_class);
         Load();
-        syncConfigsSignal->AddListener(this, &ConfigModel::OnConfigSync);
+        ListenToSync([this](const SyncNames& names) { OnConfigSync(names); });
     }
 
     bool Load() {
@@ -69,15 +54,10 @@ public:
         return T();
     }
 
-    const std::string& ClassName() const { return _class; }
-
 protected:
-    IGameDB* _gameDB = nullptr;
-    std::shared_ptr<SyncConfigsSignal> syncConfigsSignal;  // shared, so it outlives this listener
-    std::string _class;
     int _loggerModule = 0;
     std::vector<T> _configs;
-    std::size_t _maxLogItems = 25;
+    std::size_t _maxLogItems = 25;  // the load log lists at most this many records
 };
 
 }  // namespace data

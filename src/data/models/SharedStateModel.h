@@ -8,43 +8,28 @@
 //       EventStateModel() : SharedStateModel("EventStateModel") {}
 //   };
 #include <algorithm>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "data/db/IGameDB.h"
+#include "data/models/ModelBase.h"
 #include "data/models/ModelLog.h"
-#include "data/models/SyncSignals.h"
 #include "engine/Console.h"
 
 namespace data {
 
 template <SharedRecord T>
-class SharedStateModel {
+class SharedStateModel : public ModelBase<SyncSharedStateSignal> {
 public:
-    explicit SharedStateModel(std::string className) : _class(std::move(className)) {}
-    virtual ~SharedStateModel() {
-        if (syncSharedStateSignal) syncSharedStateSignal->RemoveListener(this, &SharedStateModel::OnSharedStateSync);
-    }
-    SharedStateModel(const SharedStateModel&) = delete;
-    SharedStateModel& operator=(const SharedStateModel&) = delete;
-
-    template <class I>
-    void Inject(I& in) {
-        in(_gameDB);
-        in(syncSharedStateSignal);
-    }
-    // The container's call after injection.
-    void PostConstruct() { Init(); }
+    explicit SharedStateModel(std::string className) : ModelBase(std::move(className)) {}
 
     // Registers the table for upload (its rows left InProgress become Outdated), loads, lets the
     // subclass check what it got, and starts following the shared-state sync.
-    virtual void Init() {
+    void Init() override {
         _gameDB->RegisterAndInitSharedState(T().GetTableName());
         Load();
         ValidateInit();
-        syncSharedStateSignal->AddListener(this, &SharedStateModel::OnSharedStateSync);
+        ListenToSync([this](const SyncNames& names) { OnSharedStateSync(names); });
     }
 
     bool Load() {
@@ -92,16 +77,13 @@ public:
         return std::nullopt;
     }
 
-    const std::string& Tag() const { return _class; }
+    const std::string& Tag() const { return ClassName(); }
 
 protected:
     // Hooks after the first load and after a reload caused by a sync.
     virtual bool ValidateInit() { return true; }
     virtual bool ValidateAfterSync() { return true; }
 
-    IGameDB* _gameDB = nullptr;
-    std::shared_ptr<SyncSharedStateSignal> syncSharedStateSignal;  // shared, so it outlives this listener
-    std::string _class;
     std::vector<T> _sharedStateItems;
     std::size_t _maxLogItems = 25;  // the load log lists at most this many items
 };

@@ -9,40 +9,25 @@
 //       SettingsStateModel() : StateModel("SettingsStateModel") {}
 //   };
 #include <exception>
-#include <memory>
 #include <string>
 
-#include "data/db/IGameDB.h"
-#include "data/models/SyncSignals.h"
+#include "data/models/ModelBase.h"
 #include "engine/Console.h"
 #include "meta/Json.h"
 
 namespace data {
 
 template <StateRecord T>
-class StateModel {
+class StateModel : public ModelBase<SyncStatesSignal> {
 public:
-    explicit StateModel(std::string className) : _class(std::move(className)) {}
-    virtual ~StateModel() {
-        if (syncStateSignal) syncStateSignal->RemoveListener(this, &StateModel::OnStateSync);
-    }
-    StateModel(const StateModel&) = delete;
-    StateModel& operator=(const StateModel&) = delete;
-
-    template <class I>
-    void Inject(I& in) {
-        in(_gameDB);
-        in(syncStateSignal);
-    }
-    // The container's call after injection.
-    void PostConstruct() { Init(); }
+    explicit StateModel(std::string className) : ModelBase(std::move(className)) {}
 
     // Loads, lets the subclass check what it got, and starts following the state sync.
-    virtual void Init() {
+    void Init() override {
         eng::Console::Log("Name is " + _class);
         Load();
         ValidateInit();
-        syncStateSignal->AddListener(this, &StateModel::OnStateSync);
+        ListenToSync([this](const SyncNames& names) { OnStateSync(names); });
     }
 
     bool Load() {
@@ -71,16 +56,12 @@ public:
     }
 
     T GetState() const { return _data; }
-    const std::string& ClassName() const { return _class; }
 
 protected:
     // Hooks after the first load and after a reload caused by a sync.
     virtual bool ValidateInit() { return true; }
     virtual void PerformAfterSync() {}
 
-    IGameDB* _gameDB = nullptr;
-    std::shared_ptr<SyncStatesSignal> syncStateSignal;  // shared, so it outlives this listener
-    std::string _class;
     T _data;
 };
 
