@@ -1,7 +1,9 @@
 #include "data/models/RegisterModels.h"
 
 #include "data/models/GeneralParameterConfigModel.h"
+#include "data/models/PrefabData.h"
 #include "data/models/SettingsStateModel.h"
+#include "data/models/StringListAsset.h"
 #include "data/models/SyncSignals.h"
 #include "data/models/TextConfigModel.h"
 #include "data/models/ZARNConfigModel.h"
@@ -25,6 +27,8 @@ void RegisterModels(meta::Registry& registry) {
     registry.Type<SettingsStateData>().Implements<IStateData>();
     registry.Type<GenericPropertyData>();
     registry.Type<BindingData>();
+    registry.Type<PrefabData>();
+    registry.Type<StringListAsset>().Base<eng::DataAsset>();
 }
 
 }  // namespace data

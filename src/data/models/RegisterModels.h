@@ -1,6 +1,7 @@
 #pragma once
 // Registers the framework's models and sync signals, so that the injection container can make
-// them, and the model records.
+// them, the model records, and the holders content files name (PrefabData, StringListAsset).
+// Register the engine's types first (StringListAsset derives its data asset base).
 namespace meta {
 class Registry;
 }
