@@ -30,12 +30,14 @@ TEST(ModelAssets, ContentFillsTextListsAndItemTemplates) {
     registry.Type<ListSettings>("test::ListSettings").Base<eng::DataAsset>();
 
     eng::test::TestContent content;
-    content.Write("Resources/Lists/Preload.asset.json",
-                  R"({"type": "data::StringListAsset", "fields": {"strings": ["UI/Frame", "Sounds"]}})");
+    content.Write(
+        "Resources/Lists/Preload.asset.json",
+        R"({"type": "data::StringListAsset", "fields": {"strings": ["UI/Frame", "Sounds"]}})");
     content.Write("Resources/Items/Row.tmpl.json", R"({"name": "Row"})");
-    content.Write("Resources/Lists/Rows.asset.json",
-                  R"({"type": "test::ListSettings", "fields": {"firstTemplateData": {"itemPrefab": {"asset": "Items/Row"}},)"
-                  R"( "templateData": {"itemPrefabPath": "Items/Row"}}})");
+    content.Write(
+        "Resources/Lists/Rows.asset.json",
+        R"({"type": "test::ListSettings", "fields": {"firstTemplateData": {"itemPrefab": {"asset": "Items/Row"}},)"
+        R"( "templateData": {"itemPrefabPath": "Items/Row"}}})");
     eng::test::TestEngine engine(content.Path());
 
     const auto preload = eng::Resources::Load<data::StringListAsset>("Lists/Preload");
@@ -44,7 +46,8 @@ TEST(ModelAssets, ContentFillsTextListsAndItemTemplates) {
 
     const auto rows = eng::Resources::Load<ListSettings>("Lists/Rows");
     ASSERT_TRUE(rows);
-    EXPECT_EQ(rows->firstTemplateData.itemPrefab, eng::Resources::Load<eng::ObjectTemplate>("Items/Row"));
+    EXPECT_EQ(rows->firstTemplateData.itemPrefab,
+              eng::Resources::Load<eng::ObjectTemplate>("Items/Row"));
     EXPECT_FALSE(rows->templateData.itemPrefab);
     EXPECT_EQ(rows->templateData.itemPrefabPath, "Items/Row");
 }

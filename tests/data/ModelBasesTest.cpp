@@ -4,9 +4,9 @@
 
 #include "ModelFixture.h"
 #include "data/models/ConfigModel.h"
+#include "data/models/GeneralParameterConfigModel.h"
 #include "data/models/SharedStateModel.h"
 #include "data/models/StateModel.h"
-#include "data/models/GeneralParameterConfigModel.h"
 #include "foundation/log/Debugger.h"
 
 namespace {
@@ -28,7 +28,9 @@ struct ProgressData : data::IStateData {
     }
     std::string GetStateName() const override { return "progressState"; }
     std::string ToLogString() const override { return "Progress " + std::to_string(level); }
-    std::unique_ptr<data::IStateData> Clone() const override { return std::make_unique<ProgressData>(*this); }
+    std::unique_ptr<data::IStateData> Clone() const override {
+        return std::make_unique<ProgressData>(*this);
+    }
 };
 
 // How often a model's hooks ran.
@@ -86,7 +88,8 @@ TEST_F(ModelBasesTest, ConfigModelIsMadeOnceLoadedOnceAndLogsItsRecords) {
     ASSERT_EQ(model.GetAllConfigs().size(), 2u);
     EXPECT_EQ(model.GetConfig("shoe").text, "seven");
     // The model's logger module carries its own name.
-    EXPECT_EQ(foundation::CoreLogger::GetThreshold("TextRecordModel"), foundation::CoreLogger::GetThreshold(0));
+    EXPECT_EQ(foundation::CoreLogger::GetThreshold("TextRecordModel"),
+              foundation::CoreLogger::GetThreshold(0));
 }
 
 TEST_F(ModelBasesTest, LoadLogsListAtMost25RecordsAndTellHowManyWereLeftOut) {
@@ -107,7 +110,8 @@ TEST_F(ModelBasesTest, LoadLogsListAtMost25RecordsAndTellHowManyWereLeftOut) {
                                        [&](const std::string& t) { return t.starts_with(header); });
         ASSERT_NE(line, texts.end());
         EXPECT_EQ(std::count(line->begin(), line->end(), '\n'), 26);
-        EXPECT_TRUE(line->ends_with("24\n.... (Reached maximum items to display. Displayed 25 items out of 30)"));
+        EXPECT_TRUE(line->ends_with(
+            "24\n.... (Reached maximum items to display. Displayed 25 items out of 30)"));
     }
 }
 
@@ -138,7 +142,9 @@ TEST_F(ModelBasesTest, AnUnknownConfigIdIsAProgrammingError) {
         texts.GetConfig("nothing");
         FAIL() << "no assertion";
     } catch (const foundation::AssertionFailed& e) {
-        EXPECT_STREQ(e.what(), "TextRecordModel.GetConfig(id) - Request for config data with illegal id: nothing");
+        EXPECT_STREQ(
+            e.what(),
+            "TextRecordModel.GetConfig(id) - Request for config data with illegal id: nothing");
     }
 }
 
@@ -225,7 +231,8 @@ TEST_F(ModelBasesTest, SharedStateSaveDeleteAndClear) {
     added.score = 9;
     EXPECT_TRUE(events.Save(added));
     EXPECT_EQ(events.GetSharedStateItem("fresh")->score, 9);
-    EXPECT_EQ(SqlText("SELECT event_state_sync FROM event_state WHERE event_state_id = 'fresh'"), "1");
+    EXPECT_EQ(SqlText("SELECT event_state_sync FROM event_state WHERE event_state_id = 'fresh'"),
+              "1");
 
     EXPECT_TRUE(events.DeleteSharedState(*events.GetSharedStateItem("old")));
     EXPECT_FALSE(events.GetSharedStateItem("old"));

@@ -24,9 +24,11 @@ ModelFixture::ModelFixture() : db(files.Start()) {
 
 ModelFixture::~ModelFixture() { context.reset(); }
 
-void ModelFixture::AddConfig(const std::string& table, const std::string& id, const std::string& json) const {
+void ModelFixture::AddConfig(const std::string& table, const std::string& id,
+                             const std::string& json) const {
     auto quoted = [](std::string text) {
-        for (std::size_t at = text.find('\''); at != std::string::npos; at = text.find('\'', at + 2)) {
+        for (std::size_t at = text.find('\''); at != std::string::npos;
+             at = text.find('\'', at + 2)) {
             text.insert(at, 1, '\'');
         }
         return "'" + text + "'";

@@ -35,7 +35,9 @@ protected:
 
     // Raw SQL on the player's database file.
     void Sql(const std::string& sql) const { dbtest::Sql(files.Local(), sql); }
-    std::string SqlText(const std::string& sql) const { return dbtest::SqlText(files.Local(), sql); }
+    std::string SqlText(const std::string& sql) const {
+        return dbtest::SqlText(files.Local(), sql);
+    }
     // Adds a config row whose data is the JSON text.
     void AddConfig(const std::string& table, const std::string& id, const std::string& json) const;
     // The data and sync status of a state row, joined by "|".

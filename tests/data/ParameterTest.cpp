@@ -34,7 +34,8 @@ TEST(InvariantParse, ReadsNumbersAndWordsTheSameWayEverywhere) {
 
 class ParameterTest : public modeltest::ModelFixture {
 protected:
-    void AddParameter(const std::string& id, const std::string& type, const std::string& value) const {
+    void AddParameter(const std::string& id, const std::string& type,
+                      const std::string& value) const {
         AddConfig("general_parameter_config", id + "#" + type,
                   R"({"id":")" + id + R"(","type":")" + type + R"(","value":")" + value + R"("})");
     }
@@ -68,15 +69,18 @@ TEST_F(ParameterTest, TypedGettersReadTheirOwnTypeAndWarnOtherwise) {
     };
     const Case cases[] = {
         {[&] { return parameters.GetString("RequestExpirationTime", "d") == "d"; },
-         "GetString: called for id=\"RequestExpirationTime\" that stored as type=int. Returning default value."},
+         "GetString: called for id=\"RequestExpirationTime\" that stored as type=int. Returning "
+         "default value."},
         {[&] { return parameters.GetFloat("Twice", 9) == 9; },
          "GetFloat: called for id=\"Twice\" that stored as type=int. Returning default value."},
         {[&] { return parameters.GetBool("Missing", true); },
          "GetBool: id=\"Missing\" not found. Returning default value."},
         {[&] { return parameters.GetInt("Broken", -1) == -1; },
-         "GetInt: id=\"Broken\" holds \"12abc\", which does not read as int. Returning default value."},
+         "GetInt: id=\"Broken\" holds \"12abc\", which does not read as int. Returning default "
+         "value."},
         {[&] { return parameters.GetFloat("Comma", 3) == 3; },
-         "GetFloat: id=\"Comma\" holds \"1,5\", which does not read as float. Returning default value."},
+         "GetFloat: id=\"Comma\" holds \"1,5\", which does not read as float. Returning default "
+         "value."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.warning);
@@ -115,7 +119,8 @@ TEST(GenericPropertyList, MissingPropertiesAreAddedWithTheirDefaults) {
 }
 
 TEST(GenericPropertyList, OnlyTheExactTextTrueIsTrueAndTypesStay) {
-    props::PropertyList list{{"flag", data::PropertyType::Bool, "True"}, {"flag", data::PropertyType::Bool, "true"}};
+    props::PropertyList list{{"flag", data::PropertyType::Bool, "True"},
+                             {"flag", data::PropertyType::Bool, "true"}};
     EXPECT_FALSE(props::GetBoolProperty(list, "flag"));  // the first of an id counts
 
     props::SetProperty(list, "scale", data::PropertyType::Float, std::string("2.5"));
@@ -127,7 +132,8 @@ TEST(GenericPropertyList, OnlyTheExactTextTrueIsTrueAndTypesStay) {
 TEST(GenericPropertyList, AValueThatIsNotANumberGivesZeroAndAWarning) {
     foundation::test::LoggerSandbox sandbox;
     foundation::test::LogCapture log;
-    props::PropertyList list{{"size", data::PropertyType::Float, "big"}, {"n", data::PropertyType::Int, "3,5"}};
+    props::PropertyList list{{"size", data::PropertyType::Float, "big"},
+                             {"n", data::PropertyType::Int, "3,5"}};
     EXPECT_EQ(props::GetFloatProperty(list, "size"), 0.0f);
     EXPECT_EQ(props::GetIntProperty(list, "n"), 0.0f);
     EXPECT_EQ(log.Count("which is not a number. Returning 0."), 2);

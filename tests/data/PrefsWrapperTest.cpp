@@ -14,7 +14,9 @@ using data::QxPlayerPrefs;
 
 class PrefsWrapperTest : public ::testing::Test {
 protected:
-    PrefsWrapperTest() : folder(eng::test::MakeTempFolder("glimmer-prefs")) { eng::Prefs::Open(folder / "prefs.json"); }
+    PrefsWrapperTest() : folder(eng::test::MakeTempFolder("glimmer-prefs")) {
+        eng::Prefs::Open(folder / "prefs.json");
+    }
     ~PrefsWrapperTest() override {
         eng::Prefs::SetFailureInjection(false);
         eng::Prefs::DeleteAll();

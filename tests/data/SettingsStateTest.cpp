@@ -17,9 +17,10 @@ TEST_F(SettingsStateTest, AFreshRecordHasEverythingOnAndNoLanguage) {
     EXPECT_TRUE(settings.VibrationOn());
     EXPECT_EQ(settings.Language(), "");
     EXPECT_TRUE(settings.GetState().properties.empty());
-    EXPECT_TRUE(console.Contains(
-        "LOAD STATE (SettingsStateModel) SettingsStateData: Sound:True, Music:True, Vibration:True, Language:, "
-        "Properties:[]"));
+    EXPECT_TRUE(
+        console.Contains("LOAD STATE (SettingsStateModel) SettingsStateData: Sound:True, "
+                         "Music:True, Vibration:True, Language:, "
+                         "Properties:[]"));
 }
 
 TEST_F(SettingsStateTest, EveryToggleIsSavedAtOnceAsOutdated) {
@@ -36,8 +37,9 @@ TEST_F(SettingsStateTest, EveryToggleIsSavedAtOnceAsOutdated) {
     EXPECT_TRUE(settings.ToggleSound());
     EXPECT_TRUE(settings.ToggleMusic());
     EXPECT_TRUE(settings.SetLanguage("fr"));
-    EXPECT_EQ(StateRow("settingsState"),
-              R"({"sound":false,"music":false,"vibration":true,"language":"fr","properties":[]}|1)");
+    EXPECT_EQ(
+        StateRow("settingsState"),
+        R"({"sound":false,"music":false,"vibration":true,"language":"fr","properties":[]}|1)");
 }
 
 TEST_F(SettingsStateTest, StoredPropertiesReadBack) {

@@ -9,9 +9,11 @@ namespace {
 
 class TextConfigTest : public modeltest::ModelFixture {
 protected:
-    void AddText(const std::string& id, const std::string& key, const std::string& value, const std::string& lang) {
+    void AddText(const std::string& id, const std::string& key, const std::string& value,
+                 const std::string& lang) {
         AddConfig("text_config", id,
-                  R"({"id":")" + id + R"(","key":")" + key + R"(","value":")" + value + R"(","lang":")" + lang + R"("})");
+                  R"({"id":")" + id + R"(","key":")" + key + R"(","value":")" + value +
+                      R"(","lang":")" + lang + R"("})");
     }
 };
 

@@ -32,9 +32,9 @@ public:
 
     bool Load() {
         _configs = _gameDB->LoadConfig<T>();
-        eng::Console::Log(ModelLog::LoadLines("LOAD CONFIG (" + _class + ") got " + std::to_string(_configs.size()) +
-                                                  " configs:",
-                                              _configs, _maxLogItems));
+        eng::Console::Log(ModelLog::LoadLines(
+            "LOAD CONFIG (" + _class + ") got " + std::to_string(_configs.size()) + " configs:",
+            _configs, _maxLogItems));
         return true;
     }
 
@@ -50,7 +50,8 @@ public:
         for (const T& config : _configs) {
             if (config.GetId() == id) return config;
         }
-        foundation::Debugger::Assert(false, _class + ".GetConfig(id) - Request for config data with illegal id: " + id);
+        foundation::Debugger::Assert(
+            false, _class + ".GetConfig(id) - Request for config data with illegal id: " + id);
         return T();
     }
 

@@ -24,7 +24,9 @@ struct GeneralParameterConfigData : IConfigData {
     std::string GetTableName() const override { return "general_parameter_config"; }
     std::string GetId() const override { return id; }
     std::string ToLogString() const override;
-    std::unique_ptr<IConfigData> Clone() const override { return std::make_unique<GeneralParameterConfigData>(*this); }
+    std::unique_ptr<IConfigData> Clone() const override {
+        return std::make_unique<GeneralParameterConfigData>(*this);
+    }
 };
 
 }  // namespace data

@@ -4,34 +4,38 @@
 
 namespace data {
 
-std::optional<std::string> GeneralParameterConfigModel::StoredValue(const std::string& id, const char* kind,
+std::optional<std::string> GeneralParameterConfigModel::StoredValue(const std::string& id,
+                                                                    const char* kind,
                                                                     const char* typeWord) const {
     const std::string getter = std::string("Get") + kind;
     for (const GeneralParameterConfigData& parameter : _configs) {
         if (parameter.id != id) continue;
         if (parameter.type == typeWord) return parameter.value;
-        foundation::CoreLogger::LogWarning(_loggerModule, getter + ": called for id=\"" + id +
-                                                              "\" that stored as type=" + parameter.type +
-                                                              ". Returning default value.");
+        foundation::CoreLogger::LogWarning(
+            _loggerModule, getter + ": called for id=\"" + id + "\" that stored as type=" +
+                               parameter.type + ". Returning default value.");
         return std::nullopt;
     }
-    foundation::CoreLogger::LogWarning(_loggerModule, getter + ": id=\"" + id + "\" not found. Returning default value.");
+    foundation::CoreLogger::LogWarning(
+        _loggerModule, getter + ": id=\"" + id + "\" not found. Returning default value.");
     return std::nullopt;
 }
 
 template <class N>
-N GeneralParameterConfigModel::Parsed(const std::string& id, const char* kind, const char* typeWord, N defaultValue,
+N GeneralParameterConfigModel::Parsed(const std::string& id, const char* kind, const char* typeWord,
+                                      N defaultValue,
                                       std::optional<N> (*parse)(std::string_view)) const {
     const std::optional<std::string> text = StoredValue(id, kind, typeWord);
     if (!text) return defaultValue;
     if (const std::optional<N> value = parse(*text)) return *value;
-    foundation::CoreLogger::LogWarning(_loggerModule, std::string("Get") + kind + ": id=\"" + id + "\" holds \"" +
-                                                          *text + "\", which does not read as " + typeWord +
-                                                          ". Returning default value.");
+    foundation::CoreLogger::LogWarning(
+        _loggerModule, std::string("Get") + kind + ": id=\"" + id + "\" holds \"" + *text +
+                           "\", which does not read as " + typeWord + ". Returning default value.");
     return defaultValue;
 }
 
-std::string GeneralParameterConfigModel::GetString(const std::string& id, const std::string& defaultValue) const {
+std::string GeneralParameterConfigModel::GetString(const std::string& id,
+                                                   const std::string& defaultValue) const {
     return StoredValue(id, "String", "string").value_or(defaultValue);
 }
 

@@ -24,7 +24,8 @@ public:
 
 private:
     // The stored text of a parameter of that type word, or nothing after a warning.
-    std::optional<std::string> StoredValue(const std::string& id, const char* kind, const char* typeWord) const;
+    std::optional<std::string> StoredValue(const std::string& id, const char* kind,
+                                           const char* typeWord) const;
     template <class N>
     N Parsed(const std::string& id, const char* kind, const char* typeWord, N defaultValue,
              std::optional<N> (*parse)(std::string_view)) const;

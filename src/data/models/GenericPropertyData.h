@@ -6,7 +6,14 @@
 
 namespace data {
 
-enum class PropertyType : int32_t { Bool = 0, Float = 1, Image = 2, Int = 3, Prefab = 4, String = 5 };
+enum class PropertyType : int32_t {
+    Bool = 0,
+    Float = 1,
+    Image = 2,
+    Int = 3,
+    Prefab = 4,
+    String = 5
+};
 
 // The enumerator's name, e.g. "Bool"; the number for a value without one.
 std::string PropertyTypeName(PropertyType type);

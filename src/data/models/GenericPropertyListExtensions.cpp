@@ -22,22 +22,25 @@ float NumberProperty(PropertyList& properties, const std::string& id, PropertyTy
 
 int GetIndexOrCreate(PropertyList& properties, const std::string& id, PropertyType pType,
                      const std::string& defaultVal) {
-    const auto it = std::find_if(properties.begin(), properties.end(),
-                                 [&](const GenericPropertyData& property) { return property.id == id; });
+    const auto it =
+        std::find_if(properties.begin(), properties.end(),
+                     [&](const GenericPropertyData& property) { return property.id == id; });
     if (it != properties.end()) return static_cast<int>(it - properties.begin());
     properties.emplace_back(id, pType, defaultVal);
     return static_cast<int>(properties.size()) - 1;
 }
 
 bool GetBoolProperty(PropertyList& properties, const std::string& id) {
-    return properties[GetIndexOrCreate(properties, id, PropertyType::Bool, "False")].value == "true";
+    return properties[GetIndexOrCreate(properties, id, PropertyType::Bool, "False")].value ==
+           "true";
 }
 
 void SetProperty(PropertyList& properties, const std::string& id, bool value) {
     SetProperty(properties, id, PropertyType::Bool, std::string(value ? "true" : "false"));
 }
 
-void SetProperty(PropertyList& properties, const std::string& id, PropertyType pType, const std::string& value) {
+void SetProperty(PropertyList& properties, const std::string& id, PropertyType pType,
+                 const std::string& value) {
     properties[GetIndexOrCreate(properties, id, pType, value)].value = value;
 }
 

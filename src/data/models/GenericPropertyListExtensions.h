@@ -21,7 +21,8 @@ void SetProperty(PropertyList& properties, const std::string& id, bool value);
 // A text would silently become a bool above; texts need their type.
 void SetProperty(PropertyList& properties, const std::string& id, const char* value) = delete;
 // An existing property keeps its type.
-void SetProperty(PropertyList& properties, const std::string& id, PropertyType pType, const std::string& value);
+void SetProperty(PropertyList& properties, const std::string& id, PropertyType pType,
+                 const std::string& value);
 // A missing property is added with an empty value.
 std::string GetStringProperty(PropertyList& properties, const std::string& id);
 std::string GetImageProperty(PropertyList& properties, const std::string& id);

@@ -17,7 +17,8 @@ std::string_view Trimmed(std::string_view text) {
 
 // from_chars takes a minus but no plus; a plus is dropped unless another sign follows it.
 std::string_view WithoutPlus(std::string_view text) {
-    if (text.size() > 1 && text[0] == '+' && text[1] != '-' && text[1] != '+') text.remove_prefix(1);
+    if (text.size() > 1 && text[0] == '+' && text[1] != '-' && text[1] != '+')
+        text.remove_prefix(1);
     return text;
 }
 
@@ -27,7 +28,8 @@ std::optional<T> Whole(std::string_view text, Format... format) {
     text = WithoutPlus(Trimmed(text));
     if (text.empty()) return std::nullopt;
     T value{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, format...);
+    const auto [end, error] =
+        std::from_chars(text.data(), text.data() + text.size(), value, format...);
     if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
     return value;
 }
@@ -35,7 +37,8 @@ std::optional<T> Whole(std::string_view text, Format... format) {
 bool EqualsIgnoringCase(std::string_view text, std::string_view lowerWord) {
     if (text.size() != lowerWord.size()) return false;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i] >= 'A' && text[i] <= 'Z' ? static_cast<char>(text[i] - 'A' + 'a') : text[i];
+        const char c =
+            text[i] >= 'A' && text[i] <= 'Z' ? static_cast<char>(text[i] - 'A' + 'a') : text[i];
         if (c != lowerWord[i]) return false;
     }
     return true;
@@ -43,7 +46,9 @@ bool EqualsIgnoringCase(std::string_view text, std::string_view lowerWord) {
 
 }  // namespace
 
-std::optional<int32_t> InvariantParse::Int(std::string_view text) { return Whole<int32_t>(text, 10); }
+std::optional<int32_t> InvariantParse::Int(std::string_view text) {
+    return Whole<int32_t>(text, 10);
+}
 
 std::optional<float> InvariantParse::Float(std::string_view text) {
     const auto value = Whole<float>(text, std::chars_format::general);

@@ -6,9 +6,10 @@
 namespace data {
 
 std::string SettingsStateData::ToLogString() const {
-    return foundation::Format("SettingsStateData: Sound:{0}, Music:{1}, Vibration:{2}, Language:{3}, Properties:{4}",
-                              sound, music, vibration, language,
-                              foundation::ICollectionExtensions::ArrayString(properties));
+    return foundation::Format(
+        "SettingsStateData: Sound:{0}, Music:{1}, Vibration:{2}, Language:{3}, Properties:{4}",
+        sound, music, vibration, language,
+        foundation::ICollectionExtensions::ArrayString(properties));
 }
 
 }  // namespace data

@@ -28,7 +28,9 @@ struct SettingsStateData : IStateData {
 
     std::string GetStateName() const override { return "settingsState"; }
     std::string ToLogString() const override;
-    std::unique_ptr<IStateData> Clone() const override { return std::make_unique<SettingsStateData>(*this); }
+    std::unique_ptr<IStateData> Clone() const override {
+        return std::make_unique<SettingsStateData>(*this);
+    }
 };
 
 }  // namespace data

@@ -35,7 +35,8 @@ public:
     bool Load() {
         _sharedStateItems = _gameDB->LoadSharedState<T>();
         eng::Console::Log(ModelLog::LoadLines("LOAD SHAREDSTATE (" + _class + ") got " +
-                                                  std::to_string(_sharedStateItems.size()) + " sharedStates:",
+                                                  std::to_string(_sharedStateItems.size()) +
+                                                  " sharedStates:",
                                               _sharedStateItems, _maxLogItems));
         return true;
     }

@@ -24,7 +24,9 @@ struct TextConfigData : IConfigData {
     std::string GetTableName() const override { return "text_config"; }
     std::string GetId() const override { return id; }
     std::string ToLogString() const override;
-    std::unique_ptr<IConfigData> Clone() const override { return std::make_unique<TextConfigData>(*this); }
+    std::unique_ptr<IConfigData> Clone() const override {
+        return std::make_unique<TextConfigData>(*this);
+    }
 };
 
 }  // namespace data

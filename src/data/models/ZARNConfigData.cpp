@@ -6,7 +6,8 @@
 namespace data {
 
 std::string ZARNConfigData::ToLogString() const {
-    return foundation::Format("ZarnConfigData: Bindings:{0}", foundation::ICollectionExtensions::ArrayString(bindings));
+    return foundation::Format("ZarnConfigData: Bindings:{0}",
+                              foundation::ICollectionExtensions::ArrayString(bindings));
 }
 
 }  // namespace data

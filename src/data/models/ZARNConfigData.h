@@ -24,7 +24,9 @@ struct ZARNConfigData : IConfigData {
     std::string GetId() const override { return id; }
     const std::vector<BindingData>& GetBindings() const { return bindings; }
     std::string ToLogString() const override;
-    std::unique_ptr<IConfigData> Clone() const override { return std::make_unique<ZARNConfigData>(*this); }
+    std::unique_ptr<IConfigData> Clone() const override {
+        return std::make_unique<ZARNConfigData>(*this);
+    }
 };
 
 }  // namespace data

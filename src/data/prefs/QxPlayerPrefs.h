@@ -21,7 +21,9 @@ public:
     static bool GetValue(const std::string& key, bool defaultv);
 
     static void SetValue(const std::string& key, const std::string& value);
-    static void SetValue(const std::string& key, const char* value) { SetValue(key, std::string(value)); }
+    static void SetValue(const std::string& key, const char* value) {
+        SetValue(key, std::string(value));
+    }
     static void SetValue(const std::string& key, int value);
     static void SetValue(const std::string& key, float value);
     static void SetValue(const std::string& key, bool value);
