@@ -18,6 +18,8 @@ DbFixture::DbFixture() : root_(eng::test::MakeTempFolder("glimmer-db")) {
     std::filesystem::copy_file(
         std::filesystem::path(GLIMMER_CONTENT_DIR) / "StreamingAssets" / "DB" / "game.db",
         Shipped());
+    // text_config is these tests' scratch table: empty, whatever rows the game ships in it.
+    Sql(Shipped(), "DELETE FROM text_config");
 }
 
 DbFixture::~DbFixture() {

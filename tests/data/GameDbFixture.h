@@ -1,7 +1,7 @@
 #pragma once
-// Test folders for the database: a shipped file (a copy of the one the build makes) under
-// content/StreamingAssets/DB, a data folder for the player's file, raw SQL on any file, and
-// small records of each kind.
+// Test folders for the database: a shipped file (a copy of the one the build makes, with an empty
+// text_config) under content/StreamingAssets/DB, a data folder for the player's file, raw SQL on
+// any file, and small records of each kind.
 #include <filesystem>
 #include <memory>
 #include <string>

@@ -39,12 +39,13 @@ protected:
         AddConfig("general_parameter_config", id + "#" + type,
                   R"({"id":")" + id + R"(","type":")" + type + R"(","value":")" + value + R"("})");
     }
-    void SetUp() override { Sql("DELETE FROM general_parameter_config"); }
+    void ClearTable() const { Sql("DELETE FROM general_parameter_config"); }
     foundation::test::LoggerSandbox sandbox;
     foundation::test::LogCapture log;
 };
 
 TEST_F(ParameterTest, TypedGettersReadTheirOwnTypeAndWarnOtherwise) {
+    ClearTable();
     AddParameter("RequestExpirationTime", "int", "3600");
     AddParameter("Ratio", "float", " 0.75 ");
     AddParameter("Enabled", "bool", "TRUE");
@@ -94,12 +95,22 @@ TEST_F(ParameterTest, TypedGettersReadTheirOwnTypeAndWarnOtherwise) {
 }
 
 TEST_F(ParameterTest, AnEmptyTableGivesEveryDefault) {
+    ClearTable();
     auto& parameters = Model<data::GeneralParameterConfigModel>();
     EXPECT_EQ(parameters.GetString("a", "x"), "x");
     EXPECT_EQ(parameters.GetInt("b", 4), 4);
     EXPECT_EQ(parameters.GetFloat("c", 0.5f), 0.5f);
     EXPECT_FALSE(parameters.GetBool("d", false));
     EXPECT_EQ(log.Count("not found. Returning default value."), 4);
+}
+
+TEST_F(ParameterTest, TheShippedParametersReadAsTheirTypes) {
+    auto& parameters = Model<data::GeneralParameterConfigModel>();
+    EXPECT_EQ(parameters.GetFloat("SessionStartTimeOut", 0), 10.0f);
+    EXPECT_EQ(parameters.GetFloat("RelationsScoreRequestInterval", 0), 1.0f);
+    EXPECT_EQ(parameters.GetString("TeamsResetTime", ""), "00:00:00");
+    EXPECT_EQ(parameters.GetString("EnergySystemRechargeTime", ""), "300");
+    EXPECT_TRUE(log.Lines().empty());
 }
 
 TEST(GenericPropertyList, MissingPropertiesAreAddedWithTheirDefaults) {

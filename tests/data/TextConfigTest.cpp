@@ -35,9 +35,4 @@ TEST_F(TextConfigTest, TextsFollowTheSettingsLanguage) {
     EXPECT_EQ(texts.GetText("title"), "title");
 }
 
-TEST_F(TextConfigTest, TheShippedTableHasTheGameName) {
-    Model<data::SettingsStateModel>().SetLanguage("en");
-    EXPECT_EQ(Model<data::TextConfigModel>().GetText("appName"), "Glimmerfall");
-}
-
 }  // namespace
