@@ -5,9 +5,11 @@
 #include <filesystem>
 #include <string>
 
+#include "app/Game.h"
 #include "engine/Console.h"
 #include "engine/Engine.h"
 #include "engine/Time.h"
+#include "meta/Registry.h"
 
 namespace {
 
@@ -62,9 +64,11 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    app::RegisterAll(meta::Registry::Global());
     eng::Engine engine(options);
     eng::Console::Log("glimmerfall: content " + options.contentPath.string() + ", data " +
                       options.dataPath.string());
+    app::StartGame();
     const int ran = engine.Run(frames);
     eng::Console::Log("glimmerfall: " + std::to_string(ran) + " frames, " +
                       std::to_string(eng::Time::GameTime()) + " s of game time");

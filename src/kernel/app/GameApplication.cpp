@@ -8,7 +8,9 @@
 #include "engine/ObjectTemplate.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "foundation/ConfigDocumentLookup.h"
 #include "foundation/log/LoggerModules.h"
+#include "kernel/app/ZarnSettingsData.h"
 #include "foundation/text/Format.h"
 #include "kernel/managers/EngineAssetManager.h"
 #include "kernel/managers/EngineSceneManager.h"
@@ -58,6 +60,7 @@ void GameApplication::ResetStatics() {
     s_initInProgress = false;
     InitDone = Event<>();
     s_config.clear();
+    ZarnSettingsData::Reset();
 }
 
 std::string GameApplication::ToString() const { return "GameApplication (" + Owner()->Name() + ")"; }
@@ -125,6 +128,13 @@ void GameApplication::OnCreated() {
     eng::Console::Log(std::string("Setting ZARN logging mode : Is logging enabled - ") +
                       (eng::App::IsDebugBuild() ? "True" : "False"));
     eng::Console::SetFilter(eng::App::IsDebugBuild() ? eng::Console::kAllKinds : eng::Console::kWarningsAndErrors);
+    // The settings asset's logger switch holds from the first start-up line on.
+    ZarnSettingsData::Instance();
+    // Foundation code reads its configuration documents ("serverLogger") through the kernel.
+    foundation::ConfigDocumentLookup::Install([](std::string_view id) {
+        const data::DataElementPtr document = GetConfiguration(std::string(id));
+        return document->IsNull() ? nlohmann::json() : nlohmann::json::parse(document->ToString());
+    });
     CreateModuleContainer();
 }
 

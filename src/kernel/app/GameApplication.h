@@ -60,8 +60,9 @@ public:
     // Raised once when the non-blocking initialisation has finished.
     static Event<> InitDone;
     static bool InitInProgress() { return s_initInProgress; }
-    // Forgets the singleton, the start-up flags, InitDone's handlers and the configuration cache
-    // (the kernel does this when it goes; tests that use the statics without a kernel call it).
+    // Forgets the singleton, the start-up flags, InitDone's handlers, the configuration cache and
+    // the settings asset (the kernel does this when it goes; tests that use the statics without a
+    // kernel call it).
     static void ResetStatics();
 
     // --- framework resources and configuration

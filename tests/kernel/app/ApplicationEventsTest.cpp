@@ -9,7 +9,10 @@ namespace {
 
 class ApplicationEventsTest : public KernelFixture {
 protected:
-    ApplicationEventsTest() { kernel = eng::SceneObject::Create("kernel")->AddComponent<GameApplication>(); }
+    ApplicationEventsTest() {
+        kernel = eng::SceneObject::Create("kernel")->AddComponent<GameApplication>();
+        foundation::CoreLogger::SetEnabled(true);  // the kernel applied the default settings' switch
+    }
     GameApplication* kernel = nullptr;
 };
 

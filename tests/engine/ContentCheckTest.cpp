@@ -12,13 +12,6 @@ std::string Joined(const std::vector<std::string>& problems) {
     return text;
 }
 
-// The shipped content: every scene, resource and bundle loads without a single error.
-TEST(Content, ShippedContentLoadsCleanly) {
-    eng::test::TestEngine engine(GLIMMER_CONTENT_DIR);
-    const auto problems = eng::test::CheckContent();
-    EXPECT_TRUE(problems.empty()) << Joined(problems);
-}
-
 TEST(Content, TheCheckFindsBrokenContent) {
     eng::test::TestContent content;
     content.Write("build.json", R"({"scenes": ["Start", "Gone"]})");

@@ -1,0 +1,26 @@
+#include "app/Game.h"
+
+#include "data/RegisterData.h"
+#include "engine/RegisterEngine.h"
+#include "engine/SceneManager.h"
+#include "foundation/RegisterFoundation.h"
+#include "kernel/RegisterKernel.h"
+#include "meta/Registry.h"
+
+namespace app {
+
+namespace {
+// Index 0 is the first scene's own start-up; the kernel starts in the scene after it.
+constexpr int kStartupSceneIndex = 1;
+}  // namespace
+
+void RegisterAll(meta::Registry& registry) {
+    eng::RegisterEngine(registry);
+    foundation::RegisterFoundation(registry);
+    kernel::RegisterKernel(registry);
+    data::RegisterData(registry);
+}
+
+void StartGame() { eng::SceneManager::LoadScene(kStartupSceneIndex); }
+
+}  // namespace app

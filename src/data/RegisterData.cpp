@@ -1,0 +1,10 @@
+#include "data/RegisterData.h"
+
+#include "data/db/GameDbInitializer.h"
+#include "meta/Registry.h"
+
+namespace data {
+
+void RegisterData(meta::Registry& registry) { registry.Type<GameDbInitializer>().Base<kernel::Module>(); }
+
+}  // namespace data

@@ -1,0 +1,41 @@
+#include "data/db/GameDbInitializer.h"
+
+#include <stdexcept>
+
+#include "engine/Console.h"
+#include "foundation/log/CoreLogger.h"
+#include "kernel/app/GameApplication.h"
+
+namespace data {
+
+using foundation::CoreLogger;
+
+eng::Routine GameDbInitializer::ModuleInitializer() {
+    eng::Console::Log("GameDbInitializer - ModuleInitializer start --------------------------------------------1");
+    const DataElementPtr config = kernel::GameApplication::GetConfiguration("database");
+    GameDbOptions options;
+    options.forceReset = DataElement::ToText(config->Item("forceReset")) == "True";
+    options.debugQueries = DataElement::ToText(config->Item("debugQueries")) == "True";
+    _gameDB = std::make_shared<data::GameDB>(options);
+    // The engine has no editor, so the configuration-upload scene's in-place start-up never
+    // applies here.
+    const bool opened = _gameDB->InitDB();
+    CoreLogger::LogDebug("GameDbInitializer", "done with Init");
+    eng::Console::Log("GameDbInitializer - ModuleInitializer end --------------------------------------------2");
+    if (!opened) throw std::runtime_error("the local database could not be opened");
+    co_return;
+}
+
+void GameDbInitializer::OnAppPaused(bool paused) {
+    CoreLogger::LogDebug("GameDbInitializer", std::string("OnApplicationPause ") + (paused ? "True" : "False"));
+}
+
+void GameDbInitializer::OnDestroyed() {
+    kernel::Module::OnDestroyed();
+    if (_gameDB) {
+        _gameDB->Terminate();
+        _gameDB.reset();
+    }
+}
+
+}  // namespace data

@@ -1,0 +1,231 @@
+// Booting the start-up scene (build index 1) from content, as the program does.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/Game.h"
+#include "engine/App.h"
+#include "engine/SceneManager.h"
+#include "engine/test/ConsoleCapture.h"
+#include "engine/test/TestContent.h"
+#include "engine/test/TestEngine.h"
+#include "foundation/log/CoreLogger.h"
+#include "foundation/test/LogCapture.h"
+#include "kernel/app/GameApplication.h"
+#include "kernel/app/GameInitializer.h"
+#include "kernel/managers/EngineAssetManager.h"
+#include "kernel/managers/EngineSceneManager.h"
+#include "kernel/modules/Module.h"
+#include "kernel/services/null/NullPresentationServices.h"
+#include "meta/Registry.h"
+
+namespace {
+
+std::vector<std::string> initialised;
+
+// A start-up module that notes its initialisation; it may fail, take game time, or report the
+// contexts ready when it starts (the context root does that in the full game).
+class BootModule : public kernel::Module {
+public:
+    bool fails = false;
+    float seconds = 0;
+    bool readiesContexts = false;
+    template <class V>
+    void Fields(V& v) {
+        Module::Fields(v);
+        v("fails", fails);
+        v("seconds", seconds);
+        v("readiesContexts", readiesContexts);
+    }
+    void StartModule() override {
+        if (readiesContexts) kernel::GameApplication::Instance()->SetContextServicesInitDone(true);
+    }
+
+protected:
+    eng::Routine ModuleInitializer() override {
+        if (seconds > 0) co_yield eng::Seconds{seconds};
+        initialised.push_back(Owner()->Name());
+        if (fails) throw std::runtime_error("boot module failed");
+    }
+};
+class EarlyModule : public BootModule {};
+class FailingModule : public BootModule {};
+class StageZeroModule : public BootModule {};
+class ReadyModule : public BootModule {};
+
+class PreInit : public eng::Behaviour, public kernel::IApplicationPreInit {
+public:
+    bool succeeds = true;
+    template <class V>
+    void Fields(V& v) {
+        v("succeeds", succeeds);
+    }
+    void Init() override { done_.Raise(succeeds); }
+    int SubscribeDone(std::function<void(bool)> handler) override { return done_.Subscribe(std::move(handler)); }
+
+private:
+    kernel::Event<bool> done_;
+};
+
+void RegisterBootTypes() {
+    meta::Registry& r = meta::Registry::Global();
+    r.Type<BootModule>("test::BootModule").Base<kernel::Module>();
+    r.Type<EarlyModule>("test::EarlyModule").Base<BootModule>();
+    r.Type<FailingModule>("test::FailingModule").Base<BootModule>();
+    r.Type<StageZeroModule>("test::StageZeroModule").Base<BootModule>();
+    r.Type<ReadyModule>("test::ReadyModule").Base<BootModule>();
+    r.Type<PreInit>("test::PreInit").Base<eng::Behaviour>().Implements<kernel::IApplicationPreInit>();
+}
+
+// The shipped content with a kernel template of test modules (and, optionally, pre-init
+// services under the initializer).
+class BootContent {
+public:
+    explicit BootContent(const std::string& children, const std::string& initializerChildren = "[]") {
+        std::filesystem::copy(GLIMMER_CONTENT_DIR, content.Path(),
+                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+        content.Write("Resources/Framework/Morvask_Application.tmpl.json",
+                      R"({"name": "Morvask_Application",
+                          "components": [{"type": "kernel::GameApplication"}],
+                          "children": )" + children + "}");
+        content.Write("Scenes/Bootstrap.scene.json",
+                      R"({"objects": [{"name": "GameInitializer",
+                          "components": [{"type": "kernel::GameInitializer", "fields": {"openingScene": "CoverPage"}}],
+                          "children": )" + initializerChildren + "}]}");
+    }
+    const std::filesystem::path& Path() const { return content.Path(); }
+
+private:
+    eng::test::TestContent content;
+};
+
+std::string Module(const char* name, const char* type, int stage, const char* fields = "") {
+    return std::string(R"({"name": ")") + name + R"(", "components": [{"type": ")" + type +
+           R"(", "fields": {"loadingStage": )" + std::to_string(stage) + fields + "}}]}";
+}
+
+class BootTest : public ::testing::Test {
+protected:
+    BootTest() {
+        RegisterBootTypes();
+        initialised.clear();
+        kernel::GameApplication::ResetStatics();
+    }
+    ~BootTest() override {
+        kernel::GameApplication::ResetStatics();
+    }
+    static std::string ActiveScene() { return eng::SceneManager::GetActiveScene()->Name(); }
+
+    foundation::test::LoggerSandbox sandbox;
+    eng::test::ConsoleCapture console;
+    foundation::test::LogCapture log;
+};
+
+size_t IndexOf(const foundation::test::LogCapture& log, const std::string& fragment) {
+    const auto& lines = log.Lines();
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].message.find(fragment) != std::string::npos) return i;
+    }
+    return lines.size();
+}
+
+TEST_F(BootTest, ShippedContentStartsTheKernelAndOpensTheDatabase) {
+    eng::test::TestEngine engine(GLIMMER_CONTENT_DIR);
+    app::StartGame();
+    engine.RunFrames(10);
+    EXPECT_EQ(ActiveScene(), "Bootstrap");
+    EXPECT_TRUE(console.Contains("Setting ZARN logging mode : Is logging enabled - True"));
+    EXPECT_TRUE(std::filesystem::exists(engine.DataPath() / "DB" / "game.db"));
+    EXPECT_TRUE(console.Contains("GameDbInitializer - ModuleInitializer end"));
+    EXPECT_TRUE(log.Contains("successfully done with module GameDbInitializer (Done); 0 modules remaining"));
+    // Nothing readies the contexts yet, so the kernel waits for them.
+    EXPECT_FALSE(kernel::GameApplication::InitInProgress());
+    EXPECT_FALSE(log.Contains("GameApplication succesfully finished Init!"));
+}
+
+TEST_F(BootTest, StagesRunInOrderAndTheOpeningSceneFollowsInitDone) {
+    BootContent content("[" + Module("early", "test::EarlyModule", -3) + "," + Module("failing", "test::FailingModule", 0, R"(, "fails": true)") +
+                        "," + Module("zero", "test::StageZeroModule", 0) + "," + Module("ready", "test::ReadyModule", 1, R"(, "readiesContexts": true)") +
+                        "]");
+    eng::test::TestEngine engine(content.Path());
+    int initDone = 0;
+    app::StartGame();
+    engine.RunFrames(1);
+    kernel::GameApplication::InitDone.Subscribe([&] { ++initDone; });
+    ASSERT_TRUE(engine.RunUntil([] { return eng::SceneManager::GetActiveScene()->Name() == "CoverPage"; }, 60));
+    EXPECT_EQ(initDone, 1);
+    EXPECT_EQ(initialised, (std::vector<std::string>{"early", "failing", "zero", "ready"}));
+    EXPECT_TRUE(log.Contains("failed with module FailingModule (Exception)"));
+
+    // The queue's entries in their order, T1 to T10.
+    std::vector<size_t> order;
+    for (const char* line : {"starting task...Create Resolvers", "done creating module containers: Done",
+                             "starting task...Add Service Providers to Service Resolver", "done finding service providers: Done",
+                             "done preparing service IConfigurationService: Done; provider is: null",
+                             "done preparing service IModalityManager: Done; provider is: NullModalityManager",
+                             "done preparing service IBackButtonService: Done; provider is: NullBackButtonService",
+                             "done preparing service IGeneralDialogService: Done; provider is: NullGeneralDialogService",
+                             "setting logger thresholds", "located module EarlyModule - starting init",
+                             "done preparing service IAssetManager: Done; provider is: EngineAssetManager",
+                             "done preparing service ISceneManager: Done; provider is: EngineSceneManager",
+                             "located module StageZeroModule - starting init", "located module ReadyModule - starting init",
+                             "starting module EarlyModule", "GameApplication succesfully finished Init!"}) {
+        order.push_back(IndexOf(log, line));
+        EXPECT_LT(order.back(), log.Lines().size()) << line;
+    }
+    EXPECT_TRUE(std::is_sorted(order.begin(), order.end()));
+    EXPECT_EQ(log.Count("setting logger thresholds"), 2);
+    EXPECT_FALSE(log.Contains("early access to application singleton") &&
+                 IndexOf(log, "early access to application singleton") > IndexOf(log, "GameApplication succesfully finished Init!"));
+    EXPECT_FALSE(console.Contains("GameApplication initialization called twice!"));
+
+    // The kernel survives the switch, with the default managers it resolved.
+    kernel::IGameApplication* kernel = kernel::GameApplication::Instance();
+    ASSERT_NE(kernel, nullptr);
+    EXPECT_NE(dynamic_cast<kernel::EngineSceneManager*>(kernel->SceneManager().get()), nullptr);
+    EXPECT_NE(kernel->Configuration(), nullptr);  // kept although no provider offered it
+}
+
+TEST_F(BootTest, MissingTemplateGivesABareKernelWithDefaults) {
+    eng::test::TestContent content;
+    content.Write("build.json", R"({"scenes": ["Startup", "Bootstrap", "CoverPage"]})");
+    content.Write("Scenes/Startup.scene.json", R"({"objects": []})");
+    content.Write("Scenes/CoverPage.scene.json", R"({"objects": []})");
+    content.Write("Scenes/Bootstrap.scene.json",
+                  R"({"objects": [{"name": "GameInitializer", "components": [{"type": "kernel::GameInitializer", "fields": {"openingScene": "CoverPage"}}]}]})");
+    eng::test::TestEngine engine(content.Path());
+    app::StartGame();
+    engine.RunFrames(5);
+    EXPECT_TRUE(console.Contains("Unable to load Morvask_Application.tmpl.json - creating object with defaults"));
+    auto* kernel = eng::World::Current().FindObjectOfType<kernel::GameApplication>();
+    ASSERT_NE(kernel, nullptr);
+    EXPECT_TRUE(kernel->Owner()->SurvivesLoads());
+    EXPECT_NE(dynamic_cast<kernel::EngineAssetManager*>(kernel->AssetManager().get()), nullptr);
+    EXPECT_NE(dynamic_cast<kernel::NullModalityManager*>(kernel->ModalityManager().get()), nullptr);
+    EXPECT_FALSE(kernel::GameApplication::InitInProgress());
+}
+
+TEST_F(BootTest, SlowStartUpWarnsOnceNamingWhatHoldsItAndStillEnds) {
+    BootContent content("[" + Module("slow", "test::StageZeroModule", 0, R"(, "seconds": 25)") + "," +
+                        Module("ready", "test::ReadyModule", 1, R"(, "readiesContexts": true)") + "]");
+    eng::test::TestEngine engine(content.Path());
+    app::StartGame();
+    ASSERT_TRUE(engine.RunUntil([] { return eng::SceneManager::GetActiveScene()->Name() == "CoverPage"; }, 30 * 30));
+    EXPECT_EQ(log.Count("timeout in creating GameApplication object"), 1);
+    EXPECT_TRUE(log.Contains("timeout in creating GameApplication object; start-up is waiting for the modules of stages 0 to 0"));
+}
+
+TEST_F(BootTest, FailingPreInitialisationQuitsWithoutStartingTheKernel) {
+    BootContent content("[]", R"([{"name": "pre", "components": [{"type": "test::PreInit", "fields": {"succeeds": false}}]},
+                                  {"name": "pre2", "components": [{"type": "test::PreInit"}]}])");
+    eng::test::TestEngine engine(content.Path());
+    app::StartGame();
+    engine.RunFrames(3);
+    EXPECT_TRUE(log.Contains("failed to start the application"));
+    EXPECT_TRUE(eng::App::QuitRequested());
+    EXPECT_FALSE(log.Contains("starting task...Create Resolvers"));
+}
+
+}  // namespace
