@@ -101,6 +101,13 @@ private:
     eng::test::TestContent content;
 };
 
+// A JSON list of the given objects.
+std::string Children(std::initializer_list<std::string> objects) {
+    std::string list = "[";
+    for (const std::string& object : objects) list += (list.size() > 1 ? "," : "") + object;
+    return list + "]";
+}
+
 std::string Module(const char* name, const char* type, int stage, const char* fields = "") {
     return std::string(R"({"name": ")") + name + R"(", "components": [{"type": ")" + type +
            R"(", "fields": {"loadingStage": )" + std::to_string(stage) + fields + "}}]}";
@@ -146,9 +153,10 @@ TEST_F(BootTest, ShippedContentStartsTheKernelAndOpensTheDatabase) {
 }
 
 TEST_F(BootTest, StagesRunInOrderAndTheOpeningSceneFollowsInitDone) {
-    BootContent content("[" + Module("early", "test::EarlyModule", -3) + "," + Module("failing", "test::FailingModule", 0, R"(, "fails": true)") +
-                        "," + Module("zero", "test::StageZeroModule", 0) + "," + Module("ready", "test::ReadyModule", 1, R"(, "readiesContexts": true)") +
-                        "]");
+    BootContent content(Children({Module("early", "test::EarlyModule", -3),
+                                  Module("failing", "test::FailingModule", 0, R"(, "fails": true)"),
+                                  Module("zero", "test::StageZeroModule", 0),
+                                  Module("ready", "test::ReadyModule", 1, R"(, "readiesContexts": true)")}));
     eng::test::TestEngine engine(content.Path());
     int initDone = 0;
     app::StartGame();
@@ -208,8 +216,8 @@ TEST_F(BootTest, MissingTemplateGivesABareKernelWithDefaults) {
 }
 
 TEST_F(BootTest, SlowStartUpWarnsOnceNamingWhatHoldsItAndStillEnds) {
-    BootContent content("[" + Module("slow", "test::StageZeroModule", 0, R"(, "seconds": 25)") + "," +
-                        Module("ready", "test::ReadyModule", 1, R"(, "readiesContexts": true)") + "]");
+    BootContent content(Children({Module("slow", "test::StageZeroModule", 0, R"(, "seconds": 25)"),
+                                  Module("ready", "test::ReadyModule", 1, R"(, "readiesContexts": true)")}));
     eng::test::TestEngine engine(content.Path());
     app::StartGame();
     ASSERT_TRUE(engine.RunUntil([] { return eng::SceneManager::GetActiveScene()->Name() == "CoverPage"; }, 30 * 30));

@@ -222,7 +222,9 @@ std::shared_ptr<InitWait> StartInitializer(IService& provider, IServiceResolver&
 }  // namespace
 
 eng::Routine ServiceResolver::ActivateServiceProvider(ServiceType type) {
-    for (const ProviderWithPriority candidate : Candidates(type)) {
+    // The candidates at the routine's first step: later changes to the dormant list do not count.
+    const std::vector<ProviderWithPriority> candidates = Candidates(type);
+    for (const ProviderWithPriority& candidate : candidates) {
         const std::shared_ptr<IService> provider = candidate.Provider;
         // Another resolution may have settled this provider while this one waited.
         if (!IsDormant(*provider)) {
