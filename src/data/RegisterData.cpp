@@ -1,10 +1,14 @@
 #include "data/RegisterData.h"
 
 #include "data/db/GameDbInitializer.h"
+#include "data/models/RegisterModels.h"
 #include "meta/Registry.h"
 
 namespace data {
 
-void RegisterData(meta::Registry& registry) { registry.Type<GameDbInitializer>().Base<kernel::Module>(); }
+void RegisterData(meta::Registry& registry) {
+    registry.Type<GameDbInitializer>().Base<kernel::Module>();
+    RegisterModels(registry);
+}
 
 }  // namespace data

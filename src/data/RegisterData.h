@@ -1,5 +1,6 @@
 #pragma once
-// Registers the data store's types that content files name (the database start-up module).
+// Registers the data store's types: the database start-up module, the model bases' records and
+// the framework's own models.
 namespace meta {
 class Registry;
 }
