@@ -41,6 +41,15 @@ ModuleContainer::ModuleContainer(kernel::TaskFactory& taskFactory, IServiceResol
 
 ITaskFactory& ModuleContainer::TaskFactory() { return _taskFactory; }
 
+std::shared_ptr<ITask<>> ModuleContainer::StageInitializer(IModule& module) {
+    std::shared_ptr<ITask<>> initializer = module.GetInitializer(*this);
+    if (!initializer) {
+        CoreLogger::LogError(kModule, Format("failed to retrieve initializer for module {0}", NameOf(module)));
+        _failedModules.Set(TypeOf(module), &module);
+    }
+    return initializer;
+}
+
 std::vector<IModule*> ModuleContainer::InRange(int fromStage, int toStage) const {
     std::vector<IModule*> found;
     for (const auto& [type, module] : _availableModules) {
@@ -57,12 +66,8 @@ void ModuleContainer::Init(int fromStage, int toStage) {
         const std::type_index type = TypeOf(*module);
         CoreLogger::LogDebug(kModule, Format("located module {0}", NameOf(*module)));
         if (_modules.ContainsKey(type)) continue;
-        const std::shared_ptr<ITask<>> initializer = module->GetInitializer(*this);
-        if (!initializer) {
-            CoreLogger::LogError(kModule, Format("failed to retrieve initializer for module {0}", NameOf(*module)));
-            _failedModules.Set(type, module);
-            continue;
-        }
+        const std::shared_ptr<ITask<>> initializer = StageInitializer(*module);
+        if (!initializer) continue;
         const TaskEnding ending = HandleInitializer(*module, *initializer);
         if (ending == TaskEnding::Done) {
             CoreLogger::LogDebug(kModule, Format("successfully initialized module {0}", NameOf(*module)));
@@ -84,12 +89,8 @@ void ModuleContainer::Init(int fromStage, int toStage, std::function<void()> han
     for (IModule* module : located) {
         const std::type_index type = TypeOf(*module);
         if (_modules.ContainsKey(type)) continue;
-        const std::shared_ptr<ITask<>> initializer = module->GetInitializer(*this);
-        if (!initializer) {
-            CoreLogger::LogError(kModule, Format("failed to retrieve initializer for module {0}", NameOf(*module)));
-            _failedModules.Set(type, module);
-            continue;
-        }
+        const std::shared_ptr<ITask<>> initializer = StageInitializer(*module);
+        if (!initializer) continue;
         tasks.push_back(initializer);
         ++*remaining;
         CoreLogger::LogDebug(kModule, Format("located module {0} - starting init", NameOf(*module)));

@@ -42,6 +42,8 @@ private:
     using ModuleMap = foundation::Dictionary<std::type_index, IModule*>;
     static std::type_index TypeOf(IModule& module) { return typeid(module); }
     std::vector<IModule*> InRange(int fromStage, int toStage) const;
+    // The module's initialiser for a stage range; none is logged and fails the module.
+    std::shared_ptr<ITask<>> StageInitializer(IModule& module);
     void StartOnDemand(IModule& module);
 
     ModuleMap _modules;

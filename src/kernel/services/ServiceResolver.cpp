@@ -127,7 +127,8 @@ bool ServiceResolver::FactoryImplements(const Factory& factory, const ServiceTyp
     return info && info->Is(type.Type());
 }
 
-void ServiceResolver::Activate(const ServiceType& type, const std::shared_ptr<IService>& provider, bool wasDormant) {
+std::shared_ptr<IService> ServiceResolver::Activate(const ServiceType& type, const std::shared_ptr<IService>& provider,
+                                                   bool wasDormant) {
     CoreLogger::LogDebug(loggerModule_, Format("successfully iniialized provider {0} for service {1}", ClassName(*provider),
                                                type.Name()));
     serviceProviders_[type.Type()] = provider;
@@ -136,6 +137,26 @@ void ServiceResolver::Activate(const ServiceType& type, const std::shared_ptr<IS
     }
     activeProviders_.push_back(provider);
     std::erase(unprovidedServices_, type);
+    return provider;
+}
+
+void ServiceResolver::DormantFailed(const ServiceType& type, const std::shared_ptr<IService>& provider) {
+    CoreLogger::LogDebug(loggerModule_, Format("failed to initalize provider {0} for service {1}", ClassName(*provider), type.Name()));
+    MarkFailed(provider);
+}
+
+void ServiceResolver::ProductFailed(const ServiceType& type) {
+    CoreLogger::LogDebug(loggerModule_, Format("failed to initalize provider for service {0}", type.Name()));
+}
+
+std::shared_ptr<IService> ServiceResolver::NextProduct(const ServiceType& type, const std::vector<Factory>& factories,
+                                                      size_t& next) const {
+    while (next < factories.size()) {
+        const Factory& factory = factories[next++];
+        if (!FactoryImplements(factory, type)) continue;
+        if (auto product = factory.make()) return product;
+    }
+    return nullptr;
 }
 
 bool ServiceResolver::IsDormant(const IService& provider) const {
@@ -152,26 +173,17 @@ std::shared_ptr<IService> ServiceResolver::Get(const ServiceType& type) {
     if (auto found = FetchService(type)) return found;
     CoreLogger::LogDebug(loggerModule_, Format("adding service {0}, now looking for provider...", type.Name()));
     for (const ProviderWithPriority& candidate : Candidates(type)) {
-        const std::shared_ptr<IService>& provider = candidate.Provider;
         // An exception from the initialiser leaves Get; the provider stays dormant.
-        if (provider->GetInitializer(*this)->Handle() == TaskEnding::Done) {
-            Activate(type, provider, true);
-            return provider;
+        if (candidate.Provider->GetInitializer(*this)->Handle() == TaskEnding::Done) {
+            return Activate(type, candidate.Provider, true);
         }
-        CoreLogger::LogDebug(loggerModule_,
-                             Format("failed to initalize provider {0} for service {1}", ClassName(*provider), type.Name()));
-        MarkFailed(provider);
+        DormantFailed(type, candidate.Provider);
     }
     const auto factories = providerFactories_;
-    for (const Factory& factory : factories) {
-        if (!FactoryImplements(factory, type)) continue;
-        std::shared_ptr<IService> product = factory.make();
-        if (!product) continue;
-        if (product->GetInitializer(*this)->Handle() == TaskEnding::Done) {
-            Activate(type, product, false);
-            return product;
-        }
-        CoreLogger::LogDebug(loggerModule_, Format("failed to initalize provider for service {0}", type.Name()));
+    size_t next = 0;
+    while (const auto product = NextProduct(type, factories, next)) {
+        if (product->GetInitializer(*this)->Handle() == TaskEnding::Done) return Activate(type, product, false);
+        ProductFailed(type);
     }
     return nullptr;
 }
@@ -237,27 +249,21 @@ eng::Routine ServiceResolver::ActivateServiceProvider(ServiceType type) {
         const auto wait = StartInitializer(*provider, *this);
         while (!wait->done) co_yield eng::NextFrame{};
         if (wait->ending == TaskEnding::Done) {
-            Activate(type, provider, true);
-            Answer(type, TaskEnding::Done, provider);
+            Answer(type, TaskEnding::Done, Activate(type, provider, true));
             co_return;
         }
-        CoreLogger::LogDebug(loggerModule_,
-                             Format("failed to initalize provider {0} for service {1}", ClassName(*provider), type.Name()));
-        MarkFailed(provider);
+        DormantFailed(type, provider);
     }
     const auto factories = providerFactories_;
-    for (const Factory& factory : factories) {
-        if (!FactoryImplements(factory, type)) continue;
-        const std::shared_ptr<IService> product = factory.make();
-        if (!product) continue;
+    size_t next = 0;
+    while (const auto product = NextProduct(type, factories, next)) {
         const auto wait = StartInitializer(*product, *this);
         while (!wait->done) co_yield eng::NextFrame{};
         if (wait->ending == TaskEnding::Done) {
-            Activate(type, product, false);
-            Answer(type, TaskEnding::Done, product);
+            Answer(type, TaskEnding::Done, Activate(type, product, false));
             co_return;
         }
-        CoreLogger::LogDebug(loggerModule_, Format("failed to initalize provider for service {0}", type.Name()));
+        ProductFailed(type);
     }
     Answer(type, TaskEnding::Cancelled, nullptr);
 }

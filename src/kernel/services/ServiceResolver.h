@@ -70,7 +70,11 @@ private:
     std::string ClassName(const IService& provider) const;
     std::string ClassName(std::type_index type) const;
     // Bookkeeping after a provider initialised: cache, active list, unprovided list.
-    void Activate(const ServiceType& type, const std::shared_ptr<IService>& provider, bool wasDormant);
+    std::shared_ptr<IService> Activate(const ServiceType& type, const std::shared_ptr<IService>& provider, bool wasDormant);
+    void DormantFailed(const ServiceType& type, const std::shared_ptr<IService>& provider);
+    void ProductFailed(const ServiceType& type);
+    // The next product, from `next` on, of the factories that serve the type; null when none is left.
+    std::shared_ptr<IService> NextProduct(const ServiceType& type, const std::vector<Factory>& factories, size_t& next) const;
     bool IsDormant(const IService& provider) const;
     void MarkFailed(const std::shared_ptr<IService>& provider);
     eng::Routine ActivateServiceProvider(ServiceType type);
