@@ -54,12 +54,7 @@ public:
     // The items' text forms joined by ", ", without parentheses; a nested rest prints flat.
     virtual std::string ItemsText() const = 0;
     // "(" + ItemsText() + ")".
-    virtual std::string ToString() const {
-        std::string text = "(";  // built by appending: GCC 12 misreports "(" + string as overlapping
-        text += ItemsText();
-        text += ')';
-        return text;
-    }
+    virtual std::string ToString() const { return "(" + ItemsText() + ")"; }
     // False for null and for a tuple of another shape.
     virtual bool Equals(const ITuple* other) const = 0;
     // 1 for null; std::invalid_argument("other") for a tuple of another shape.
