@@ -71,4 +71,10 @@ CallResult TypeInfo::Call(void* self, std::string_view name, const Arg& arg) con
     return found->method->invoke(CastTo(self, found->owner->Type()), arg);
 }
 
+std::vector<std::type_index> TypeInfo::RecordedTargets() const {
+    std::vector<std::type_index> targets;
+    for (const Cast& cast : casts_) targets.push_back(cast.target);
+    return targets;
+}
+
 }  // namespace meta

@@ -38,6 +38,8 @@ public:
     // Whether an instance can be used as target: the type itself, or a recorded base or
     // interface, directly or through the registered bases and interfaces of those.
     bool Is(std::type_index target) const;
+    // The bases and interfaces recorded for this type itself, in the order they were recorded.
+    std::vector<std::type_index> RecordedTargets() const;
     // self adjusted to target, or null when no recorded path leads there.
     void* CastTo(void* self, std::type_index target) const;
 

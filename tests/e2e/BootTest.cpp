@@ -69,6 +69,58 @@ private:
     kernel::Event<bool> done_;
 };
 
+// A pre-initialisation service that reports after some frames.
+class SlowPreInit : public PreInit {
+public:
+    int frames = 0;
+    template <class V>
+    void Fields(V& v) {
+        v("frames", frames);
+    }
+    void Init() override { pending_ = true; }
+    void Tick() override {
+        if (pending_ && frames-- <= 0) {
+            pending_ = false;
+            PreInit::Init();
+        }
+    }
+
+private:
+    bool pending_ = false;
+};
+
+// A splash screen that runs what it is given and reports Done once that has ended, or at its
+// first frame when it finishes early.
+std::vector<std::string> splashQueue;
+
+class FakeSplash : public eng::Behaviour, public kernel::ISplashScreen {
+public:
+    bool finishEarly = false;
+    template <class V>
+    void Fields(V& v) {
+        v("finishEarly", finishEarly);
+    }
+    std::shared_ptr<kernel::ITask<>> Enqueue(kernel::RoutineMaker routineFactory, std::string name) override {
+        splashQueue.push_back(std::move(name));
+        work_ = StartRoutine(routineFactory());
+        return nullptr;
+    }
+    int SubscribeDone(std::function<void()> handler) override { return done_.Subscribe(std::move(handler)); }
+    bool IsDone() const override { return isDone_; }
+    std::string ToString() const override { return "FakeSplash"; }
+    void Tick() override {
+        if (!isDone_ && (finishEarly || (!work_.IsEmpty() && work_.IsDone()))) {
+            isDone_ = true;
+            done_.Raise();
+        }
+    }
+
+private:
+    kernel::Event<> done_;
+    eng::RoutineHandle work_;
+    bool isDone_ = false;
+};
+
 void RegisterBootTypes() {
     meta::Registry& r = meta::Registry::Global();
     r.Type<BootModule>("test::BootModule").Base<kernel::Module>();
@@ -77,6 +129,8 @@ void RegisterBootTypes() {
     r.Type<StageZeroModule>("test::StageZeroModule").Base<BootModule>();
     r.Type<ReadyModule>("test::ReadyModule").Base<BootModule>();
     r.Type<PreInit>("test::PreInit").Base<eng::Behaviour>().Implements<kernel::IApplicationPreInit>();
+    r.Type<SlowPreInit>("test::SlowPreInit").Base<PreInit>().Implements<kernel::IApplicationPreInit>();
+    r.Type<FakeSplash>("test::FakeSplash").Base<eng::Behaviour>().Implements<kernel::ISplashScreen>();
 }
 
 // The shipped content with a kernel template of test modules (and, optionally, pre-init
@@ -234,6 +288,24 @@ TEST_F(BootTest, FailingPreInitialisationQuitsWithoutStartingTheKernel) {
     EXPECT_TRUE(log.Contains("failed to start the application"));
     EXPECT_TRUE(eng::App::QuitRequested());
     EXPECT_FALSE(log.Contains("starting task...Create Resolvers"));
+}
+
+TEST_F(BootTest, WithASplashScreenTheOpeningSceneFollowsItsDone) {
+    for (const bool early : {false, true}) {
+        SCOPED_TRACE(early ? "splash done before the pre-initialisation" : "splash done after the kernel");
+        kernel::GameApplication::ResetStatics();
+        BootContent content(Children({Module("ready", "test::ReadyModule", 1, R"(, "readiesContexts": true)")}),
+                            std::string(R"([{"name": "splash", "components": [{"type": "test::FakeSplash", "fields": {"finishEarly": )") +
+                                (early ? "true" : "false") +
+                                R"(}}]}, {"name": "pre", "components": [{"type": "test::SlowPreInit", "fields": {"frames": 3}}]}])");
+        eng::test::TestEngine engine(content.Path());
+        splashQueue.clear();
+        app::StartGame();
+        ASSERT_TRUE(engine.RunUntil([] { return eng::SceneManager::GetActiveScene()->Name() == "CoverPage"; }, 60));
+        EXPECT_TRUE(log.Contains("GameApplication.Instance.SceneManager ==EngineSceneManager"));
+        EXPECT_EQ(splashQueue, std::vector<std::string>{"Build Game Application"});
+        log.Clear();
+    }
 }
 
 }  // namespace

@@ -24,7 +24,9 @@ protected:
             foundation::CoreLogger::SetThreshold(std::string_view(module), 0);
         }
         GameApplication::ResetStatics();
-        host = eng::SceneObject::Create("host")->AddComponent<TaskFactory>();
+        eng::SceneObject* hostObject = eng::SceneObject::Create("host");
+        hostObject->DontDestroyOnLoad();  // tests may load scenes
+        host = hostObject->AddComponent<TaskFactory>();
     }
     ~KernelFixture() override { GameApplication::ResetStatics(); }
 
