@@ -16,7 +16,7 @@ build/release/build.ninja: CMakeLists.txt CMakePresets.json
 
 run: setup build/release/build.ninja
 	cmake --build --preset release -j $(JOBS)
-	./build/release/src/app/glimmerfall --content content $(if $(DATA),--data $(DATA)) $(RUN_ARGS)
+	./build/release/src/app/glimmerfall --content content --verbose $(if $(DATA),--data $(DATA)) $(RUN_ARGS)
 
 test: setup build/dev/build.ninja
 	cmake --build --preset dev -j $(JOBS)

@@ -19,6 +19,7 @@ const char* kUsage =
     "  --data DIR      the player's data folder (default: $XDG_DATA_HOME/glimmerfall)\n"
     "  --frames N      frames to run in virtual time (default: 150, five seconds)\n"
     "  --realtime      run against the wall clock until the game quits (or --frames N)\n"
+    "  --verbose       show every console entry, also in builds that show only warnings\n"
     "  --help          this text\n";
 
 std::filesystem::path DefaultDataPath() {
@@ -50,6 +51,8 @@ int main(int argc, char** argv) {
             frames = std::atoi(argv[++i]);
         } else if (arg == "--realtime") {
             options.realtime = true;
+        } else if (arg == "--verbose") {
+            eng::Console::SetKeptKinds(eng::Console::kAllKinds);
         } else {
             std::fprintf(stderr, "glimmerfall: unknown or incomplete option '%s'\n%s", arg.c_str(), kUsage);
             return 2;

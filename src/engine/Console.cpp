@@ -9,6 +9,7 @@ namespace {
 
 struct ConsoleState {
     uint32_t filter = Console::DefaultFilter();
+    uint32_t kept = 0;
     bool toStderr = true;
     int nextId = 1;
     int dispatching = 0;
@@ -42,7 +43,7 @@ uint32_t Console::DefaultFilter() {
 
 void Console::Write(LogKind kind, std::string_view message) {
     ConsoleState& s = State();
-    if ((s.filter & Bit(kind)) == 0) return;
+    if (((s.filter | s.kept) & Bit(kind)) == 0) return;
     if (s.toStderr) {
         if (kind == LogKind::Log) {
             std::fprintf(stderr, "%.*s\n", static_cast<int>(message.size()), message.data());
@@ -65,6 +66,8 @@ void Console::Write(LogKind kind, std::string_view message) {
 }
 
 uint32_t Console::Filter() { return State().filter; }
+void Console::SetKeptKinds(uint32_t mask) { State().kept = mask; }
+bool Console::Passes(LogKind kind) { return ((State().filter | State().kept) & Bit(kind)) != 0; }
 void Console::SetFilter(uint32_t mask) { State().filter = mask; }
 
 Console::ListenerId Console::Subscribe(Listener listener) {

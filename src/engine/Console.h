@@ -36,7 +36,9 @@ public:
         LogKindBit(LogKind::Warning) | LogKindBit(LogKind::Error) | LogKindBit(LogKind::Exception);
     // All kinds in debug builds, warnings and errors otherwise.
     static uint32_t DefaultFilter();
-    static bool Passes(LogKind kind) { return (Filter() & Bit(kind)) != 0; }
+    // Kinds that pass whatever filter the program sets later (the program's --verbose).
+    static void SetKeptKinds(uint32_t mask);
+    static bool Passes(LogKind kind);
 
     static ListenerId Subscribe(Listener listener);
     static void Unsubscribe(ListenerId id);

@@ -106,3 +106,21 @@ TEST(Clocks, VirtualTimeIsDeterministicAndRandomRangesHoldTheirBounds) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Console, FilterDropsKindsUnlessTheProgramKeepsThem) {
+    eng::test::ConsoleCapture console;
+    eng::Console::SetFilter(eng::Console::kWarningsAndErrors);
+    eng::Console::Log("dropped");
+    eng::Console::LogWarning("shown");
+    eng::Console::SetKeptKinds(eng::Console::kAllKinds);
+    eng::Console::SetFilter(eng::Console::kWarningsAndErrors);
+    eng::Console::Log("kept");
+    eng::Console::SetKeptKinds(0);
+    EXPECT_EQ(console.Entries().size(), 2u);
+    EXPECT_FALSE(console.Contains("dropped"));
+    EXPECT_TRUE(console.Contains("kept"));
+}
+
+}  // namespace
