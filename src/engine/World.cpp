@@ -229,12 +229,28 @@ void World::Broadcast(const std::function<void(Behaviour&)>& hook) {
 
 void World::MarkForDestruction(SceneObject* object) {
     if (!object || object->destroyPending_) return;
-    object->VisitSubtree(true, [](const SceneObject& o) {
+    bool queuedInside = false;
+    object->VisitSubtree(true, [&](const SceneObject& o) {
         auto& mo = const_cast<SceneObject&>(o);
+        queuedInside |= mo.destroyPending_;
         mo.destroyPending_ = true;
-        for (auto& c : mo.components_) c->destroyPending_ = true;
+        for (auto& c : mo.components_) {
+            queuedInside |= c->destroyPending_;
+            c->destroyPending_ = true;
+        }
         return true;
     });
+    // Parts queued on their own before go with this object: queued twice, their hooks would run
+    // twice, and a copy of the queue could outlive them.
+    if (queuedInside) {
+        std::unordered_set<const Object*> inside;
+        object->VisitSubtree(true, [&](const SceneObject& o) {
+            inside.insert(&o);
+            for (const auto& c : o.components_) inside.insert(c.get());
+            return true;
+        });
+        std::erase_if(destroyQueue_, [&](const Object* o) { return inside.contains(o); });
+    }
     destroyQueue_.push_back(object);
 }
 

@@ -225,3 +225,48 @@ TEST(Survival, MarkedObjectsSurviveASceneUnload) {
 }
 
 }  // namespace
+
+TEST(Destruction, PartsDestroyedBeforeTheirObjectAreDestroyedOnce) {
+    journal.clear();
+    eng::test::TestEngine engine;
+    eng::SceneObject* parent = eng::SceneObject::Create("parent");
+    parent->AddComponent<Recorder>("parent");
+    eng::SceneObject* child = eng::SceneObject::Create("child", parent);
+    auto* part = child->AddComponent<Recorder>("part");
+    child->AddComponent<Recorder>("child");
+    engine.RunFrames(1);
+    journal.clear();
+
+    eng::SceneObject::Destroy(part);
+    eng::SceneObject::Destroy(child);
+    eng::SceneObject::Destroy(parent);
+    engine.RunFrames(1);
+    for (const char* name : {"parent", "part", "child"}) {
+        EXPECT_EQ(std::count(journal.begin(), journal.end(), std::string(name) + ":destroyed@2"), 1) << name;
+    }
+    EXPECT_TRUE(engine.GetWorld().Objects().empty());
+}
+
+TEST(Destruction, ImmediateDestructionTakesWhatWasQueuedInsideIt) {
+    journal.clear();
+    eng::test::TestEngine engine;
+    eng::SceneObject* parent = eng::SceneObject::Create("parent");
+    eng::SceneObject* child = eng::SceneObject::Create("child", parent);
+    child->AddComponent<Recorder>("child");
+    auto* part = parent->AddComponent<Recorder>("part");
+    eng::SceneObject* other = eng::SceneObject::Create("other");
+    other->AddComponent<Recorder>("other");
+    engine.RunFrames(1);
+    journal.clear();
+
+    eng::SceneObject::Destroy(child);
+    eng::SceneObject::Destroy(part);
+    eng::SceneObject::Destroy(other);
+    engine.GetWorld().DestroyImmediate(parent);
+    EXPECT_EQ(journal, (std::vector<std::string>{"part:deactivated@1", "child:deactivated@1", "part:destroyed@1",
+                                                 "child:destroyed@1"}));
+    engine.RunFrames(1);  // only what is left of the queue goes at the end of the frame
+    EXPECT_EQ(journal.size(), 6u);
+    EXPECT_EQ(journal.back(), "other:destroyed@2");
+    EXPECT_TRUE(engine.GetWorld().Objects().empty());
+}
