@@ -1,7 +1,10 @@
 #include "engine/Prefs.h"
 
+#include <cmath>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 #include <system_error>
 
@@ -16,6 +19,22 @@ bool Prefs::failing_ = false;
 
 namespace {
 
+// JSON has no NaN or infinities (they would be written as null, and the whole file would then be
+// refused): such floats are kept by name.
+nlohmann::json FloatToJson(float value) {
+    if (std::isnan(value)) return "NaN";
+    if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
+    return value;
+}
+
+std::optional<float> FloatFromJson(const nlohmann::json& value) {
+    if (value.is_number()) return value.get<float>();
+    if (value == "NaN") return std::numeric_limits<float>::quiet_NaN();
+    if (value == "Infinity") return std::numeric_limits<float>::infinity();
+    if (value == "-Infinity") return -std::numeric_limits<float>::infinity();
+    return std::nullopt;
+}
+
 // {"key": {"int": 3}}, {"key": {"float": 0.5}}, {"key": {"string": "x"}}
 nlohmann::json ToJson(const std::map<std::string, std::variant<int, float, std::string>>& values) {
     nlohmann::json doc = nlohmann::json::object();
@@ -23,7 +42,7 @@ nlohmann::json ToJson(const std::map<std::string, std::variant<int, float, std::
         if (const int* i = std::get_if<int>(&value)) {
             doc[key] = {{"int", *i}};
         } else if (const float* f = std::get_if<float>(&value)) {
-            doc[key] = {{"float", *f}};
+            doc[key] = {{"float", FloatToJson(*f)}};
         } else {
             doc[key] = {{"string", std::get<std::string>(value)}};
         }
@@ -89,8 +108,8 @@ void Prefs::Open(const std::filesystem::path& file) {
             valid = false;
         } else if (entry.contains("int") && entry["int"].is_number_integer()) {
             loaded[it.key()] = entry["int"].get<int>();
-        } else if (entry.contains("float") && entry["float"].is_number()) {
-            loaded[it.key()] = entry["float"].get<float>();
+        } else if (const auto f = entry.contains("float") ? FloatFromJson(entry["float"]) : std::nullopt) {
+            loaded[it.key()] = *f;
         } else if (entry.contains("string") && entry["string"].is_string()) {
             loaded[it.key()] = entry["string"].get<std::string>();
         } else {

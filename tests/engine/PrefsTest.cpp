@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
+#include <limits>
 
 #include "engine/Prefs.h"
 #include "engine/test/ConsoleCapture.h"
@@ -51,6 +53,26 @@ TEST(Prefs, FailureInjectionRaisesTheStoresOwnError) {
     EXPECT_THROW(eng::Prefs::Save(), eng::PrefsException);
     eng::Prefs::SetFailureInjection(false);
     EXPECT_EQ(eng::Prefs::GetInt("k", 7), 7);
+}
+
+TEST(Prefs, FloatsThatAreNoNumbersSurviveASaveWithTheOtherKeys) {
+    const auto folder = eng::test::MakeTempFolder();
+    const float inf = std::numeric_limits<float>::infinity();
+    {
+        eng::test::TestEngine first({}, folder);
+        eng::Prefs::SetFloat("nan", std::numeric_limits<float>::quiet_NaN());
+        eng::Prefs::SetFloat("up", inf);
+        eng::Prefs::SetFloat("down", -inf);
+        eng::Prefs::SetInt("TimesLaunched", 3);
+    }
+    eng::test::ConsoleCapture console;
+    eng::test::TestEngine second({}, folder);
+    EXPECT_EQ(console.Count(eng::LogKind::Warning), 0);
+    EXPECT_EQ(eng::Prefs::GetInt("TimesLaunched"), 3);
+    EXPECT_TRUE(std::isnan(eng::Prefs::GetFloat("nan")));
+    EXPECT_EQ(eng::Prefs::GetFloat("up"), inf);
+    EXPECT_EQ(eng::Prefs::GetFloat("down"), -inf);
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace
