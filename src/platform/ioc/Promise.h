@@ -65,6 +65,7 @@ class Promise {
         std::exception_ptr error;
         std::vector<std::function<void(const State&)>> handlers;
         bool handled = false;
+        bool settling = false;  // the handlers of the settle are running
         State() = default;
         State(const State&) = delete;
         State& operator=(const State&) = delete;
@@ -219,7 +220,8 @@ private:
 
     void Attach(std::function<void(const State&)> handler) {
         state_->handled = true;
-        if (state_->phase == State::Phase::Pending) {
+        // One attached while the settle's handlers run waits for those attached before it.
+        if (state_->phase == State::Phase::Pending || state_->settling) {
             state_->handlers.push_back(std::move(handler));
         } else {
             handler(*state_);
@@ -232,9 +234,13 @@ private:
         state->phase = phase;
         state->value = std::move(value);
         state->error = std::move(error);
-        const auto handlers = std::move(state->handlers);
+        state->settling = true;
+        for (std::size_t i = 0; i < state->handlers.size(); ++i) {
+            const auto handler = std::move(state->handlers[i]);
+            handler(*state);
+        }
         state->handlers.clear();
-        for (const auto& handler : handlers) handler(*state);
+        state->settling = false;
     }
 
     std::shared_ptr<State> state_;

@@ -26,6 +26,18 @@ TEST(PromiseTest, HandlersRunInAttachmentOrderAndAtOnceWhenSettled) {
     EXPECT_TRUE(promise.IsResolved());
 }
 
+TEST(PromiseTest, AHandlerAttachedWhileSettlingRunsAfterTheEarlierOnes) {
+    Log log;
+    ioc::Promise<int> promise;
+    promise.Then([&](int) {
+        log.push_back("first");
+        promise.Then([&](int) { log.push_back("attached by first"); });
+    });
+    promise.Then([&](int) { log.push_back("second"); });
+    promise.Resolve(1);
+    EXPECT_EQ(log, (Log{"first", "second", "attached by first"}));
+}
+
 TEST(PromiseTest, ThenChainsValuesPromisesAndNothing) {
     Log log;
     ioc::Promise<int> source;
