@@ -198,6 +198,48 @@ TEST(GameDbStartup, AFailingCarryLeavesTheLocalFileAsItWas) {
     EXPECT_EQ(db->LoadState<SettingsRecord>()->name, "played");
 }
 
+
+// Overwrites the first page of `table`'s rows with junk; the rest of the file still reads.
+void DamageTable(const std::filesystem::path& file, const std::string& table) {
+    const int pageSize = std::stoi(SqlText(file, "PRAGMA page_size"));
+    const int rootPage =
+        std::stoi(SqlText(file, "SELECT rootpage FROM sqlite_master WHERE name='" + table + "'"));
+    std::fstream bytes(file, std::ios::binary | std::ios::in | std::ios::out);
+    bytes.seekp(static_cast<std::streamoff>(rootPage - 1) * pageSize);
+    bytes << std::string(static_cast<size_t>(pageSize), '\x5a');
+}
+
+TEST(GameDbStartup, ADamagedShippedFileNeverReplacesAReadableLocalFile) {
+    struct Case {
+        const char* name;
+        bool junkFile;  // else a newer file whose state table is damaged
+    };
+    for (const Case c : {Case{"damaged state table", false}, Case{"not a database", true}}) {
+        SCOPED_TRACE(c.name);
+        DbFixture fx;
+        MakePlayerFile(fx, 3);
+        auto options = fx.Options();
+        if (c.junkFile) {
+            std::ofstream(fx.Shipped(), std::ios::binary | std::ios::trunc)
+                << std::string(8192, '\x5a');
+            options.forceReset = true;
+        } else {
+            SetVersion(fx.Shipped(), 5);
+            DamageTable(fx.Shipped(), "state");
+        }
+        const std::string before = ReadBytes(fx.Local());
+        ConsoleCapture console;
+        auto db = fx.Start(options);
+        EXPECT_TRUE(ReadBytes(fx.Local()) == before);
+        EXPECT_TRUE(console.Contains("GameDB - Local DB kept, refresh not applied"));
+        EXPECT_FALSE(console.Contains("GameDB - Local DB unreadable"));
+        for (const auto& entry : std::filesystem::directory_iterator(fx.Local().parent_path()))
+            EXPECT_FALSE(entry.path().filename().string().starts_with("game.db.unreadable-"));
+        const auto settings = db->LoadState<SettingsRecord>();
+        ASSERT_TRUE(settings);
+        EXPECT_EQ(settings->name, "played");
+    }
+}
 TEST(GameDbStartup, AnUnreadableLocalFileIsKeptAsideAndReplaced) {
     for (const std::string& junk :
          {std::string("this is not a database at all, just some bytes"), std::string()}) {

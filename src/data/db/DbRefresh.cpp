@@ -123,7 +123,20 @@ DbRefresh::Carry DbRefresh::CarryStates() {
         return Carry::Done;
     } catch (const SqlError& e) {
         eng::Console::LogError(std::string("GameDB - init failed:") + e.what());
-        return e.IsUnreadableFile() ? Carry::LocalUnreadable : Carry::Failed;
+        // The damaged file may be the shipped copy: only the player's file read on its own tells.
+        return e.IsUnreadableFile() && !LocalReads() ? Carry::LocalUnreadable : Carry::Failed;
+    }
+}
+
+bool DbRefresh::LocalReads() const {
+    try {
+        SqlConnection local(target_, busyTimeoutMs_);
+        SqlStatement rows = local.Prepare("SELECT state_id, state_data, state_sync FROM state");
+        while (rows.Step()) {
+        }
+        return true;
+    } catch (const SqlError& e) {
+        return !e.IsUnreadableFile();
     }
 }
 

@@ -25,6 +25,8 @@ private:
     // Runs one statement of the carry on the refresh copy and logs it.
     static void ExecuteDBCommand(SqlConnection& connection, std::string_view sql,
                                  SqlValues values = {});
+    // False only when the player's file by itself is damaged or not a database.
+    bool LocalReads() const;
     bool MoveLocalAside();
     bool ReplaceTarget();
 
