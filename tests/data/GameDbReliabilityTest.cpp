@@ -295,7 +295,7 @@ TEST(GameDbReliability, HostileTextsAreStoredAsDataAndTouchNothingElse) {
         const std::string json = meta::DumpJson(meta::Json{{"id", "x"}, {"text", text}});
         const std::string id = text + std::to_string(n++);
         ASSERT_TRUE(db->UpdateState(id, json));
-        EXPECT_EQ(db->LoadStateData(id), json);
+        EXPECT_EQ(db->LoadStateData(id, nullptr), json);
         ASSERT_TRUE(db->SaveConfig("text_config", id, json));
         ASSERT_TRUE(db->SaveSharedState("event_state", id, json));
         EventRecord e;

@@ -1,6 +1,7 @@
 // The three model bases over a real database: made by the container, loaded once, copies handed
 // out, reloaded on their own sync names only, saved as Outdated.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include "ModelFixture.h"
 #include "data/models/ConfigModel.h"
@@ -205,6 +206,29 @@ TEST_F(ModelBasesTest, AMissingOrUnreadableStateRowStartsFromDefaultsAndSaveStor
     EXPECT_EQ(StateRow("progressState"), R"({"level":|1)");
     progress.LevelUp();
     EXPECT_EQ(StateRow("progressState"), R"({"level":2,"stage":"start"}|1)");
+}
+
+TEST_F(ModelBasesTest, AStateThatCannotBeReadOnASyncKeepsTheHeldRecord) {
+    auto& progress = Model<ProgressStateModel>();
+    progress.LevelUp();
+    progress.LevelUp();
+    {
+        // Another connection holds the file for longer than the read waits.
+        sqlite3* holder = nullptr;
+        ASSERT_EQ(sqlite3_open_v2(files.Local().c_str(), &holder, SQLITE_OPEN_READWRITE, nullptr),
+                  SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(holder, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+        console.Clear();
+        Dispatch<data::SyncStatesSignal>({"progressState"});
+        sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(holder);
+    }
+    EXPECT_TRUE(console.Contains("Error in ProgressStateModel.Load: - "));
+    EXPECT_FALSE(console.Contains("Loaded empty data"));
+    EXPECT_EQ(progress.GetState().level, 3);
+    // so the next change builds on the player's record, not on the defaults
+    progress.LevelUp();
+    EXPECT_EQ(StateRow("progressState"), R"({"level":4,"stage":"start"}|1)");
 }
 
 TEST_F(ModelBasesTest, SharedStateModelValidatesAndReloadsOnItsOwnName) {

@@ -285,15 +285,20 @@ int GameDB::CheckDBVersion(const std::filesystem::path& path) {
 
 // State rows
 
-std::optional<std::string> GameDB::LoadStateData(const std::string& stateName) {
+std::optional<std::string> GameDB::LoadStateData(const std::string& stateName, StateRead* read) {
     std::optional<std::string> data;
-    Frame("LoadState", [&] {
+    bool noRow = false;
+    const bool done = Frame("LoadState", [&] {
         SqlStatement statement = Connection().Prepare(
             "SELECT state_data, state_sync FROM state WHERE state_id = ?1", {stateName});
         if (_debugQueries) Console::Log("GameDB Activating query: " + statement.ExpandedSql());
-        if (!statement.Step()) throw std::runtime_error("no row for state " + stateName);
+        noRow = !statement.Step();
+        if (noRow) throw std::runtime_error("no row for state " + stateName);
         data = statement.Text(0);
     });
+    if (read) {
+        *read = done ? StateRead::Found : noRow ? StateRead::NoRow : StateRead::DatabaseFailed;
+    }
     return data;
 }
 

@@ -60,7 +60,8 @@ public:
     int GetOutdatedData(std::map<std::string, std::string>& outdatedStates) override;
     std::vector<std::string> GetAllConfigTableNames() override;
 
-    std::optional<std::string> LoadStateData(const std::string& stateName) override;
+    std::optional<std::string> LoadStateData(const std::string& stateName,
+                                             StateRead* read) override;
     std::vector<TableRow> LoadConfigRows(const std::string& table) override;
     std::vector<TableRow> LoadSharedStateRows(const std::string& table) override;
     bool WriteSharedState(const std::string& table, const std::string& id, const std::string& json,

@@ -32,6 +32,9 @@ template <class T>
 concept SharedRecord =
     std::derived_from<T, ISharedData> && std::default_initializable<T> && meta::HasFields<T>;
 
+// What reading a state row met: the row, no row, or a database that could not be read.
+enum class StateRead { Found, NoRow, DatabaseFailed };
+
 // One row of a config or shared-state table as stored.
 struct TableRow {
     std::string id;
@@ -53,8 +56,10 @@ public:
     virtual bool RegisterAndInitSharedState(const std::string& tableName) = 0;
     virtual std::string LoadSyncInfo(const std::string& key) = 0;
     virtual bool SaveSyncInfo(const std::string& key, const std::string& value) = 0;
+    // Nothing when there is no row, its JSON does not read or the database fails; `read`, when
+    // given, tells these apart.
     template <StateRecord T>
-    std::optional<T> LoadState();
+    std::optional<T> LoadState(StateRead* read = nullptr);
     // Every Updated state row becomes Outdated, so all states go with the next upload.
     virtual bool SetStateDataAsOutdated() = 0;
     // A local change: the row becomes Outdated (a missing row is added).
@@ -100,8 +105,10 @@ public:
     virtual std::vector<std::string> GetAllConfigTableNames() = 0;
 
     // Text forms of the record operations.
-    // The state_data text of a state row; nothing (logged) when there is none.
-    virtual std::optional<std::string> LoadStateData(const std::string& stateName) = 0;
+    // The state_data text of a state row; nothing (logged) when there is none or the database
+    // could not be read, which `read` (when given) tells apart.
+    virtual std::optional<std::string> LoadStateData(const std::string& stateName,
+                                                     StateRead* read) = 0;
     virtual std::vector<TableRow> LoadConfigRows(const std::string& table) = 0;
     virtual std::vector<TableRow> LoadSharedStateRows(const std::string& table) = 0;
     // Updates the row of that id or adds it, with the given status.
@@ -134,10 +141,10 @@ std::vector<T> ReadRecords(const std::vector<TableRow>& rows, Skipped skipped) {
 }  // namespace detail
 
 template <StateRecord T>
-std::optional<T> IGameDB::LoadState() {
+std::optional<T> IGameDB::LoadState(StateRead* read) {
     T record;
     const std::string name = record.GetStateName();
-    const std::optional<std::string> text = LoadStateData(name);
+    const std::optional<std::string> text = LoadStateData(name, read);
     std::string error;
     // An empty row reads as a fresh record.
     if (text && meta::FromJsonText(text->empty() ? std::string_view("{}") : std::string_view(*text),

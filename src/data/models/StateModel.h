@@ -2,8 +2,9 @@
 // Base of the models of one player state record (a row of table state): loaded once after
 // injection and again whenever a sync names the state. The model always holds a record: a
 // missing or unreadable row gives the record's defaults (the stored text stays until the next
-// Save, and Save adds a missing row). A subclass changes _data and calls Save; GetState gives a
-// copy. A model passes its own class name to the constructor:
+// Save, and Save adds a missing row); a database that cannot be read leaves the held record as it
+// was. A subclass changes _data and calls Save; GetState gives a copy. A model passes its own
+// class name to the constructor:
 //   class SettingsStateModel : public StateModel<SettingsStateData> {
 //   public:
 //       SettingsStateModel() : StateModel("SettingsStateModel") {}
@@ -32,17 +33,21 @@ public:
 
     bool Load() {
         try {
-            if (auto loaded = _gameDB->LoadState<T>()) {
+            StateRead read = StateRead::Found;
+            if (auto loaded = _gameDB->LoadState<T>(&read)) {
                 _data = std::move(*loaded);
                 eng::Console::Log("LOAD STATE (" + _class + ") " + _data.ToLogString());
+            } else if (read == StateRead::DatabaseFailed) {
+                // The stored record may well be fine: keep the held one, so that the next Save
+                // does not write defaults over the player's row.
+                return LoadFailed("the database could not be read");
             } else {
                 _data = T();
                 eng::Console::Log("Loaded empty data for : " + _class);
             }
             return true;
         } catch (const std::exception& e) {
-            eng::Console::LogError("Error in " + _class + ".Load: - " + e.what());
-            return false;
+            return LoadFailed(e.what());
         }
     }
 
@@ -58,6 +63,11 @@ public:
     T GetState() const { return _data; }
 
 protected:
+    bool LoadFailed(const std::string& message) {
+        eng::Console::LogError("Error in " + _class + ".Load: - " + message);
+        return false;
+    }
+
     // Hooks after the first load and after a reload caused by a sync.
     virtual bool ValidateInit() { return true; }
     virtual void PerformAfterSync() {}
