@@ -10,12 +10,28 @@ namespace data {
 
 using foundation::CoreLogger;
 
+namespace {
+// A switch of the "database" document: absent is off; a value that is no boolean (true, "true",
+// a number) is off with a warning.
+bool Switch(const DataElementPtr& config, const char* key) {
+    const DataElementPtr value = config->Item(key);
+    if (!value || value->IsNull()) return false;
+    try {
+        return DataElement::ToBool(value);
+    } catch (const std::exception&) {
+        eng::Console::LogWarning(std::string("GameDbInitializer - the database setting \"") + key +
+                                 "\" is no boolean: " + value->ToString());
+        return false;
+    }
+}
+}  // namespace
+
 eng::Routine GameDbInitializer::ModuleInitializer() {
     eng::Console::Log("GameDbInitializer - ModuleInitializer start --------------------------------------------1");
     const DataElementPtr config = kernel::GameApplication::GetConfiguration("database");
     GameDbOptions options;
-    options.forceReset = DataElement::ToText(config->Item("forceReset")) == "True";
-    options.debugQueries = DataElement::ToText(config->Item("debugQueries")) == "True";
+    options.forceReset = Switch(config, "forceReset");
+    options.debugQueries = Switch(config, "debugQueries");
     _gameDB = std::make_shared<data::GameDB>(options);
     // The engine has no editor, so the configuration-upload scene's in-place start-up never
     // applies here.
