@@ -115,8 +115,6 @@ public:
     kernel::ModuleContainer& ModuleContainer() override { return *_gameModules; }
     bool ContextServicesInitDone() const override { return contextServicesInitDone_; }
     void SetContextServicesInitDone(bool done) override { contextServicesInitDone_ = done; }
-    kernel::ServiceResolver& Resolver() { return *_serviceResolver; }
-    bool HasModuleContainer() const { return _gameModules != nullptr; }
 
     // ITaskFactory and IRoutineFactory are the kernel itself.
     ITaskFactory& TaskFactory() override { return *this; }
