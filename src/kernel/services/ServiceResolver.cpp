@@ -173,6 +173,8 @@ std::shared_ptr<IService> ServiceResolver::Get(const ServiceType& type) {
     if (auto found = FetchService(type)) return found;
     CoreLogger::LogDebug(loggerModule_, Format("adding service {0}, now looking for provider...", type.Name()));
     for (const ProviderWithPriority& candidate : Candidates(type)) {
+        // A provider that a resolution over frames is initialising now is not initialised twice.
+        if (initialising_.contains(candidate.Provider.get())) continue;
         // An exception from the initialiser leaves Get; the provider stays dormant.
         if (candidate.Provider->GetInitializer(*this)->Handle() == TaskEnding::Done) {
             return Activate(type, candidate.Provider, true);
@@ -246,8 +248,10 @@ eng::Routine ServiceResolver::ActivateServiceProvider(ServiceType type) {
             }
             continue;
         }
+        initialising_.insert(provider.get());
         const auto wait = StartInitializer(*provider, *this);
         while (!wait->done) co_yield eng::NextFrame{};
+        initialising_.erase(provider.get());
         if (wait->ending == TaskEnding::Done) {
             Answer(type, TaskEnding::Done, Activate(type, provider, true));
             co_return;

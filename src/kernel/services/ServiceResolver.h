@@ -12,6 +12,7 @@
 #include <string>
 #include <typeindex>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "kernel/services/IServiceResolver.h"
@@ -87,6 +88,8 @@ private:
     std::vector<ServiceType> unprovidedServices_;
     std::unordered_map<std::type_index, std::shared_ptr<IService>> serviceProviders_;
     std::unordered_map<std::type_index, std::shared_ptr<PendingResolution>> pending_;
+    // Dormant providers whose initialiser a resolution over frames waits for.
+    std::unordered_set<const IService*> initialising_;
     int loggerModule_;
     ITaskFactory& taskFactory_;
     const meta::Registry& registry_;

@@ -132,6 +132,18 @@ TEST_F(ServiceResolverTest, HandlerFormWaitsForAnInitialiserOverFramesAndAnswers
     EXPECT_TRUE(atOnce);
 }
 
+TEST_F(ServiceResolverTest, ASynchronousRequestDoesNotInitialiseAProviderThatIsBeingInitialised) {
+    auto slow = Dormant(0, true, 2);
+    std::shared_ptr<IAlpha> answer;
+    resolver->Get<IAlpha>(std::function<void(TaskEnding, std::shared_ptr<IAlpha>)>(
+        [&](TaskEnding, std::shared_ptr<IAlpha> provider) { answer = provider; }));
+    EXPECT_EQ(resolver->Get<IAlpha>(), nullptr);  // not ready yet, and not started a second time
+    engine.RunFrames(4);
+    EXPECT_EQ(answer, slow);
+    EXPECT_EQ(slow->inits, 1);
+    EXPECT_EQ(resolver->Get<IAlpha>(), slow);
+}
+
 TEST_F(ServiceResolverTest, HandlerFormWithoutProviderAnswersCancelled) {
     TaskEnding got = TaskEnding::Done;
     bool called = false;
