@@ -17,6 +17,10 @@ void BaseTask::Cancel(ResultHandler resultHandler) {
 void BaseTask::InvokeDone(TaskEnding ending) {
     if (_taskState == TaskState::Done) return;
     _taskState = TaskState::Done;
+    RaiseDone(ending);
+}
+
+void BaseTask::RaiseDone(TaskEnding ending) {
     ending_ = ending;
     done_.Raise(ending);
 }

@@ -32,6 +32,8 @@ protected:
     // Ends the task: Done state, then the Done event. Does nothing when the task has ended
     // already, so the first ending after a start wins.
     void InvokeDone(TaskEnding ending);
+    // Raises the Done event and keeps the ending, leaving the state to the caller.
+    void RaiseDone(TaskEnding ending);
     // What a routine of this task holds on to, so the task outlives its own routine; empty for
     // a task that is not owned by a shared pointer.
     std::shared_ptr<const void> KeepAlive() { return weak_from_this().lock(); }

@@ -79,8 +79,8 @@ std::shared_ptr<IEnumerableAction<>> EnumerableAction::Concat(
         std::vector<std::shared_ptr<IRoutineSource>>{std::move(action1), std::move(action2)});
 }
 
-// A sub-routine is stepped again only once what it waits for is over; one that waits for nothing
-// (or for a frame) is stepped at every step of the group.
+// Every sub-routine is stepped once per step of the group: what it hands over to wait for (seconds,
+// another routine, an engine request) is not waited for. A nested routine runs in its place.
 eng::Routine EnumerableAction::ParallelRun(std::vector<RoutineMaker> routineFactories) {
     std::vector<RoutineStepper> active;
     active.reserve(routineFactories.size());
@@ -89,7 +89,7 @@ eng::Routine EnumerableAction::ParallelRun(std::vector<RoutineMaker> routineFact
     for (;;) {
         next.clear();
         for (auto& sub : active) {
-            if (sub.WaitIsOver() && !sub.Step()) continue;
+            if (!sub.Step()) continue;
             next.push_back(std::move(sub));
         }
         co_yield eng::NextFrame{};

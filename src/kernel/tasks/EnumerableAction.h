@@ -148,8 +148,8 @@ public:
                                                        std::shared_ptr<IRoutineSource> action2);
 
     // Steps all the factories' routines side by side: one step of the parallel routine steps each
-    // sub-routine whose wait is over once, then yields; it ends one step after the last
-    // sub-routine ended, and always yields at least once.
+    // sub-routine once, whatever it asked to wait for, then yields; it ends one step after the
+    // last sub-routine ended, and always yields at least once.
     static RoutineMaker Parallelize(std::vector<RoutineMaker> routineFactories);
     static RoutineMaker ParallelizeExpanded(std::vector<RoutineMaker> routineFactories);
 

@@ -6,19 +6,13 @@
 
 namespace kernel {
 
-ParallelTask::ParallelTask(IRoutineFactory* host, std::vector<std::shared_ptr<ITask<>>> tasks)
-    : _tasks(std::move(tasks)) {
+ParallelTask::ParallelTask(IRoutineFactory* host, std::vector<std::shared_ptr<ITask<>>> tasks) {
+    const size_t count = tasks.size();
     Init(host, EnumerableAction::Create(
-                   [tasks = _tasks, tally = _tally] { return StartParallelTasks(tasks, tally); },
-                   static_cast<int>(_tasks.size()),
-                   "parallelization of " + std::to_string(_tasks.size()) + " tasks"));
-    // The members hold no reference back, so the group's handler may keep them.
-    SubscribeDone([tasks = _tasks](TaskEnding ending) {
-        if (ending != TaskEnding::Timeout && ending != TaskEnding::Cancelled) return;
-        for (const auto& task : tasks) {
-            if (TaskStateExtensions::IsRunning(task->State())) task->Cancel();
-        }
-    });
+                   [tasks = std::move(tasks), tally = _tally] {
+                       return StartParallelTasks(tasks, tally);
+                   },
+                   static_cast<int>(count), "parallelization of " + std::to_string(count) + " tasks"));
 }
 
 TaskEnding ParallelTask::WorkEnding() const { return _tally->failure.value_or(TaskEnding::Done); }

@@ -1,7 +1,7 @@
 #pragma once
 // A routine task that starts its member tasks together (time-out -1 each) and ends once all of
 // them have ended: Done when every member did, otherwise with the first failing member's ending.
-// A group that times out or is cancelled cancels the members still running.
+// A group that times out or is cancelled leaves its members alone: they run on to their own end.
 #include <memory>
 #include <optional>
 #include <vector>
@@ -25,7 +25,6 @@ private:
     static eng::Routine StartParallelTasks(std::vector<std::shared_ptr<ITask<>>> tasks,
                                            std::shared_ptr<Tally> tally);
 
-    std::vector<std::shared_ptr<ITask<>>> _tasks;
     std::shared_ptr<Tally> _tally = std::make_shared<Tally>();
 };
 

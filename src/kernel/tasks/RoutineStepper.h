@@ -1,8 +1,8 @@
 #pragma once
-// Steps a routine outside the engine's host, the way the host would: a nested routine that a step
-// hands over runs in its place until it ends, and the wait of the last step is kept so the caller
-// can ask whether it is over. Used where one routine drives others (parallel groups) and where
-// work runs synchronously (Handle). Exceptions from a step pass through.
+// Steps a routine outside the engine's host: a nested routine that a step hands over runs in its
+// place until it ends; every other wait is left to the caller, which ignores it. Used where one
+// routine drives others (parallel groups) and where work runs synchronously (Handle). Exceptions
+// from a step pass through.
 #include <string>
 #include <vector>
 
@@ -16,9 +16,6 @@ public:
 
     // Runs one step, with any nested routines it starts; false once the routine has ended.
     bool Step();
-    // Whether the wait handed over by the last step is over (true before the first step).
-    // Frame and end-of-frame waits are over by the next step of the driving routine.
-    bool WaitIsOver() const;
 
     // Handle() runs work back to back on the caller's stack. Work that needs frames to end (a
     // condition, an engine operation, a frame wait) would spin there for ever, so back-to-back
@@ -47,8 +44,6 @@ public:
 
 private:
     std::vector<eng::Routine> stack_;  // the routine first, nested routines above it
-    eng::WaitValue wait_;
-    double resumeAt_ = 0;  // game or real time for the timed waits
 };
 
 }  // namespace kernel

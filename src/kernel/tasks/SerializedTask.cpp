@@ -25,7 +25,13 @@ ITask<>& SerializedTask::Start(float timeout) {
 void SerializedTask::Stop(TaskEnding ending) {
     if (_running) _running->Cancel();
     _running.reset();
-    InvokeDone(ending);
+    Finish(ending);
+}
+
+void SerializedTask::Finish(TaskEnding ending) {
+    if (_taskState == TaskState::Done) return;
+    RaiseDone(ending);
+    _taskState = TaskState::Done;
 }
 
 eng::Routine SerializedTask::Controller(std::shared_ptr<const void> keep) {
@@ -51,7 +57,7 @@ eng::Routine SerializedTask::Controller(std::shared_ptr<const void> keep) {
         if (!TaskEndingExtensions::IsOk(**ended) && !failure) failure = **ended;
         co_yield eng::NextFrame{};
     }
-    InvokeDone(failure.value_or(TaskEnding::Done));
+    Finish(failure.value_or(TaskEnding::Done));
 }
 
 TaskEnding SerializedTask::Handle() {

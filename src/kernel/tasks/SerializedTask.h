@@ -4,6 +4,7 @@
 // last. It ends Done when every task did, otherwise with the first failing task's ending (the
 // later tasks still run). Cancel and the deadline (real time from Start, only for a time-out
 // above 0) are looked at while a task runs: they cancel that task and end Cancelled or Timeout.
+// Unlike the other kinds, it raises Done before its state turns Done.
 #include <limits>
 #include <memory>
 #include <string>
@@ -30,6 +31,7 @@ public:
 private:
     eng::Routine Controller(std::shared_ptr<const void> keep);
     void Stop(TaskEnding ending);
+    void Finish(TaskEnding ending);
 
     std::vector<std::shared_ptr<ITask<>>> _tasks;
     HostRef<IRoutineFactory> _host;

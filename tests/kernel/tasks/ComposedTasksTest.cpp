@@ -41,7 +41,8 @@ TEST_F(ComposedTasksTest, SerializedTasksRunOneFrameApart) {
     EXPECT_EQ(members.frames, (std::vector<int>{0, 1, 2}));
     EXPECT_EQ(serial.seen, (std::vector<TaskEnding>{TaskEnding::Done}));
     EXPECT_EQ(serial.frames, (std::vector<int>{3}));
-    EXPECT_EQ(stateSeen, TaskState::Done) << "handlers see the task ended";
+    EXPECT_EQ(stateSeen, TaskState::Started) << "Done comes before the Done state";
+    EXPECT_EQ(task->State(), TaskState::Done);
     EXPECT_EQ(task->Progress(), 0.0f);
 
     Endings empty;

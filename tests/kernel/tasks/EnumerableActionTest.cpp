@@ -82,9 +82,9 @@ TEST(EnumerableActionParallel, StepCountsOfRoutinesThatWaitForNothing) {
     }
 }
 
-eng::Routine StampAfter(eng::WaitValue wait, std::shared_ptr<float> resumedAt) {
+eng::Routine StampAfter(eng::WaitValue wait, std::shared_ptr<int> resumedAt) {
     co_yield std::move(wait);
-    *resumedAt = eng::Time::GameTime();
+    *resumedAt = eng::Time::FrameCount();
 }
 
 eng::Routine NestedThenStamp(std::shared_ptr<int> steps, std::shared_ptr<int> after) {
@@ -92,26 +92,44 @@ eng::Routine NestedThenStamp(std::shared_ptr<int> steps, std::shared_ptr<int> af
     *after = *steps;
 }
 
+class PendingOperation : public eng::AsyncOperation {};
+
 class EnumerableActionOnHost : public tasktest::TaskTest {};
 
-TEST_F(EnumerableActionOnHost, ParallelSubRoutinesAreSteppedAgainOnlyWhenTheirWaitIsOver) {
-    auto resumedAt = std::make_shared<float>(-1);
+TEST_F(EnumerableActionOnHost, ParallelSubRoutinesAreSteppedAtEveryStepWhateverTheyWaitFor) {
+    auto endless = std::make_shared<int>(0);
+    struct Case {
+        const char* what;
+        eng::WaitValue wait;
+    };
+    Case cases[] = {
+        {"game seconds", eng::Seconds{2}},
+        {"real seconds", eng::RealSeconds{2}},
+        {"another routine", factory->StartRoutine(FramesMaker(-1, endless))},
+        {"an engine request", eng::AsyncOperationPtr(std::make_shared<PendingOperation>())},
+    };
+    for (Case& c : cases) {
+        auto resumedAt = std::make_shared<int>(-1);
+        const int start = eng::Time::FrameCount();
+        factory->StartRoutine(EnumerableAction::Parallelize(
+            {[resumedAt, wait = std::make_shared<eng::WaitValue>(std::move(c.wait))] {
+                return StampAfter(std::move(*wait), resumedAt);
+            }}));
+        engine.RunFrames(1);
+        EXPECT_EQ(*resumedAt - start, 1) << c.what << " is not waited for";
+    }
+
     auto frames = std::make_shared<int>(0);
     auto nestedSteps = std::make_shared<int>(0), afterNested = std::make_shared<int>(0);
     factory->StartRoutine(EnumerableAction::Parallelize({
-        [resumedAt] { return StampAfter(eng::Seconds{2}, resumedAt); },
         FramesMaker(3, frames),
         [nestedSteps, afterNested] { return NestedThenStamp(nestedSteps, afterNested); },
     }));
     engine.RunFrames(1);
-    EXPECT_EQ(*resumedAt, -1) << "a two-second wait is not over one frame later";
     EXPECT_EQ(*frames, 2) << "a routine waiting for frames is stepped at every step";
     EXPECT_EQ(*nestedSteps, 2) << "a nested routine runs in place of its parent";
     engine.RunFrames(2);
     EXPECT_EQ(*afterNested, 3);
-    engine.RunSeconds(2);
-    EXPECT_GE(*resumedAt, 2.0f);
-    EXPECT_LT(*resumedAt, 2.0f + 1.5f / 30);
 }
 
 TEST(EnumerableActionCreate, PredicatesActionsAndNull) {

@@ -120,7 +120,7 @@ eng::Routine FailAfterOneFrame() {
     throw std::runtime_error("member failed");
 }
 
-TEST_F(TaskFactoryTest, ParallelGroupReportsAFailedMemberAndCancelsMembersWhenItTimesOut) {
+TEST_F(TaskFactoryTest, ParallelGroupReportsAFailedMemberAndLeavesMembersOfATimedOutGroupRunning) {
     auto slow = factory->FromEnumerableAction(FramesMaker(3));
     auto group = factory->Parallelize(
         {factory->FromEnumerableAction([] { return FailAfterOneFrame(); }), slow});
@@ -131,14 +131,29 @@ TEST_F(TaskFactoryTest, ParallelGroupReportsAFailedMemberAndCancelsMembersWhenIt
     engine.RunFrames(3);
     EXPECT_EQ(endings.seen, (std::vector<TaskEnding>{TaskEnding::Exception}));
 
-    Endings member, timedOut;
-    auto endless = factory->FromEnumerableAction(FramesMaker(-1));
-    endless->SubscribeDone(member.Handler());
-    factory->Parallelize({endless})->Start(timedOut.Handler(), 0.5f);
-    engine.RunSeconds(0.6f);
-    EXPECT_EQ(timedOut.seen, (std::vector<TaskEnding>{TaskEnding::Timeout}));
-    engine.RunFrames(1);
-    EXPECT_EQ(member.seen, (std::vector<TaskEnding>{TaskEnding::Cancelled}));
+    // Members of a group that times out or is cancelled run on to their own end.
+    struct Case {
+        const char* what;
+        float timeout;
+        bool cancel;
+        TaskEnding group;
+    };
+    for (const Case& c : {Case{"timed out", 0.5f, false, TaskEnding::Timeout},
+                          Case{"cancelled", kernel::kNoTimeout, true, TaskEnding::Cancelled}}) {
+        Endings member, ended;
+        auto steps = std::make_shared<int>(0);
+        auto longer = factory->FromEnumerableAction(FramesMaker(30, steps));
+        longer->SubscribeDone(member.Handler());
+        auto group = factory->Parallelize({longer});
+        group->Start(ended.Handler(), c.timeout);
+        if (c.cancel) group->Cancel();
+        engine.RunSeconds(0.6f);
+        EXPECT_EQ(ended.seen, (std::vector<TaskEnding>{c.group})) << c.what;
+        EXPECT_TRUE(member.seen.empty()) << c.what;
+        engine.RunFrames(20);
+        EXPECT_EQ(member.seen, (std::vector<TaskEnding>{TaskEnding::Done})) << c.what;
+        EXPECT_EQ(*steps, 31) << c.what;
+    }
 }
 
 TEST_F(TaskFactoryTest, PredicatesNullTasksAndThePolicyOfTheFactory) {
