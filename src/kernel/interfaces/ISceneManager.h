@@ -37,8 +37,12 @@ public:
     virtual std::shared_ptr<ITask<>> GetAdditiveLoader(const std::string& sceneName,
                                                        std::shared_ptr<eng::ObjectTemplate> sceneTransition,
                                                        const std::vector<eng::Ref<eng::SceneObject>>& removals) = 0;
+    // Tasks kept for the scene being loaded; the manager itself never runs them.
+    virtual void QueueLoadAction(std::shared_ptr<ITask<>> task) = 0;
     virtual const std::vector<std::shared_ptr<ITask<>>>& LoadActions() const = 0;
     virtual std::optional<std::string> PendingLoad() const = 0;
+    // The scene objects of the transitions the manager plays.
+    virtual std::vector<eng::Ref<eng::SceneObject>> Transitions() const = 0;
 };
 
 }  // namespace kernel

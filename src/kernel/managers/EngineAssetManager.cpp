@@ -24,9 +24,12 @@ EngineAssetManager::ResourceLoader::ResourceLoader(std::shared_ptr<eng::Asset> r
 ITask<>& EngineAssetManager::ResourceLoader::Start(ResultHandler handler, float) {
     _taskState = TaskState::Started;
     done_.Subscribe(std::move(handler));
-    if (!_asset.empty()) _resource = ProbeResource(_asset, &eng::IsAssetOf<eng::Asset>);
-    if (!_resource) {
-        CoreLogger::LogWarning("EngineResourceManager", Format("resource {0} not found in project!", _asset));
+    // A loader made from a resource looks nothing up: the lookup that made it reported a miss.
+    if (!_asset.empty()) {
+        _resource = ProbeResource(_asset, &eng::IsAssetOf<eng::Asset>);
+        if (!_resource) {
+            CoreLogger::LogWarning("EngineResourceManager", Format("resource {0} not found in project!", _asset));
+        }
     }
     _startTime = eng::Time::GameTime();
     done_.Raise(TaskEnding::Done);
@@ -97,6 +100,12 @@ void EngineAssetManager::LoadResources(const std::vector<std::string>& names, st
             },
             kNoTimeout);
     }
+}
+
+eng::Routine EngineAssetManager::LoadValue(std::string url, ValueHandler handler) {
+    (void)url;
+    if (handler) handler(nullptr);
+    co_return;
 }
 
 const RoutineMaker& EngineAssetManager::NullAction() {

@@ -1,6 +1,7 @@
 #pragma once
 // The resources-only asset manager: loads what is packed with the application, at once or as
 // tasks that end in their start, with loads run on its owner (the kernel).
+#include "data/json/DataElement.h"
 #include "kernel/interfaces/IAssetManager.h"
 #include "kernel/tasks/Event.h"
 #include "kernel/tasks/IRoutineFactory.h"
@@ -51,6 +52,11 @@ public:
     // The shared routine factory that ends at once, whatever the names.
     RoutineMaker GetBundleCacher(const std::vector<std::string>&) override { return NullAction(); }
     RoutineMaker GetResourceCacher(const std::vector<std::string>&) override { return NullAction(); }
+
+    using ValueHandler = std::function<void(const data::DataElementPtr&)>;
+    // Packed resources hold no remote values: the routine ignores the URL and, at its first step,
+    // hands the handler (when there is one) no document, then ends.
+    static eng::Routine LoadValue(std::string url, ValueHandler handler);
 
 private:
     static const RoutineMaker& NullAction();

@@ -19,9 +19,11 @@ public:
     // Loads the scene additively with activation held back, so the task ends only by its time-out.
     std::shared_ptr<ITask<>> GetAdditiveLoader(const std::string& sceneName, std::shared_ptr<eng::ObjectTemplate>,
                                                const std::vector<eng::Ref<eng::SceneObject>>&) override;
+    // Keeps nothing: LoadActions stays empty.
+    void QueueLoadAction(std::shared_ptr<ITask<>>) override {}
     const std::vector<std::shared_ptr<ITask<>>>& LoadActions() const override { return _loadActions; }
     std::optional<std::string> PendingLoad() const override { return std::nullopt; }
-    void QueueLoadAction(std::shared_ptr<ITask<>>) {}
+    std::vector<eng::Ref<eng::SceneObject>> Transitions() const override { return {}; }
 
     // Runs the actions one after another as nested routines.
     static eng::Routine PreloadActions(kernel::PreloadActions preloadActions);
