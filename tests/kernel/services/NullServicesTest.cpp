@@ -11,7 +11,11 @@
 namespace kernel::test {
 namespace {
 
-class NullServicesTest : public KernelFixture {};
+class NullServicesTest : public KernelFixture {
+protected:
+    // The null services write plain console lines, which a release build filters out by default.
+    NullServicesTest() { eng::Console::SetFilter(eng::Console::kAllKinds); }
+};
 
 TEST_F(NullServicesTest, AnswersAndLines) {
     struct Case {
