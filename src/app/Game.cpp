@@ -6,6 +6,7 @@
 #include "foundation/RegisterFoundation.h"
 #include "kernel/RegisterKernel.h"
 #include "meta/Registry.h"
+#include "presentation/RegisterPresentation.h"
 
 namespace app {
 
@@ -19,6 +20,7 @@ void RegisterAll(meta::Registry& registry) {
     foundation::RegisterFoundation(registry);
     kernel::RegisterKernel(registry);
     data::RegisterData(registry);
+    presentation::RegisterPresentation(registry);
 }
 
 void StartGame() { eng::SceneManager::LoadScene(kStartupSceneIndex); }

@@ -2,6 +2,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/DataAsset.h"
+#include "engine/gfx/Camera.h"
 #include "meta/Registry.h"
 
 namespace eng {
@@ -11,6 +12,7 @@ void RegisterEngine(meta::Registry& registry) {
     registry.Type<Behaviour>().Base<Component>();
     registry.Type<Asset>();
     registry.Type<DataAsset>().Base<Asset>();
+    registry.Type<Camera>().Base<Component>();
 }
 
 }  // namespace eng

@@ -2,6 +2,7 @@
 
 #include "kernel/app/GameApplication.h"
 #include "kernel/app/GameInitializer.h"
+#include "kernel/app/GameStateModel.h"
 #include "kernel/app/ZarnSettingsData.h"
 #include "kernel/managers/EngineAssetManager.h"
 #include "kernel/managers/EngineSceneManager.h"
@@ -12,6 +13,7 @@
 #include "kernel/services/null/NullPresentationServices.h"
 #include "kernel/services/null/NullPublisherServices.h"
 #include "kernel/services/null/NullSocialServices.h"
+#include "kernel/signals/KernelSignals.h"
 #include "kernel/tasks/RegisterTasks.h"
 #include "meta/Registry.h"
 
@@ -24,6 +26,12 @@ void RegisterKernel(meta::Registry& registry) {
     registry.Type<Module>().Base<TaskFactory>().Implements<IModule>();
     registry.Type<FrameService>().Base<eng::Behaviour>().Implements<IService>();
     registry.Type<ZarnSettingsData>().Base<eng::DataAsset>();
+    registry.Type<GameStateModel>();
+    registry.Type<StartSignal>();
+    registry.Type<StartSceneSignal>();
+    registry.Type<FirstSceneLoadedSignal>();
+    registry.Type<GamePausedSignal>();
+    registry.Type<GameQuitSignal>();
 
     registry.Type<EngineSceneManager>().Implements<ISceneManager, IService>();
     registry.Type<EngineAssetManager>().Implements<IAssetManager, IResourceLibrary, IService>();

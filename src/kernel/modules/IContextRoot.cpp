@@ -1,0 +1,15 @@
+#include "kernel/modules/IContextRoot.h"
+
+#include "kernel/modules/IModule.h"
+
+namespace kernel {
+
+IContextRoot* IContextRoot::Find(IModuleContainer& modules, const meta::Registry& registry) {
+    for (const meta::TypeInfo* type : registry.Types()) {
+        if (type->Type() == typeid(IContextRoot) || !type->Is(typeid(IContextRoot))) continue;
+        if (auto* root = dynamic_cast<IContextRoot*>(modules.Get(type->Type()))) return root;
+    }
+    return nullptr;
+}
+
+}  // namespace kernel

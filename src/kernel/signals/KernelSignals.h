@@ -1,0 +1,19 @@
+#pragma once
+// The kernel's life-cycle signals. The main context binds each as a singleton shared across
+// contexts; the game context binds its own StartSignal, which nobody sends.
+#include <string>
+
+#include "platform/ioc/Signal.h"
+
+namespace kernel {
+
+// Sent once for the main context, at the end of the frame in which the contexts were built.
+class StartSignal : public ioc::Signal<> {};
+// The scene's name, once its scene controller reports it started.
+class StartSceneSignal : public ioc::Signal<std::string> {};
+// The scene's name, on the scene manager's first "scene loaded"; once per run.
+class FirstSceneLoadedSignal : public ioc::Signal<std::string> {};
+class GamePausedSignal : public ioc::Signal<> {};
+class GameQuitSignal : public ioc::Signal<> {};
+
+}  // namespace kernel

@@ -1,0 +1,7 @@
+#include "presentation/views/MainView.h"
+
+namespace presentation {
+
+void MainView::RegisterView() { RegisterWithContextType(ViewType::MainView); }
+
+}  // namespace presentation
