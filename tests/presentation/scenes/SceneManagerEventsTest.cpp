@@ -51,6 +51,10 @@ public:
         return actions_;
     }
     std::optional<std::string> PendingLoad() const override { return std::nullopt; }
+    void QueueLoadAction(std::shared_ptr<kernel::ITask<>> task) override {
+        actions_.push_back(std::move(task));
+    }
+    std::vector<eng::Ref<eng::SceneObject>> Transitions() const override { return {}; }
 
 private:
     kernel::SceneEvents events_;
