@@ -56,30 +56,13 @@ std::optional<std::string> ContentFiles::ReadText(const std::filesystem::path& f
 
 bool ContentFiles::ParseJson(std::string_view text, std::string_view displayName, meta::Json& json,
                              std::string* error) {
-    try {
-        json = meta::Json::parse(text.begin(), text.end());
-        return true;
-    } catch (const meta::Json::parse_error& e) {
-        // The byte offset of the failure, as line and column for the person fixing the file.
-        const size_t offset = std::min<size_t>(e.byte > 0 ? e.byte - 1 : 0, text.size());
-        size_t line = 1, column = 1;
-        for (size_t i = 0; i < offset; ++i) {
-            if (text[i] == '\n') {
-                ++line;
-                column = 1;
-            } else {
-                ++column;
-            }
-        }
-        std::string reason = e.what();
-        if (const size_t cut = reason.find(": "); cut != std::string::npos) reason = reason.substr(cut + 2);
-        if (error) {
-            *error = std::string(displayName) + ":" + std::to_string(line) + ":" + std::to_string(column) +
-                     ": not valid JSON: " + reason;
-        }
-        json = nullptr;
-        return false;
+    meta::JsonSyntaxError failure;
+    if (meta::ParseJson(text, json, failure)) return true;
+    if (error) {
+        *error = std::string(displayName) + ":" + std::to_string(failure.line) + ":" +
+                 std::to_string(failure.column) + ": not valid JSON: " + failure.reason;
     }
+    return false;
 }
 
 std::string ContentFiles::DisplayName(const std::filesystem::path& file) {

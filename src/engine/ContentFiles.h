@@ -24,7 +24,8 @@ public:
     // The whole file; nullopt when it cannot be read.
     static std::optional<std::string> ReadText(const std::filesystem::path& file);
 
-    // Parses JSON text; on failure sets `error` to "<displayName>:<line>:<column>: <reason>".
+    // Parses JSON text (as meta::ParseJson: never throws, nesting limited); on failure sets
+    // `error` to "<displayName>:<line>:<column>: not valid JSON: <reason>".
     static bool ParseJson(std::string_view text, std::string_view displayName, meta::Json& json,
                           std::string* error);
 

@@ -24,6 +24,18 @@ bool ReadValue(const meta::Json& json, T& value, std::string& problem) {
     return false;
 }
 
+// The levels of a template's hierarchy; parents come before their children.
+int Height(const ObjectDescription& description) {
+    std::vector<int> depth(description.objects.size(), 1);
+    int height = 0;
+    for (size_t i = 0; i < description.objects.size(); ++i) {
+        const int parent = description.objects[i].parent;
+        if (parent >= 0) depth[i] = depth[parent] + 1;
+        height = std::max(height, depth[i]);
+    }
+    return height;
+}
+
 }  // namespace
 
 DescriptionReader::DescriptionReader(ObjectDescription& out, std::string file, std::weak_ptr<AssetLookup> bundle)
@@ -67,6 +79,7 @@ int DescriptionReader::ReadNode(const meta::Json& node, int parent) {
         return -1;
     }
     if (node.contains("template")) return ReadNestedTemplate(node, parent);
+    if (!CheckDepth(parent, 1)) return -1;
     const int index = static_cast<int>(out_.objects.size());
     out_.objects.emplace_back().parent = parent;
     if (parent >= 0) {
@@ -96,6 +109,7 @@ int DescriptionReader::ReadNestedTemplate(const meta::Json& node, int parent) {
         Error(parent, "no object template at '" + *clean + "'");
         return -1;
     }
+    if (!CheckDepth(parent, Height(found->Description()))) return -1;
     const int root = out_.Append(found->Description(), parent);
     ReadLooks(node, root);
     CheckKeys(node, {"template", "id", "name", "tag", "layer", "active", "transform", "overrides", "components",
@@ -237,6 +251,18 @@ int DescriptionReader::FindBelow(int root, const std::string& path) const {
         start = end + 1;
     }
     return current;
+}
+
+int DescriptionReader::Depth(int object) const {
+    int depth = 0;
+    for (; object >= 0; object = out_.objects[object].parent) ++depth;
+    return depth;
+}
+
+bool DescriptionReader::CheckDepth(int parent, int levels) {
+    if (Depth(parent) + levels <= kMaxObjectDepth) return true;
+    Error(parent, "objects nested deeper than " + std::to_string(kMaxObjectDepth) + " levels");
+    return false;
 }
 
 bool DescriptionReader::CheckKeys(const meta::Json& node, std::initializer_list<const char*> allowed, int object) {

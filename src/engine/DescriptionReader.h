@@ -9,7 +9,9 @@
 //                              "components": {"<type>": {fields}}}},
 //               "components": [added], "children": [added]}
 //   scene:     {"objects": [object, ...]}; template: one object.
-// Problems are collected as "<file>: <object path>: <what>".
+// Problems are collected as "<file>: <object path>: <what>". Objects nest at most kMaxObjectDepth
+// levels, nested templates included; deeper ones are an error, so that the code that builds and
+// walks the hierarchy stays within the stack.
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +22,8 @@ namespace eng {
 
 class DescriptionReader {
 public:
+    static constexpr int kMaxObjectDepth = 256;
+
     DescriptionReader(ObjectDescription& out, std::string file, std::weak_ptr<AssetLookup> bundle);
 
     // A template: one object; `rootName` names the root when the file gives no "name".
@@ -38,6 +42,10 @@ private:
     void ReadOverrides(const meta::Json& overrides, int root);
     void RegisterId(const meta::Json& node, int object);
     int FindBelow(int root, const std::string& path) const;
+    // Levels from the root down to `object` (a root is 1; none is 0).
+    int Depth(int object) const;
+    // False (after the error) when `levels` more below `parent` would be too deep.
+    bool CheckDepth(int parent, int levels);
     bool CheckKeys(const meta::Json& node, std::initializer_list<const char*> allowed, int object);
     void Error(int object, const std::string& message);
 

@@ -1,6 +1,7 @@
 #include "engine/Prefs.h"
 
 #include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -25,6 +26,24 @@ nlohmann::json FloatToJson(float value) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
     return value;
+}
+
+// Nothing for a number no 32-bit integer holds: it is never cut down to one.
+std::optional<int> IntFromJson(const nlohmann::json& value) {
+    constexpr auto kMin = std::numeric_limits<int>::min();
+    constexpr auto kMax = std::numeric_limits<int>::max();
+    if (value.is_number_unsigned()) {
+        const auto n = value.get<std::uint64_t>();
+        if (n <= static_cast<std::uint64_t>(kMax)) return static_cast<int>(n);
+    } else if (const auto n = value.get<std::int64_t>(); n >= kMin && n <= kMax) {
+        return static_cast<int>(n);
+    }
+    return std::nullopt;
+}
+
+bool FloatOutOfRange(const nlohmann::json& value) {
+    return value.is_number() &&
+           std::fabs(value.get<double>()) > static_cast<double>(std::numeric_limits<float>::max());
 }
 
 std::optional<float> FloatFromJson(const nlohmann::json& value) {
@@ -102,12 +121,22 @@ void Prefs::Open(const std::filesystem::path& file) {
     nlohmann::json doc = nlohmann::json::parse(text.str(), nullptr, false);
     bool valid = doc.is_object();
     std::map<std::string, Value> loaded;
+    const auto outOfRange = [&](const std::string& key) {
+        Console::LogWarning("Preference " + key + " in " + file.filename().string() +
+                            " holds a number out of its type's range; it reads as its default.");
+    };
     for (auto it = valid ? doc.begin() : doc.end(); it != doc.end() && valid; ++it) {
         const nlohmann::json& entry = it.value();
         if (!entry.is_object() || entry.size() != 1) {
             valid = false;
         } else if (entry.contains("int") && entry["int"].is_number_integer()) {
-            loaded[it.key()] = entry["int"].get<int>();
+            if (const auto i = IntFromJson(entry["int"])) {
+                loaded[it.key()] = *i;
+            } else {
+                outOfRange(it.key());
+            }
+        } else if (entry.contains("float") && FloatOutOfRange(entry["float"])) {
+            outOfRange(it.key());
         } else if (const auto f = entry.contains("float") ? FloatFromJson(entry["float"]) : std::nullopt) {
             loaded[it.key()] = *f;
         } else if (entry.contains("string") && entry["string"].is_string()) {

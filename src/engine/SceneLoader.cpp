@@ -158,14 +158,19 @@ std::vector<std::string> SceneLoader::ReadSceneFile(const std::filesystem::path&
                                                     const std::shared_ptr<AssetBundle>& bundle,
                                                     ObjectDescription& description) {
     const std::string display = ContentFiles::DisplayName(file);
-    const auto text = ContentFiles::ReadText(file);
-    if (!text) return {display + ": cannot be read"};
-    auto document = std::make_shared<meta::Json>();
-    std::string error;
-    if (!ContentFiles::ParseJson(*text, display, *document, &error)) return {error};
-    DescriptionReader reader(description, display, bundle);
-    reader.ReadScene(std::move(document));
-    return reader.Errors();
+    try {
+        const auto text = ContentFiles::ReadText(file);
+        if (!text) return {display + ": cannot be read"};
+        auto document = std::make_shared<meta::Json>();
+        std::string error;
+        if (!ContentFiles::ParseJson(*text, display, *document, &error)) return {error};
+        DescriptionReader reader(description, display, bundle);
+        reader.ReadScene(std::move(document));
+        return reader.Errors();
+    } catch (const std::exception& e) {
+        // A load that cannot be read fails once; it must not stay at the head of the queue.
+        return {display + ": " + e.what()};
+    }
 }
 
 void SceneLoader::Prepare(SceneOperation& operation) {

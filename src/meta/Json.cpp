@@ -16,12 +16,6 @@ double WidenFloat(float value) {
     return wide;
 }
 
-bool KeyFromText(const std::string& text, std::int64_t& key) {
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, key);
-    return ec == std::errc() && ptr == end;
-}
-
 FieldReader::FieldReader(const Json& object, ReadContext& context)
     : object_(object), context_(context) {}
 
@@ -41,15 +35,148 @@ std::string DumpJson(const Json& json) {
     return json.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-bool ParseJson(std::string_view text, Json& json, std::string* error) {
-    try {
-        json = Json::parse(text.begin(), text.end());
+namespace {
+
+// Builds the document like the library's own parser, but stops at kMaxJsonDepth and keeps where
+// and why a parse failed (a number beyond a double is reported here too, not thrown).
+class DocumentBuilder final : public nlohmann::json_sax<Json> {
+public:
+    explicit DocumentBuilder(Json& root) : root_(root) {}
+
+    bool null() override { return Put(nullptr) != nullptr; }
+    bool boolean(bool value) override { return Put(value) != nullptr; }
+    bool number_integer(number_integer_t value) override { return Put(value) != nullptr; }
+    bool number_unsigned(number_unsigned_t value) override { return Put(value) != nullptr; }
+    bool number_float(number_float_t value, const string_t&) override {
+        return Put(value) != nullptr;
+    }
+    bool string(string_t& value) override { return Put(std::move(value)) != nullptr; }
+    bool binary(binary_t& value) override { return Put(Json::binary(std::move(value))) != nullptr; }
+    bool start_object(std::size_t) override { return Open(Json::object()); }
+    bool key(string_t& name) override {
+        // Of repeated names the last value wins, in the place of the first.
+        member_ = &(*open_.back())[name];
         return true;
-    } catch (const Json::parse_error& e) {
-        if (error) *error = std::string("not valid JSON: ") + e.what();
-        json = nullptr;
+    }
+    bool end_object() override { return Close(); }
+    bool start_array(std::size_t) override { return Open(Json::array()); }
+    bool end_array() override { return Close(); }
+    bool parse_error(std::size_t position, const std::string& token,
+                     const Json::exception& e) override {
+        // A syntax error is at the last character read; a number too large, at its start.
+        const bool number = dynamic_cast<const Json::out_of_range*>(&e) != nullptr;
+        offset_ = number ? position - std::min(position, token.size())
+                         : (position > 0 ? position - 1 : 0);
+        reason_ = e.what();
+        // "[json.exception.parse_error.101] parse error at line 1, column 4: syntax error ..."
+        if (reason_.starts_with('[')) reason_.erase(0, reason_.find("] ") + 2);
+        if (reason_.starts_with("parse error")) reason_.erase(0, reason_.find(": ") + 2);
         return false;
     }
+
+    bool TooDeep() const { return tooDeep_; }
+    std::size_t Offset() const { return offset_; }
+    const std::string& Reason() const { return reason_; }
+
+private:
+    Json* Put(Json value) {
+        if (open_.empty()) {
+            root_ = std::move(value);
+            return &root_;
+        }
+        Json& parent = *open_.back();
+        if (parent.is_array()) {
+            parent.push_back(std::move(value));
+            return &parent.back();
+        }
+        *member_ = std::move(value);
+        return member_;
+    }
+    bool Open(Json container) {
+        if (open_.size() >= static_cast<std::size_t>(kMaxJsonDepth)) {
+            tooDeep_ = true;
+            return false;
+        }
+        open_.push_back(Put(std::move(container)));
+        return true;
+    }
+    bool Close() {
+        open_.pop_back();
+        return true;
+    }
+
+    Json& root_;
+    std::vector<Json*> open_;
+    Json* member_ = nullptr;
+    bool tooDeep_ = false;
+    std::size_t offset_ = 0;
+    std::string reason_;
+};
+
+// Where the bracket that opens one level too many is; the text before it is valid JSON.
+std::size_t TooDeepOffset(std::string_view text) {
+    int depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') {
+                ++i;
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > kMaxJsonDepth) return i;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return text.size();
+}
+
+}  // namespace
+
+bool ParseJson(std::string_view text, Json& json, JsonSyntaxError& error) {
+    std::size_t offset = 0;
+    std::string reason;
+    try {
+        DocumentBuilder builder(json);
+        if (Json::sax_parse(text.begin(), text.end(), &builder)) return true;
+        if (builder.TooDeep()) {
+            offset = TooDeepOffset(text);
+            reason = "nesting deeper than " + std::to_string(kMaxJsonDepth) + " levels";
+        } else {
+            offset = builder.Offset();
+            reason = builder.Reason();
+        }
+    } catch (const std::exception& e) {
+        // Only running out of memory is left to end up here.
+        offset = 0;
+        reason = e.what();
+    }
+    json = nullptr;
+    error = JsonSyntaxError{1, 1, std::move(reason)};
+    for (std::size_t i = 0; i < std::min(offset, text.size()); ++i) {
+        if (text[i] == '\n') {
+            ++error.line;
+            error.column = 1;
+        } else {
+            ++error.column;
+        }
+    }
+    return false;
+}
+
+bool ParseJson(std::string_view text, Json& json, std::string* error) {
+    JsonSyntaxError failure;
+    if (ParseJson(text, json, failure)) return true;
+    if (error) {
+        *error = "not valid JSON: line " + std::to_string(failure.line) + ", column " +
+                 std::to_string(failure.column) + ": " + failure.reason;
+    }
+    return false;
 }
 
 }  // namespace meta

@@ -3,6 +3,7 @@
 //   template <class V> void Fields(V& v) { v("Bind", Bind); v("To", To); }
 // (a derived record calls its base's Fields first). Reading keeps the current value of every
 // field whose key is absent; writing lists the fields in the order Fields visits them.
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -116,7 +117,21 @@ bool FromJson(const Json& json, T& value, std::string* error = nullptr) {
     return true;
 }
 
-// Parses text; false (with error set) on malformed JSON, otherwise as FromJson.
+// Arrays and objects nested deeper than this are refused when text is parsed, so that the code
+// that walks, copies or writes a document recursively stays well within the stack.
+inline constexpr int kMaxJsonDepth = 1000;
+
+// Why a text did not parse, and where (line and column from 1).
+struct JsonSyntaxError {
+    std::size_t line = 1;
+    std::size_t column = 1;
+    std::string reason;
+};
+
+// Parses text; false with `error` set on malformed JSON, a number beyond a double, or nesting
+// deeper than kMaxJsonDepth. Never throws for what the text holds.
+bool ParseJson(std::string_view text, Json& json, JsonSyntaxError& error);
+// The same with the error as "not valid JSON: line <l>, column <c>: <reason>".
 bool ParseJson(std::string_view text, Json& json, std::string* error = nullptr);
 
 template <class T>

@@ -5,6 +5,7 @@
 // and may set `static constexpr bool kReadsNull = true` to see JSON null itself; otherwise null
 // keeps the current value, like an absent key. This header maps booleans, numbers, enumerations
 // (as their numbers), strings, raw JSON, vectors, maps and optionals; records are in Json.h.
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -48,7 +49,6 @@ Json WriteJson(const T& value) {
 namespace detail {
 // A float widened through its shortest decimal form, so that 0.1f is written as 0.1.
 double WidenFloat(float value);
-bool KeyFromText(const std::string& text, std::int64_t& key);
 
 template <class T>
 void ReadInteger(const Json& json, T& value, ReadContext& context) {
@@ -67,7 +67,9 @@ void ReadInteger(const Json& json, T& value, ReadContext& context) {
     } else if (json.is_number_float()) {
         const double d = json.get<double>();
         if (d != std::trunc(d)) return context.Error("expected a whole number");
-        if (d < static_cast<double>(Limits::min()) || d > static_cast<double>(Limits::max())) {
+        // The limits themselves do not convert exactly (the largest u64 rounds up to 2^64), so
+        // the range is [min, 2^digits), both ends exact as doubles.
+        if (!(d >= static_cast<double>(Limits::min()) && d < std::ldexp(1.0, Limits::digits))) {
             return context.Error("number out of range");
         }
         value = static_cast<T>(d);
@@ -112,7 +114,13 @@ template <class T>
 struct JsonTraits<T> {
     static void Read(const Json& json, T& value, ReadContext& context) {
         if (!json.is_number()) return context.Error("expected a number");
-        value = static_cast<T>(json.get<double>());
+        const double d = json.get<double>();
+        // A finite number beyond the type would become an infinity, which JSON cannot hold.
+        if (!std::isfinite(d) ||
+            std::fabs(d) > static_cast<double>(std::numeric_limits<T>::max())) {
+            return context.Error("number out of range");
+        }
+        value = static_cast<T>(d);
     }
     static Json Write(T value) {
         if constexpr (std::is_same_v<T, float>) return detail::WidenFloat(value);
@@ -173,18 +181,25 @@ struct JsonTraits<std::vector<T, A>> {
 // Maps with text, integer or enumeration keys; JSON object keys are always text.
 namespace detail {
 template <class K>
-concept MapKey = std::is_same_v<K, std::string> || std::is_integral_v<K> || std::is_enum_v<K>;
+concept MapKey = std::is_same_v<K, std::string> ||
+                 (std::is_integral_v<K> && !std::is_same_v<K, bool>) || std::is_enum_v<K>;
 
+// A key of the map's own type; an error text when the text is none.
 template <class K>
-bool KeyFromJson(const std::string& text, K& key) {
+const char* KeyFromJson(const std::string& text, K& key) {
     if constexpr (std::is_same_v<K, std::string>) {
         key = text;
-        return true;
-    } else {
-        std::int64_t n = 0;
-        if (!KeyFromText(text, n)) return false;
+        return nullptr;
+    } else if constexpr (std::is_enum_v<K>) {
+        std::underlying_type_t<K> n{};
+        if (const char* error = KeyFromJson(text, n)) return error;
         key = static_cast<K>(n);
-        return true;
+        return nullptr;
+    } else {
+        const char* end = text.data() + text.size();
+        const auto [ptr, ec] = std::from_chars(text.data(), end, key);
+        if (ec == std::errc::result_out_of_range) return "key out of range";
+        return ec == std::errc() && ptr == end ? nullptr : "bad key";
     }
 }
 
@@ -192,8 +207,10 @@ template <class K>
 std::string KeyToJson(const K& key) {
     if constexpr (std::is_same_v<K, std::string>) {
         return key;
+    } else if constexpr (std::is_enum_v<K>) {
+        return std::to_string(static_cast<std::underlying_type_t<K>>(key));
     } else {
-        return std::to_string(static_cast<std::int64_t>(key));
+        return std::to_string(key);
     }
 }
 
@@ -207,8 +224,8 @@ struct MapTraits {
         for (auto it = json.begin(); it != json.end(); ++it) {
             ReadContext::Segment segment(context, it.key());
             Key key{};
-            if (!KeyFromJson(it.key(), key)) {
-                context.Error("bad key");
+            if (const char* error = KeyFromJson(it.key(), key)) {
+                context.Error(error);
                 continue;
             }
             Value item{};

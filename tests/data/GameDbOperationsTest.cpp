@@ -1,6 +1,9 @@
 // The operations of the local database over its tables, each on a freshly started file.
 #include <gtest/gtest.h>
 
+#include <exception>
+#include <stdexcept>
+
 #include "GameDbFixture.h"
 #include "engine/test/ConsoleCapture.h"
 #include "foundation/log/Debugger.h"
@@ -65,6 +68,8 @@ TEST_F(GameDbOps, LoadStateReadsTheRecordByFieldNames) {
         {"", true, "fresh", 1},               // an empty row is a fresh record
         {"{\"name\":", false, "", 0},
         {"{\"level\":\"high\"}", false, "", 0},
+        {"{\"level\":1e999}", false, "", 0},       // beyond a double
+        {"{\"level\":4294967297}", false, "", 0},  // beyond the field, never cut down
         {nullptr, false, "", 0},
     };
     for (const Case& c : cases) {
@@ -142,16 +147,27 @@ TEST_F(GameDbOps, SaveConfigUpdatesOrInsertsAndLoadConfigReadsTheRows) {
 TEST_F(GameDbOps, LoadConfigSkipsARowThatDoesNotReadAndLoadsTheRest) {
     EXPECT_TRUE(db->LoadConfig<TextRecord>().empty());
     EXPECT_TRUE(console.Entries().empty());
+    const std::string deep = std::string(20000, '[') + std::string(20000, ']');
     Sql(fx.Local(),
-        "INSERT INTO text_config VALUES ('a', '{\"id\":\"a\"}'), ('broken', '{\"id\":'), ('c', "
-        "'{\"id\":\"c\"}')");
+        "INSERT INTO text_config VALUES ('a', '{\"id\":\"a\"}'), ('broken', '{\"id\":'), "
+        "('huge', '{\"id\":\"huge\",\"text\":1e999}'), ('null', 'null'), "
+        "('unknown', '{\"colour\":1}'), ('deep', '{\"id\":\"deep\",\"text\":" + deep + "}'), "
+        "('c', '{\"id\":\"c\"}')");
     const auto texts = db->LoadConfig<TextRecord>();
     ASSERT_EQ(texts.size(), 2u);
     EXPECT_EQ(texts[1].id, "c");
-    ASSERT_EQ(console.Count(LogKind::Error), 1);
-    EXPECT_TRUE(console.Texts(LogKind::Error)[0].starts_with(
-        "dbtest::TextRecord:GameDB Loading config item failed by model exception:\nException "
-        "message: row broken"));
+    const auto errors = console.Texts(LogKind::Error);
+    ASSERT_EQ(errors.size(), 5u);
+    const char* skipped[] = {"broken", "huge", "null", "unknown", "deep"};
+    for (size_t i = 0; i < errors.size(); ++i) {
+        EXPECT_TRUE(errors[i].starts_with(
+            std::string("dbtest::TextRecord:GameDB Loading config item failed by model "
+                        "exception:\nException message: row ") +
+            skipped[i] + ": "))
+            << errors[i].substr(0, 200);
+    }
+    EXPECT_TRUE(errors[1].ends_with("number overflow parsing '1e999'")) << errors[1];
+    EXPECT_TRUE(errors[3].ends_with("the record has no id")) << errors[3];
 }
 
 TEST_F(GameDbOps, SaveConfigWritesOnlyConfigTablesOfTheFile) {
@@ -258,6 +274,62 @@ TEST_F(GameDbOps, SaveSharedStateWritesDataOnlyAndOnlyToSharedStateTables) {
         EXPECT_EQ(console.Count(LogKind::Warning), 1) << table;
     }
     EXPECT_EQ(Q("SELECT * FROM state ORDER BY 1"), states);
+}
+
+TEST_F(GameDbOps, SharedRowOperationsTouchOnlySharedStateTables) {
+    Sql(fx.Local(), "INSERT INTO text_config VALUES ('hello', '{}')");
+    const auto everything = [&] {
+        return Q("SELECT * FROM state ORDER BY 1") + Q("SELECT * FROM sync_info ORDER BY 1") +
+               Q("SELECT * FROM db_version") + Q("SELECT * FROM text_config");
+    };
+    const std::string before = everything();
+    for (const char* table : {"state", "sync_info", "db_version", "text_config", "nope_state"}) {
+        console.Clear();
+        EXPECT_FALSE(db->WriteSharedState(table, "settingsState", "{}", SyncStatus::Outdated))
+            << table;
+        EXPECT_FALSE(db->DeleteSharedStateRow(table, "hello")) << table;
+        EXPECT_FALSE(db->ClearSharedStateTable(table)) << table;
+        EXPECT_EQ(console.Count(std::string("not a shared state table: ") + table), 3) << table;
+    }
+    EXPECT_EQ(everything(), before);
+}
+
+TEST_F(GameDbOps, PrintExceptionWritesSixLinesAboutTheFailure) {
+    try {
+        try {
+            throw data::SqlError(5, "database is locked");
+        } catch (...) {
+            std::throw_with_nested(std::runtime_error("saving the state failed"));
+        }
+    } catch (const std::exception& e) {
+        data::GameDB::PrintException(e);
+    }
+    try {
+        throw data::SqlError(19, "constraint failed");
+    } catch (const std::exception& e) {
+        data::GameDB::PrintException(e);
+    }
+    auto lines = console.Texts(LogKind::Log);
+    ASSERT_EQ(lines.size(), 12u);
+    // the standard library's own type that carries the nested failure
+    EXPECT_TRUE(lines[0].starts_with("Caught exception: std::")) << lines[0];
+    EXPECT_NE(lines[0].find("runtime_error"), std::string::npos) << lines[0];
+    lines[0] = "Caught exception: (nested runtime_error)";
+    EXPECT_EQ(lines,
+              (std::vector<std::string>{
+                  "Caught exception: (nested runtime_error)",
+                  "Message: saving the state failed",
+                  "InnerException: data::SqlError: database is locked",
+                  "Source: ",
+                  "Data: ",
+                  "StackTrace: ",
+                  "Caught exception: data::SqlError",
+                  "Message: constraint failed",
+                  "InnerException: ",
+                  "Source: SQLite",
+                  "Data: code=19",
+                  "StackTrace: ",
+              }));
 }
 
 // Sync bookkeeping

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include "DeniedRead.h"
 #include "ModelFixture.h"
 #include "data/models/ConfigModel.h"
 #include "data/models/GeneralParameterConfigModel.h"
@@ -43,9 +44,9 @@ struct HookCounts {
 class ProgressStateModel : public data::StateModel<ProgressData>, public HookCounts {
 public:
     ProgressStateModel() : StateModel("ProgressStateModel") {}
-    void LevelUp() {
+    bool LevelUp() {
         ++_data.level;
-        Save();
+        return Save();
     }
 
 protected:
@@ -229,6 +230,55 @@ TEST_F(ModelBasesTest, AStateThatCannotBeReadOnASyncKeepsTheHeldRecord) {
     // so the next change builds on the player's record, not on the defaults
     progress.LevelUp();
     EXPECT_EQ(StateRow("progressState"), R"({"level":4,"stage":"start"}|1)");
+}
+
+TEST_F(ModelBasesTest, AModelWhoseFirstReadFailedWritesNothingOverThePlayersRow) {
+    struct Case {
+        const char* what;
+        const char* stored;
+        bool failsAgainAtTheSave;
+        bool saved;
+        const char* row;  // after the first change
+        int level;        // held after the first change
+        const char* errorLine;
+        int later;  // stored after two more changes without the fault
+    };
+    const Case cases[] = {
+        {"the read fails again: the row is kept", R"({"level":7})", true, false,
+         R"({"level":7}|0)", 2, "the stored record could not be read, so it is kept as it is", 8},
+        {"the read works now: the player's record comes in, the change made on the defaults is "
+         "dropped",
+         R"({"level":7})", false, false, R"({"level":7}|0)", 7,
+         "the stored record was read only now; the change made before is not written", 9},
+        {"the stored record is the defaults: the change is written", "{}", false, true,
+         R"({"level":2,"stage":"start"}|1)", 2, nullptr, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Sql(std::string("UPDATE state SET state_data = '") + c.stored +
+            "', state_sync = 0 WHERE state_id = 'progressState'");
+        ioc::Context child(registry);
+        child.Injection().Bind<ProgressStateModel>().ToSingleton();
+        std::optional<dbtest::DeniedRead> fault(std::in_place, "state", "state_data");
+        auto& progress = *child.Injection().GetInstance<ProgressStateModel>();
+        if (!c.failsAgainAtTheSave) fault.reset();
+        console.Clear();
+        EXPECT_EQ(progress.LevelUp(), c.saved);
+        fault.reset();
+        EXPECT_EQ(StateRow("progressState"), c.row);
+        EXPECT_EQ(progress.GetState().level, c.level);
+        if (c.errorLine) {
+            EXPECT_TRUE(console.Contains(std::string("Error in ProgressStateModel.Save: - ") +
+                                         c.errorLine));
+        } else {
+            EXPECT_EQ(console.Count(eng::LogKind::Error), 0);
+        }
+        // Once the row has been read, changes build on it.
+        progress.LevelUp();
+        progress.LevelUp();
+        EXPECT_EQ(StateRow("progressState"),
+                  R"({"level":)" + std::to_string(c.later) + R"(,"stage":"start"}|1)");
+    }
 }
 
 TEST_F(ModelBasesTest, SharedStateModelValidatesAndReloadsOnItsOwnName) {

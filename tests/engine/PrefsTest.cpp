@@ -75,4 +75,22 @@ TEST(Prefs, FloatsThatAreNoNumbersSurviveASaveWithTheOtherKeys) {
     std::filesystem::remove_all(folder);
 }
 
+TEST(Prefs, NumbersBeyondTheirTypeReadAsTheDefaultAndTheOtherKeysStay) {
+    const auto folder = eng::test::MakeTempFolder();
+    std::ofstream(folder / "prefs.json")
+        << R"({"big": {"int": 4294967297}, "low": {"int": -2147483649}, "huge": {"float": 1e39},)"
+        << R"( "edge": {"int": -2147483648}, "TimesLaunched": {"int": 3}})";
+    eng::test::ConsoleCapture console;
+    eng::test::TestEngine engine({}, folder);
+    EXPECT_EQ(eng::Prefs::GetInt("big", -1), -1);
+    EXPECT_EQ(eng::Prefs::GetInt("low", -1), -1);
+    EXPECT_EQ(eng::Prefs::GetFloat("huge", 0.5f), 0.5f);
+    EXPECT_EQ(eng::Prefs::GetInt("edge"), -2147483647 - 1);
+    EXPECT_EQ(eng::Prefs::GetInt("TimesLaunched"), 3);
+    EXPECT_EQ(console.Count(eng::LogKind::Warning), 3);
+    EXPECT_TRUE(console.Contains("Preference big in prefs.json holds a number out of its type's range"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "prefs.json.corrupt"));
+    std::filesystem::remove_all(folder);
+}
+
 }  // namespace

@@ -203,4 +203,43 @@ TEST_F(SceneTest, BadScenesLoadNothingAndThePreviousSceneStays) {
     EXPECT_EQ(console.Count(eng::LogKind::Error), 3);
 }
 
+TEST_F(SceneTest, AnUnreadableOrTooDeepSceneFailsOnceAndTheQueueGoesOn) {
+    using eng::test::TestContent;
+    content.Write("Scenes/Huge.scene.json", R"({"objects": [{"name": "A", "layer": 1e999}]})");
+    content.Write("Scenes/Deep.scene.json", R"({"objects": [)" + TestContent::NestedObjects(20000) + "]}");
+    content.Write("Scenes/Tall.scene.json", R"({"objects": [)" + TestContent::NestedObjects(257) + "]}");
+    content.Write("Scenes/AtLimit.scene.json", R"({"objects": [)" + TestContent::NestedObjects(256) + "]}");
+    content.Write("build.json", R"({"scenes": ["Boot", "Map", "Huge", "Deep", "Tall", "AtLimit"]})");
+    eng::test::TestEngine engine(content.Path());
+    struct Case {
+        const char* scene;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"Huge", "Scenes/Huge.scene.json:1:37: not valid JSON: number overflow parsing '1e999'"},
+        {"Deep", "Scenes/Deep.scene.json:1:13487: not valid JSON: nesting deeper than 1000 levels"},
+        {"Tall", ": objects nested deeper than 256 levels"},
+    };
+    for (const Case& c : cases) {
+        SceneManager::LoadScene("Boot");
+        engine.RunFrames(1);
+        eng::test::ConsoleCapture console;
+        const auto load = SceneManager::LoadSceneAsync(c.scene);
+        const auto next = SceneManager::LoadSceneAsync("Map");
+        engine.RunFrames(5);
+        EXPECT_TRUE(load->IsDone()) << c.scene;
+        EXPECT_NE(load->Error().find(c.error), std::string::npos) << c.scene << ": " << load->Error();
+        EXPECT_EQ(console.Count(eng::LogKind::Error), 1) << c.scene;
+        EXPECT_EQ(console.Count(eng::LogKind::Exception), 0) << c.scene;
+        EXPECT_TRUE(next->IsDone()) << c.scene;
+        EXPECT_EQ(Active(), "Map") << c.scene;
+    }
+    SceneManager::LoadScene("AtLimit");
+    engine.RunFrames(1);
+    EXPECT_EQ(Active(), "AtLimit");
+    SceneManager::LoadScene("Boot");
+    engine.RunFrames(1);
+    EXPECT_EQ(Active(), "Boot");
+}
+
 }  // namespace

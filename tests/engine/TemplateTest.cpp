@@ -184,10 +184,16 @@ TEST_F(TemplateTest, StayOptionsPlaceTheRootUnderItsParent) {
 TEST_F(TemplateTest, BrokenTemplatesDoNotLoadAndNameTheFileAndObject) {
     struct Case {
         const char* name;
-        const char* text;
+        std::string text;
         const char* error;
     };
+    using eng::test::TestContent;
     const Case cases[] = {
+        {"Overflow", R"({"name": "A", "layer": 1e999})", "Resources/Bad/Overflow.tmpl.json:1:24: not valid JSON: number overflow"},
+        {"Deep", TestContent::NestedObjects(30000), "Resources/Bad/Deep.tmpl.json:1:13501: not valid JSON: nesting deeper than 1000 levels"},
+        {"Tall", TestContent::NestedObjects(257), "L/L/L: objects nested deeper than 256 levels"},
+        // 100 levels above a template of 200 (Tower, sound by itself)
+        {"TallNested", TestContent::NestedObjects(100, R"({"template": "Pieces/Tower"})"), ": objects nested deeper than 256 levels"},
         {"UnknownType", R"({"name": "A", "components": [{"type": "test::Nope"}]})",
          "Resources/Bad/UnknownType.tmpl.json: A: unknown component type 'test::Nope'"},
         {"UnknownField",
@@ -214,7 +220,9 @@ TEST_F(TemplateTest, BrokenTemplatesDoNotLoadAndNameTheFileAndObject) {
          "A: Part.text: no "},
     };
     for (const Case& c : cases) content.Write(std::string("Resources/Bad/") + c.name + ".tmpl.json", c.text);
+    content.Write("Resources/Pieces/Tower.tmpl.json", TestContent::NestedObjects(200));
     eng::test::TestEngine engine(content.Path());
+    EXPECT_NE(Template("Pieces/Tower"), nullptr);
     for (const Case& c : cases) {
         eng::test::ConsoleCapture console;
         EXPECT_EQ(Template((std::string("Bad/") + c.name).c_str()), nullptr) << c.name;

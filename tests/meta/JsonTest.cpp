@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -164,6 +165,105 @@ TEST(JsonRecordTest, UnknownKeysAreErrorsWhenTheContextSaysSo) {
     EXPECT_EQ(strict.Errors()[0].path, "costs[0].keys");
     EXPECT_EQ(strict.Errors()[1].path, "colour");
     EXPECT_EQ(strict.Errors()[1].message, "unknown field");
+}
+
+// The value read from text, written back as JSON, or the read's first error.
+template <class T>
+std::string ReadBack(const std::string& text) {
+    T value{};
+    std::string error;
+    if (!meta::FromJsonText(text, value, &error)) return error;
+    return meta::ToJsonText(value);
+}
+
+TEST(JsonNumberTest, NumbersBeyondTheTargetAreErrorsNeverWrapped) {
+    struct Case {
+        const char* what;
+        std::string (*read)(const std::string&);
+        const char* text;
+        const char* result;
+    };
+    const Case cases[] = {
+        {"u64 from 2^64 as a real", ReadBack<std::uint64_t>, "18446744073709551616.0", "number out of range"},
+        {"u64 from the largest real below 2^64", ReadBack<std::uint64_t>, "18446744073709549568.0",
+         "18446744073709549568"},
+        {"u64 from its largest integer", ReadBack<std::uint64_t>, "18446744073709551615", "18446744073709551615"},
+        {"i64 from 2^63 as a real", ReadBack<std::int64_t>, "9223372036854775808.0", "number out of range"},
+        {"i64 from -2^63 as a real", ReadBack<std::int64_t>, "-9223372036854775808.0", "-9223372036854775808"},
+        {"i64 from 2^63 as an integer", ReadBack<std::int64_t>, "9223372036854775808", "number out of range"},
+        {"u32 from 2^32 as a real", ReadBack<std::uint32_t>, "4294967296.0", "number out of range"},
+        {"u32 from -1", ReadBack<std::uint32_t>, "-1", "number out of range"},
+        {"int from 2^31", ReadBack<int>, "2147483648", "number out of range"},
+        {"float beyond its range", ReadBack<float>, "1e39", "number out of range"},
+        {"float below its range", ReadBack<float>, "-1e39", "number out of range"},
+        {"float at its largest", ReadBack<float>, "3.4028234663852886e38", "3.4028235e+38"},
+        {"int map key beyond 32 bits", ReadBack<std::map<int, int>>, R"({"4294967297": 1})",
+         "4294967297: key out of range"},
+        {"int map key that is no number", ReadBack<std::map<int, int>>, R"({"7up": 1})", "7up: bad key"},
+        {"u64 map key at its largest", ReadBack<std::map<std::uint64_t, int>>, R"({"18446744073709551615": 1})",
+         R"({"18446744073709551615":1})"},
+        {"i8 map key", ReadBack<std::map<std::int8_t, int>>, R"({"-128": 1, "128": 2})", "128: key out of range"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.read(c.text), c.result) << c.what;
+}
+
+TEST(JsonParseTest, OutsideTextGivesAnErrorNeverAnExceptionAndNestingIsCapped) {
+    const auto nested = [](int levels) { return std::string(levels, '[') + std::string(levels, ']'); };
+    const auto objects = [](int levels) {
+        std::string text;
+        for (int i = 0; i < levels; ++i) text += R"({"a":)";
+        return text + "1" + std::string(levels, '}');
+    };
+    struct Case {
+        const char* what;
+        std::string text;
+        const char* error;  // null: parses
+    };
+    const Case cases[] = {
+        {"nesting at the limit", nested(meta::kMaxJsonDepth), nullptr},
+        {"one level more", nested(meta::kMaxJsonDepth + 1),
+         "not valid JSON: line 1, column 1001: nesting deeper than 1000 levels"},
+        {"30000 levels of objects", objects(30000),
+         "not valid JSON: line 1, column 5001: nesting deeper than 1000 levels"},
+        {"brackets inside texts do not count", "[\"" + std::string(2000, '[') + "\\\"\", " + nested(1000) + "]",
+         "not valid JSON: line 1, column 3007: nesting deeper than 1000 levels"},
+        {"a number beyond a double", "{\n  \"level\": 1e999}",
+         "not valid JSON: line 2, column 12: number overflow parsing '1e999'"},
+        {"a syntax error", "{\"a\": 1,\n \"b\" 2}", "not valid JSON: line 2, column 6: syntax error"},
+        {"no text", "", "not valid JSON: line 1, column 1: syntax error"},
+    };
+    for (const Case& c : cases) {
+        meta::Json json;
+        std::string error;
+        const bool parsed = meta::ParseJson(c.text, json, &error);
+        EXPECT_EQ(parsed, c.error == nullptr) << c.what << ": " << error;
+        if (c.error) {
+            EXPECT_EQ(error.rfind(c.error, 0), 0u) << c.what << ": " << error;
+            EXPECT_TRUE(json.is_null()) << c.what;
+        }
+    }
+}
+
+struct RawHolder {
+    std::string id = "kept";
+    meta::Json extra;
+    template <class V>
+    void Fields(V& v) {
+        v("id", id);
+        v("extra", extra);
+    }
+};
+
+TEST(JsonParseTest, ARecordWithARawFieldRefusesTooDeepText) {
+    RawHolder holder;
+    std::string error;
+    std::string text = R"({"id": "x", "extra": )" + std::string(20000, '[') + std::string(20000, ']') + "}";
+    EXPECT_FALSE(meta::FromJsonText(text, holder, &error));
+    EXPECT_NE(error.find("nesting deeper than 1000 levels"), std::string::npos) << error;
+    EXPECT_EQ(holder.id, "kept");
+    text = R"({"id": "x", "extra": )" + std::string(900, '[') + std::string(900, ']') + "}";
+    ASSERT_TRUE(meta::FromJsonText(text, holder, &error)) << error;
+    EXPECT_EQ(meta::ToJsonText(holder), R"({"id":"x","extra":)" + std::string(900, '[') + std::string(900, ']') + "}");
 }
 
 // An engine-like type read through its own traits and a derived context.

@@ -1,13 +1,16 @@
 #include "data/db/GameDB.h"
 
+#include <algorithm>
 #include <chrono>
 #include <stdexcept>
 #include <system_error>
 #include <thread>
+#include <typeinfo>
 
 #include "data/db/AssetUtils.h"
 #include "data/db/DbRefresh.h"
 #include "foundation/log/Debugger.h"
+#include "meta/RuntimeTypeName.h"
 
 namespace data {
 
@@ -135,6 +138,17 @@ bool GameDB::IsTable(const std::string& table, std::string_view postfix) {
 
 void GameDB::RequireTable(const std::string& table) {
     if (!IsTable(table)) throw std::runtime_error("no such table: " + table);
+}
+
+bool GameDB::IsSharedStateTable(const std::string& table) const {
+    return std::find(_listStateTables.begin(), _listStateTables.end(), table) !=
+           _listStateTables.end();
+}
+
+void GameDB::RequireSharedStateTable(const std::string& table) const {
+    // The player's states, the sync bookkeeping, the version and the config tables are never
+    // written as shared rows.
+    if (!IsSharedStateTable(table)) throw std::runtime_error("not a shared state table: " + table);
 }
 
 // Start-up
@@ -420,9 +434,7 @@ std::vector<std::string> GameDB::GetAllTableNamesWithPostfix(std::string_view po
 // Shared-state tables
 
 bool GameDB::RegisterAndInitSharedState(const std::string& tableName) {
-    for (const std::string& known : _listStateTables) {
-        if (known == tableName) return false;
-    }
+    if (IsSharedStateTable(tableName)) return false;
     bool registered = false;
     Frame("RegisterAndInitSharedState", [&] {
         if (!IsTable(tableName, "_state")) {
@@ -466,7 +478,7 @@ bool GameDB::WriteSharedState(const std::string& table, const std::string& id,
     Frame(
         status == SyncStatus::Outdated ? "UpdateSharedState" : "SyncSharedState",
         [&] {
-            RequireTable(table);
+            RequireSharedStateTable(table);
             written =
                 UpdateElseInsert(
                     TableSql("UPDATE {0} SET {0_data}=?1, {0_sync}=?2 WHERE {0_id}=?3", table),
@@ -481,10 +493,8 @@ bool GameDB::WriteSharedState(const std::string& table, const std::string& id,
 
 bool GameDB::SaveSharedState(const std::string& shared, const std::string& sharedId,
                              const std::string& sharedData) {
-    bool known = false;
-    for (const std::string& table : _listStateTables) known = known || table == shared;
     // Only shared-state tables: what the server sends never reaches the player's rows.
-    if (!known) {
+    if (!IsSharedStateTable(shared)) {
         Console::LogWarning("GameDB - Skipping save of non existing shared state table: " + shared);
         return false;
     }
@@ -504,7 +514,7 @@ bool GameDB::DeleteSharedStateRow(const std::string& table, const std::string& i
     Frame(
         "DeleteSharedState",
         [&] {
-            RequireTable(table);
+            RequireSharedStateTable(table);
             deleted = ExecuteQueryWithLockCheck(TableSql("DELETE FROM {0} WHERE {0_id}=?1", table),
                                                 {id}) > 0;
         },
@@ -516,7 +526,7 @@ bool GameDB::ClearSharedStateTable(const std::string& table) {
     return Frame(
         "ClearSharedStateData",
         [&] {
-            RequireTable(table);
+            RequireSharedStateTable(table);
             const int deleted = ExecuteQueryWithLockCheck(TableSql("DELETE FROM {0}", table));
             Console::Log("Clear shared table \"" + table + "\" - " + std::to_string(deleted) +
                          " rows");
@@ -704,6 +714,24 @@ bool GameDB::DeleteStateRawData(const std::string& stateTable, const std::string
 
 bool GameDB::DeleteAllStateRawDatas(const std::string& stateTable) {
     return DeleteAllConfigs(stateTable);
+}
+
+void GameDB::PrintException(const std::exception& e) {
+    std::string inner;
+    try {
+        std::rethrow_if_nested(e);
+    } catch (const std::exception& nested) {
+        inner = meta::RuntimeFullName(typeid(nested)) + ": " + nested.what();
+    } catch (...) {
+        inner = "an exception of unknown type";
+    }
+    const auto* sql = dynamic_cast<const SqlError*>(&e);
+    Console::Log("Caught exception: " + meta::RuntimeFullName(typeid(e)));
+    Console::Log("Message: " + std::string(e.what()));
+    Console::Log("InnerException: " + inner);
+    Console::Log(std::string("Source: ") + (sql ? "SQLite" : ""));
+    Console::Log("Data: " + (sql ? "code=" + std::to_string(sql->Code()) : std::string()));
+    Console::Log("StackTrace: ");
 }
 
 }  // namespace data

@@ -7,6 +7,7 @@
 // never copied, deleted or replaced once the start-up is done.
 //
 // Log lines go straight to the engine console and begin "GameDB".
+#include <exception>
 #include <filesystem>
 #include <mutex>
 #include <optional>
@@ -88,6 +89,10 @@ public:
     bool DeleteAllConfigs(const std::string& configTable);
     bool DeleteStateRawData(const std::string& stateTable, const std::string& stateId);
     bool DeleteAllStateRawDatas(const std::string& stateTable);
+    // Six plain lines about a failure: its type, message, inner failure (of a nested exception),
+    // source and data (the library and result code of an SQLite failure) and stack, which C++
+    // exceptions do not carry.
+    static void PrintException(const std::exception& e);
 
     const std::filesystem::path& DbFolder() const { return dbFolder; }
     const std::filesystem::path& DbPath() const { return dbPath; }
@@ -113,6 +118,9 @@ private:
     // Inside a frame: whether `table` is a table of the file ending in `postfix`.
     bool IsTable(const std::string& table, std::string_view postfix = {});
     void RequireTable(const std::string& table);
+    // A table the upload collects from: found at start-up or registered by a model.
+    bool IsSharedStateTable(const std::string& table) const;
+    void RequireSharedStateTable(const std::string& table) const;
     // The (id, data) rows of a table; after a failure, the rows read so far or none.
     std::vector<TableRow> LoadTableRows(std::string_view operation, const std::string& table,
                                         bool keepPartial);

@@ -111,6 +111,7 @@ public:
                                                      StateRead* read) = 0;
     virtual std::vector<TableRow> LoadConfigRows(const std::string& table) = 0;
     virtual std::vector<TableRow> LoadSharedStateRows(const std::string& table) = 0;
+    // These three touch only registered shared-state tables (false, logged, for any other).
     // Updates the row of that id or adds it, with the given status.
     virtual bool WriteSharedState(const std::string& table, const std::string& id,
                                   const std::string& json, SyncStatus status) = 0;
@@ -123,17 +124,21 @@ void LogStateNotLoaded(const std::string& stateName, const std::string* readErro
 void LogConfigRowSkipped(std::string_view typeName, const TableRow& row, const std::string& error);
 void LogSharedRowSkipped(const TableRow& row, const std::string& error);
 
-// Each row read into a fresh record; a row that does not read goes to `skipped`.
+// Each row read into a fresh record; a row that does not read goes to `skipped`, and so does one
+// that gives no id (null, or an object of none of the record's fields), which would otherwise
+// pass for a record of defaults.
 template <class T, class Skipped>
 std::vector<T> ReadRecords(const std::vector<TableRow>& rows, Skipped skipped) {
     std::vector<T> records;
     for (const TableRow& row : rows) {
         T record;
         std::string error;
-        if (meta::FromJsonText(row.data, record, &error)) {
-            records.push_back(std::move(record));
-        } else {
+        if (!meta::FromJsonText(row.data, record, &error)) {
             skipped(row, error);
+        } else if (record.GetId().empty()) {
+            skipped(row, "the record has no id");
+        } else {
+            records.push_back(std::move(record));
         }
     }
     return records;

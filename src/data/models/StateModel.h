@@ -3,8 +3,9 @@
 // injection and again whenever a sync names the state. The model always holds a record: a
 // missing or unreadable row gives the record's defaults (the stored text stays until the next
 // Save, and Save adds a missing row); a database that cannot be read leaves the held record as it
-// was. A subclass changes _data and calls Save; GetState gives a copy. A model passes its own
-// class name to the constructor:
+// was. A model whose row has never been read writes nothing over it: Save reads it first and
+// refuses when that fails too. A subclass changes _data and calls Save; GetState gives a copy. A
+// model passes its own class name to the constructor:
 //   class SettingsStateModel : public StateModel<SettingsStateData> {
 //   public:
 //       SettingsStateModel() : StateModel("SettingsStateModel") {}
@@ -45,6 +46,7 @@ public:
                 _data = T();
                 eng::Console::Log("Loaded empty data for : " + _class);
             }
+            rowRead_ = true;
             return true;
         } catch (const std::exception& e) {
             return LoadFailed(e.what());
@@ -52,7 +54,10 @@ public:
     }
 
     // Writes the held record as changed locally (Outdated, sent with the next upload).
-    bool Save() { return _gameDB->UpdateState(_data.GetStateName(), meta::ToJsonText(_data)); }
+    bool Save() {
+        if (!rowRead_ && !ReadBeforeFirstSave()) return false;
+        return _gameDB->UpdateState(_data.GetStateName(), meta::ToJsonText(_data));
+    }
 
     void OnStateSync(const SyncNames& affectedStateIds) {
         if (!Mentions(affectedStateIds, T().GetStateName())) return;
@@ -73,6 +78,31 @@ protected:
     virtual void PerformAfterSync() {}
 
     T _data;
+
+private:
+    // The held record was changed from the defaults, as the stored one could not be read: writing
+    // it would put them over the player's row. Reads the row again; the change goes in only when
+    // the stored record is the defaults themselves.
+    bool ReadBeforeFirstSave() {
+        T changed = std::move(_data);
+        _data = T();
+        if (!Load()) {
+            _data = std::move(changed);
+            return SaveRefused("the stored record could not be read, so it is kept as it is");
+        }
+        if (meta::ToJsonText(_data) != meta::ToJsonText(T())) {
+            return SaveRefused(
+                "the stored record was read only now; the change made before is not written");
+        }
+        _data = std::move(changed);
+        return true;
+    }
+    bool SaveRefused(const std::string& message) {
+        eng::Console::LogError("Error in " + _class + ".Save: - " + message);
+        return false;
+    }
+
+    bool rowRead_ = false;
 };
 
 }  // namespace data

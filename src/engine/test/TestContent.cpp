@@ -22,4 +22,18 @@ std::filesystem::path TestContent::Write(std::string_view relative, std::string_
     return file;
 }
 
+std::string TestContent::NestedObjects(int levels, std::string_view innermost) {
+    std::string text;
+    for (int i = 0; i < levels; ++i) {
+        text += i + 1 < levels ? R"({"name": "L", "children": [)" : R"({"name": "L")";
+    }
+    if (!innermost.empty()) {
+        text += R"(, "children": [)";
+        text += innermost;
+        text += "]";
+    }
+    for (int i = 0; i < levels; ++i) text += i == 0 ? "}" : "]}";
+    return text;
+}
+
 }  // namespace eng::test

@@ -3,6 +3,7 @@
 // the object goes), laid out like the shipped content (Resources/, Scenes/, StreamingAssets/,
 // build.json).
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 namespace eng::test {
@@ -17,6 +18,10 @@ public:
     const std::filesystem::path& Path() const { return root_; }
     // Writes `text` to the file at `relative` (folders made as needed); returns its full path.
     std::filesystem::path Write(std::string_view relative, std::string_view text) const;
+
+    // An object entry with `levels` levels of single children named "L", the innermost holding
+    // `innermost` (an object entry) as its child when it is given.
+    static std::string NestedObjects(int levels, std::string_view innermost = {});
 
 private:
     std::filesystem::path root_;
