@@ -22,6 +22,14 @@ struct ServerAnswer {
     std::string contentType = "application/json";
 };
 
+inline ServerAnswer Answer(int status, std::string body, HeaderList headers = {}) {
+    ServerAnswer answer;
+    answer.status = status;
+    answer.body = std::move(body);
+    answer.headers = std::move(headers);
+    return answer;
+}
+
 struct LoggedRequest {
     std::string method;
     std::string path;

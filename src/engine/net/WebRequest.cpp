@@ -75,6 +75,18 @@ void WebRequest::Abort() {
     Finish("aborted");
 }
 
+int WebRequest::StatusCode() const {
+    const auto space = statusLine_.find(' ');
+    if (space == std::string::npos) return 0;
+    int code = 0;
+    for (size_t i = space + 1;
+         i < statusLine_.size() && std::isdigit(static_cast<unsigned char>(statusLine_[i])); ++i) {
+        code = code * 10 + (statusLine_[i] - '0');
+        if (code > 999) return 0;
+    }
+    return code;
+}
+
 std::string WebRequest::ResponseHeader(std::string_view name) const {
     for (const auto& [key, value] : responseHeaders_) {
         if (SameName(key, name)) return value;

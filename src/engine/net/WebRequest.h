@@ -60,6 +60,8 @@ public:
     const HeaderTable& ResponseHeaders() const { return responseHeaders_; }
     // "HTTP/1.1 200 OK" as received; empty when no answer came (or for file://).
     const std::string& StatusLine() const { return statusLine_; }
+    // The number of the status line; 0 without one.
+    int StatusCode() const;
     // The first value of a response header, names compared without case; empty when absent.
     std::string ResponseHeader(std::string_view name) const;
 
