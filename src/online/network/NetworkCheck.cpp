@@ -46,7 +46,9 @@ void NetworkCheck::StartLoop() {
 eng::Routine NetworkCheck::PingLoop() {
     for (;;) {
         const int n = eng::Random::Range(1, 100000000);
-        auto ping = eng::WebRequest::Get(_networkCheckUrl + "?p=" + std::to_string(n));
+        // A second "?" would make the address malformed once it carries the bundle query.
+        const char* separator = _networkCheckUrl.find('?') == std::string::npos ? "?p=" : "&p=";
+        auto ping = eng::WebRequest::Get(_networkCheckUrl + separator + std::to_string(n));
         ping->SetTimeout(std::chrono::milliseconds(static_cast<int64_t>(_requestTimeout * 1000)));
         ping->Send();
         co_yield std::static_pointer_cast<eng::AsyncOperation>(ping);
