@@ -164,6 +164,7 @@ public:
         auto handler = [this](const httplib::Request& request, httplib::Response& response) {
             Handle(request, response);
         };
+        set_tcp_nodelay(true);  // answers go out in two writes; no wait for delayed ACKs
         Get(".*", handler);
         Post(".*", handler);
         port_ = bind_to_any_port("127.0.0.1");
@@ -192,7 +193,7 @@ private:
     bool process_and_close_socket(socket_t sock) override {
         Connection connection;
         RecordingStream stream(sock, connection, stopping_);
-        for (int count = 0; count < 1000 && !stopping_; ++count) {
+        while (!stopping_) {
             if (!stream.Wait(POLLIN, 5000)) break;
             char probe;
             if (::recv(sock, &probe, 1, MSG_PEEK) <= 0) break;  // the client closed
