@@ -6,6 +6,7 @@
 #include "foundation/RegisterFoundation.h"
 #include "kernel/RegisterKernel.h"
 #include "meta/Registry.h"
+#include "online/RegisterOnline.h"
 #include "presentation/RegisterPresentation.h"
 
 namespace app {
@@ -21,6 +22,7 @@ void RegisterAll(meta::Registry& registry) {
     kernel::RegisterKernel(registry);
     data::RegisterData(registry);
     presentation::RegisterPresentation(registry);
+    online::RegisterOnline(registry);
 }
 
 void StartGame() { eng::SceneManager::LoadScene(kStartupSceneIndex); }

@@ -17,6 +17,8 @@ public:
     static const std::string& SystemLanguage() { return state_.systemLanguage; }
     static void SetSystemLanguage(std::string language) { state_.systemLanguage = std::move(language); }
     static const std::string& Version() { return state_.version; }
+    // The application's bundle identifier.
+    static const std::string& Identifier() { return state_.identifier; }
 
     // The shipped content folder (Resources/, Scenes/, StreamingAssets/, build.json).
     static const std::filesystem::path& ContentPath() { return state_.contentPath; }
@@ -37,6 +39,7 @@ private:
         std::string platform = "LinuxPlayer";
         std::string systemLanguage = "English";
         std::string version = "1.0.0";
+        std::string identifier = "com.glimmerfall.game";
         std::filesystem::path contentPath;
         std::filesystem::path dataPath;
         std::filesystem::path cachePath;

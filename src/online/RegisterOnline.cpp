@@ -1,0 +1,30 @@
+#include "online/RegisterOnline.h"
+
+#include "meta/Registry.h"
+#include "online/connection/Base64Data.h"
+#include "online/connection/ConfigurationService.h"
+#include "online/connection/ConnectionHandler.h"
+#include "online/connection/ConnectionSignals.h"
+#include "online/connection/OnlineTypes.h"
+#include "online/connection/PlayerInfoService.h"
+#include "online/connection/ServerErrorData.h"
+#include "online/network/NetworkCheck.h"
+
+namespace online {
+
+void RegisterOnline(meta::Registry& registry) {
+    registry.Type<ConnectionHandler>();
+    registry.Type<ConfigurationService>();
+    registry.Type<PlayerInfoService>();
+    registry.Type<NetworkCheck>();
+    registry.Type<ConnectionDisconnectedSignal>();
+    registry.Type<ConnectionAllowUserToSwitchUserSignal>();
+    registry.Type<ConnectionAllowUserToStartNewGameSignal>();
+    registry.Type<NetworkConnectionChangedSignal>();
+    registry.Type<ServerErrorData>();
+    registry.Type<Base64Data>();
+    registry.Type<SocialConnectData>();
+    registry.Type<NewSocialPlayerData>();
+}
+
+}  // namespace online

@@ -1,0 +1,59 @@
+#include "OnlineFixture.h"
+
+#include <fstream>
+#include <thread>
+
+#include "engine/Console.h"
+#include "kernel/app/GameApplication.h"
+#include "online/network/NetworkCheck.h"
+
+namespace onlinetest {
+
+namespace {
+// The ping address is process-wide; tests set it as a general parameter would.
+struct PingAddress : online::NetworkCheck {
+    static void Set(const std::string& url) { SetNetworkCheckUrl(url); }
+};
+}  // namespace
+
+OnlineFixture::OnlineFixture() {
+    content = eng::test::MakeTempFolder("glimmer-online");
+    WriteConnection(server.BaseUrl());
+    engine.emplace(content);
+    eng::Console::SetFilter(eng::Console::kAllKinds);
+    PingUp();
+}
+
+void OnlineFixture::WriteConnection(const std::string& serverUrl) {
+    const auto config = content / "Resources" / "Framework" / "Config";
+    std::filesystem::create_directories(config);
+    std::ofstream(config / "connection.json", std::ios::trunc)
+        << "{" << (serverUrl.empty() ? "" : "\"server\": \"" + serverUrl + "\", ")
+        << "\"clientVersion\": \"1.0.0\", \"clientConfigVersion\": \"7\", \"serverDev\": \"dev\"}";
+    kernel::GameApplication::ResetStatics();  // forgets the cached documents
+}
+
+OnlineFixture::~OnlineFixture() {
+    engine.reset();
+    kernel::GameApplication::ResetStatics();
+    std::filesystem::remove_all(content);
+}
+
+bool OnlineFixture::RunUntil(const std::function<bool()>& done, int maxFrames) {
+    return engine->RunUntil(
+        [&] {
+            if (done()) return true;
+            std::this_thread::sleep_for(std::chrono::microseconds(300));
+            return false;
+        },
+        maxFrames);
+}
+
+void OnlineFixture::PingUp() { PingAddress::Set(pingServer.BaseUrl() + "ping"); }
+
+void OnlineFixture::PingDown() {
+    PingAddress::Set("http://127.0.0.1:" +
+                     std::to_string(testsupport::StandInGameServer::RefusedPort()) + "/ping");
+}
+
+}  // namespace onlinetest

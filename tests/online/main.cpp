@@ -1,0 +1,21 @@
+// The online tests' main: every layer's types up to the online services are registered before any
+// test runs.
+#include <gtest/gtest.h>
+
+#include "data/RegisterData.h"
+#include "engine/RegisterEngine.h"
+#include "foundation/RegisterFoundation.h"
+#include "kernel/RegisterKernel.h"
+#include "meta/Registry.h"
+#include "online/RegisterOnline.h"
+
+int main(int argc, char** argv) {
+    meta::Registry& registry = meta::Registry::Global();
+    eng::RegisterEngine(registry);
+    foundation::RegisterFoundation(registry);
+    kernel::RegisterKernel(registry);
+    data::RegisterData(registry);
+    online::RegisterOnline(registry);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
