@@ -2,6 +2,8 @@
 
 #include "engine/Behaviour.h"
 #include "engine/DataAsset.h"
+#include "engine/anim/RegisterAnim.h"
+#include "engine/audio/RegisterAudio.h"
 #include "meta/Registry.h"
 
 namespace eng {
@@ -11,6 +13,8 @@ void RegisterEngine(meta::Registry& registry) {
     registry.Type<Behaviour>().Base<Component>();
     registry.Type<Asset>();
     registry.Type<DataAsset>().Base<Asset>();
+    RegisterAnim(registry);
+    RegisterAudio(registry);
 }
 
 }  // namespace eng
