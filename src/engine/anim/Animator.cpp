@@ -61,13 +61,9 @@ void Animator::Bind() {
     behaviours_.clear();
     params_.clear();
     bound_ = controller_;
-    ++generation_;
-    if (!bound_) {
-        current_ = {};
-        transition_.reset();
-        pending_.reset();
-        return;
-    }
+    pending_.reset();
+    Restart();
+    if (!bound_) return;
     const AnimController& machine = bound_->Machine();
     for (const auto& p : machine.Parameters())
         params_.push_back({p.defaultFloat, p.defaultInt, p.defaultBool});
@@ -85,20 +81,17 @@ void Animator::Bind() {
             behaviours_[i].push_back(std::move(behaviour));
         }
     }
-    Restart();
 }
 
 void Animator::Restart() {
     ++generation_;
     current_ = {};
     transition_.reset();
-    pending_.reset();
-    if (!bound_) return;
-    const AnimController& machine = bound_->Machine();
-    for (size_t i = 0; i < params_.size(); ++i) {
-        if (machine.Parameters()[i].type == AnimParamType::Trigger) params_[i].b = false;
+    // A request made while the object was being activated (by a component before this one) wins
+    // over the default state.
+    if (!pending_ && bound_ && !bound_->Machine().States().empty()) {
+        pending_ = Request{bound_->Machine().DefaultState(), 0, 0};
     }
-    if (!machine.States().empty()) pending_ = Request{machine.DefaultState(), 0, 0};
 }
 
 void Animator::OnActivated() {

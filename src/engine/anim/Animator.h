@@ -12,7 +12,8 @@
 // - A transition's target is entered when the transition starts; its source is left when it ends
 //   (both at once when its duration is 0, the exit first).
 // - Looping clips fire their events on every loop; others stop at their length.
-// - Deactivation drops pending triggers and requests; reactivation restarts in the default state.
+// - Deactivation drops pending triggers and requests; reactivation restarts in the default state
+//   (a trigger or request made during the activation, by a component before the animator, holds).
 // Only layer 0, "Base Layer", exists; layer -1 means it too.
 #include <memory>
 #include <optional>

@@ -56,12 +56,16 @@ private:
     }
 };
 
-// Runs a function in its Tick, where game code sets triggers.
+// Runs functions in its Tick, where game code sets triggers, and when it is activated.
 class TickHook : public eng::Behaviour {
 public:
     std::function<void()> onTick;
+    std::function<void()> onActivated;
     void Tick() override {
         if (onTick) onTick();
+    }
+    void OnActivated() override {
+        if (onActivated) onActivated();
     }
 };
 

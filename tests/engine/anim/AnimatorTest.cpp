@@ -85,6 +85,23 @@ TEST_F(AnimatorTest, ATriggerIsLostWhenTheAnimatorIsDeactivatedBeforeItsUpdate) 
     EXPECT_EQ(journal, expected);  // and the trigger did not open it again
 }
 
+TEST_F(AnimatorTest, ATriggerSetWhileThePanelIsReactivatedHolds) {
+    eng::SceneObject* panel = eng::SceneObject::Create("Panel");
+    auto* hook = panel->AddComponent<TickHook>();  // before the animator, as a modal view is
+    panel->AddComponent<EventReceiver>();
+    auto* animator = panel->AddComponent<Animator>();
+    animator->SetController(eng::Resources::Load<eng::RuntimeController>("Anim/Panel"));
+    engine->RunFrames(2);
+    panel->SetActive(false);
+    hook->onActivated = [&] { animator->SetTrigger("open"); };
+    panel->SetActive(true);
+    journal.clear();
+    engine->RunFrames(17);
+    const std::vector<std::string> expected = {"enter:idle@3", "exit:idle@4", "enter:open@4",
+                                               "AtEnd@19"};
+    EXPECT_EQ(journal, expected);
+}
+
 TEST_F(AnimatorTest, AnExitTimeSelfTransitionLeavesAndEntersOncePerLoop) {
     Animator* animator = MakeAnimated("Anim/Loop");
     engine->RunFrames(61);  // entered at frame 1, two loops of 30 frames
