@@ -2,45 +2,17 @@
 
 #include <string>
 
-#include "engine/AssetLookup.h"
 #include "engine/Console.h"
-#include "engine/ContentFiles.h"
-#include "engine/ContentReadContext.h"
+#include "engine/ContentFileContext.h"
 #include "engine/DataAsset.h"
 #include "meta/Registry.h"
 
 namespace eng {
 
-namespace {
-
-// Keeps every error, prefixed with the file, for one log entry per problem.
-class DataReadContext : public ContentReadContext {
-public:
-    DataReadContext(std::string file, AssetLookup* assets) : ContentReadContext(true, assets), file_(std::move(file)) {}
-
-protected:
-    void OnError(meta::ReadError error) override {
-        Console::LogError(file_ + ": " + (error.path.empty() ? "" : error.path + ": ") + error.message);
-    }
-
-private:
-    std::string file_;
-};
-
-}  // namespace
-
 std::shared_ptr<Asset> DataAssetLoader::Load(const AssetSource& source) {
-    const auto text = ContentFiles::ReadText(source.file);
-    if (!text) {
-        Console::LogError(source.displayName + ": cannot be read");
-        return nullptr;
-    }
-    meta::Json json;
-    std::string error;
-    if (!ContentFiles::ParseJson(*text, source.displayName, json, &error)) {
-        Console::LogError(error);
-        return nullptr;
-    }
+    const auto parsed = ReadContentJson(source);
+    if (!parsed) return nullptr;
+    const meta::Json& json = *parsed;
     const auto type = json.is_object() ? json.find("type") : json.end();
     if (type == json.end() || !type->is_string()) {
         Console::LogError(source.displayName + ": expected {\"type\": \"<data asset type>\", \"fields\": {...}}");
@@ -53,8 +25,7 @@ std::shared_ptr<Asset> DataAssetLoader::Load(const AssetSource& source) {
         Console::LogError(source.displayName + ": '" + typeName + "' is not a registered data asset type");
         return nullptr;
     }
-    auto bundle = source.bundle.lock();
-    DataReadContext context(source.displayName, bundle.get());
+    ContentFileContext context(source);
     for (auto it = json.begin(); it != json.end(); ++it) {
         if (it.key() != "type" && it.key() != "fields") {
             meta::ReadContext::Segment segment(context, it.key());

@@ -2,6 +2,8 @@
 
 #include "engine/Behaviour.h"
 #include "engine/DataAsset.h"
+#include "engine/anim/RegisterAnim.h"
+#include "engine/audio/RegisterAudio.h"
 #include "engine/gfx/Camera.h"
 #include "meta/Registry.h"
 
@@ -13,6 +15,8 @@ void RegisterEngine(meta::Registry& registry) {
     registry.Type<Asset>();
     registry.Type<DataAsset>().Base<Asset>();
     registry.Type<Camera>().Base<Component>();
+    RegisterAnim(registry);
+    RegisterAudio(registry);
 }
 
 }  // namespace eng

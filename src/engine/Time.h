@@ -13,6 +13,8 @@ public:
     static float GameTime() { return static_cast<float>(state_.gameTime); }
     static float FrameTime() { return state_.frameTime; }
     static float UnscaledTime() { return static_cast<float>(state_.unscaledTime); }
+    // The same in full precision, for spans measured against it.
+    static double UnscaledSeconds() { return state_.unscaledTime; }
     static float UnscaledFrameTime() { return state_.unscaledFrameTime; }
     static float RealTimeSinceStartup();
     static int FrameCount() { return state_.frameCount; }

@@ -164,19 +164,20 @@ TEST_F(ResourcesTest, AsynchronousLoadsAndUnloadingUnusedAssetsFinishInTheNextFr
 }
 
 TEST_F(ResourcesTest, LaterSubsystemsAddFileKinds) {
-    struct Clip : eng::Asset {
+    // A kind of its own: the kinds the engine registers stay as they are for the other tests.
+    struct Probe : eng::Asset {
         std::string source;
     };
-    eng::AssetKinds::Add(".clip.json", [](const eng::AssetSource& source) {
-        auto clip = std::make_shared<Clip>();
-        clip->source = source.displayName;
-        return clip;
+    eng::AssetKinds::Add(".probe.json", [](const eng::AssetSource& source) {
+        auto probe = std::make_shared<Probe>();
+        probe->source = source.displayName;
+        return probe;
     });
-    content.Write("Resources/Anim/jump.clip.json", "{}");
+    content.Write("Resources/Anim/jump.probe.json", "{}");
     eng::test::TestEngine engine(content.Path());
-    const auto clip = Resources::Load<Clip>("Anim/jump");
-    ASSERT_TRUE(clip);
-    EXPECT_EQ(clip->source, "Resources/Anim/jump.clip.json");
+    const auto probe = Resources::Load<Probe>("Anim/jump");
+    ASSERT_TRUE(probe);
+    EXPECT_EQ(probe->source, "Resources/Anim/jump.probe.json");
 }
 
 }  // namespace

@@ -1,0 +1,50 @@
+// One frame of the engine with 500 animators: each loops an idle clip with a clip event, leaves and
+// re-enters its state at every loop, and waits on a trigger that never comes.
+#include <benchmark/benchmark.h>
+
+#include "engine/Behaviour.h"
+#include "engine/RegisterEngine.h"
+#include "engine/Resources.h"
+#include "engine/SceneObject.h"
+#include "engine/anim/Animator.h"
+#include "engine/test/TestContent.h"
+#include "engine/test/TestEngine.h"
+#include "meta/Registry.h"
+
+namespace {
+
+class Receiver : public eng::Behaviour {
+public:
+    void Step() { ++steps; }
+    int steps = 0;
+};
+
+void BM_FrameWithFiveHundredAnimators(benchmark::State& state) {
+    eng::RegisterEngine(meta::Registry::Global());
+    meta::Registry::Global()
+        .Type<Receiver>("bench::Receiver")
+        .Base<eng::Behaviour>()
+        .Method("Step", &Receiver::Step);
+    eng::test::TestContent content;
+    content.Write(
+        "Resources/Anim/idle.clip.json",
+        R"({"length": 0.5, "loop": true, "events": [{"time": 0.25, "function": "Step"}]})");
+    content.Write("Resources/Anim/wave.clip.json", R"({"length": 1})");
+    content.Write("Resources/Anim/figure.ctrl.json", R"({
+        "parameters": [{"name": "wave", "type": "trigger"}],
+        "states": [{"name": "idle", "clip": {"asset": "Anim/idle"}}, {"name": "wave", "clip": {"asset": "Anim/wave"}}],
+        "transitions": [{"from": "idle", "to": "wave", "conditions": [{"parameter": "wave"}]},
+                        {"from": "idle", "to": "idle", "exitTime": 1}]})");
+    eng::test::TestEngine engine(content.Path());
+    const auto controller = eng::Resources::Load<eng::RuntimeController>("Anim/figure");
+    for (int i = 0; i < 500; ++i) {
+        eng::SceneObject* object = eng::SceneObject::Create("figure");
+        object->AddComponent<Receiver>();
+        object->AddComponent<eng::Animator>()->SetController(controller);
+    }
+    engine.RunFrames(1);
+    for (auto _ : state) engine.GetEngine().StepFrame();
+}
+BENCHMARK(BM_FrameWithFiveHundredAnimators)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,34 @@
+#include "engine/anim/AnimationCurve.h"
+
+#include <algorithm>
+
+namespace eng {
+
+AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) : keys_(std::move(keys)) {
+    std::stable_sort(keys_.begin(), keys_.end(),
+                     [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
+}
+
+void AnimationCurve::AddKey(Keyframe key) {
+    const auto at = std::upper_bound(keys_.begin(), keys_.end(), key.time,
+                                     [](float time, const Keyframe& k) { return time < k.time; });
+    keys_.insert(at, key);
+}
+
+float AnimationCurve::Evaluate(float time) const {
+    if (keys_.empty()) return 0;
+    if (time <= keys_.front().time) return keys_.front().value;
+    if (time >= keys_.back().time) return keys_.back().value;
+    const auto next = std::upper_bound(keys_.begin(), keys_.end(), time,
+                                       [](float t, const Keyframe& k) { return t < k.time; });
+    const Keyframe& a = *(next - 1);
+    const Keyframe& b = *next;
+    const float span = b.time - a.time;
+    const float s = (time - a.time) / span;
+    const float s2 = s * s;
+    const float s3 = s2 * s;
+    return (2 * s3 - 3 * s2 + 1) * a.value + (s3 - 2 * s2 + s) * span * a.outTangent +
+           (-2 * s3 + 3 * s2) * b.value + (s3 - s2) * span * b.inTangent;
+}
+
+}  // namespace eng

@@ -1,0 +1,51 @@
+#pragma once
+// A curve of keys with tangents: Hermite between neighbouring keys, the first or last key's value
+// outside them. In content a curve is the list of its keys:
+//   [{"time": 0, "value": 0, "inTangent": 0, "outTangent": 2}, {"time": 1, "value": 1}]
+#include <vector>
+
+#include "meta/Json.h"
+
+namespace eng {
+
+struct Keyframe {
+    float time = 0;
+    float value = 0;
+    float inTangent = 0;
+    float outTangent = 0;
+
+    template <class V>
+    void Fields(V& v) {
+        v("time", time);
+        v("value", value);
+        v("inTangent", inTangent);
+        v("outTangent", outTangent);
+    }
+};
+
+class AnimationCurve {
+public:
+    AnimationCurve() = default;
+    explicit AnimationCurve(std::vector<Keyframe> keys);
+
+    // In time order.
+    const std::vector<Keyframe>& Keys() const { return keys_; }
+    void AddKey(Keyframe key);
+    // 0 for a curve without keys.
+    float Evaluate(float time) const;
+
+private:
+    std::vector<Keyframe> keys_;
+};
+
+}  // namespace eng
+
+template <>
+struct meta::JsonTraits<eng::AnimationCurve> {
+    static void Read(const Json& json, eng::AnimationCurve& curve, ReadContext& context) {
+        std::vector<eng::Keyframe> keys;
+        ReadJson(json, keys, context);
+        curve = eng::AnimationCurve(std::move(keys));
+    }
+    static Json Write(const eng::AnimationCurve& curve) { return WriteJson(curve.Keys()); }
+};

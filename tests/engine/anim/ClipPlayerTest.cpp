@@ -1,0 +1,102 @@
+#include "AnimFixture.h"
+#include "engine/anim/AnimationCurve.h"
+#include "engine/anim/ClipPlayer.h"
+
+namespace animtest {
+namespace {
+
+TEST(ClipPlayer, PlaysForwardAndBackwardForTheClipsLength) {
+    struct Case {
+        const char* what;
+        bool forward;
+        std::vector<std::string> events;
+    };
+    const Case cases[] = {
+        {"forward from the start", true, {"AtStart@1", "AtEnd@60"}},
+        {"backward from the end", false, {"AtEnd@1", "AtStart@60"}},
+    };
+    RegisterTypes();
+    eng::test::TestEngine engine;
+    auto clip = std::make_shared<eng::AnimClip>("turn", 2.0f, false);
+    clip->AddEvent({0, "AtStart"});
+    clip->AddEvent({2, "AtEnd"});
+    for (const auto& c : cases) {
+        journal.clear();
+        eng::SceneObject* object = eng::SceneObject::Create("Prop");
+        object->AddComponent<EventReceiver>();
+        auto* player = object->AddComponent<eng::ClipPlayer>();
+        player->SetDefaultClip(clip);
+        eng::ClipState* state = player->State("turn");
+        ASSERT_TRUE(state) << c.what;
+        EXPECT_FLOAT_EQ(state->Length(), 2) << c.what;
+        state->SetSpeed(c.forward ? 1 : -1);
+        state->SetTime(c.forward ? 0 : state->Length());
+        ASSERT_TRUE(player->Play()) << c.what;
+        const int start = eng::Time::FrameCount();
+        engine.RunFrames(59);
+        EXPECT_TRUE(player->IsPlaying("turn")) << c.what;
+        engine.RunFrames(1);
+        EXPECT_FALSE(player->IsPlaying()) << c.what;
+        std::vector<std::string> relative;
+        for (const auto& line : journal) {
+            const size_t at = line.find('@');
+            relative.push_back(line.substr(0, at + 1) +
+                               std::to_string(std::stoi(line.substr(at + 1)) - start));
+        }
+        EXPECT_EQ(relative, c.events) << c.what;
+        eng::SceneObject::Destroy(object);
+        engine.RunFrames(1);
+    }
+}
+
+TEST(ClipPlayer, PlayingOneClipStopsTheOthersAndSampleRecordsThePose) {
+    eng::test::TestEngine engine;
+    auto* player = eng::SceneObject::Create("Prop")->AddComponent<eng::ClipPlayer>();
+    player->AddClip(std::make_shared<eng::AnimClip>("a", 1.0f, true), "a");
+    player->AddClip(std::make_shared<eng::AnimClip>("b", 1.0f, true), "b");
+    EXPECT_FALSE(player->Play("c"));
+    EXPECT_FALSE(player->Play());  // no default clip
+    ASSERT_TRUE(player->Play("a"));
+    engine.RunFrames(45);
+    EXPECT_NEAR(player->State("a")->NormalizedTime(), 1.5f, 1e-5);  // loops on
+    player->Play("b");
+    EXPECT_FALSE(player->IsPlaying("a"));
+    EXPECT_FLOAT_EQ(player->State("a")->Time(), 0);
+    player->State("b")->SetNormalizedTime(0.25f);
+    player->Sample();
+    ASSERT_EQ(player->LastSample().size(), 1u);
+    EXPECT_EQ(player->LastSample()[0].clip, "b");
+    EXPECT_FLOAT_EQ(player->LastSample()[0].time, 0.25f);
+}
+
+TEST(AnimationCurve, HermiteBetweenKeysAndClampedOutside) {
+    struct Case {
+        const char* what;
+        float time;
+        float value;
+    };
+    // Unsorted on purpose: a curve keeps its keys in time order.
+    const eng::AnimationCurve curve({{1, 1, 0, 0}, {0, 0, 0, 0}, {2, 3, 2, 2}});
+    const Case cases[] = {
+        {"before the first key", -1, 0},
+        {"at a key", 1, 1},
+        {"flat tangents ease", 0.5f, 0.5f},
+        {"after the last key", 5, 3},
+        {"a quarter with tangents", 1.25f, 1.21875f},
+    };
+    for (const auto& c : cases) EXPECT_NEAR(curve.Evaluate(c.time), c.value, 1e-5) << c.what;
+    EXPECT_EQ(eng::AnimationCurve().Evaluate(1), 0);
+
+    meta::Json json =
+        meta::Json::parse(R"([{"time": 1, "value": 2}, {"time": 0, "value": 4, "outTangent": 1}])");
+    meta::ReadContext context(true);
+    eng::AnimationCurve read;
+    meta::ReadJson(json, read, context);
+    ASSERT_FALSE(context.Failed()) << context.FirstErrorText();
+    ASSERT_EQ(read.Keys().size(), 2u);
+    EXPECT_FLOAT_EQ(read.Keys()[0].value, 4);
+    EXPECT_FLOAT_EQ(read.Evaluate(2), 2);
+}
+
+}  // namespace
+}  // namespace animtest
