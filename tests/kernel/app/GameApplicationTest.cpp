@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "kernel/KernelFixture.h"
+#include "kernel/interfaces/IBackButtonService.h"
+#include "kernel/modules/FrameService.h"
+#include "kernel/services/null/NullPresentationServices.h"
 #include "kernel/modules/Module.h"
 #include "meta/Registry.h"
 
@@ -18,6 +21,14 @@ protected:
     eng::Routine ModuleInitializer() override {
         co_yield eng::NextFrame{};  // waits are not honoured by the blocking form
     }
+};
+
+// A back-key service that lives on the kernel object.
+class ComponentBackButtonService : public FrameService, public IBackButtonService {
+public:
+    void AddListener(IBackButtonListener*) override {}
+    void RemoveListener(IBackButtonListener*) override {}
+    void DefaultBackButtonAction() override {}
 };
 
 class GameApplicationTest : public KernelFixture {
@@ -77,6 +88,18 @@ TEST_F(GameApplicationTest, KernelAnswersAsSceneControllerAndSynchronousCreation
     EXPECT_EQ(module->starts, 1);
     EXPECT_EQ(GameApplication::CreateInstanceSync(), kernel);
     EXPECT_TRUE(log.Contains("calling GameApplication sync init while in async init"));
+}
+
+TEST_F(GameApplicationTest, AServiceComponentThatIsDestroyedReadsEmpty) {
+    auto* service = eng::SceneObject::Create("back key", root)->AddComponent<ComponentBackButtonService>();
+    eng::Routine init = kernel->Init(true);
+    EXPECT_FALSE(init.MoveNext());
+    EXPECT_EQ(kernel->BackButtonService().Get(), service);
+    eng::SceneObject::Destroy(service->Owner());
+    engine.RunFrames(1);
+    EXPECT_FALSE(kernel->BackButtonService());
+    // The resolver forgets it and falls back to its factory.
+    EXPECT_NE(dynamic_cast<NullBackButtonService*>(kernel->ServiceResolver().Get<IBackButtonService>().Get()), nullptr);
 }
 
 }  // namespace
