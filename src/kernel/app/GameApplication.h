@@ -78,8 +78,8 @@ public:
     }
     static std::vector<std::shared_ptr<eng::Asset>> LoadCascadingFrameworkResource(const std::string& name, eng::AssetTest test);
     // The document "Config/" + id merged over the framework folders, most specific first; the
-    // Null element when there is none. Each caller gets its own copy of the cached tree, so no
-    // caller can change what the others read.
+    // Null element when there is none. Every caller gets the one cached tree, so a change made
+    // through it is seen by later callers.
     static data::DataElementPtr GetConfiguration(const std::string& id);
     void LoadLoggerConfig();
 
