@@ -1,6 +1,8 @@
 #include "kernel/RegisterKernel.h"
 
 #include "kernel/app/GameApplication.h"
+#include "kernel/app/GameIdentity.h"
+#include "kernel/app/GameProperties.h"
 #include "kernel/app/GameInitializer.h"
 #include "kernel/app/ZarnSettingsData.h"
 #include "kernel/managers/EngineAssetManager.h"
@@ -24,6 +26,8 @@ void RegisterKernel(meta::Registry& registry) {
     registry.Type<Module>().Base<TaskFactory>().Implements<IModule>();
     registry.Type<FrameService>().Base<eng::Behaviour>().Implements<IService>();
     registry.Type<ZarnSettingsData>().Base<eng::DataAsset>();
+    registry.Type<GameIdentity>();
+    registry.Type<GameProperties>();
 
     registry.Type<EngineSceneManager>().Implements<ISceneManager, IService>();
     registry.Type<EngineAssetManager>().Implements<IAssetManager, IResourceLibrary, IService>();

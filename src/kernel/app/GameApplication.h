@@ -115,6 +115,9 @@ public:
     kernel::ModuleContainer& ModuleContainer() override { return *_gameModules; }
     bool ContextServicesInitDone() const override { return contextServicesInitDone_; }
     void SetContextServicesInitDone(bool done) override { contextServicesInitDone_ = done; }
+    const kernel::PopupResultHandler& PopupResultHandler() const override;
+    // A shared receiver that only logs the handle it receives.
+    static const kernel::PopupHandleReceiver& PopupHandleReceiver();
 
     // ITaskFactory and IRoutineFactory are the kernel itself.
     ITaskFactory& TaskFactory() override { return *this; }

@@ -4,6 +4,7 @@
 // on the kernel object reads empty once it is destroyed.
 #include <memory>
 
+#include "kernel/interfaces/PopupResult.h"
 #include "kernel/services/ServiceRef.h"
 
 namespace kernel {
@@ -41,6 +42,8 @@ public:
     virtual IRoutineFactory& RoutineFactory() = 0;
     virtual bool ContextServicesInitDone() const = 0;
     virtual void SetContextServicesInitDone(bool done) = 0;
+    // A shared handler that only logs the result it receives.
+    virtual const kernel::PopupResultHandler& PopupResultHandler() const = 0;
 };
 
 }  // namespace kernel

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "kernel/KernelFixture.h"
+#include "kernel/app/GameIdentity.h"
+#include "kernel/app/GameProperties.h"
+#include "meta/Json.h"
 #include "kernel/interfaces/IBackButtonService.h"
 #include "kernel/modules/FrameService.h"
 #include "kernel/services/null/NullPresentationServices.h"
@@ -100,6 +103,43 @@ TEST_F(GameApplicationTest, AServiceComponentThatIsDestroyedReadsEmpty) {
     EXPECT_FALSE(kernel->BackButtonService());
     // The resolver forgets it and falls back to its factory.
     EXPECT_NE(dynamic_cast<NullBackButtonService*>(kernel->ServiceResolver().Get<IBackButtonService>().Get()), nullptr);
+}
+
+// A modal handle that only has a name.
+class NamedHandle : public IModalHandle {
+public:
+    int AddCloseCompleteHandler(CloseCompleteHandler) override { return 0; }
+    void RemoveCloseCompleteHandler(int) override {}
+    int AddOpenHandler(Handler) override { return 0; }
+    void RemoveOpenHandler(int) override {}
+    int AddCloseHandler(Handler) override { return 0; }
+    void RemoveCloseHandler(int) override {}
+    IModalMaskType MaskType() const override { return IModalMaskType::Masked; }
+    void SetMaskType(IModalMaskType) override {}
+    eng::Ref<eng::SceneObject> Parent() const override { return nullptr; }
+    void SetParent(eng::Ref<eng::SceneObject>) override {}
+    std::string Name() const override { return "RatePopup"; }
+    void Open() override {}
+    void Close() override {}
+    void MoveToBackground() override {}
+    void RetunToForeground() override {}
+    void Destroy() override {}
+};
+
+TEST_F(GameApplicationTest, SharedPopupCallbacksOnlyLog) {
+    const auto handle = std::make_shared<NamedHandle>();
+    EXPECT_EQ(&kernel->PopupResultHandler(), &kernel->PopupResultHandler());
+    kernel->PopupResultHandler()(handle, PopupResult(PopupEndResult::Close));
+    EXPECT_TRUE(log.Contains("received popup result handler: Close"));
+    GameApplication::PopupHandleReceiver()(handle);
+    EXPECT_TRUE(log.Contains("received popup handle: RatePopup"));
+
+    GameIdentity identity;
+    GameProperties properties;
+    ASSERT_TRUE(meta::FromJsonText(R"({"title": "Glimmerfall"})", identity));
+    ASSERT_TRUE(meta::FromJsonText(R"({"leaderboardId": "board"})", properties));
+    EXPECT_EQ(identity.title, "Glimmerfall");
+    EXPECT_EQ(properties.leaderboardId, "board");
 }
 
 }  // namespace
