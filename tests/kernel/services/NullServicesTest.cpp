@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/Console.h"
 #include "kernel/KernelFixture.h"
 #include "kernel/services/ServiceResolver.h"
 #include "kernel/services/null/NullAdServices.h"
@@ -11,7 +12,11 @@
 namespace kernel::test {
 namespace {
 
-class NullServicesTest : public KernelFixture {};
+class NullServicesTest : public KernelFixture {
+protected:
+    // The null services write plain console lines, which release builds filter out by default.
+    NullServicesTest() { eng::Console::SetFilter(eng::Console::kAllKinds); }
+};
 
 TEST_F(NullServicesTest, AnswersAndLines) {
     struct Case {
