@@ -1,6 +1,8 @@
 #include "kernel/RegisterKernel.h"
 
 #include "kernel/app/GameApplication.h"
+#include "kernel/app/GameIdentity.h"
+#include "kernel/app/GameProperties.h"
 #include "kernel/app/GameInitializer.h"
 #include "kernel/app/GameStateModel.h"
 #include "kernel/app/ZarnSettingsData.h"
@@ -32,6 +34,8 @@ void RegisterKernel(meta::Registry& registry) {
     registry.Type<FirstSceneLoadedSignal>();
     registry.Type<GamePausedSignal>();
     registry.Type<GameQuitSignal>();
+    registry.Type<GameIdentity>();
+    registry.Type<GameProperties>();
 
     registry.Type<EngineSceneManager>().Implements<ISceneManager, IService>();
     registry.Type<EngineAssetManager>().Implements<IAssetManager, IResourceLibrary, IService>();

@@ -6,6 +6,7 @@
 #include <string>
 #include <tuple>
 #include <type_traits>
+#include <utility>
 
 #include "meta/TypeInfo.h"
 
@@ -81,6 +82,18 @@ public:
         return *this;
     }
 
+    // A public constructor with these parameter types, recorded so that arguments of those
+    // run-time types can select it (TypeInfo::CreateSharedWith).
+    template <class... P>
+    TypeBuilder& Constructor() {
+        static_assert(std::is_constructible_v<T, const P&...> && !std::is_abstract_v<T>);
+        info_.constructors_.push_back({{typeid(P)...}, [](const std::vector<std::any>& args) -> void* {
+                                           return Construct<P...>(args, std::index_sequence_for<P...>{});
+                                       }});
+        info_.destroy_ = [](void* self) { delete static_cast<T*>(self); };
+        return *this;
+    }
+
     const TypeInfo& Info() const { return info_; }
 
 private:
@@ -108,6 +121,11 @@ private:
         if constexpr (HasPostConstruct<T>) {
             info_.postConstruct_ = [](void* self) { static_cast<T*>(self)->PostConstruct(); };
         }
+    }
+
+    template <class... P, std::size_t... I>
+    static void* Construct(const std::vector<std::any>& args, std::index_sequence<I...>) {
+        return new T(std::any_cast<const P&>(args[I])...);
     }
 
     template <class B>

@@ -12,6 +12,16 @@ TypeInfo::TypeInfo(const Registry& registry, std::type_index type, std::string f
 
 const TypeInfo* TypeInfo::Base() const { return base_ ? registry_.Find(*base_) : nullptr; }
 
+void* TypeInfo::NewWith(const std::vector<std::any>& args) const {
+    for (const Constructor& constructor : constructors_) {
+        if (constructor.params.size() != args.size()) continue;
+        bool fits = true;
+        for (size_t i = 0; i < args.size() && fits; ++i) fits = constructor.params[i] == std::type_index(args[i].type());
+        if (fits) return constructor.make(args);
+    }
+    return args.empty() ? New() : nullptr;
+}
+
 bool TypeInfo::FindCast(void* self, std::type_index target, void*& out) const {
     if (type_ == target) {
         out = self;

@@ -3,6 +3,7 @@
 // (with the pointer adjustments to reach them), a factory, its fields, its injection points and
 // its methods by name. Object pointers passed in are pointers to this exact type (the most-derived
 // object), as Registry::Call and the typed helpers below arrange.
+#include <any>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -51,6 +52,11 @@ public:
     // (void: no view). Null when it cannot be created or is not a B.
     template <class B = void>
     std::shared_ptr<B> CreateShared() const;
+    // A new instance from the recorded constructor whose parameter types are exactly the run-time
+    // types of `args`, in order (no arguments: also the default constructor), then viewed as B;
+    // null when no constructor takes them or it is not a B.
+    template <class B = void>
+    std::shared_ptr<B> CreateSharedWith(const std::vector<std::any>& args) const;
     // The same with unique ownership through B; null when B is a base without a virtual
     // destructor, through which the object could not be deleted.
     template <class B>
@@ -80,6 +86,10 @@ private:
     struct Method {
         std::function<CallResult(void*, const Arg&)> invoke;
     };
+    struct Constructor {
+        std::vector<std::type_index> params;
+        void* (*make)(const std::vector<std::any>&);
+    };
     struct NameHash {
         using is_transparent = void;
         std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
@@ -90,6 +100,9 @@ private:
     };
 
     bool FindCast(void* self, std::type_index target, void*& out) const;
+    void* NewWith(const std::vector<std::any>& args) const;
+    template <class B>
+    std::shared_ptr<B> Share(void* self) const;
     std::optional<Found> FindMethod(std::string_view name) const;
 
     const Registry& registry_;
@@ -105,11 +118,21 @@ private:
     void (*inject_)(void*, InjectVisitor&) = nullptr;
     void (*postConstruct_)(void*) = nullptr;
     std::unordered_map<std::string, Method, NameHash, std::equal_to<>> methods_;
+    std::vector<Constructor> constructors_;
 };
 
 template <class B>
 std::shared_ptr<B> TypeInfo::CreateShared() const {
-    void* self = New();
+    return Share<B>(New());
+}
+
+template <class B>
+std::shared_ptr<B> TypeInfo::CreateSharedWith(const std::vector<std::any>& args) const {
+    return Share<B>(NewWith(args));
+}
+
+template <class B>
+std::shared_ptr<B> TypeInfo::Share(void* self) const {
     if (!self) return nullptr;
     std::shared_ptr<void> owner(self, destroy_);
     if constexpr (std::is_void_v<B>) {

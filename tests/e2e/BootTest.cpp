@@ -246,7 +246,7 @@ TEST_F(BootTest, StagesRunInOrderAndTheOpeningSceneFollowsInitDone) {
     // The kernel survives the switch, with the default managers it resolved.
     kernel::IGameApplication* kernel = kernel::GameApplication::Instance();
     ASSERT_NE(kernel, nullptr);
-    EXPECT_NE(dynamic_cast<kernel::EngineSceneManager*>(kernel->SceneManager().get()), nullptr);
+    EXPECT_NE(dynamic_cast<kernel::EngineSceneManager*>(kernel->SceneManager().Get()), nullptr);
     EXPECT_NE(kernel->Configuration(), nullptr);  // kept although no provider offered it
 }
 
@@ -264,8 +264,8 @@ TEST_F(BootTest, MissingTemplateGivesABareKernelWithDefaults) {
     auto* kernel = eng::World::Current().FindObjectOfType<kernel::GameApplication>();
     ASSERT_NE(kernel, nullptr);
     EXPECT_TRUE(kernel->Owner()->SurvivesLoads());
-    EXPECT_NE(dynamic_cast<kernel::EngineAssetManager*>(kernel->AssetManager().get()), nullptr);
-    EXPECT_NE(dynamic_cast<kernel::NullModalityManager*>(kernel->ModalityManager().get()), nullptr);
+    EXPECT_NE(dynamic_cast<kernel::EngineAssetManager*>(kernel->AssetManager().Get()), nullptr);
+    EXPECT_NE(dynamic_cast<kernel::NullModalityManager*>(kernel->ModalityManager().Get()), nullptr);
     EXPECT_FALSE(kernel::GameApplication::InitInProgress());
 }
 

@@ -72,6 +72,22 @@ IGameApplication* GameApplication::Instance() {
     return s_instance;
 }
 
+const PopupResultHandler& GameApplication::PopupResultHandler() const {
+    static const kernel::PopupResultHandler handler = [](const std::shared_ptr<IModalHandle>&, const PopupResult& result) {
+        CoreLogger::LogDebug(LoggerModules::GameApplication,
+                             Format("received popup result handler: {0}", PopupEndResultName(result.Result)));
+    };
+    return handler;
+}
+
+const PopupHandleReceiver& GameApplication::PopupHandleReceiver() {
+    static const kernel::PopupHandleReceiver receiver = [](const std::shared_ptr<IModalHandle>& handle) {
+        CoreLogger::LogDebug(LoggerModules::GameApplication,
+                             Format("received popup handle: {0}", handle ? handle->Name() : std::string("null")));
+    };
+    return receiver;
+}
+
 GameApplication* GameApplication::CreateOrGet() {
     s_instance = eng::World::Current().FindObjectOfType<GameApplication>();
     if (s_instance) {

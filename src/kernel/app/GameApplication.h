@@ -78,8 +78,8 @@ public:
     }
     static std::vector<std::shared_ptr<eng::Asset>> LoadCascadingFrameworkResource(const std::string& name, eng::AssetTest test);
     // The document "Config/" + id merged over the framework folders, most specific first; the
-    // Null element when there is none. Each caller gets its own copy of the cached tree, so no
-    // caller can change what the others read.
+    // Null element when there is none. Every caller gets the one cached tree, so a change made
+    // through it is seen by later callers.
     static data::DataElementPtr GetConfiguration(const std::string& id);
     void LoadLoggerConfig();
 
@@ -102,19 +102,22 @@ public:
     Event<int> LevelLoaded;
 
     // --- IGameApplication
-    std::shared_ptr<IAssetManager> AssetManager() const override { return _assetManager; }
-    std::shared_ptr<ILocalNotificationServices> NotificationServices() const override { return _notificationServices; }
-    std::shared_ptr<ISceneManager> SceneManager() const override { return _sceneManager; }
-    std::shared_ptr<IGeneralDialogService> GeneralDialog() const override { return _generalDialogService; }
-    std::shared_ptr<IBackButtonService> BackButtonService() const override { return _backButtonService; }
-    std::shared_ptr<IModalityManager> ModalityManager() const override { return _modalityManager; }
+    ServiceRef<IAssetManager> AssetManager() const override { return _assetManager; }
+    ServiceRef<ILocalNotificationServices> NotificationServices() const override { return _notificationServices; }
+    ServiceRef<ISceneManager> SceneManager() const override { return _sceneManager; }
+    ServiceRef<IGeneralDialogService> GeneralDialog() const override { return _generalDialogService; }
+    ServiceRef<IBackButtonService> BackButtonService() const override { return _backButtonService; }
+    ServiceRef<IModalityManager> ModalityManager() const override { return _modalityManager; }
     IApplicationEvents& ApplicationEvents() override { return *_applicationEvents; }
-    std::shared_ptr<IConfigurationService> Configuration() const override { return _configurationService; }
+    ServiceRef<IConfigurationService> Configuration() const override { return _configurationService; }
     IDispatcher& Dispatcher() override { return *this; }
     IServiceResolver& ServiceResolver() override { return *_serviceResolver; }
     kernel::ModuleContainer& ModuleContainer() override { return *_gameModules; }
     bool ContextServicesInitDone() const override { return contextServicesInitDone_; }
     void SetContextServicesInitDone(bool done) override { contextServicesInitDone_ = done; }
+    const kernel::PopupResultHandler& PopupResultHandler() const override;
+    // A shared receiver that only logs the handle it receives.
+    static const kernel::PopupHandleReceiver& PopupHandleReceiver();
 
     // ITaskFactory and IRoutineFactory are the kernel itself.
     ITaskFactory& TaskFactory() override { return *this; }
@@ -134,18 +137,18 @@ private:
     class ConfigurationServiceAdaptor;
     // Queues the resolution of one service into one field (Init's T3 and T6).
     template <class T>
-    void QueueResolve(std::shared_ptr<T>& field, bool block);
+    void QueueResolve(ServiceRef<T>& field, bool block);
     void QueueStageRange(int fromStage, int toStage, bool block);
     eng::Routine WaitForContextServicesInit();
 
-    std::shared_ptr<IAssetManager> _assetManager;
-    std::shared_ptr<ILocalNotificationServices> _notificationServices;
-    std::shared_ptr<ISceneManager> _sceneManager;
-    std::shared_ptr<IGeneralDialogService> _generalDialogService;
-    std::shared_ptr<IBackButtonService> _backButtonService;
-    std::shared_ptr<IModalityManager> _modalityManager;
+    ServiceRef<IAssetManager> _assetManager;
+    ServiceRef<ILocalNotificationServices> _notificationServices;
+    ServiceRef<ISceneManager> _sceneManager;
+    ServiceRef<IGeneralDialogService> _generalDialogService;
+    ServiceRef<IBackButtonService> _backButtonService;
+    ServiceRef<IModalityManager> _modalityManager;
     std::unique_ptr<ApplicaitonEvents> _applicationEvents;
-    std::shared_ptr<IConfigurationService> _configurationService;
+    ServiceRef<IConfigurationService> _configurationService;
     std::unique_ptr<kernel::ServiceResolver> _serviceResolver;
     TaskQueue* _taskQueue = nullptr;
     float _pauseStart = 0;

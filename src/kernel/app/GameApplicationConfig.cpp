@@ -1,7 +1,5 @@
 #include <vector>
 
-#include "data/json/DataArray.h"
-#include "data/json/DataObject.h"
 #include "engine/App.h"
 #include "engine/Resources.h"
 #include "engine/TextAsset.h"
@@ -20,26 +18,6 @@ const std::string GameApplication::s_frameworkResourcePath = "Framework";
 const std::string GameApplication::s_applicationResourceName = "Morvask_Application";
 const std::string GameApplication::s_defaultConfigName = "gameConfig";
 std::map<std::string, data::DataElementPtr> GameApplication::s_config;
-
-namespace {
-
-// A copy of a configuration tree that shares only the primitives, which cannot be edited.
-data::DataElementPtr CopyTree(const data::DataElementPtr& node) {
-    if (!node || node->IsNull()) return node;
-    if (node->DataType() == data::DataType::Object) {
-        std::vector<data::DataPair> pairs;
-        for (const data::DataPair& pair : node->GetDataPairs()) pairs.emplace_back(pair.first, CopyTree(pair.second));
-        return std::make_shared<data::DataObject>(std::span<const data::DataPair>(pairs));
-    }
-    if (node->DataType() == data::DataType::Array) {
-        std::vector<data::DataElementPtr> items;
-        for (int i = 0; i < node->Count(); ++i) items.push_back(CopyTree(node->Item(i)));
-        return std::make_shared<data::DataArray>(std::move(items));
-    }
-    return node;
-}
-
-}  // namespace
 
 std::vector<std::string> GameApplication::FrameworkFolders() {
     const std::string& platform = eng::App::Platform();
@@ -71,7 +49,7 @@ std::vector<std::shared_ptr<eng::Asset>> GameApplication::LoadCascadingFramework
 
 data::DataElementPtr GameApplication::GetConfiguration(const std::string& id) {
     const std::string name = "Config/" + (id.empty() ? s_defaultConfigName : id);
-    if (auto cached = s_config.find(name); cached != s_config.end()) return CopyTree(cached->second);
+    if (auto cached = s_config.find(name); cached != s_config.end()) return cached->second;
     const auto documents = LoadCascadingFrameworkResource(name, &eng::IsAssetOf<eng::TextAsset>);
     if (documents.empty()) return data::DataElement::Null();
     // A document that does not parse throws to the caller and nothing is cached.
@@ -80,21 +58,21 @@ data::DataElementPtr GameApplication::GetConfiguration(const std::string& id) {
         merged->Merge(data::DataElement::Parse(static_cast<const eng::TextAsset&>(*documents[i]).Text()));
     }
     s_config[name] = merged;
-    return CopyTree(merged);
+    return merged;
 }
 
 void GameApplication::LoadLoggerConfig() {
     const data::DataElementPtr document = GetConfiguration("logger");
     if (document->IsNull()) return;
     CoreLogger::LogDebug(loggerModule_, "/////////////////////////// setting logger thresholds ////////////////////////");
-    // Without "Default" the thresholds set in code stay as they are.
-    if (document->ContainsKey("Default")) {
-        const int threshold = CoreLogger::Severity::ParseSeverity(data::DataElement::ToText(document->Item("Default")));
-        std::vector<std::string> modules;
-        for (const std::string& module : CoreLogger::Modules()) modules.push_back(module);
-        for (const std::string& module : modules) CoreLogger::SetThreshold(std::string_view(module), threshold);
-        CoreLogger::SetThreshold(threshold);
-    }
+    // Without "Default" every module starts from 0, so the document alone decides what is quiet.
+    const int threshold = document->ContainsKey("Default")
+                              ? CoreLogger::Severity::ParseSeverity(data::DataElement::ToText(document->Item("Default")))
+                              : 0;
+    std::vector<std::string> modules;
+    for (const std::string& module : CoreLogger::Modules()) modules.push_back(module);
+    for (const std::string& module : modules) CoreLogger::SetThreshold(std::string_view(module), threshold);
+    CoreLogger::SetThreshold(threshold);
     for (const data::DataPair& pair : document->GetDataPairs()) {
         CoreLogger::SetThreshold(std::string_view(pair.first),
                                  CoreLogger::Severity::ParseSeverity(data::DataElement::ToText(pair.second)));

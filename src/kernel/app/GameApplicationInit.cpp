@@ -27,10 +27,10 @@ void WarnIfLate(float startTime, float initTimeout, const std::string& holder, s
 }  // namespace
 
 template <class T>
-void GameApplication::QueueResolve(std::shared_ptr<T>& field, bool block) {
+void GameApplication::QueueResolve(ServiceRef<T>& field, bool block) {
     const std::string typeName(meta::ShortTypeName(meta::FullTypeName<T>()));
     // Without a provider the kernel keeps its default, so that no accessor turns empty.
-    auto store = [&field](std::shared_ptr<T> provider) {
+    auto store = [&field](ServiceRef<T> provider) {
         if (provider) field = std::move(provider);
     };
     const std::string holder = "the service " + typeName;
@@ -38,13 +38,13 @@ void GameApplication::QueueResolve(std::shared_ptr<T>& field, bool block) {
         _taskQueue->Enqueue([this, store] { store(_serviceResolver->Get<T>()); }, "");
         return;
     }
-    auto delivered = std::make_shared<std::shared_ptr<T>>();
+    auto delivered = std::make_shared<ServiceRef<T>>();
     auto found = std::make_shared<bool>(false);
     _taskQueue->Enqueue(
         [this, holder, store, delivered, found] {
             startupHolder_ = holder;
-            _serviceResolver->Get<T>(std::function<void(TaskEnding, std::shared_ptr<T>)>(
-                [store, delivered, found](TaskEnding, std::shared_ptr<T> provider) {
+            _serviceResolver->Get<T>(std::function<void(TaskEnding, ServiceRef<T>)>(
+                [store, delivered, found](TaskEnding, ServiceRef<T> provider) {
                     *delivered = provider;
                     store(std::move(provider));
                     *found = true;
@@ -101,10 +101,10 @@ eng::Routine GameApplication::Init(bool block) {
     _taskQueue->Enqueue(
         [this] {
             startupHolder_ = "the task \"Add Service Providers to Service Resolver\"";
-            // Components of the kernel object live as long as it does: the resolver does not own them.
-            std::vector<std::shared_ptr<IService>> providers;
+            // The world owns the kernel object's components: the resolver only watches them.
+            std::vector<ServiceRef<IService>> providers;
             for (IService* service : Owner()->GetComponentsInChildren<IService>()) {
-                providers.push_back(std::shared_ptr<IService>(std::shared_ptr<void>(), service));
+                providers.push_back(ServiceRef<IService>::Watch(service));
             }
             _serviceResolver->AddProviders(providers);
         },

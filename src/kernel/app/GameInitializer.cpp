@@ -51,7 +51,8 @@ void GameInitializer::OnCreated() {
 
     std::function<void(bool)> onPreInit;
     if (!splash) {
-        GameApplication::InitDone.Subscribe([this, kernel, scene] { SwitchToOpeningScene(*kernel, scene); });
+        initDoneSubscription_ =
+            GameApplication::InitDone.Subscribe([this, kernel, scene] { SwitchToOpeningScene(*kernel, scene); });
         onPreInit = [this, kernel](bool success) {
             if (!success) return Fail();
             StartRoutine(kernel->Init(false));
@@ -81,5 +82,7 @@ void GameInitializer::OnCreated() {
         foundation::Debugger::Assert(false, "GameApplication initialization called twice!");
     }
 }
+
+void GameInitializer::OnDestroyed() { GameApplication::InitDone.Unsubscribe(initDoneSubscription_); }
 
 }  // namespace kernel

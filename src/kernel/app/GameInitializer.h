@@ -61,12 +61,15 @@ public:
     }
 
     void OnCreated() override;
+    void OnDestroyed() override;
 
 private:
     void SwitchToOpeningScene(GameApplication& kernel, const std::string& scene);
     void Fail();
 
     std::unique_ptr<ServiceInitializer> serviceInitializer_;
+    // The kernel's InitDone outlives this initializer: the subscription goes with it.
+    int initDoneSubscription_ = 0;
 };
 
 }  // namespace kernel

@@ -3,6 +3,7 @@
 #include "foundation/log/CoreLogger.h"
 #include "foundation/text/Format.h"
 #include "kernel/tasks/TaskEnding.h"
+#include "kernel/tasks/StartGuarded.h"
 #include "kernel/tasks/TaskFactory.h"
 #include "meta/RuntimeTypeName.h"
 
@@ -172,7 +173,8 @@ void ModuleContainer::Get(std::type_index type, Handler handler) {
         return;
     }
     _modulesInInitState.Set(module, initializer);
-    initializer->Start(
+    StartGuarded(
+        *initializer,
         [this, handler, module, type](TaskEnding ending) {
             _modulesInInitState.Remove(module);
             _availableModules.Remove(type);
@@ -187,7 +189,9 @@ void ModuleContainer::Get(std::type_index type, Handler handler) {
                 handler(ending, nullptr);
             }
         },
-        kNoTimeout);
+        [module](const std::string& message) {
+            CoreLogger::LogError(kModule, Format("exception while initializing module {0}: {1}", NameOf(*module), message));
+        });
 }
 
 void ModuleContainer::Start() {

@@ -3,12 +3,14 @@
 // registered types whose recorded interfaces include one of T's simple name (directly or through
 // their recorded bases), in registration order, it picks one by class name or takes the first
 // that can be made. Only registered types are ever made, so a name read from data cannot pick an
-// arbitrary class. Providers are made with their default constructor; the registry records no
-// other constructors.
+// arbitrary class. Arguments select a constructor by their run-time types among those recorded in
+// the registry (TypeBuilder::Constructor); no arguments also take the default constructor.
+#include <any>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeindex>
 #include <vector>
 
 #include "engine/World.h"
@@ -22,33 +24,46 @@ class ReflectiveFactory {
     static_assert(std::is_abstract_v<T>, "ReflectiveFactory works on interfaces only");
 
 public:
-    // The implementing types, found on first use and kept.
-    static const std::vector<const meta::TypeInfo*>& Implementors(const meta::Registry& registry = meta::Registry::Global()) {
-        static const std::vector<const meta::TypeInfo*> implementors = Find(registry);
-        return implementors;
+    using Parameters = std::vector<std::any>;
+
+    // The implementing types in `registry`, looked up on each call so that every registry, and
+    // every type registered since, counts.
+    static std::vector<const meta::TypeInfo*> Implementors(const meta::Registry& registry = meta::Registry::Global()) {
+        return Find(registry);
     }
 
-    // The implementor of that simple class name, made; null when none has the name (no other one
-    // is tried) or when what it makes is no T.
-    static std::shared_ptr<T> CreateProvider(std::string_view className) {
-        for (const meta::TypeInfo* type : Implementors()) {
-            if (type->ShortName() == className) return type->template CreateShared<T>();
+    // The implementor of that simple class name, made from the parameters; null when none has the
+    // name (no other one is tried), when it has no constructor for them, or when what it makes is
+    // no T.
+    static std::shared_ptr<T> CreateProvider(std::string_view className, const Parameters& parameters = {},
+                                             const meta::Registry& registry = meta::Registry::Global()) {
+        for (const meta::TypeInfo* type : Implementors(registry)) {
+            if (type->ShortName() == className) return type->template CreateSharedWith<T>(parameters);
         }
         return nullptr;
     }
 
-    // The first implementor that can be made and is a T.
-    static std::shared_ptr<T> CreateProvider() {
-        for (const meta::TypeInfo* type : Implementors()) {
-            if (auto provider = type->template CreateShared<T>()) return provider;
+    // The first implementor that can be made from the parameters and is a T.
+    static std::shared_ptr<T> CreateProvider(const Parameters& parameters = {},
+                                             const meta::Registry& registry = meta::Registry::Global()) {
+        for (const meta::TypeInfo* type : Implementors(registry)) {
+            if (auto provider = type->template CreateSharedWith<T>(parameters)) return provider;
         }
         return nullptr;
+    }
+
+    // That registered class made from the parameters; null when it has no constructor for them or
+    // what it makes is no T.
+    static std::shared_ptr<T> CreateProvider(std::type_index implementor, const Parameters& parameters,
+                                             const meta::Registry& registry = meta::Registry::Global()) {
+        const meta::TypeInfo* type = registry.Find(implementor);
+        return type ? type->template CreateSharedWith<T>(parameters) : nullptr;
     }
 
     // A live scene object's T when there is one (not owned), else CreateProvider().
-    static std::shared_ptr<T> FindProvider() {
+    static std::shared_ptr<T> FindProvider(const meta::Registry& registry = meta::Registry::Global()) {
         if (T* live = eng::World::Current().FindObjectOfType<T>()) return std::shared_ptr<T>(std::shared_ptr<void>(), live);
-        return CreateProvider();
+        return CreateProvider(Parameters{}, registry);
     }
 
 private:

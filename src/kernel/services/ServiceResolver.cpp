@@ -5,7 +5,9 @@
 #include "foundation/log/CoreLogger.h"
 #include "foundation/log/Debugger.h"
 #include "foundation/text/Format.h"
+#include "kernel/tasks/ExceptionText.h"
 #include "kernel/tasks/RoutineTask.h"
+#include "kernel/tasks/StartGuarded.h"
 #include "meta/RuntimeTypeName.h"
 
 namespace kernel {
@@ -47,7 +49,7 @@ int ServiceResolver::AddServices(const std::vector<ServiceType>& serviceTypes) {
     return added;
 }
 
-void ServiceResolver::AddFactory(std::type_index providerClass, std::function<std::shared_ptr<IService>()> make) {
+void ServiceResolver::AddFactory(std::type_index providerClass, std::function<ServiceRef<IService>()> make) {
     foundation::Debugger::Assert(registry_.Find(providerClass) != nullptr,
                                  "a provider factory's class must be registered: " + meta::RuntimeShortName(providerClass));
     for (Factory& factory : providerFactories_) {
@@ -59,7 +61,7 @@ void ServiceResolver::AddFactory(std::type_index providerClass, std::function<st
     providerFactories_.push_back({providerClass, std::move(make)});
 }
 
-void ServiceResolver::AddProvider(std::shared_ptr<IService> provider, int priority) {
+void ServiceResolver::AddProvider(ServiceRef<IService> provider, int priority) {
     if (!provider) return;
     if (IsProviderKnown(*provider)) {
         CoreLogger::LogDebug(loggerModule_, Format("provider {0} already handled by this container", ClassName(*provider)));
@@ -68,7 +70,7 @@ void ServiceResolver::AddProvider(std::shared_ptr<IService> provider, int priori
     dormantProviders_.push_back({std::move(provider), priority});
 }
 
-int ServiceResolver::AddProviders(const std::vector<std::shared_ptr<IService>>& providers) {
+int ServiceResolver::AddProviders(const std::vector<ServiceRef<IService>>& providers) {
     int added = 0;
     for (const auto& provider : providers) {
         if (!provider || IsProviderKnown(*provider)) continue;
@@ -79,7 +81,7 @@ int ServiceResolver::AddProviders(const std::vector<std::shared_ptr<IService>>& 
 }
 
 bool ServiceResolver::IsProviderKnown(const IService& provider) const {
-    auto same = [&](const std::shared_ptr<IService>& p) { return p.get() == &provider; };
+    auto same = [&](const ServiceRef<IService>& p) { return p.Get() == &provider; };
     return IsDormant(provider) ||
            std::any_of(failedProviders_.begin(), failedProviders_.end(), same) ||
            std::any_of(activeProviders_.begin(), activeProviders_.end(), same);
@@ -90,32 +92,65 @@ bool ServiceResolver::IsServiceKnown(const ServiceType& serviceType) const {
            std::find(unprovidedServices_.begin(), unprovidedServices_.end(), serviceType) != unprovidedServices_.end();
 }
 
-std::vector<std::shared_ptr<IService>> ServiceResolver::Providers() const {
-    std::vector<std::shared_ptr<IService>> all;
-    for (const auto& d : dormantProviders_) all.push_back(d.Provider);
-    all.insert(all.end(), activeProviders_.begin(), activeProviders_.end());
+std::vector<ServiceRef<IService>> ServiceResolver::ActiveProviders() const {
+    std::vector<ServiceRef<IService>> active;
+    for (const auto& provider : activeProviders_) {
+        if (provider) active.push_back(provider);
+    }
+    return active;
+}
+
+std::vector<ServiceRef<IService>> ServiceResolver::Providers() const {
+    std::vector<ServiceRef<IService>> all;
+    for (const auto& d : dormantProviders_) {
+        if (d.Provider) all.push_back(d.Provider);
+    }
+    const auto active = ActiveProviders();
+    all.insert(all.end(), active.begin(), active.end());
     return all;
 }
 
-std::shared_ptr<IService> ServiceResolver::FetchService(const ServiceType& type) {
-    if (auto it = serviceProviders_.find(type.Type()); it != serviceProviders_.end()) return it->second;
+void ServiceResolver::DropGone() {
+    auto gone = [](const ServiceRef<IService>& provider) { return !provider; };
+    std::erase_if(activeProviders_, gone);
+    std::erase_if(failedProviders_, gone);
+    std::erase_if(dormantProviders_, [&](const ProviderWithPriority& d) { return gone(d.Provider); });
+    for (auto it = serviceProviders_.begin(); it != serviceProviders_.end();) {
+        if (it->second.provider) {
+            ++it;
+            continue;
+        }
+        CoreLogger::LogDebug(loggerModule_, Format("provider of service {0} is gone", it->second.type.Name()));
+        if (std::find(unprovidedServices_.begin(), unprovidedServices_.end(), it->second.type) == unprovidedServices_.end()) {
+            unprovidedServices_.push_back(it->second.type);
+        }
+        it = serviceProviders_.erase(it);
+    }
+}
+
+ServiceRef<IService> ServiceResolver::FetchService(const ServiceType& type) {
+    DropGone();
+    if (auto it = serviceProviders_.find(type.Type()); it != serviceProviders_.end()) return it->second.provider;
     if (std::find(unprovidedServices_.begin(), unprovidedServices_.end(), type) == unprovidedServices_.end()) {
         CoreLogger::LogNotice(loggerModule_, Format("requested service {0} is not known to this container!", type.Name()));
         return nullptr;
     }
     for (const auto& provider : activeProviders_) {
-        if (!type.IsImplementedBy(*provider)) continue;
-        CoreLogger::LogDebug(loggerModule_, Format("adding service {0}, provided by {1}", type.Name(), ClassName(*provider)));
-        serviceProviders_[type.Type()] = provider;
-        return provider;
+        if (type.IsImplementedBy(*provider)) return CacheActive(type, provider);
     }
     return nullptr;
+}
+
+ServiceRef<IService> ServiceResolver::CacheActive(const ServiceType& type, const ServiceRef<IService>& provider) {
+    CoreLogger::LogDebug(loggerModule_, Format("adding service {0}, provided by {1}", type.Name(), ClassName(*provider)));
+    serviceProviders_.insert_or_assign(type.Type(), Cached{type, provider});
+    return provider;
 }
 
 std::vector<ServiceResolver::ProviderWithPriority> ServiceResolver::Candidates(const ServiceType& type) const {
     std::vector<ProviderWithPriority> candidates;
     for (const auto& d : dormantProviders_) {
-        if (type.IsImplementedBy(*d.Provider)) candidates.push_back(d);
+        if (d.Provider && type.IsImplementedBy(*d.Provider)) candidates.push_back(d);
     }
     std::stable_sort(candidates.begin(), candidates.end(),
                      [](const ProviderWithPriority& a, const ProviderWithPriority& b) { return a.Priority < b.Priority; });
@@ -127,11 +162,10 @@ bool ServiceResolver::FactoryImplements(const Factory& factory, const ServiceTyp
     return info && info->Is(type.Type());
 }
 
-std::shared_ptr<IService> ServiceResolver::Activate(const ServiceType& type, const std::shared_ptr<IService>& provider,
-                                                   bool wasDormant) {
+ServiceRef<IService> ServiceResolver::Activate(const ServiceType& type, const ServiceRef<IService>& provider, bool wasDormant) {
     CoreLogger::LogDebug(loggerModule_, Format("successfully iniialized provider {0} for service {1}", ClassName(*provider),
                                                type.Name()));
-    serviceProviders_[type.Type()] = provider;
+    serviceProviders_.insert_or_assign(type.Type(), Cached{type, provider});
     if (wasDormant) {
         std::erase_if(dormantProviders_, [&](const ProviderWithPriority& d) { return d.Provider == provider; });
     }
@@ -140,7 +174,7 @@ std::shared_ptr<IService> ServiceResolver::Activate(const ServiceType& type, con
     return provider;
 }
 
-void ServiceResolver::DormantFailed(const ServiceType& type, const std::shared_ptr<IService>& provider) {
+void ServiceResolver::DormantFailed(const ServiceType& type, const ServiceRef<IService>& provider) {
     CoreLogger::LogDebug(loggerModule_, Format("failed to initalize provider {0} for service {1}", ClassName(*provider), type.Name()));
     MarkFailed(provider);
 }
@@ -149,8 +183,8 @@ void ServiceResolver::ProductFailed(const ServiceType& type) {
     CoreLogger::LogDebug(loggerModule_, Format("failed to initalize provider for service {0}", type.Name()));
 }
 
-std::shared_ptr<IService> ServiceResolver::NextProduct(const ServiceType& type, const std::vector<Factory>& factories,
-                                                      size_t& next) const {
+ServiceRef<IService> ServiceResolver::NextProduct(const ServiceType& type, const std::vector<Factory>& factories,
+                                                  size_t& next) const {
     while (next < factories.size()) {
         const Factory& factory = factories[next++];
         if (!FactoryImplements(factory, type)) continue;
@@ -161,30 +195,42 @@ std::shared_ptr<IService> ServiceResolver::NextProduct(const ServiceType& type, 
 
 bool ServiceResolver::IsDormant(const IService& provider) const {
     return std::any_of(dormantProviders_.begin(), dormantProviders_.end(),
-                       [&](const ProviderWithPriority& d) { return d.Provider.get() == &provider; });
+                       [&](const ProviderWithPriority& d) { return d.Provider.Get() == &provider; });
 }
 
-void ServiceResolver::MarkFailed(const std::shared_ptr<IService>& provider) {
+bool ServiceResolver::IsInitialising(const IService& provider) const {
+    return std::any_of(initialising_.begin(), initialising_.end(),
+                       [&](const auto& initialisation) { return initialisation->provider.Get() == &provider; });
+}
+
+void ServiceResolver::MarkFailed(const ServiceRef<IService>& provider) {
     std::erase_if(dormantProviders_, [&](const ProviderWithPriority& d) { return d.Provider == provider; });
     failedProviders_.push_back(provider);
 }
 
-std::shared_ptr<IService> ServiceResolver::Get(const ServiceType& type) {
+TaskEnding ServiceResolver::HandleInitializer(IService& provider) {
+    const std::shared_ptr<ITask<>> initializer = provider.GetInitializer(*this);
+    if (!initializer) {
+        CoreLogger::LogError(loggerModule_, Format("provider {0} gave no initializer", ClassName(provider)));
+        return TaskEnding::Cancelled;
+    }
+    return initializer->Handle();
+}
+
+ServiceRef<IService> ServiceResolver::Get(const ServiceType& type) {
     if (auto found = FetchService(type)) return found;
     CoreLogger::LogDebug(loggerModule_, Format("adding service {0}, now looking for provider...", type.Name()));
     for (const ProviderWithPriority& candidate : Candidates(type)) {
         // A provider that a resolution over frames is initialising now is not initialised twice.
-        if (initialising_.contains(candidate.Provider.get())) continue;
+        if (IsInitialising(*candidate.Provider)) continue;
         // An exception from the initialiser leaves Get; the provider stays dormant.
-        if (candidate.Provider->GetInitializer(*this)->Handle() == TaskEnding::Done) {
-            return Activate(type, candidate.Provider, true);
-        }
+        if (HandleInitializer(*candidate.Provider) == TaskEnding::Done) return Activate(type, candidate.Provider, true);
         DormantFailed(type, candidate.Provider);
     }
     const auto factories = providerFactories_;
     size_t next = 0;
     while (const auto product = NextProduct(type, factories, next)) {
-        if (product->GetInitializer(*this)->Handle() == TaskEnding::Done) return Activate(type, product, false);
+        if (HandleInitializer(*product) == TaskEnding::Done) return Activate(type, product, false);
         ProductFailed(type);
     }
     return nullptr;
@@ -208,7 +254,7 @@ void ServiceResolver::Get(const ServiceType& type, Handler handler) {
     task->Start(kNoTimeout);
 }
 
-void ServiceResolver::Answer(const ServiceType& type, TaskEnding ending, const std::shared_ptr<IService>& provider) {
+void ServiceResolver::Answer(const ServiceType& type, TaskEnding ending, const ServiceRef<IService>& provider) {
     auto it = pending_.find(type.Type());
     if (it == pending_.end()) return;
     const std::shared_ptr<PendingResolution> pending = it->second;
@@ -216,54 +262,88 @@ void ServiceResolver::Answer(const ServiceType& type, TaskEnding ending, const s
     for (const Handler& handler : pending->handlers) handler(ending, provider);
 }
 
-namespace {
-// The ending of one initialiser, filled by its result handler.
-struct InitWait {
-    bool done = false;
-    TaskEnding ending = TaskEnding::Cancelled;
-};
-
-std::shared_ptr<InitWait> StartInitializer(IService& provider, IServiceResolver& resolver) {
-    auto wait = std::make_shared<InitWait>();
-    provider.GetInitializer(resolver)->Start(
-        [wait](TaskEnding ending) {
-            wait->ending = ending;
-            wait->done = true;
-        },
-        kNoTimeout);
-    return wait;
+void ServiceResolver::StartInitializer(const std::shared_ptr<Initialisation>& initialisation) {
+    auto finish = [weak = std::weak_ptr<Initialisation>(initialisation)](TaskEnding ending) {
+        if (auto initialisation = weak.lock()) {
+            initialisation->ending = ending;
+            initialisation->done = true;
+        }
+    };
+    IService& provider = *initialisation->provider;
+    const std::string name = ClassName(provider);
+    try {
+        initialisation->task = provider.GetInitializer(*this);
+    } catch (...) {
+        CoreLogger::LogError(loggerModule_, Format("exception while initializing provider {0}: {1}", name, CurrentExceptionMessage()));
+        return finish(TaskEnding::Exception);
+    }
+    if (!initialisation->task) {
+        CoreLogger::LogError(loggerModule_, Format("provider {0} gave no initializer", name));
+        return finish(TaskEnding::Cancelled);
+    }
+    StartGuarded(*initialisation->task, finish, [this, name](const std::string& message) {
+        CoreLogger::LogError(loggerModule_, Format("exception while initializing provider {0}: {1}", name, message));
+    });
 }
-}  // namespace
+
+std::shared_ptr<ServiceResolver::Initialisation> ServiceResolver::Initialising(const ServiceRef<IService>& provider) {
+    for (const auto& running : initialising_) {
+        if (running->provider == provider) return running;
+    }
+    auto initialisation = std::make_shared<Initialisation>();
+    initialisation->provider = provider;
+    initialising_.push_back(initialisation);
+    StartInitializer(initialisation);
+    return initialisation;
+}
+
+bool ServiceResolver::Settle(const ServiceType& type, const Initialisation& initialisation) {
+    std::erase_if(initialising_, [&](const auto& running) { return running.get() == &initialisation; });
+    const ServiceRef<IService>& provider = initialisation.provider;
+    if (!provider) return false;  // freed while it initialised
+    const bool succeeded = initialisation.ending == TaskEnding::Done;
+    if (IsDormant(*provider)) {
+        if (succeeded) {
+            Activate(type, provider, true);
+        } else {
+            DormantFailed(type, provider);
+        }
+        return succeeded;
+    }
+    // Another resolution that waited for the same initialisation settled it already.
+    if (succeeded) CacheActive(type, provider);
+    return succeeded;
+}
 
 eng::Routine ServiceResolver::ActivateServiceProvider(ServiceType type) {
     // The candidates at the routine's first step: later changes to the dormant list do not count.
     const std::vector<ProviderWithPriority> candidates = Candidates(type);
     for (const ProviderWithPriority& candidate : candidates) {
-        const std::shared_ptr<IService> provider = candidate.Provider;
-        // Another resolution may have settled this provider while this one waited.
+        const ServiceRef<IService> provider = candidate.Provider;
+        if (!provider) continue;
+        // Settled while this resolution waited for an earlier candidate.
         if (!IsDormant(*provider)) {
-            if (auto found = serviceProviders_.find(type.Type()); found != serviceProviders_.end()) {
-                Answer(type, TaskEnding::Done, found->second);
+            if (std::find(activeProviders_.begin(), activeProviders_.end(), provider) != activeProviders_.end()) {
+                Answer(type, TaskEnding::Done, CacheActive(type, provider));
                 co_return;
             }
             continue;
         }
-        initialising_.insert(provider.get());
-        const auto wait = StartInitializer(*provider, *this);
-        while (!wait->done) co_yield eng::NextFrame{};
-        initialising_.erase(provider.get());
-        if (wait->ending == TaskEnding::Done) {
-            Answer(type, TaskEnding::Done, Activate(type, provider, true));
+        const std::shared_ptr<Initialisation> initialisation = Initialising(provider);
+        while (!initialisation->done) co_yield eng::NextFrame{};
+        if (Settle(type, *initialisation)) {
+            Answer(type, TaskEnding::Done, provider);
             co_return;
         }
-        DormantFailed(type, provider);
     }
     const auto factories = providerFactories_;
     size_t next = 0;
     while (const auto product = NextProduct(type, factories, next)) {
-        const auto wait = StartInitializer(*product, *this);
-        while (!wait->done) co_yield eng::NextFrame{};
-        if (wait->ending == TaskEnding::Done) {
+        auto initialisation = std::make_shared<Initialisation>();
+        initialisation->provider = product;
+        StartInitializer(initialisation);
+        while (!initialisation->done) co_yield eng::NextFrame{};
+        if (initialisation->ending == TaskEnding::Done) {
             Answer(type, TaskEnding::Done, Activate(type, product, false));
             co_return;
         }

@@ -4,18 +4,18 @@
 // make a provider on demand). A provider that initialised is active and cached for the service
 // type; a dormant provider whose initialisation failed is never tried again.
 //
-// Providers are shared objects: components of the kernel object come in as shared pointers that
-// do not own them. Factory classes must be registered in the type registry with the service
+// Providers travel as ServiceRef handles: factory products are owned, components of the kernel
+// object are watched and forgotten once the world frees them. Factory classes must be registered in the type registry with the service
 // interfaces they implement, so that the resolver can tell which factories serve a type.
 #include <functional>
 #include <memory>
 #include <string>
 #include <typeindex>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "kernel/services/IServiceResolver.h"
+#include "kernel/services/ServiceRef.h"
 #include "meta/Registry.h"
 
 namespace kernel {
@@ -23,7 +23,7 @@ namespace kernel {
 class ServiceResolver : public IServiceResolver {
 public:
     struct ProviderWithPriority {
-        std::shared_ptr<IService> Provider;
+        ServiceRef<IService> Provider;
         int Priority = 0;
     };
 
@@ -37,59 +37,85 @@ public:
     // place.
     template <class T>
     void AddProvider(std::function<std::shared_ptr<T>()> factory) {
-        AddFactory(typeid(T), [factory = std::move(factory)]() -> std::shared_ptr<IService> { return factory(); });
+        AddFactory(typeid(T), [factory = std::move(factory)]() -> ServiceRef<IService> { return factory(); });
     }
-    void AddProvider(std::shared_ptr<IService> provider, int priority);
-    int AddProviders(const std::vector<std::shared_ptr<IService>>& providers);
+    void AddProvider(ServiceRef<IService> provider, int priority);
+    int AddProviders(const std::vector<ServiceRef<IService>>& providers);
     bool IsProviderKnown(const IService& provider) const;
     bool IsServiceKnown(const ServiceType& serviceType) const;
 
     using IServiceResolver::Get;
-    std::shared_ptr<IService> Get(const ServiceType& type) override;
+    ServiceRef<IService> Get(const ServiceType& type) override;
     void Get(const ServiceType& type, Handler handler) override;
     void StartProviders();
 
-    std::vector<std::shared_ptr<IService>> ActiveProviders() const override { return activeProviders_; }
-    std::vector<std::shared_ptr<IService>> Providers() const override;
+    std::vector<ServiceRef<IService>> ActiveProviders() const override;
+    std::vector<ServiceRef<IService>> Providers() const override;
     ITaskFactory& TaskFactory() override { return taskFactory_; }
 
 private:
     struct Factory {
         std::type_index providerClass;
-        std::function<std::shared_ptr<IService>()> make;
+        std::function<ServiceRef<IService>()> make;
+    };
+    struct Cached {
+        ServiceType type;
+        ServiceRef<IService> provider;
     };
     // A resolution with handlers that is waiting for an initialiser; later requests of the same
     // type join it instead of initialising the same provider again.
     struct PendingResolution {
         std::vector<Handler> handlers;
     };
+    // One initialisation of one provider over frames. Every resolution that reaches a dormant
+    // provider while it initialises waits for this one instead of starting a second.
+    struct Initialisation {
+        ServiceRef<IService> provider;
+        std::shared_ptr<ITask<>> task;
+        bool done = false;
+        TaskEnding ending = TaskEnding::Cancelled;
+    };
 
-    void AddFactory(std::type_index providerClass, std::function<std::shared_ptr<IService>()> make);
-    std::shared_ptr<IService> FetchService(const ServiceType& type);
+    void AddFactory(std::type_index providerClass, std::function<ServiceRef<IService>()> make);
+    ServiceRef<IService> FetchService(const ServiceType& type);
+    // Forgets providers that the world has freed; a type whose provider is gone is unprovided again.
+    void DropGone();
     std::vector<ProviderWithPriority> Candidates(const ServiceType& type) const;
     bool FactoryImplements(const Factory& factory, const ServiceType& type) const;
     std::string ClassName(const IService& provider) const;
     std::string ClassName(std::type_index type) const;
     // Bookkeeping after a provider initialised: cache, active list, unprovided list.
-    std::shared_ptr<IService> Activate(const ServiceType& type, const std::shared_ptr<IService>& provider, bool wasDormant);
-    void DormantFailed(const ServiceType& type, const std::shared_ptr<IService>& provider);
+    ServiceRef<IService> Activate(const ServiceType& type, const ServiceRef<IService>& provider, bool wasDormant);
+    // Caches an active provider for one more type that it implements.
+    ServiceRef<IService> CacheActive(const ServiceType& type, const ServiceRef<IService>& provider);
+    void DormantFailed(const ServiceType& type, const ServiceRef<IService>& provider);
     void ProductFailed(const ServiceType& type);
     // The next product, from `next` on, of the factories that serve the type; null when none is left.
-    std::shared_ptr<IService> NextProduct(const ServiceType& type, const std::vector<Factory>& factories, size_t& next) const;
+    ServiceRef<IService> NextProduct(const ServiceType& type, const std::vector<Factory>& factories, size_t& next) const;
     bool IsDormant(const IService& provider) const;
-    void MarkFailed(const std::shared_ptr<IService>& provider);
+    bool IsInitialising(const IService& provider) const;
+    void MarkFailed(const ServiceRef<IService>& provider);
+    // Runs a provider's initialiser at once; one that gives none has failed. Its exceptions go
+    // through.
+    TaskEnding HandleInitializer(IService& provider);
+    // Starts a provider's initialiser; one that gives none, or throws, has failed.
+    void StartInitializer(const std::shared_ptr<Initialisation>& initialisation);
+    // The running initialisation of a dormant provider, started when there is none.
+    std::shared_ptr<Initialisation> Initialising(const ServiceRef<IService>& provider);
+    // Decides the provider's fate once its initialisation ended, whichever resolution comes first;
+    // true when it serves the type.
+    bool Settle(const ServiceType& type, const Initialisation& initialisation);
     eng::Routine ActivateServiceProvider(ServiceType type);
-    void Answer(const ServiceType& type, TaskEnding ending, const std::shared_ptr<IService>& provider);
+    void Answer(const ServiceType& type, TaskEnding ending, const ServiceRef<IService>& provider);
 
-    std::vector<std::shared_ptr<IService>> activeProviders_;
+    std::vector<ServiceRef<IService>> activeProviders_;
     std::vector<ProviderWithPriority> dormantProviders_;
     std::vector<Factory> providerFactories_;
-    std::vector<std::shared_ptr<IService>> failedProviders_;
+    std::vector<ServiceRef<IService>> failedProviders_;
     std::vector<ServiceType> unprovidedServices_;
-    std::unordered_map<std::type_index, std::shared_ptr<IService>> serviceProviders_;
+    std::unordered_map<std::type_index, Cached> serviceProviders_;
     std::unordered_map<std::type_index, std::shared_ptr<PendingResolution>> pending_;
-    // Dormant providers whose initialiser a resolution over frames waits for.
-    std::unordered_set<const IService*> initialising_;
+    std::vector<std::shared_ptr<Initialisation>> initialising_;
     int loggerModule_;
     ITaskFactory& taskFactory_;
     const meta::Registry& registry_;

@@ -14,7 +14,7 @@ SceneManagerEvents::~SceneManagerEvents() {
     applicationEvents_->LevelLoaded().Unsubscribe(levelLoadedId_);
     applicationEvents_->Paused().Unsubscribe(pausedId_);
     applicationEvents_->Quit().Unsubscribe(quitId_);
-    if (sceneManager_ && firstSceneId_ && (!sceneManagerIsObject_ || sceneManagerObject_)) {
+    if (sceneManager_ && firstSceneId_) {
         sceneManager_->RemoveHandler(kernel::SceneEvent::SceneLoaded, firstSceneId_);
     }
 }

@@ -11,6 +11,7 @@
 #include "kernel/interfaces/ISceneManager.h"
 #include "kernel/signals/KernelSignals.h"
 #include "kernel/tasks/Event.h"
+#include "kernel/services/ServiceRef.h"
 #include "presentation/PresentationSignals.h"
 
 namespace kernel {
@@ -60,10 +61,8 @@ private:
     eng::Ref<eng::Object> kernel_;
     kernel::IApplicationEvents* applicationEvents_ = nullptr;
     kernel::Event<>::Id levelLoadedId_ = 0, pausedId_ = 0, quitId_ = 0;
-    std::shared_ptr<kernel::ISceneManager> sceneManager_;
-    // When the scene manager is a component, it is only left while it is still there.
-    eng::Ref<eng::Object> sceneManagerObject_;
-    bool sceneManagerIsObject_ = false;
+    // Reads empty once a scene manager that the world owns is gone, so it is only left while there.
+    kernel::ServiceRef<kernel::ISceneManager> sceneManager_;
     int firstSceneId_ = 0;
 };
 

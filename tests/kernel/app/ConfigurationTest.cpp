@@ -35,12 +35,11 @@ TEST_F(ConfigurationTest, DocumentsMergeAcrossTheFourFoldersMostSpecificFirst) {
     EXPECT_TRUE(config->Item("deep")->ContainsKey("y"));
     EXPECT_FALSE(config->Item("deep")->ContainsKey("x"));  // merged at the top level only
 
-    // A caller's edit does not reach the next caller.
+    // One cached tree: a caller's edit is seen by the next caller.
     config->SetItem("a", DataElement::ToDataPrimitive(std::string("changed")));
-    config->Item("deep")->SetItem("y", DataElement::ToDataPrimitive(std::string("changed")));
     const data::DataElementPtr again = GameApplication::GetConfiguration("gameConfig");
-    EXPECT_EQ(DataElement::ToText(again->Item("a")), "android-local");
-    EXPECT_EQ(DataElement::ToInt32(again->Item("deep")->Item("y")), 2);
+    EXPECT_EQ(again, config);
+    EXPECT_EQ(DataElement::ToText(again->Item("a")), "changed");
 }
 
 TEST_F(ConfigurationTest, MissingDocumentIsNullEachTimeAndMalformedOneThrows) {
@@ -75,13 +74,15 @@ TEST_F(ConfigurationTest, LoggerDocumentSetsThresholds) {
     EXPECT_EQ(CoreLogger::GetThreshold("NewModule"), CoreLogger::Severity::Warning);
 }
 
-TEST_F(ConfigurationTest, LoggerDocumentWithoutDefaultLeavesTheOtherThresholds) {
+TEST_F(ConfigurationTest, LoggerDocumentWithoutDefaultStartsEveryModuleFromZero) {
     using foundation::CoreLogger;
-    CoreLogger::SetThreshold("SceneManager", 450);
     Doc("Framework", "logger", R"({"Tasks": "Notice"})");
     GameApplication* kernel = eng::SceneObject::Create("k")->AddComponent<GameApplication>();
+    CoreLogger::SetThreshold("SceneManager", 450);
+    CoreLogger::SetThreshold(650);
     kernel->LoadLoggerConfig();
-    EXPECT_EQ(CoreLogger::GetThreshold("SceneManager"), 450);
+    EXPECT_EQ(CoreLogger::GetThreshold("SceneManager"), 0);
+    EXPECT_EQ(CoreLogger::GetThreshold("Default"), 0);
     EXPECT_EQ(CoreLogger::GetThreshold("Tasks"), CoreLogger::Severity::Notice);
 }
 

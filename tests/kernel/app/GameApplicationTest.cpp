@@ -3,6 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "kernel/KernelFixture.h"
+#include "kernel/app/GameIdentity.h"
+#include "kernel/app/GameProperties.h"
+#include "meta/Json.h"
+#include "kernel/interfaces/IBackButtonService.h"
+#include "kernel/modules/FrameService.h"
+#include "kernel/services/null/NullPresentationServices.h"
 #include "kernel/modules/Module.h"
 #include "meta/Registry.h"
 
@@ -18,6 +24,14 @@ protected:
     eng::Routine ModuleInitializer() override {
         co_yield eng::NextFrame{};  // waits are not honoured by the blocking form
     }
+};
+
+// A back-key service that lives on the kernel object.
+class ComponentBackButtonService : public FrameService, public IBackButtonService {
+public:
+    void AddListener(IBackButtonListener*) override {}
+    void RemoveListener(IBackButtonListener*) override {}
+    void DefaultBackButtonAction() override {}
 };
 
 class GameApplicationTest : public KernelFixture {
@@ -77,6 +91,55 @@ TEST_F(GameApplicationTest, KernelAnswersAsSceneControllerAndSynchronousCreation
     EXPECT_EQ(module->starts, 1);
     EXPECT_EQ(GameApplication::CreateInstanceSync(), kernel);
     EXPECT_TRUE(log.Contains("calling GameApplication sync init while in async init"));
+}
+
+TEST_F(GameApplicationTest, AServiceComponentThatIsDestroyedReadsEmpty) {
+    auto* service = eng::SceneObject::Create("back key", root)->AddComponent<ComponentBackButtonService>();
+    eng::Routine init = kernel->Init(true);
+    EXPECT_FALSE(init.MoveNext());
+    EXPECT_EQ(kernel->BackButtonService().Get(), service);
+    eng::SceneObject::Destroy(service->Owner());
+    engine.RunFrames(1);
+    EXPECT_FALSE(kernel->BackButtonService());
+    // The resolver forgets it and falls back to its factory.
+    EXPECT_NE(dynamic_cast<NullBackButtonService*>(kernel->ServiceResolver().Get<IBackButtonService>().Get()), nullptr);
+}
+
+// A modal handle that only has a name.
+class NamedHandle : public IModalHandle {
+public:
+    int AddCloseCompleteHandler(CloseCompleteHandler) override { return 0; }
+    void RemoveCloseCompleteHandler(int) override {}
+    int AddOpenHandler(Handler) override { return 0; }
+    void RemoveOpenHandler(int) override {}
+    int AddCloseHandler(Handler) override { return 0; }
+    void RemoveCloseHandler(int) override {}
+    IModalMaskType MaskType() const override { return IModalMaskType::Masked; }
+    void SetMaskType(IModalMaskType) override {}
+    eng::Ref<eng::SceneObject> Parent() const override { return nullptr; }
+    void SetParent(eng::Ref<eng::SceneObject>) override {}
+    std::string Name() const override { return "RatePopup"; }
+    void Open() override {}
+    void Close() override {}
+    void MoveToBackground() override {}
+    void RetunToForeground() override {}
+    void Destroy() override {}
+};
+
+TEST_F(GameApplicationTest, SharedPopupCallbacksOnlyLog) {
+    const auto handle = std::make_shared<NamedHandle>();
+    EXPECT_EQ(&kernel->PopupResultHandler(), &kernel->PopupResultHandler());
+    kernel->PopupResultHandler()(handle, PopupResult(PopupEndResult::Close));
+    EXPECT_TRUE(log.Contains("received popup result handler: Close"));
+    GameApplication::PopupHandleReceiver()(handle);
+    EXPECT_TRUE(log.Contains("received popup handle: RatePopup"));
+
+    GameIdentity identity;
+    GameProperties properties;
+    ASSERT_TRUE(meta::FromJsonText(R"({"title": "Glimmerfall"})", identity));
+    ASSERT_TRUE(meta::FromJsonText(R"({"leaderboardId": "board"})", properties));
+    EXPECT_EQ(identity.title, "Glimmerfall");
+    EXPECT_EQ(properties.leaderboardId, "board");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "kernel/KernelFixture.h"
 #include "foundation/log/LoggerModules.h"
 #include "kernel/modules/Module.h"
+#include "kernel/tasks/BaseTask.h"
 
 namespace kernel::test {
 namespace {
@@ -120,6 +121,34 @@ TEST_F(ModuleContainerTest, DuplicateTypeAndThrowingStart) {
     EXPECT_TRUE(log.Contains("failed to initialize module ModuleA:start refused"));
     EXPECT_EQ(started, std::vector<std::string>{"b"});
     EXPECT_TRUE(container->IsStarted());
+}
+
+// A module whose initialiser throws as it is started.
+class BrokenStartModule : public TestModule {
+public:
+    class ThrowingTask : public BaseTask {
+    public:
+        ITask<>& Start(float) override { throw std::runtime_error("cannot start"); }
+        void Cancel() override {}
+        TaskEnding Handle() override { return TaskEnding::Done; }
+    };
+    std::shared_ptr<ITask<>> GetInitializer(IModuleContainer&) override { return std::make_shared<ThrowingTask>(); }
+};
+
+TEST_F(ModuleContainerTest, OnDemandGetWithHandlerAnswersWhenTheInitialiserCannotStart) {
+    Add<BrokenStartModule>("broken", 0);
+    auto container = Make();
+    std::vector<TaskEnding> endings;
+    for (int i = 0; i < 2; ++i) {
+        container->Get<BrokenStartModule>(std::function<void(TaskEnding, BrokenStartModule*)>(
+            [&](TaskEnding ending, BrokenStartModule* module) {
+                EXPECT_EQ(module, nullptr);
+                endings.push_back(ending);
+            }));
+    }
+    EXPECT_EQ(endings, (std::vector<TaskEnding>{TaskEnding::Exception, TaskEnding::Cancelled}));
+    EXPECT_TRUE(log.Contains("exception while initializing module BrokenStartModule: cannot start"));
+    EXPECT_EQ(container->FailedCount(), 1u);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/Console.h"
 #include "kernel/KernelFixture.h"
 #include "kernel/services/ServiceResolver.h"
 #include "kernel/services/null/NullAdServices.h"

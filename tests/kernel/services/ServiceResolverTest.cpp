@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
+#include "engine/Behaviour.h"
 #include "kernel/KernelFixture.h"
 #include "foundation/log/LoggerModules.h"
 #include "kernel/tasks/BaseTask.h"
@@ -111,10 +114,10 @@ TEST_F(ServiceResolverTest, FactoryProductsAreRemadeUntilOneInitialises) {
 
 TEST_F(ServiceResolverTest, HandlerFormWaitsForAnInitialiserOverFramesAndAnswersOverlappingCallers) {
     auto slow = Dormant(0, true, 3);
-    std::vector<std::shared_ptr<IAlpha>> answers;
+    std::vector<ServiceRef<IAlpha>> answers;
     for (int i = 0; i < 2; ++i) {
-        resolver->Get<IAlpha>(std::function<void(TaskEnding, std::shared_ptr<IAlpha>)>(
-            [&](TaskEnding ending, std::shared_ptr<IAlpha> provider) {
+        resolver->Get<IAlpha>(std::function<void(TaskEnding, ServiceRef<IAlpha>)>(
+            [&](TaskEnding ending, ServiceRef<IAlpha> provider) {
                 EXPECT_EQ(ending, TaskEnding::Done);
                 answers.push_back(provider);
             }));
@@ -127,16 +130,16 @@ TEST_F(ServiceResolverTest, HandlerFormWaitsForAnInitialiserOverFramesAndAnswers
     EXPECT_EQ(slow->inits, 1);
     // Cached now: answered before Get returns.
     bool atOnce = false;
-    resolver->Get<IAlpha>(std::function<void(TaskEnding, std::shared_ptr<IAlpha>)>(
-        [&](TaskEnding, std::shared_ptr<IAlpha>) { atOnce = true; }));
+    resolver->Get<IAlpha>(std::function<void(TaskEnding, ServiceRef<IAlpha>)>(
+        [&](TaskEnding, ServiceRef<IAlpha>) { atOnce = true; }));
     EXPECT_TRUE(atOnce);
 }
 
 TEST_F(ServiceResolverTest, ASynchronousRequestDoesNotInitialiseAProviderThatIsBeingInitialised) {
     auto slow = Dormant(0, true, 2);
-    std::shared_ptr<IAlpha> answer;
-    resolver->Get<IAlpha>(std::function<void(TaskEnding, std::shared_ptr<IAlpha>)>(
-        [&](TaskEnding, std::shared_ptr<IAlpha> provider) { answer = provider; }));
+    ServiceRef<IAlpha> answer;
+    resolver->Get<IAlpha>(std::function<void(TaskEnding, ServiceRef<IAlpha>)>(
+        [&](TaskEnding, ServiceRef<IAlpha> provider) { answer = provider; }));
     EXPECT_EQ(resolver->Get<IAlpha>(), nullptr);  // not ready yet, and not started a second time
     engine.RunFrames(4);
     EXPECT_EQ(answer, slow);
@@ -147,14 +150,137 @@ TEST_F(ServiceResolverTest, ASynchronousRequestDoesNotInitialiseAProviderThatIsB
 TEST_F(ServiceResolverTest, HandlerFormWithoutProviderAnswersCancelled) {
     TaskEnding got = TaskEnding::Done;
     bool called = false;
-    resolver->Get<IBeta>(std::function<void(TaskEnding, std::shared_ptr<IBeta>)>(
-        [&](TaskEnding ending, std::shared_ptr<IBeta> provider) {
+    resolver->Get<IBeta>(std::function<void(TaskEnding, ServiceRef<IBeta>)>(
+        [&](TaskEnding ending, ServiceRef<IBeta> provider) {
             got = ending;
             called = provider == nullptr;
         }));
     engine.RunFrames(1);
     EXPECT_TRUE(called);
     EXPECT_EQ(got, TaskEnding::Cancelled);
+}
+
+// A provider whose initialiser breaks in one of the ways a provider can.
+class BrokenProvider : public IAlpha {
+public:
+    enum class Fault { ThrowsWhenAsked, ThrowsWhenStarted, GivesNone };
+    // A task whose start throws before it ends.
+    class ThrowingTask : public EndingTask {
+    public:
+        ThrowingTask() : EndingTask(TaskEnding::Done) {}
+        ITask<>& Start(float) override { throw std::runtime_error("start broke"); }
+    };
+    explicit BrokenProvider(Fault fault) : fault_(fault) {}
+    std::shared_ptr<ITask<>> GetInitializer(IServiceResolver&) override {
+        ++inits;
+        switch (fault_) {
+            case Fault::ThrowsWhenAsked:
+                throw std::runtime_error("asking broke");
+            case Fault::ThrowsWhenStarted:
+                return std::make_shared<ThrowingTask>();
+            case Fault::GivesNone:
+                break;
+        }
+        return nullptr;
+    }
+    int inits = 0;
+
+private:
+    Fault fault_;
+};
+
+TEST_F(ServiceResolverTest, HandlerFormCountsABrokenProviderAsFailedAndGoesOnToTheFactories) {
+    using Fault = BrokenProvider::Fault;
+    struct Case {
+        const char* what;
+        Fault fault;
+        const char* line;
+    } cases[] = {
+        {"initialiser throws when asked for", Fault::ThrowsWhenAsked, "exception while initializing provider BrokenProvider: asking broke"},
+        {"initialiser throws when started", Fault::ThrowsWhenStarted, "exception while initializing provider BrokenProvider: start broke"},
+        {"no initialiser", Fault::GivesNone, "provider BrokenProvider gave no initializer"},
+    };
+    for (const Case& c : cases) {
+        log.Clear();
+        resolver = std::make_unique<ServiceResolver>(*host, foundation::LoggerModules::GameApplication);
+        resolver->AddServices({ServiceType::Of<IAlpha>()});
+        resolver->AddProvider<AlphaFactoryProduct>([] { return std::make_shared<AlphaFactoryProduct>(); });
+        auto broken = std::make_shared<BrokenProvider>(c.fault);
+        resolver->AddProvider(broken, 0);
+        std::vector<ServiceRef<IAlpha>> answers;
+        auto ask = [&] {
+            resolver->Get<IAlpha>(std::function<void(TaskEnding, ServiceRef<IAlpha>)>(
+                [&](TaskEnding ending, ServiceRef<IAlpha> provider) {
+                    EXPECT_EQ(ending, TaskEnding::Done) << c.what;
+                    answers.push_back(provider);
+                }));
+        };
+        ask();
+        ask();
+        engine.RunFrames(2);
+        ASSERT_EQ(answers.size(), 2u) << c.what;
+        EXPECT_NE(dynamic_cast<AlphaFactoryProduct*>(answers[0].Get()), nullptr) << c.what;
+        EXPECT_EQ(answers[1], answers[0]) << c.what;
+        EXPECT_TRUE(log.Contains(c.line)) << c.what;
+        EXPECT_TRUE(log.Contains("failed to initalize provider BrokenProvider for service IAlpha")) << c.what;
+        EXPECT_TRUE(resolver->IsProviderKnown(*broken)) << c.what;  // failed, so known
+        EXPECT_EQ(resolver->Providers().size(), 1u) << c.what;  // the product; the broken one failed
+        // Later callers are answered too, and the broken provider is not asked again.
+        ask();
+        EXPECT_EQ(answers.size(), 3u) << c.what;
+        EXPECT_EQ(resolver->Get<IAlpha>(), answers[0]) << c.what;
+        EXPECT_EQ(broken->inits, 1) << c.what;
+    }
+}
+
+TEST_F(ServiceResolverTest, SynchronousFormTreatsAMissingInitialiserAsFailed) {
+    auto none = std::make_shared<BrokenProvider>(BrokenProvider::Fault::GivesNone);
+    resolver->AddProvider(none, 0);
+    auto fallback = Dormant(1);
+    EXPECT_EQ(resolver->Get<IAlpha>(), fallback);
+    EXPECT_TRUE(log.Contains("failed to initalize provider BrokenProvider for service IAlpha"));
+    EXPECT_EQ(resolver->Providers().size(), 1u);
+}
+
+TEST_F(ServiceResolverTest, OneProviderOfTwoTypesRequestedTogetherIsInitialisedOnce) {
+    auto slow = Dormant(0, true, 2);
+    ServiceRef<IAlpha> alpha;
+    ServiceRef<IBeta> beta;
+    resolver->Get<IAlpha>(std::function<void(TaskEnding, ServiceRef<IAlpha>)>(
+        [&](TaskEnding, ServiceRef<IAlpha> provider) { alpha = provider; }));
+    resolver->Get<IBeta>(std::function<void(TaskEnding, ServiceRef<IBeta>)>(
+        [&](TaskEnding, ServiceRef<IBeta> provider) { beta = provider; }));
+    engine.RunFrames(4);
+    EXPECT_EQ(alpha, slow);
+    EXPECT_EQ(beta, slow);
+    EXPECT_EQ(slow->inits, 1);
+    EXPECT_EQ(resolver->ActiveProviders().size(), 1u);
+    EXPECT_EQ(resolver->Providers().size(), 1u);
+    EXPECT_EQ(log.Count("successfully iniialized provider Provider"), 1);
+}
+
+// A provider that the world owns: a component of a scene object.
+class ComponentProvider : public eng::Behaviour, public IAlpha {
+public:
+    std::shared_ptr<ITask<>> GetInitializer(IServiceResolver& resolver) override { return resolver.TaskFactory().NullTask(); }
+};
+
+TEST_F(ServiceResolverTest, ADestroyedProviderIsNoLongerHandedOut) {
+    eng::SceneObject* object = eng::SceneObject::Create("provider");
+    auto* component = object->AddComponent<ComponentProvider>();
+    resolver->AddProvider(ServiceRef<IService>::Watch(component), 0);
+    ServiceRef<IAlpha> served = resolver->Get<IAlpha>();
+    EXPECT_EQ(served.Get(), component);
+    EXPECT_EQ(resolver->ActiveProviders().size(), 1u);
+    eng::SceneObject::Destroy(object);
+    engine.RunFrames(1);
+    EXPECT_FALSE(served);
+    EXPECT_TRUE(resolver->ActiveProviders().empty());
+    // Unprovided again: the factory serves now.
+    resolver->AddProvider<AlphaFactoryProduct>([] { return std::make_shared<AlphaFactoryProduct>(); });
+    ServiceRef<IAlpha> again = resolver->Get<IAlpha>();
+    EXPECT_NE(dynamic_cast<AlphaFactoryProduct*>(again.Get()), nullptr);
+    EXPECT_TRUE(log.Contains("provider of service IAlpha is gone"));
 }
 
 // A provider whose initialiser resolves another service synchronously.
@@ -164,7 +290,7 @@ public:
         inner = resolver.Get<IAlpha>();
         return resolver.TaskFactory().NullTask();
     }
-    std::shared_ptr<IAlpha> inner;
+    ServiceRef<IAlpha> inner;
 };
 
 TEST_F(ServiceResolverTest, NestedSynchronousResolution) {

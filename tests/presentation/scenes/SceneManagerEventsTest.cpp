@@ -135,7 +135,7 @@ protected:
 
 TEST_F(SceneManagerEventsTest, InitLogsAndHooksOnItsFirstRequest) {
     EXPECT_EQ(console.Count("SceneManagerEvents: Init"), 1);
-    EXPECT_EQ(kernel->SceneManager().get(), static_cast<kernel::ISceneManager*>(full));
+    EXPECT_EQ(kernel->SceneManager().Get(), static_cast<kernel::ISceneManager*>(full));
     EXPECT_EQ(Main().Injection().GetInstance<SceneManagerEvents>(), events);
     EXPECT_EQ(console.Count("SceneManagerEvents: Init"), 1);
 }
