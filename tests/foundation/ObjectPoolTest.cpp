@@ -29,7 +29,13 @@ protected:
         kernel_->GetTransform().SetPosition({10, 0, 0});
         pool_ = kernel_->AddComponent<ObjectPool>();
         popup_ = eng::Resources::Load<eng::ObjectTemplate>("Views/Popup");
+        // Stands in for the kernel's asset manager.
+        ObjectPool::SetTemplateLoader([this](std::string_view path) {
+            loads_.emplace_back(path);
+            return eng::Resources::Load<eng::ObjectTemplate>(path);
+        });
     }
+    ~ObjectPoolTest() override { ObjectPool::SetTemplateLoader(nullptr); }
 
     bool UnderPool(const SceneObject* o) const { return o->Parent() == kernel_; }
     // Ends the frame, so that destroyed objects are gone.
@@ -40,6 +46,7 @@ protected:
     SceneObject* kernel_;
     ObjectPool* pool_;
     ObjectPool::Template popup_;
+    std::vector<std::string> loads_;
 };
 
 TEST_F(ObjectPoolTest, HandsOutPremadeInstancesInOrderThenMakesNewOnes) {
@@ -151,6 +158,22 @@ TEST_F(ObjectPoolTest, PathsWithoutATemplateRecordNothing) {
     pool_->AddToPool("Views/Missing", 2);
     EXPECT_FALSE(pool_->IsInPool("Views/Missing"));
     EXPECT_EQ(kernel_->GetTransform().ChildCount(), 0u);
+}
+
+TEST_F(ObjectPoolTest, PathsLoadThroughTheInstalledLoaderOnly) {
+    SceneObject* first = pool_->Allocate("Views/Popup");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->Name(), "Popup");
+    pool_->Allocate("Views/Popup");  // from the path cache
+    EXPECT_EQ(loads_, std::vector<std::string>{"Views/Popup"});
+    pool_->AddToPool("Views/Popup", 1);  // loaded afresh
+    EXPECT_EQ(loads_.size(), 2u);
+
+    ObjectPool::SetTemplateLoader(nullptr);
+    pool_->RemoveFromPool("Views/Popup");
+    EXPECT_EQ(pool_->Allocate("Views/Popup"), nullptr);  // though the resources folder holds it
+    pool_->AddToPool("Views/Popup", 1);
+    EXPECT_FALSE(pool_->IsInPool("Views/Popup"));
 }
 
 TEST_F(ObjectPoolTest, PosesCountInTheWorldForReusedAndRelativeToThePoolForNewInstances) {

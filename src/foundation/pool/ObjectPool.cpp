@@ -2,7 +2,6 @@
 
 #include "engine/Instantiate.h"
 #include "engine/ObjectTemplate.h"
-#include "engine/Resources.h"
 #include "engine/SceneObject.h"
 #include "foundation/log/CoreLogger.h"
 
@@ -17,7 +16,7 @@ bool Alive(const eng::SceneObject* object) { return object && !object->IsDestroy
 void ObjectPool::SetTemplateLoader(TemplateLoader loader) { loader_ = std::move(loader); }
 
 ObjectPool::Template ObjectPool::LoadTemplate(std::string_view path) const {
-    return loader_ ? loader_(path) : eng::Resources::Load<eng::ObjectTemplate>(path);
+    return loader_ ? loader_(path) : nullptr;
 }
 
 ObjectPool::FreeList& ObjectPool::FreeListOf(const Template& objectTemplate) {

@@ -10,11 +10,12 @@
 #include "engine/World.h"
 #include "foundation/ConfigDocumentLookup.h"
 #include "foundation/log/LoggerModules.h"
-#include "kernel/app/ZarnSettingsData.h"
+#include "foundation/pool/ObjectPool.h"
 #include "foundation/text/Format.h"
+#include "kernel/app/ZarnSettingsData.h"
+#include "kernel/interfaces/ISocialServices.h"
 #include "kernel/managers/EngineAssetManager.h"
 #include "kernel/managers/EngineSceneManager.h"
-#include "kernel/interfaces/ISocialServices.h"
 #include "kernel/services/null/NullNotificationServices.h"
 #include "kernel/services/null/NullPresentationServices.h"
 #include "meta/RuntimeTypeName.h"
@@ -135,6 +136,13 @@ void GameApplication::OnCreated() {
         const data::DataElementPtr document = GetConfiguration(std::string(id));
         return document->IsNull() ? nlohmann::json() : nlohmann::json::parse(document->ToString());
     });
+    // The object pool loads its templates by path through the kernel's asset manager.
+    foundation::ObjectPool::SetTemplateLoader(
+        [](std::string_view path) -> foundation::ObjectPool::Template {
+            IGameApplication* kernel = Instance();
+            const auto assets = kernel ? kernel->AssetManager() : nullptr;
+            return assets ? assets->GetResource<eng::ObjectTemplate>(std::string(path)) : nullptr;
+        });
     CreateModuleContainer();
 }
 

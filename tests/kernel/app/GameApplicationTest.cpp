@@ -1,8 +1,8 @@
-#include "kernel/app/GameApplication.h"
-
 #include <gtest/gtest.h>
 
+#include "foundation/pool/ObjectPool.h"
 #include "kernel/KernelFixture.h"
+#include "kernel/app/GameApplication.h"
 #include "kernel/modules/Module.h"
 #include "meta/Registry.h"
 
@@ -77,6 +77,14 @@ TEST_F(GameApplicationTest, KernelAnswersAsSceneControllerAndSynchronousCreation
     EXPECT_EQ(module->starts, 1);
     EXPECT_EQ(GameApplication::CreateInstanceSync(), kernel);
     EXPECT_TRUE(log.Contains("calling GameApplication sync init while in async init"));
+}
+
+TEST_F(GameApplicationTest, TheObjectPoolLoadsTemplatesThroughTheKernelsAssetManager) {
+    ASSERT_EQ(GameApplication::CreateInstanceSync(), kernel);
+    auto* pool = root->AddComponent<foundation::ObjectPool>();
+    EXPECT_EQ(pool->Allocate("Views/Missing"), nullptr);
+    EXPECT_TRUE(log.Contains("resource Views/Missing not found in framework paths!"));
+    EXPECT_FALSE(pool->IsInPool("Views/Missing"));
 }
 
 }  // namespace
