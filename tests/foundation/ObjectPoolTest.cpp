@@ -24,6 +24,7 @@ class ObjectPoolTest : public ::testing::Test {
 protected:
     ObjectPoolTest() {
         content_.Write("Resources/Views/Popup.tmpl.json", R"({"name": "Popup"})");
+        content_.Write("Resources/Views/Toast.tmpl.json", R"({"name": "Toast"})");
         engine_ = std::make_unique<eng::test::TestEngine>(content_.Path());
         kernel_ = SceneObject::Create("Kernel");
         kernel_->GetTransform().SetPosition({10, 0, 0});
@@ -183,6 +184,17 @@ TEST_F(ObjectPoolTest, PosesCountInTheWorldForReusedAndRelativeToThePoolForNewIn
     SceneObject* reused = pool_->Allocate(popup_, {1, 2, 3}, eng::Quaternion::Identity());
     EXPECT_EQ(reused, fresh);
     EXPECT_EQ(reused->GetTransform().Position(), (eng::Vector3{1, 2, 3}));
+}
+
+TEST_F(ObjectPoolTest, DebugPrintListsEveryTemplateWithItsFreeInstances) {
+    pool_->AddToPool(popup_, 2);
+    pool_->Allocate("Views/Toast");
+    eng::test::ConsoleCapture console;
+    eng::Console::SetFilter(eng::Console::kAllKinds);
+    pool_->DebugPrint();
+    EXPECT_EQ(console.Texts(eng::LogKind::Log),
+              (std::vector<std::string>{"============DebugPrint", "=========Popup 2",
+                                        "=========Toast 0"}));
 }
 
 TEST(ObjectPoolType, IsARegisteredComponent) {

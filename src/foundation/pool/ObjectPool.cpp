@@ -1,5 +1,8 @@
 #include "foundation/pool/ObjectPool.h"
 
+#include <algorithm>
+
+#include "engine/Console.h"
 #include "engine/Instantiate.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/SceneObject.h"
@@ -167,6 +170,15 @@ void ObjectPool::RemoveFromPoolAll() {
     freeLists_.Clear();
     allocated_.Clear();
     paths_.Clear();
+}
+
+void ObjectPool::DebugPrint() const {
+    eng::Console::Log("============DebugPrint");
+    for (const auto& [key, list] : freeLists_) {
+        const auto free = std::count_if(list.instances.begin(), list.instances.end(),
+                                        [](const auto& instance) { return Alive(instance.Get()); });
+        eng::Console::Log("=========" + list.objectTemplate->Name() + " " + std::to_string(free));
+    }
 }
 
 }  // namespace foundation

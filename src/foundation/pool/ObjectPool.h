@@ -57,6 +57,10 @@ public:
     // Destroys every free and every allocated instance and forgets everything.
     void RemoveFromPoolAll();
 
+    // Diagnostics for a debugger or a debug panel: writes "============DebugPrint" to the console,
+    // then one line per template, "=========<template name> <free instances>".
+    void DebugPrint() const;
+
 private:
     struct FreeList {
         Template objectTemplate;
