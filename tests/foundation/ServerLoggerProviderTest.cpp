@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Console.h"
 #include "engine/Prefs.h"
 #include "engine/SceneObject.h"
 #include "engine/net/test/LoopbackListener.h"
@@ -37,10 +38,12 @@ protected:
         options_.fixedStep = 0.5f;
         engine_ = std::make_unique<eng::test::TestEngine>(options_);
         ServerLoggerProvider::SetServerAddress("127.0.0.1", listener_.Port());
+        eng::Console::SetFilter(eng::Console::kAllKinds);  // send failures are plain console lines
     }
     ~ServerLoggerProviderTest() override {
         engine_.reset();
         foundation::ConfigDocumentLookup::Install(nullptr);
+        eng::Console::SetFilter(consoleFilter_);
     }
 
     // Made on an inactive object, so the settings can be changed before it takes over.
@@ -61,6 +64,7 @@ protected:
         return records;
     }
 
+    const uint32_t consoleFilter_ = eng::Console::Filter();
     foundation::test::LoggerSandbox sandbox_;
     foundation::test::LogCapture capture_;  // the provider that the log server replaces
     eng::test::LoopbackListener listener_;
