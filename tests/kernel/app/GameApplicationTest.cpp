@@ -1,8 +1,9 @@
+#include "kernel/app/GameApplication.h"
+
 #include <gtest/gtest.h>
 
 #include "foundation/pool/ObjectPool.h"
 #include "kernel/KernelFixture.h"
-#include "kernel/app/GameApplication.h"
 #include "kernel/modules/Module.h"
 #include "meta/Registry.h"
 
