@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <any>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -7,6 +8,7 @@
 #include "JsonTestSupport.h"
 #include "data/json/DataErrors.h"
 #include "data/json/DataObject.h"
+#include "data/json/Decimal.h"
 
 namespace data {
 namespace {
@@ -201,6 +203,11 @@ TEST(DataConvertTest, ErrorsShareOneBaseAndDateChecksItsInput) {
     EXPECT_EQ(DataElement::ToUInt32(Value(std::string("4294967295"))), 4294967295u);
     EXPECT_THROW(DateTime(2021, 2, 29), OutOfRangeError);
     EXPECT_THROW(DateTime(-1), OutOfRangeError);
+}
+
+TEST(DataConvertTest, ADecimalIsANumberAlsoInsideAnAny) {
+    EXPECT_TRUE(foundation::ObjectExtensions::IsNumber(Decimal{}));
+    EXPECT_TRUE(foundation::ObjectExtensions::IsNumber(std::any(Decimal{})));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Console.h"
 #include "engine/test/ConsoleCapture.h"
 #include "engine/test/TestEngine.h"
 #include "foundation/log/CoreLogger.h"
@@ -236,6 +237,7 @@ TEST(EngineLoggerProvider, WritesTheConsoleLineWithTimeLevelGapModuleAndMessage)
     eng::test::TestEngine engine(options);
     engine.RunFrames(5);  // frame time 2.5 s
     eng::test::ConsoleCapture console;
+    eng::Console::SetFilter(eng::Console::kAllKinds);
     CoreLogger::LogWarning(foundation::LoggerModules::GameApplication, "careful\n<b>x</b>");
     CoreLogger::LogCritical("GameApplication", "gone");
     CoreLogger::LogNotice("GameApplication", "fyi");

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/collections/AutoDictionary.h"
 #include "foundation/collections/DefaultingDictionary.h"
 
 namespace {
@@ -35,6 +36,43 @@ TEST(Dictionary, EnumeratesInFirstInsertionOrderReusingTheLastRemovedPlace) {
     d.Set("y", 2);
     EXPECT_EQ(KeysOf(d), (std::vector<std::string>{"z", "y"}));
     EXPECT_EQ(d.Count(), 2u);
+}
+
+TEST(Dictionary, AValueReadOrSetStaysInPlaceWhileOtherKeysAreAdded) {
+    using List = std::vector<int>;
+    foundation::Index<std::string, int> index;
+    DefaultingDictionary<std::string, List> defaulting({});
+    List& filed = index.Item("a");
+    List& set = index.Set("b", {7});
+    defaulting.SetItem("c", {3});
+    const List& read = defaulting.Item("c");
+    for (int i = 0; i < 200; ++i) {
+        index.Item("k" + std::to_string(i));
+        defaulting.SetItem("k" + std::to_string(i), {i});
+    }
+    filed.push_back(1);
+    set.push_back(8);
+    EXPECT_EQ(index.Item("a"), List{1});
+    EXPECT_EQ(index.Item("b"), (List{7, 8}));
+    EXPECT_EQ(read, List{3});
+    EXPECT_EQ(&read, &defaulting.Item("c"));
+}
+
+TEST(Dictionary, ACopyOwnsItsValuesAndKeepsTheOrderAndTheFreePlaces) {
+    Dictionary<std::string, int> d;
+    d.Set("a", 1);
+    d.Set("b", 2);
+    d.Set("c", 3);
+    d.Remove("b");
+    Dictionary<std::string, int> copy = d;
+    copy.Set("a", 10);
+    copy.Set("x", 9);  // into b's place, as in the original
+    EXPECT_EQ(KeysOf(copy), (std::vector<std::string>{"a", "x", "c"}));
+    EXPECT_EQ(*d.Find("a"), 1);
+    EXPECT_EQ(KeysOf(d), (std::vector<std::string>{"a", "c"}));
+    d = copy;
+    EXPECT_EQ(KeysOf(d), KeysOf(copy));
+    EXPECT_EQ(*d.Find("a"), 10);
 }
 
 TEST(Dictionary, RejectsANullKeyAndStoresNothing) {

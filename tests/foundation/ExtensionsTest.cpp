@@ -198,34 +198,78 @@ TEST(DictionaryExtensions, MinusKeepsEntriesOfAWhoseKeyIsNotInBInAsOrder) {
     EXPECT_EQ(DictionaryExtensions::Minus(a, a).Count(), 0u);
 }
 
-TEST(SmallHelpers, SafeFireDeviationPlatformsAndDescriptions) {
-    int calls = 0;
-    std::function<void(int, const std::string&)> set = [&](int n, const std::string& s) { calls += n + static_cast<int>(s.size()); };
-    std::function<void(int, const std::string&)> unset;
-    ActionExtensions::SafeFire(set, 2, std::string("abc"));
-    ActionExtensions::SafeFire(unset, 2, std::string("abc"));
+TEST(ActionExtensions, SafeFireCallsASetCallbackOfAnyArityAndSkipsAnUnsetOne) {
+    std::vector<std::string> calls;
+    ActionExtensions::SafeFire(std::function<void()>([&] { calls.push_back("none"); }));
+    ActionExtensions::SafeFire(
+        std::function<void(int)>([&](int a) { calls.push_back(std::to_string(a)); }), 1);
+    ActionExtensions::SafeFire(
+        std::function<void(int, const std::string&)>(
+            [&](int a, const std::string& b) { calls.push_back(std::to_string(a) + b); }),
+        2, std::string("b"));
+    ActionExtensions::SafeFire(std::function<void(int, int, int)>([&](int a, int b, int c) {
+                                   calls.push_back(std::to_string(a + b + c));
+                               }),
+                               1, 2, 3);
+    EXPECT_EQ(calls, (std::vector<std::string>{"none", "1", "2b", "6"}));
+
     ActionExtensions::SafeFire(std::function<void()>{});
-    EXPECT_EQ(calls, 5);
+    ActionExtensions::SafeFire(std::function<void(int, const std::string&)>{}, 2,
+                               std::string("abc"));
+    ActionExtensions::SafeFire(std::function<void(int, int, int)>{}, 1, 2, 3);
+    EXPECT_EQ(calls.size(), 4u);
+}
 
-    EXPECT_DOUBLE_EQ(DoubleExtensions::StandardDeviation({2, 4, 4, 4, 5, 5, 7, 9}), 2.0);
-    EXPECT_EQ(DoubleExtensions::StandardDeviation({}), 0.0);
-    EXPECT_EQ(DoubleExtensions::StandardDeviation({3.5}), 0.0);
+TEST(DoubleExtensions, StandardDeviationDividesByTheCount) {
+    struct Case {
+        const char* what;
+        std::vector<double> values;
+        double deviation;
+    };
+    const Case cases[] = {
+        {"the textbook eight", {2, 4, 4, 4, 5, 5, 7, 9}, 2.0},
+        {"two values", {1, 3}, 1.0},  // n - 1 would give the square root of 2
+        {"one value", {3.5}, 0.0},
+        {"no values", {}, 0.0},
+    };
+    for (const Case& c : cases)
+        EXPECT_DOUBLE_EQ(DoubleExtensions::StandardDeviation(c.values), c.deviation) << c.what;
+}
 
+TEST(RuntimePlatformExtensions, EditorsAndDesktopPlayersAreTheirOwnKinds) {
     using P = RuntimePlatform;
-    for (const P p : {P::OSXEditor, P::WindowsEditor}) EXPECT_TRUE(RuntimePlatformExtensions::IsEditor(p));
-    for (const P p : {P::OSXPlayer, P::WindowsPlayer}) EXPECT_TRUE(ApplicationExtensions::IsStandalone(p));
-    for (const P p : {P::LinuxPlayer, P::LinuxEditor, P::Android, P::IPhonePlayer}) {
-        EXPECT_FALSE(RuntimePlatformExtensions::IsEditor(p));
-        EXPECT_FALSE(ApplicationExtensions::IsStandalone(p));
+    struct Case {
+        const char* what;
+        P platform;
+        bool editor;
+        bool standalone;
+    };
+    const Case cases[] = {
+        {"OSXEditor", P::OSXEditor, true, false},
+        {"WindowsEditor", P::WindowsEditor, true, false},
+        {"OSXPlayer", P::OSXPlayer, false, true},
+        {"WindowsPlayer", P::WindowsPlayer, false, true},
+        {"LinuxPlayer", P::LinuxPlayer, false, false},
+        {"LinuxEditor", P::LinuxEditor, false, false},
+        {"Android", P::Android, false, false},
+        {"IPhonePlayer", P::IPhonePlayer, false, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(RuntimePlatformExtensions::IsEditor(c.platform), c.editor) << c.what;
+        EXPECT_EQ(ApplicationExtensions::IsStandalone(c.platform), c.standalone) << c.what;
     }
     EXPECT_EQ(RuntimePlatformExtensions::Parse("Android"), P::Android);
     EXPECT_EQ(RuntimePlatformExtensions::Parse("Amiga"), P::Unknown);
+}
 
+TEST(EnumDesc, GivesTextsByPositionAndASettableDescription) {
     enum class Clip { Jump, Land };
     EnumDescs<Clip>::Attach(Clip::Jump, {"jump", "sfx/jump"});
+    EXPECT_EQ(EnumDescs<Clip>::Text(Clip::Jump, 0), "jump");
     EXPECT_EQ(EnumDescs<Clip>::Text(Clip::Jump, 1), "sfx/jump");
     EXPECT_EQ(EnumDescs<Clip>::Text(Clip::Jump, 2), "");
     EXPECT_EQ(EnumDescs<Clip>::Find(Clip::Land), nullptr);
+    EXPECT_EQ(EnumDescs<Clip>::Find(Clip::Jump)->Desc(), "");
     EnumDescs<Clip>::Find(Clip::Jump)->SetDesc("set later");
     EXPECT_EQ(EnumDescs<Clip>::Find(Clip::Jump)->Desc(), "set later");
 }

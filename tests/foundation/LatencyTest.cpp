@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "engine/Console.h"
 #include "engine/Ref.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
@@ -15,6 +16,7 @@ using foundation::LatencyData;
 
 class LatencyTest : public ::testing::Test {
 protected:
+    LatencyTest() { eng::Console::SetFilter(eng::Console::kAllKinds); }  // the capture restores it
     // Each exchange lasts `frames` frames of the virtual clock (1/30 s each).
     void Exchange(int frames) {
         data.StartSample();

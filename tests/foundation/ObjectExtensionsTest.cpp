@@ -9,6 +9,17 @@
 
 namespace {
 
+struct Money {
+    long long cents = 0;
+};
+
+}  // namespace
+
+template <>
+inline constexpr bool foundation::ObjectExtensions::IsDecimalType<Money> = true;
+
+namespace {
+
 using foundation::ObjectExtensions::IsNumber;
 
 TEST(ObjectExtensions, TellsNumbersFromOtherValues) {
@@ -36,6 +47,25 @@ TEST(ObjectExtensions, TellsNumbersFromOtherValues) {
                                         {std::any(), false}}) {
         EXPECT_EQ(IsNumber(value), number) << value.type().name();
     }
+}
+
+TEST(ObjectExtensions, ADecimalTypeIsANumberAlsoInsideAnAny) {
+    struct Plain {};
+    EXPECT_TRUE(IsNumber(Money{}));
+    EXPECT_TRUE(IsNumber(std::optional<Money>(Money{})));
+    EXPECT_FALSE(IsNumber(Plain{}));
+    EXPECT_FALSE(IsNumber(std::any(Money{})));  // not named yet
+    EXPECT_TRUE(foundation::ObjectExtensions::RegisterDecimalType<Money>());
+    EXPECT_TRUE(IsNumber(std::any(Money{})));
+    EXPECT_FALSE(IsNumber(std::any(Plain{})));
+}
+
+TEST(ObjectExtensions, PointersAreNoNumbers) {
+    int target = 0;
+    EXPECT_FALSE(IsNumber(&target));
+    EXPECT_FALSE(IsNumber(std::any(&target)));
+    EXPECT_FALSE(IsNumber(std::any(static_cast<void*>(&target))));
+    EXPECT_FALSE(IsNumber(std::any(nullptr)));
 }
 
 }  // namespace

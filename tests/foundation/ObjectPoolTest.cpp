@@ -24,12 +24,19 @@ class ObjectPoolTest : public ::testing::Test {
 protected:
     ObjectPoolTest() {
         content_.Write("Resources/Views/Popup.tmpl.json", R"({"name": "Popup"})");
+        content_.Write("Resources/Views/Toast.tmpl.json", R"({"name": "Toast"})");
         engine_ = std::make_unique<eng::test::TestEngine>(content_.Path());
         kernel_ = SceneObject::Create("Kernel");
         kernel_->GetTransform().SetPosition({10, 0, 0});
         pool_ = kernel_->AddComponent<ObjectPool>();
         popup_ = eng::Resources::Load<eng::ObjectTemplate>("Views/Popup");
+        // Stands in for the kernel's asset manager.
+        ObjectPool::SetTemplateLoader([this](std::string_view path) {
+            loads_.emplace_back(path);
+            return eng::Resources::Load<eng::ObjectTemplate>(path);
+        });
     }
+    ~ObjectPoolTest() override { ObjectPool::SetTemplateLoader(nullptr); }
 
     bool UnderPool(const SceneObject* o) const { return o->Parent() == kernel_; }
     // Ends the frame, so that destroyed objects are gone.
@@ -40,6 +47,7 @@ protected:
     SceneObject* kernel_;
     ObjectPool* pool_;
     ObjectPool::Template popup_;
+    std::vector<std::string> loads_;
 };
 
 TEST_F(ObjectPoolTest, HandsOutPremadeInstancesInOrderThenMakesNewOnes) {
@@ -153,6 +161,22 @@ TEST_F(ObjectPoolTest, PathsWithoutATemplateRecordNothing) {
     EXPECT_EQ(kernel_->GetTransform().ChildCount(), 0u);
 }
 
+TEST_F(ObjectPoolTest, PathsLoadThroughTheInstalledLoaderOnly) {
+    SceneObject* first = pool_->Allocate("Views/Popup");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->Name(), "Popup");
+    pool_->Allocate("Views/Popup");  // from the path cache
+    EXPECT_EQ(loads_, std::vector<std::string>{"Views/Popup"});
+    pool_->AddToPool("Views/Popup", 1);  // loaded afresh
+    EXPECT_EQ(loads_.size(), 2u);
+
+    ObjectPool::SetTemplateLoader(nullptr);
+    pool_->RemoveFromPool("Views/Popup");
+    EXPECT_EQ(pool_->Allocate("Views/Popup"), nullptr);  // though the resources folder holds it
+    pool_->AddToPool("Views/Popup", 1);
+    EXPECT_FALSE(pool_->IsInPool("Views/Popup"));
+}
+
 TEST_F(ObjectPoolTest, PosesCountInTheWorldForReusedAndRelativeToThePoolForNewInstances) {
     SceneObject* fresh = pool_->Allocate(popup_, {1, 2, 3}, eng::Quaternion::Identity());
     EXPECT_EQ(fresh->GetTransform().Position(), (eng::Vector3{11, 2, 3}));
@@ -160,6 +184,17 @@ TEST_F(ObjectPoolTest, PosesCountInTheWorldForReusedAndRelativeToThePoolForNewIn
     SceneObject* reused = pool_->Allocate(popup_, {1, 2, 3}, eng::Quaternion::Identity());
     EXPECT_EQ(reused, fresh);
     EXPECT_EQ(reused->GetTransform().Position(), (eng::Vector3{1, 2, 3}));
+}
+
+TEST_F(ObjectPoolTest, DebugPrintListsEveryTemplateWithItsFreeInstances) {
+    pool_->AddToPool(popup_, 2);
+    pool_->Allocate("Views/Toast");
+    eng::test::ConsoleCapture console;
+    eng::Console::SetFilter(eng::Console::kAllKinds);
+    pool_->DebugPrint();
+    EXPECT_EQ(console.Texts(eng::LogKind::Log),
+              (std::vector<std::string>{"============DebugPrint", "=========Popup 2",
+                                        "=========Toast 0"}));
 }
 
 TEST(ObjectPoolType, IsARegisteredComponent) {

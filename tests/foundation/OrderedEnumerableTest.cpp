@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "foundation/collections/OrderedEnumerable.h"
@@ -20,6 +21,17 @@ std::vector<std::string> Names(const OrderedEnumerable<Entry>& view) {
     for (const Entry& e : view) names.push_back(e.name);
     return names;
 }
+
+// A view reads its source at every walk, so it cannot be made over a temporary.
+template <class Source>
+concept CanOrder = requires(Source&& source) {
+    OrderedEnumerable<Entry>::OrderBy(std::forward<Source>(source), &Entry::group);
+    OrderedEnumerable<Entry>::OrderByDescending(std::forward<Source>(source), &Entry::group);
+};
+static_assert(CanOrder<std::vector<Entry>&>);
+static_assert(CanOrder<const std::vector<Entry>&>);
+static_assert(!CanOrder<std::vector<Entry>>);
+static_assert(!CanOrder<const std::vector<Entry>>);
 
 TEST(OrderedEnumerable, ChainsKeysAndKeepsTiesInSourceOrder) {
     std::vector<Entry> source = {{2, 1, "a"}, {1, 5, "b"}, {2, 9, "c"}, {1, 5, "d"}, {1, 7, "e"}};

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Console.h"
 #include "engine/Prefs.h"
 #include "engine/SceneObject.h"
 #include "engine/net/test/LoopbackListener.h"
@@ -10,6 +11,7 @@
 #include "engine/test/TestEngine.h"
 #include "foundation/ConfigDocumentLookup.h"
 #include "foundation/RegisterFoundation.h"
+#include "foundation/log/FrameStamp.h"
 #include "foundation/log/LoggerModules.h"
 #include "foundation/log/ServerLoggerProvider.h"
 #include "foundation/test/LogCapture.h"
@@ -36,10 +38,12 @@ protected:
         options_.fixedStep = 0.5f;
         engine_ = std::make_unique<eng::test::TestEngine>(options_);
         ServerLoggerProvider::SetServerAddress("127.0.0.1", listener_.Port());
+        eng::Console::SetFilter(eng::Console::kAllKinds);  // send failures are plain console lines
     }
     ~ServerLoggerProviderTest() override {
         engine_.reset();
         foundation::ConfigDocumentLookup::Install(nullptr);
+        eng::Console::SetFilter(consoleFilter_);
     }
 
     // Made on an inactive object, so the settings can be changed before it takes over.
@@ -60,6 +64,7 @@ protected:
         return records;
     }
 
+    const uint32_t consoleFilter_ = eng::Console::Filter();
     foundation::test::LoggerSandbox sandbox_;
     foundation::test::LogCapture capture_;  // the provider that the log server replaces
     eng::test::LoopbackListener listener_;
@@ -136,6 +141,45 @@ TEST_F(ServerLoggerProviderTest, ASendFailureDropsTheConnectionAndReportsOnTheCo
     CoreLogger::LogError("still heard");
     EXPECT_TRUE(capture_.Contains("still heard"));
     EXPECT_EQ(console.Count("socket.Send fail"), 1);
+}
+
+TEST_F(ServerLoggerProviderTest, DestroyingEitherOfTwoChainedProvidersLeavesTheOtherWorking) {
+    struct Case {
+        const char* what;
+        bool firstGoes;
+    };
+    for (const Case c : {Case{"the replaced provider goes first", true},
+                         Case{"the later provider goes first", false}}) {
+        SCOPED_TRACE(c.what);
+        capture_.Clear();
+        eng::test::LoopbackListener firstServer;
+        eng::test::LoopbackListener secondServer;
+        ServerLoggerProvider::SetServerAddress("127.0.0.1", firstServer.Port());
+        ServerLoggerProvider* first = Make();
+        ServerLoggerProvider::SetServerAddress("127.0.0.1", secondServer.Port());
+        ServerLoggerProvider* second = Make();
+        ASSERT_TRUE(first->IsConnected());
+        ASSERT_TRUE(second->IsConnected());
+        const int greeting = static_cast<int>(Greeting("0").size());
+
+        eng::SceneObject::Destroy((c.firstGoes ? first : second)->Owner());
+        engine_->RunFrames(1);
+        CoreLogger::LogWarning("Tasks", "after");
+        EXPECT_TRUE(capture_.Contains("after"));
+        // The first server also got the second provider's "provider set", passed down to it.
+        const std::string& kept = c.firstGoes ? secondServer.ReadLines(greeting + 1)
+                                              : firstServer.ReadLines(greeting + 2);
+        EXPECT_EQ(SplitRecords(kept).back(), "+log|MorvaskLog|Tasks|warning|" +
+                                                 std::string(foundation::FrameStamp().Text()) +
+                                                 ":after");
+
+        eng::SceneObject::Destroy((c.firstGoes ? second : first)->Owner());
+        engine_->RunFrames(1);
+        EXPECT_EQ(CoreLogger::Provider(), &capture_);
+        capture_.Clear();
+        CoreLogger::LogWarning("Tasks", "alone");
+        EXPECT_TRUE(capture_.Contains("alone"));
+    }
 }
 
 TEST_F(ServerLoggerProviderTest, ChoosesTheSavedAddressThenTheDocumentThenTheDefault) {

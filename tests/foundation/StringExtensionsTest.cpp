@@ -21,10 +21,10 @@ TEST(StringExtensions, KiloFormatTiers) {
         {std::numeric_limits<int32_t>::min(), "-2147483648"},
         {1000, "1.000K"},    {1500, "1.500K"},     {9999, "9.999K"},
         {10000, "10.0K"},    {12345, "12.3K"},     {999949, "999.9K"},
-        // Rounded into the next tier: read as millions, never "1000.0K".
-        {999950, "1.000M"},  {999999, "1.000M"},   {1000000, "1.000M"},
-        {1234567, "1.235M"}, {9999499, "9.999M"},  {9999999, "10.0M"},
-        {10000000, "10.0M"}, {999999999, "1.000G"}, {1000000000, "1.000G"},
+        // The tier goes by the number itself; rounding may carry the quotient to four digits.
+        {999950, "1000.0K"}, {999999, "1000.0K"},  {1000000, "1.000M"},
+        {1234567, "1.235M"}, {9999499, "9.999M"},  {9999999, "10.000M"},
+        {10000000, "10.0M"}, {999999999, "1000.0M"}, {1000000000, "1.000G"},
         {std::numeric_limits<int32_t>::max(), "2.147G"},
     };
     for (const auto& c : cases) EXPECT_EQ(KiloFormat(c.n), c.text) << c.n;

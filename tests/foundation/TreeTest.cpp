@@ -134,22 +134,28 @@ TEST_F(TreeTest, EulerTourAndVisitor) {
     EXPECT_THROW(TreeVisitor::Visit(root, {}), std::invalid_argument);
 }
 
-TEST_F(TreeTest, SnapshotKeepsChildrenThatShareAName) {
+TEST_F(TreeTest, SnapshotKeepsTheLastOfChildrenThatShareANameInTheFirstOnesPlace) {
     Transform& first = Make("X", &b1);
     Transform& onlyInFirst = Make("OnlyInFirst", &first);
+    Transform& between = Make("Y", &b1);
     Transform& second = Make("X", &b1);
+    Make("InSecond", &second);
     TreeSnapshot snapshot(b1);
     ASSERT_EQ(snapshot.Children().size(), 2u);
-    EXPECT_EQ(snapshot.Children()[0]->Root(), &first);
+    EXPECT_EQ(snapshot.Children()[0]->Root(), &second);
+    EXPECT_EQ(snapshot.Children()[1]->Root(), &between);
     EXPECT_EQ(snapshot["X"]->Root(), &second);
-    EXPECT_EQ(snapshot["Y"], nullptr);
-    EXPECT_TRUE(snapshot.Contains(&onlyInFirst));
-    EXPECT_TRUE(snapshot.Contains("OnlyInFirst"));
+    EXPECT_EQ(snapshot["Z"], nullptr);
+    EXPECT_FALSE(snapshot.Contains(&first));
+    EXPECT_FALSE(snapshot.Contains(&onlyInFirst));
+    EXPECT_FALSE(snapshot.Contains("OnlyInFirst"));
+    EXPECT_TRUE(snapshot.Contains(&second));
     EXPECT_TRUE(snapshot.Contains("X"));
+    EXPECT_TRUE(snapshot.Contains("InSecond"));
     EXPECT_FALSE(snapshot.Contains(&b2));
     EXPECT_FALSE(snapshot.Contains("B2"));
-    EXPECT_EQ(snapshot.ToString(), " B1\n\t X\n\t\t OnlyInFirst\n\t X\n");
-    EXPECT_EQ(TreeSnapshot::Print(">", *snapshot["X"]), "> X\n");
+    EXPECT_EQ(snapshot.ToString(), " B1\n\t X\n\t\t InSecond\n\t Y\n");
+    EXPECT_EQ(TreeSnapshot::Print(">", *snapshot["Y"]), "> Y\n");
 }
 
 TEST_F(TreeTest, SnapshotIsFrozen) {

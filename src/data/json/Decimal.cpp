@@ -7,6 +7,10 @@ namespace data {
 
 namespace {
 
+// So that a Decimal held in a std::any counts as a number too.
+[[maybe_unused]] const bool kHeldAsNumber =
+    foundation::ObjectExtensions::RegisterDecimalType<Decimal>();
+
 UInt128 PowerOfTen(int exponent) {
     UInt128 result = 1;
     for (int i = 0; i < exponent; ++i) result *= 10;

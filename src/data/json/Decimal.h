@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/extensions/ObjectExtensions.h"
+
 namespace data {
 
 __extension__ typedef unsigned __int128 UInt128;
@@ -47,3 +49,6 @@ private:
 };
 
 }  // namespace data
+
+template <>
+inline constexpr bool foundation::ObjectExtensions::IsDecimalType<data::Decimal> = true;

@@ -5,12 +5,15 @@
 // first reused); Clear starts the order afresh. JSON objects, tree snapshots and caches show their
 // entries in this order, so every keyed collection of the framework is built on this class.
 //
+// Every entry has its own allocation, so a reference or pointer to a value (from Find, Set or a
+// keyed read) stays good until that key is removed, whatever else is inserted meanwhile.
+//
 // A null key (pointer keys) is rejected with std::invalid_argument. Text keys can be looked up
 // with a std::string_view without making a string.
 #include <cstddef>
 #include <functional>
 #include <iterator>
-#include <optional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -46,7 +49,7 @@ public:
     using value_type = std::pair<const K, V>;
 
 private:
-    using Slot = std::optional<value_type>;
+    using Slot = std::unique_ptr<value_type>;
     using Slots = std::vector<Slot>;
 
     template <class SlotsRef, class Value>
@@ -87,6 +90,18 @@ public:
     using const_iterator = Iter<const Slots, const value_type>;
 
     Dictionary() = default;
+    Dictionary(const Dictionary& other) : free_(other.free_), index_(other.index_) {
+        slots_.reserve(other.slots_.size());
+        for (const Slot& slot : other.slots_)
+            slots_.push_back(slot ? std::make_unique<value_type>(*slot) : nullptr);
+    }
+    Dictionary(Dictionary&&) noexcept = default;
+    Dictionary& operator=(const Dictionary& other) {
+        if (this != &other) *this = Dictionary(other);
+        return *this;
+    }
+    Dictionary& operator=(Dictionary&&) noexcept = default;
+    ~Dictionary() = default;
 
     iterator begin() { return iterator(&slots_, 0); }
     iterator end() { return iterator(&slots_, slots_.size()); }
@@ -172,7 +187,7 @@ protected:
             slots_.emplace_back();
         }
         index_.emplace(key, at);
-        slots_[at].emplace(std::move(key), std::move(value));
+        slots_[at] = std::make_unique<value_type>(std::move(key), std::move(value));
         return slots_[at]->second;
     }
 

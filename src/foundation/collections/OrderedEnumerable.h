@@ -63,6 +63,12 @@ public:
     static OrderedEnumerable OrderByDescending(const Source& source, KeySelector keySelector) {
         return FromSource(source).CreateOrderedEnumerable(std::move(keySelector), DefaultKeyComparer(), true);
     }
+    // The view reads its source at every walk, so a temporary source would be gone by then.
+    template <class Source, class KeySelector>
+    static OrderedEnumerable OrderBy(const Source&& source, KeySelector keySelector) = delete;
+    template <class Source, class KeySelector>
+    static OrderedEnumerable OrderByDescending(const Source&& source,
+                                               KeySelector keySelector) = delete;
 
     // A view over the same source whose ties under this view's comparison are broken by the key.
     template <class KeySelector, class KeyComparer>

@@ -1,9 +1,25 @@
 #include "foundation/extensions/ObjectExtensions.h"
 
+#include <algorithm>
 #include <array>
-#include <typeindex>
+#include <vector>
 
 namespace foundation::ObjectExtensions {
+
+namespace {
+
+std::vector<std::type_index>& DecimalTypes() {
+    static std::vector<std::type_index> types;
+    return types;
+}
+
+}  // namespace
+
+bool RegisterDecimalType(std::type_index type) {
+    auto& types = DecimalTypes();
+    if (std::find(types.begin(), types.end(), type) == types.end()) types.push_back(type);
+    return true;
+}
 
 bool IsNumber(const std::any& value) {
     static const std::array<std::type_index, 13> kNumbers = {
@@ -14,10 +30,9 @@ bool IsNumber(const std::any& value) {
     };
     if (!value.has_value()) return false;
     const std::type_index held = value.type();
-    for (const auto& number : kNumbers) {
-        if (held == number) return true;
-    }
-    return false;
+    const auto& decimals = DecimalTypes();
+    return std::find(kNumbers.begin(), kNumbers.end(), held) != kNumbers.end() ||
+           std::find(decimals.begin(), decimals.end(), held) != decimals.end();
 }
 
 }  // namespace foundation::ObjectExtensions

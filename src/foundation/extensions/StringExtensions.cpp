@@ -69,21 +69,11 @@ constexpr std::array<Tier, 5> kTiers = {{
     {1000000000, 1e9f, 3, "G"},
 }};
 
-// Every tier but the last shows at most four digits; a fifth one after rounding ("1000.0",
-// "10.000") means the number belongs to the next tier.
-constexpr int kMaxDigits = 4;
-
 std::string Fixed(float value, int decimals) {
     char buffer[48];
     const auto result =
         std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
     return std::string(buffer, result.ptr);
-}
-
-int DigitCount(std::string_view text) {
-    int digits = 0;
-    for (const char c : text) digits += (c >= '0' && c <= '9') ? 1 : 0;
-    return digits;
 }
 
 }  // namespace
@@ -102,11 +92,8 @@ std::string KiloFormat(int32_t number) {
     if (number < kTiers[0].from) return std::to_string(number);
     std::size_t tier = kTiers.size() - 1;
     while (number < kTiers[tier].from) --tier;
-    for (;; ++tier) {
-        const Tier& t = kTiers[tier];
-        std::string text = Fixed(static_cast<float>(number) / t.divisor, t.decimals);
-        if (tier + 1 == kTiers.size() || DigitCount(text) <= kMaxDigits) return text + t.suffix;
-    }
+    const Tier& t = kTiers[tier];
+    return Fixed(static_cast<float>(number) / t.divisor, t.decimals) + t.suffix;
 }
 
 std::string KiloFormat(float number) {

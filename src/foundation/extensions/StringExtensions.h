@@ -26,8 +26,8 @@ inline bool IsNullOrEmpty(std::nullptr_t) { return true; }
 std::string SSubstring(std::string_view text, std::size_t maxLength);
 
 // 999 -> "999", 1500 -> "1.500K", 12345 -> "12.3K", 1234567 -> "1.235M", 2147483647 -> "2.147G".
-// The tier is picked after rounding, so a value never reads as "1000.0K" or "10.000M", and the
-// decimal point is always a point whatever the machine's locale.
+// The tier goes by the number, the quotient is rounded after, so 999999 -> "1000.0K" and
+// 9999999 -> "10.000M". The decimal point is always a point whatever the machine's locale.
 std::string KiloFormat(int32_t number);
 // The integer form of the largest integer not above the number, saturated to the 32-bit range
 // (not a number counts as 0).

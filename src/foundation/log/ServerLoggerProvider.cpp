@@ -51,9 +51,19 @@ std::string NodeRecord(std::string_view module) {
 
 }  // namespace
 
+std::vector<ServerLoggerProvider*>& ServerLoggerProvider::Installed() {
+    static std::vector<ServerLoggerProvider*> installed;
+    return installed;
+}
+
 ServerLoggerProvider::~ServerLoggerProvider() {
-    // The sinks point at this component: give the logger back before it goes.
-    if (CoreLogger::Provider() == this && previous_) CoreLogger::SetProvider(previous_);
+    link_->Drop();
+    if (!previous_) return;
+    std::erase(Installed(), this);
+    for (ServerLoggerProvider* later : Installed()) {
+        if (later->previous_ == this) later->previous_ = previous_;
+    }
+    if (CoreLogger::Provider() == this) CoreLogger::SetProvider(previous_);
 }
 
 CoreLogger::Sink ServerLoggerProvider::LogTrace() { return BuildLogMethod("trace", passthrough, fallbacks_[kTrace]); }
@@ -66,46 +76,47 @@ CoreLogger::Sink ServerLoggerProvider::LogCritical() { return BuildLogMethod("cr
 
 CoreLogger::Sink ServerLoggerProvider::BuildLogMethod(std::string_view severity, bool through,
                                                      CoreLogger::Sink fallback) {
-    if (through) {
-        return [this, word = std::string(severity), fallback](std::string_view module, std::string_view message) {
-            // Lines logged while connecting find the socket not yet connected: they only fall back.
-            if (IsConnected()) Send(LogRecord(module, word, message), "ServerLoggerProvider: socket.Send fail 1 ");
-            if (fallback) fallback(module, message);
-        };
-    }
-    return [this, word = std::string(severity)](std::string_view module, std::string_view message) {
-        if (IsConnected()) Send(LogRecord(module, word, message), "ServerLoggerProvider: socket.Send fail 2 ");
+    const char* failure = through ? "ServerLoggerProvider: socket.Send fail 1 "
+                                  : "ServerLoggerProvider: socket.Send fail 2 ";
+    return [link = std::weak_ptr<Link>(link_), word = std::string(severity), through, failure,
+            fallback = std::move(fallback)](std::string_view module, std::string_view message) {
+        const std::shared_ptr<Link> live = link.lock();
+        // Lines logged while connecting find the socket not yet connected: they only fall back.
+        if (live && live->Connected()) live->Send(LogRecord(module, word, message), failure);
+        // A provider that is gone swallows nothing: its lines go on down the chain.
+        if ((through || !live) && fallback) fallback(module, message);
     };
 }
 
-void ServerLoggerProvider::Send(std::string_view record, std::string_view failure) {
-    const auto result = socket_->Send(record);
+void ServerLoggerProvider::Link::Send(std::string_view record, std::string_view failure) {
+    const auto result = socket->Send(record);
     if (result.Ok()) return;
     // Dropped first, so neither this report nor later lines wait on a dead connection again.
-    DropSocket();
+    Drop();
     eng::Console::Log(std::string(failure) + result.error);
 }
 
-void ServerLoggerProvider::DropSocket() {
-    if (socket_) socket_->Close();
-    socket_.reset();
+void ServerLoggerProvider::Link::Drop() {
+    if (socket) socket->Close();
+    socket.reset();
 }
 
 void ServerLoggerProvider::Connect() {
-    DropSocket();
+    link_->Drop();
     CoreLogger::LogDebug(kModule, "creating socket...");
-    socket_ = std::make_unique<eng::TcpClient>();
-    auto result = socket_->Open();
+    auto& socket = link_->socket;
+    socket = std::make_unique<eng::TcpClient>();
+    auto result = socket->Open();
     const char* step = "socket";
     if (result.Ok()) {
         CoreLogger::LogInfo(kModule, "socket created");
-        result = socket_->SetSendTimeout(sendTimeout);
+        result = socket->SetSendTimeout(sendTimeout);
         step = "send time-out";
     }
     if (!result.Ok()) {
         CoreLogger::LogWarning(kModule, "failed to create socket: " + result.error + ", stack: " + step +
                                             " - reverting to previous logger");
-        DropSocket();
+        link_->Drop();
         return;
     }
 
@@ -113,21 +124,21 @@ void ServerLoggerProvider::Connect() {
     if (!endPoint) {
         CoreLogger::LogWarning(kModule, "failed to connect to socket: no IPv4 address and port in " +
                                             GetServerAddress().ToString());
-        DropSocket();
+        link_->Drop();
         return;
     }
     CoreLogger::LogInfo(kModule, "server is in " + endPoint->ToString());
-    result = socket_->Connect(*endPoint, connectTimeout);
+    result = socket->Connect(*endPoint, connectTimeout);
     if (!result.Ok()) {
         CoreLogger::LogWarning(kModule, "failed to connect to socket: " + result.error);
-        DropSocket();
+        link_->Drop();
         return;
     }
 
     for (const std::string& name : CoreLogger::Modules()) {
-        if (socket_->Send(NodeRecord(name)).Ok()) continue;
+        if (socket->Send(NodeRecord(name)).Ok()) continue;
         if (fallbacks_[kWarning]) fallbacks_[kWarning](kModule, "failed to send registraion of module " + name);
-        DropSocket();
+        link_->Drop();
         return;
     }
     // Sent whatever the thresholds say: the server learns that the stream has begun.
@@ -170,9 +181,10 @@ void ServerLoggerProvider::OnCreated() {
                   previous_->LogNotice(),  previous_->LogWarning(), previous_->LogError(),
                   previous_->LogCritical()};
     CoreLogger::SetProvider(this);
+    Installed().push_back(this);
     Connect();
 }
 
-void ServerLoggerProvider::OnAppQuit() { DropSocket(); }
+void ServerLoggerProvider::OnAppQuit() { link_->Drop(); }
 
 }  // namespace foundation

@@ -14,11 +14,16 @@
 // A missing server costs at most `connectTimeout` once; a failed send drops the connection, and
 // from then on lines go only to the previous provider (passthrough) or nowhere. Connect() again
 // to reconnect.
+//
+// Providers chain: one made while another is installed keeps that one's sinks as its fallbacks.
+// Sinks hold their provider's connection weakly, so once a provider is destroyed its sinks only
+// hand lines on, and the providers made after it keep working whatever the order of destruction.
 #include <array>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/Behaviour.h"
 #include "engine/net/TcpClient.h"
@@ -60,7 +65,7 @@ public:
 
     // (Re)opens the connection and announces the registered modules.
     void Connect();
-    bool IsConnected() const { return socket_ && socket_->IsConnected(); }
+    bool IsConnected() const { return link_->Connected(); }
 
     static bool HasSavedServerAddress();
     ServerAddress GetServerAddress() const;
@@ -74,12 +79,23 @@ public:
 
 private:
     enum Level { kTrace, kInfo, kDebug, kNotice, kWarning, kError, kCritical, kLevels };
-    void Send(std::string_view record, std::string_view failure);
-    void DropSocket();
+
+    // The connection, shared with the sinks (which may outlive the provider inside the sinks of a
+    // later provider).
+    struct Link {
+        std::unique_ptr<eng::TcpClient> socket;
+        bool Connected() const { return socket && socket->IsConnected(); }
+        void Send(std::string_view record, std::string_view failure);
+        void Drop();
+    };
+
+    // The providers of this kind that took over the logger and still live, so that one going away
+    // can hand its own previous provider on to the one that replaced it.
+    static std::vector<ServerLoggerProvider*>& Installed();
 
     CoreLogger::ILoggerProvider* previous_ = nullptr;
     std::array<CoreLogger::Sink, kLevels> fallbacks_;
-    std::unique_ptr<eng::TcpClient> socket_;
+    std::shared_ptr<Link> link_ = std::make_shared<Link>();
 };
 
 }  // namespace foundation

@@ -1,8 +1,10 @@
 #include "foundation/pool/ObjectPool.h"
 
+#include <algorithm>
+
+#include "engine/Console.h"
 #include "engine/Instantiate.h"
 #include "engine/ObjectTemplate.h"
-#include "engine/Resources.h"
 #include "engine/SceneObject.h"
 #include "foundation/log/CoreLogger.h"
 
@@ -17,7 +19,7 @@ bool Alive(const eng::SceneObject* object) { return object && !object->IsDestroy
 void ObjectPool::SetTemplateLoader(TemplateLoader loader) { loader_ = std::move(loader); }
 
 ObjectPool::Template ObjectPool::LoadTemplate(std::string_view path) const {
-    return loader_ ? loader_(path) : eng::Resources::Load<eng::ObjectTemplate>(path);
+    return loader_ ? loader_(path) : nullptr;
 }
 
 ObjectPool::FreeList& ObjectPool::FreeListOf(const Template& objectTemplate) {
@@ -168,6 +170,15 @@ void ObjectPool::RemoveFromPoolAll() {
     freeLists_.Clear();
     allocated_.Clear();
     paths_.Clear();
+}
+
+void ObjectPool::DebugPrint() const {
+    eng::Console::Log("============DebugPrint");
+    for (const auto& [key, list] : freeLists_) {
+        const auto free = std::count_if(list.instances.begin(), list.instances.end(),
+                                        [](const auto& instance) { return Alive(instance.Get()); });
+        eng::Console::Log("=========" + list.objectTemplate->Name() + " " + std::to_string(free));
+    }
 }
 
 }  // namespace foundation

@@ -28,8 +28,8 @@ namespace foundation {
 class ObjectPool : public eng::Component {
 public:
     using Template = std::shared_ptr<const eng::ObjectTemplate>;
-    // Loads a template by path; null when there is none. The engine's resources folder unless
-    // the kernel routes loads through its asset manager.
+    // Loads a template by path; null when there is none. The kernel installs one that asks its
+    // asset manager; without a loader no path gives a template.
     using TemplateLoader = std::function<Template(std::string_view path)>;
     static void SetTemplateLoader(TemplateLoader loader);
 
@@ -56,6 +56,10 @@ public:
     void RemoveFromPool(std::string_view path);
     // Destroys every free and every allocated instance and forgets everything.
     void RemoveFromPoolAll();
+
+    // Diagnostics for a debugger or a debug panel: writes "============DebugPrint" to the console,
+    // then one line per template, "=========<template name> <free instances>".
+    void DebugPrint() const;
 
 private:
     struct FreeList {

@@ -6,12 +6,11 @@ namespace foundation {
 
 TreeSnapshot::TreeSnapshot(eng::Transform& root) : object_(root.Owner()), name_(root.Owner()->Name()) {
     for (eng::Transform* child : root.Children()) {
-        children_.push_back(std::make_unique<TreeSnapshot>(*child));
-        childrenByName_.SetItem(children_.back()->Name(), children_.back().get());
+        children_.SetItem(child->Owner()->Name(), std::make_unique<TreeSnapshot>(*child));
     }
     allNodes_.insert(&root);
     allNodeNames_.insert(name_);
-    for (const auto& child : children_) AddChildNodes(*child);
+    for (const auto& [name, child] : children_) AddChildNodes(*child);
 }
 
 void TreeSnapshot::AddChildNodes(const TreeSnapshot& snapshot) {
@@ -20,13 +19,13 @@ void TreeSnapshot::AddChildNodes(const TreeSnapshot& snapshot) {
 }
 
 const TreeSnapshot* TreeSnapshot::operator[](std::string_view childName) const {
-    return childrenByName_.Item(childName);
+    return children_.Item(childName).get();
 }
 
 std::vector<const TreeSnapshot*> TreeSnapshot::Children() const {
     std::vector<const TreeSnapshot*> children;
-    children.reserve(children_.size());
-    for (const auto& child : children_) children.push_back(child.get());
+    children.reserve(children_.Count());
+    for (const auto& [name, child] : children_) children.push_back(child.get());
     return children;
 }
 
@@ -38,7 +37,7 @@ std::string TreeSnapshot::Print(const std::string& indentation, const TreeSnapsh
 
 void TreeSnapshot::Print(std::string& text, const std::string& indentation) const {
     detail::AppendTreeLine(text, indentation, name_);
-    for (const auto& child : children_) child->Print(text, indentation + "\t");
+    for (const auto& [name, child] : children_) child->Print(text, indentation + "\t");
 }
 
 }  // namespace foundation

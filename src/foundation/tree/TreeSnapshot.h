@@ -23,9 +23,11 @@ public:
 
     bool Contains(const eng::Transform* node) const { return allNodes_.contains(node); }
     bool Contains(std::string_view name) const { return allNodeNames_.find(name) != allNodeNames_.end(); }
-    // The snapshot of the child of that name (of the last one, when several share it), or null.
+    // Children are kept by name: of children that share a name only the last one is kept, in the
+    // place where the name first occurs, and the subtrees of the others are in none of the sets.
+    // The snapshot of the child of that name, or null.
     const TreeSnapshot* operator[](std::string_view childName) const;
-    // Every child's snapshot, in index order; children that share a name are all kept.
+    // One snapshot per distinct child name, in the order in which the names first occur.
     std::vector<const TreeSnapshot*> Children() const;
 
     // The transform the snapshot was taken of; null once its object is gone.
@@ -44,8 +46,7 @@ private:
 
     eng::Ref<eng::SceneObject> object_;
     std::string name_;
-    std::vector<std::unique_ptr<TreeSnapshot>> children_;
-    DefaultingDictionary<std::string, const TreeSnapshot*> childrenByName_{nullptr};
+    DefaultingDictionary<std::string, std::unique_ptr<TreeSnapshot>> children_{nullptr};
     std::unordered_set<const eng::Transform*> allNodes_;
     std::set<std::string, std::less<>> allNodeNames_;
 };

@@ -10,6 +10,7 @@
 #include "engine/World.h"
 #include "foundation/ConfigDocumentLookup.h"
 #include "foundation/log/LoggerModules.h"
+#include "foundation/pool/ObjectPool.h"
 #include "kernel/app/ZarnSettingsData.h"
 #include "foundation/text/Format.h"
 #include "kernel/managers/EngineAssetManager.h"
@@ -151,6 +152,13 @@ void GameApplication::OnCreated() {
         const data::DataElementPtr document = GetConfiguration(std::string(id));
         return document->IsNull() ? nlohmann::json() : nlohmann::json::parse(document->ToString());
     });
+    // The object pool loads its templates by path through the kernel's asset manager.
+    foundation::ObjectPool::SetTemplateLoader(
+        [](std::string_view path) -> foundation::ObjectPool::Template {
+            IGameApplication* kernel = Instance();
+            const auto assets = kernel ? kernel->AssetManager() : nullptr;
+            return assets ? assets->GetResource<eng::ObjectTemplate>(std::string(path)) : nullptr;
+        });
     CreateModuleContainer();
 }
 

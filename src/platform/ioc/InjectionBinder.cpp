@@ -41,13 +41,18 @@ void InjectionBinder::AddOwn(const std::shared_ptr<Binding>& binding) {
     own_.Add(binding);
 }
 
-void InjectionBinder::MoveToShared(const std::shared_ptr<Binding>& binding) {
-    if (binding->crossContext_) return;
-    for (const auto& slot : binding->slots_) own_.Remove(slot.key, binding->Name());
-    if (const auto key = shared_->Conflict(*binding)) {
-        throw BinderError("binding conflict: " + KeyText(*key, binding->Name()) +
+void InjectionBinder::CheckShared(const Binding& binding) const {
+    if (const auto key = shared_->Conflict(binding)) {
+        throw BinderError("binding conflict: " + KeyText(*key, binding.Name()) +
                           " is bound across contexts already");
     }
+}
+
+void InjectionBinder::MoveToShared(const std::shared_ptr<Binding>& binding) {
+    if (binding->crossContext_) return;
+    // Checked before anything moves: a refused move leaves the binding in this context.
+    CheckShared(*binding);
+    for (const auto& slot : binding->slots_) own_.Remove(slot.key, binding->Name());
     binding->crossContext_ = true;
     shared_->Add(binding);
 }

@@ -89,6 +89,8 @@ private:
     static std::shared_ptr<Binding> NewBinding(std::string_view name);
     void AddOwn(const std::shared_ptr<Binding>& binding);
     void MoveToShared(const std::shared_ptr<Binding>& binding);
+    // BinderError when a key of the binding is bound across contexts already.
+    void CheckShared(const Binding& binding) const;
     void ConsumeEntry(const meta::Json& entry);
     std::string KeyText(std::type_index key, std::string_view name) const;
     meta::Resolved Instance(Binding& binding, const meta::InjectRequest& request);

@@ -78,6 +78,8 @@ void InjectionBinder::ConsumeEntry(const meta::Json& entry) {
     binding->slots_ = {{key->Type(), nullptr}};
     binding->target_ = target->Type();
     binding->form_ = options.singleton ? BindingForm::Singleton : BindingForm::Type;
+    // Both stores are checked before the binding enters either: an entry that fails binds nothing.
+    if (options.crossContext) CheckShared(*binding);
     AddOwn(binding);
     if (options.crossContext) MoveToShared(binding);
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/pool/ObjectPool.h"
 #include "kernel/KernelFixture.h"
 #include "kernel/app/GameIdentity.h"
 #include "kernel/app/GameProperties.h"
@@ -140,6 +141,14 @@ TEST_F(GameApplicationTest, SharedPopupCallbacksOnlyLog) {
     ASSERT_TRUE(meta::FromJsonText(R"({"leaderboardId": "board"})", properties));
     EXPECT_EQ(identity.title, "Glimmerfall");
     EXPECT_EQ(properties.leaderboardId, "board");
+}
+
+TEST_F(GameApplicationTest, TheObjectPoolLoadsTemplatesThroughTheKernelsAssetManager) {
+    ASSERT_EQ(GameApplication::CreateInstanceSync(), kernel);
+    auto* pool = root->AddComponent<foundation::ObjectPool>();
+    EXPECT_EQ(pool->Allocate("Views/Missing"), nullptr);
+    EXPECT_TRUE(log.Contains("resource Views/Missing not found in framework paths!"));
+    EXPECT_FALSE(pool->IsInPool("Views/Missing"));
 }
 
 }  // namespace

@@ -203,10 +203,23 @@ TEST_F(ContextTest, BindingConflictsAreBinderErrors) {
     EXPECT_NO_THROW(Root().Bind<Logger>("other"));
     Child().Bind<Counter>().CrossContext();
     EXPECT_THROW(Root().Bind<Counter>().CrossContext(), ioc::BinderError);
-    EXPECT_EQ(Root().GetBinding<Counter>(), Child().GetBinding<Counter>());
+    // The move that failed left the binding where it was made.
+    ASSERT_NE(Root().GetBinding<Counter>(), nullptr);
+    EXPECT_FALSE(Root().GetBinding<Counter>()->IsCrossContext());
+    EXPECT_TRUE(Child().GetBinding<Counter>()->IsCrossContext());
     // A two-key binding conflicts on either key.
     EXPECT_THROW((Root().Bind<ICounter, Logger>()), ioc::BinderError);
     EXPECT_EQ(Root().GetBinding<ICounter>(), nullptr);
+}
+
+TEST_F(ContextTest, AMoveAcrossContextsThatConflictsOnOneKeyKeepsEveryKeyBoundHere) {
+    Child().Bind<ICounter>().To<Counter>().ToSingleton().CrossContext();
+    EXPECT_THROW((Root().Bind<Counter, ICounter>().To<Counter>().ToSingleton().CrossContext()),
+                 ioc::BinderError);
+    Counter* counter = Root().GetInstance<Counter>();
+    ASSERT_NE(counter, nullptr);
+    EXPECT_EQ(Root().GetInstance<ICounter>(), static_cast<ICounter*>(counter));
+    EXPECT_NE(Child().GetInstance<ICounter>(), static_cast<ICounter*>(counter));  // the shared one
 }
 
 TEST_F(ContextTest, NamedBindingsAreDistinctFromUnnamedOnes) {
