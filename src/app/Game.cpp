@@ -7,6 +7,7 @@
 #include "kernel/RegisterKernel.h"
 #include "meta/Registry.h"
 #include "presentation/RegisterPresentation.h"
+#include "publishing/RegisterPublishing.h"
 
 namespace app {
 
@@ -21,6 +22,7 @@ void RegisterAll(meta::Registry& registry) {
     kernel::RegisterKernel(registry);
     data::RegisterData(registry);
     presentation::RegisterPresentation(registry);
+    publishing::RegisterPublishing(registry);
 }
 
 void StartGame() { eng::SceneManager::LoadScene(kStartupSceneIndex); }
