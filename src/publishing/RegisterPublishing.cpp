@@ -9,18 +9,22 @@
 #include "publishing/yoxa/YOxaCoreInitializer.h"
 #include "publishing/yoxa/YoxaCrashToolService.h"
 #include "publishing/yoxa/YoxaEventSystem.h"
+#include "publishing/yoxa/YoxaVersionsMgr.h"
 
 namespace publishing {
 
 void RegisterPublishing(meta::Registry& registry) {
     registry.Type<QxPIncludedServicesScriptableObject>().Base<eng::DataAsset>();
+    registry.Type<YoxaInternalSettingsData>().Base<eng::DataAsset>();
     registry.Type<QxPGameObject>().Base<eng::Behaviour>();
-    registry.Type<CoreDelegate>().Base<eng::Behaviour>().Method("OnNewQxPSession", &CoreDelegate::OnNewQxPSession);
+    registry.Type<CoreDelegate>().Base<eng::Behaviour>().Method("OnNewQxPSession",
+                                                                &CoreDelegate::OnNewQxPSession);
     registry.Type<PrivacySettingsDelegate>()
         .Base<eng::Behaviour>()
         .Method("OnRemoteConsentModeReady", &PrivacySettingsDelegate::OnRemoteConsentModeReady)
         .Method("OnConsentProcessDone", &PrivacySettingsDelegate::OnConsentProcessDone)
-        .Method("OnPrivacySettingsPopUpClosed", &PrivacySettingsDelegate::OnPrivacySettingsPopUpClosed);
+        .Method("OnPrivacySettingsPopUpClosed",
+                &PrivacySettingsDelegate::OnPrivacySettingsPopUpClosed);
     registry.Type<InterstitialsDelegate>()
         .Base<eng::Behaviour>()
         .Method("OnInterstitialLoaded", &InterstitialsDelegate::OnInterstitialLoaded)
@@ -70,13 +74,15 @@ void RegisterPublishing(meta::Registry& registry) {
         .Method("applicationDidBecomeActive", &H::applicationDidBecomeActive)
         .Method("applicationWillResignActive", &H::applicationWillResignActive);
 
-    registry.Type<YOxaCoreInitializer>().Implements<kernel::IYoxaCoreInitializer, kernel::IService>();
+    registry.Type<YOxaCoreInitializer>()
+        .Implements<kernel::IYoxaCoreInitializer, kernel::IService>();
     registry.Type<SetupYoxaCommand>();
     registry.Type<YOxaCoreServices>().Implements<kernel::IYoxaCoreServices>();
     registry.Type<YOxaCrashTools>().Implements<kernel::ICrashTools>();
     registry.Type<AppInfoService>().Implements<kernel::IAppInfo>();
     registry.Type<ShareService>().Implements<kernel::IShareService>();
-    registry.Type<EngineNotifications>().Implements<kernel::ILocalNotificationServices, kernel::IService>();
+    registry.Type<EngineNotifications>()
+        .Implements<kernel::ILocalNotificationServices, kernel::IService>();
     registry.Type<YoxaSessionStartSignal>();
     registry.Type<YoxaRestartAppSignal>();
     registry.Type<ParentalGateClosedSignal>();

@@ -15,7 +15,8 @@ Value Object::Invoke(const std::string& method, const Args& args) const {
     return *result;
 }
 
-Class::Class(std::string name) : name_(std::move(name)), statics_(Runtime::Current().FindClass(name_)) {}
+Class::Class(std::string name)
+    : name_(std::move(name)), statics_(Runtime::Current().FindClass(name_)) {}
 
 Object Class::GetStatic(const std::string& field) const {
     if (!statics_) return {};
@@ -27,6 +28,8 @@ Object Class::Construct(const Args& args) const {
     return Object(Runtime::Current().Construct(name_, args));
 }
 
-ObjectPtr MakeProxy(std::string interfaceName) { return std::make_shared<NativeObject>(std::move(interfaceName)); }
+ObjectPtr MakeProxy(std::string interfaceName) {
+    return std::make_shared<NativeObject>(std::move(interfaceName));
+}
 
 }  // namespace native

@@ -31,12 +31,16 @@ public:
     explicit NativeObject(std::string className) : className_(std::move(className)) {}
     const std::string& ClassName() const { return className_; }
 
-    void Define(std::string name, Method method) { methods_.insert_or_assign(std::move(name), std::move(method)); }
+    void Define(std::string name, Method method) {
+        methods_.insert_or_assign(std::move(name), std::move(method));
+    }
     bool Has(std::string_view name) const { return methods_.find(name) != methods_.end(); }
     // Empty when the object has no method of that name.
     std::optional<Value> Invoke(std::string_view name, const Args& args) const;
 
-    void SetField(std::string name, Value value) { fields_.insert_or_assign(std::move(name), std::move(value)); }
+    void SetField(std::string name, Value value) {
+        fields_.insert_or_assign(std::move(name), std::move(value));
+    }
     std::optional<Value> Field(std::string_view name) const;
 
 private:

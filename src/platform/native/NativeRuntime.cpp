@@ -50,7 +50,8 @@ ObjectPtr Runtime::FindProxy(const std::string& interfaceName) const {
 }
 
 void Runtime::SendMessage(std::string objectName, std::string method, std::string text) {
-    queue_.push_back({false, std::move(objectName), std::move(method), Args{Value(std::move(text))}});
+    queue_.push_back(
+        {false, std::move(objectName), std::move(method), Args{Value(std::move(text))}});
 }
 
 void Runtime::CallProxy(std::string interfaceName, std::string method, Args args) {

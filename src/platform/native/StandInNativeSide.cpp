@@ -22,10 +22,10 @@ struct SourceNames {
 };
 
 constexpr SourceNames kSources[] = {
-    {AdSource::Interstitial, "getInterstitials", "show", "isReady", "OnInterstitialLoaded", "OnInterstitialShown",
-     "OnInterstitialClosed"},
-    {AdSource::RewardedAds, "getRewardedAds", "show", "isReady", "OnRewardedAdsReady", "OnRewardedAdsShown",
-     "OnRewardedAdsClosed"},
+    {AdSource::Interstitial, "getInterstitials", "show", "isReady", "OnInterstitialLoaded",
+     "OnInterstitialShown", "OnInterstitialClosed"},
+    {AdSource::RewardedAds, "getRewardedAds", "show", "isReady", "OnRewardedAdsReady",
+     "OnRewardedAdsShown", "OnRewardedAdsClosed"},
     {AdSource::CrossPromotion, "getCrossPromotion", "show", "isReady", "OnCrossPromotionReady",
      "OnCrossPromotionShown", "OnCrossPromotionClosed"},
     {AdSource::Promotion, "getPromotion", "showStand", "isStandReady", "OnPromotionLoaded", "",
@@ -44,8 +44,8 @@ const std::map<std::string, std::vector<std::string>> kRecordingServices = {
     {"getCrashTool", {"addBreadCrumb", "clearAllBreadCrumbs"}},
     {"getAnalytics",
      {"logEvent", "endLogEvent", "addExtras", "removeExtras", "getRemoteValue", "getStringValue",
-      "getRemoteDictionaryForKeys", "didFetchComplete", "getFirebaseInstanceId", "getFirebaseCurrentConfig",
-      "ddnaIsReady"}},
+      "getRemoteDictionaryForKeys", "didFetchComplete", "getFirebaseInstanceId",
+      "getFirebaseCurrentConfig", "ddnaIsReady"}},
     {"getAppsFlyer", {"logEvent"}},
     {"getPopUpMgr", {"onShow", "onClose", "setLevel"}},
     {"getNativeCampaign", {"isReady", "onShown", "onHidden", "onClicked"}},
@@ -60,7 +60,8 @@ StandInNativeSide::StandInNativeSide(Runtime& runtime) : runtime_(runtime) {
     }
     activity_ = MakeActivity();
     auto activityClass = std::make_shared<NativeObject>(kActivityClass);
-    activityClass->Define("getActivityInstance", [this](const Args&) -> Value { return activity_; });
+    activityClass->Define("getActivityInstance",
+                          [this](const Args&) -> Value { return activity_; });
     runtime_.DefineClass(kActivityClass, activityClass);
 
     auto sdk = std::make_shared<NativeObject>(kSdkServiceManagerClass);
@@ -70,41 +71,43 @@ StandInNativeSide::StandInNativeSide(Runtime& runtime) : runtime_(runtime) {
     });
     runtime_.DefineClass(kSdkServiceManagerClass, sdk);
 
-    runtime_.DefineClass(kPermissionsClass, std::make_shared<NativeObject>(kPermissionsClass), [this](const Args&) {
-        auto bridge = std::make_shared<NativeObject>(kPermissionsClass);
-        bridge->Define("checkSelfPermission", [this](const Args& a) -> Value {
-            Record("permissions", "checkSelfPermission", a);
-            return granted_.count(ValueAs<std::string>(a.empty() ? Value{} : a[0])) > 0;
+    runtime_.DefineClass(
+        kPermissionsClass, std::make_shared<NativeObject>(kPermissionsClass), [this](const Args&) {
+            auto bridge = std::make_shared<NativeObject>(kPermissionsClass);
+            bridge->Define("checkSelfPermission", [this](const Args& a) -> Value {
+                Record("permissions", "checkSelfPermission", a);
+                return granted_.count(ValueAs<std::string>(a.empty() ? Value{} : a[0])) > 0;
+            });
+            bridge->Define("shouldShowRequestPermissionRationale", [this](const Args& a) -> Value {
+                Record("permissions", "shouldShowRequestPermissionRationale", a);
+                return false;
+            });
+            bridge->Define("requestPermissions", [this](const Args& a) -> Value {
+                Record("permissions", "requestPermissions", a);
+                std::stringstream names(ValueAs<std::string>(a.empty() ? Value{} : a[0]));
+                std::string name, answer;
+                while (std::getline(names, name, ';')) {
+                    if (name.empty()) continue;
+                    if (!answer.empty()) answer += ";";
+                    answer += name + ";" + Bool(granted_.count(name) > 0);
+                }
+                ToHub("OnPermissionsRequestResult", answer);
+                return {};
+            });
+            return bridge;
         });
-        bridge->Define("shouldShowRequestPermissionRationale", [this](const Args& a) -> Value {
-            Record("permissions", "shouldShowRequestPermissionRationale", a);
-            return false;
-        });
-        bridge->Define("requestPermissions", [this](const Args& a) -> Value {
-            Record("permissions", "requestPermissions", a);
-            std::stringstream names(ValueAs<std::string>(a.empty() ? Value{} : a[0]));
-            std::string name, answer;
-            while (std::getline(names, name, ';')) {
-                if (name.empty()) continue;
-                if (!answer.empty()) answer += ";";
-                answer += name + ";" + Bool(granted_.count(name) > 0);
-            }
-            ToHub("OnPermissionsRequestResult", answer);
-            return {};
-        });
-        return bridge;
-    });
 
-    runtime_.DefineClass(kAppLauncherClass, std::make_shared<NativeObject>(kAppLauncherClass), [this](const Args&) {
-        return Recorded(kAppLauncherClass, {"OpenAppImpl"});
-    });
+    runtime_.DefineClass(
+        kAppLauncherClass, std::make_shared<NativeObject>(kAppLauncherClass),
+        [this](const Args&) { return Recorded(kAppLauncherClass, {"OpenAppImpl"}); });
 }
 
 void StandInNativeSide::SetActivityMissing(bool missing) {
-    runtime_.FindClass(kActivityClass)->Define("getActivityInstance", [this, missing](const Args&) -> Value {
-        if (missing) return {};
-        return activity_;
-    });
+    runtime_.FindClass(kActivityClass)
+        ->Define("getActivityInstance", [this, missing](const Args&) -> Value {
+            if (missing) return {};
+            return activity_;
+        });
 }
 
 void StandInNativeSide::SetReady(AdSource source, bool ready) {
@@ -114,7 +117,8 @@ void StandInNativeSide::SetReady(AdSource source, bool ready) {
 }
 
 int StandInNativeSide::CallCount(const std::string& method) const {
-    return static_cast<int>(std::count_if(calls_.begin(), calls_.end(), [&](const Call& c) { return c.method == method; }));
+    return static_cast<int>(std::count_if(calls_.begin(), calls_.end(),
+                                          [&](const Call& c) { return c.method == method; }));
 }
 
 const StandInNativeSide::Call* StandInNativeSide::LastCall(const std::string& method) const {
@@ -138,11 +142,14 @@ void StandInNativeSide::EngineStart(const Args& args) {
     Record(kSdkServiceManagerClass, "engineStart", args);
     if (started_) return;
     started_ = true;
-    if (remoteConsentMode_) ToPlugins("OnRemoteConsentModeReady", "{\"consentFormType\":\"" + *remoteConsentMode_ + "\"}");
+    if (remoteConsentMode_)
+        ToPlugins("OnRemoteConsentModeReady",
+                  "{\"consentFormType\":\"" + *remoteConsentMode_ + "\"}");
     consentDueAt_ = eng::Time::UnscaledTime() + consentDelay_;
 }
 
-void StandInNativeSide::Record(const std::string& target, const std::string& method, const Args& args) {
+void StandInNativeSide::Record(const std::string& target, const std::string& method,
+                               const Args& args) {
     calls_.push_back({target, method, args});
 }
 
@@ -160,7 +167,8 @@ void StandInNativeSide::SendReady(AdSource source) {
     ToPlugins(n.loaded, "{\"loaded\":" + Bool(ready_[source]) + ",\"error\":\"\"}");
 }
 
-ObjectPtr StandInNativeSide::Recorded(const std::string& name, const std::vector<std::string>& methods) {
+ObjectPtr StandInNativeSide::Recorded(const std::string& name,
+                                      const std::vector<std::string>& methods) {
     auto object = std::make_shared<NativeObject>(name);
     for (const std::string& method : methods) {
         object->Define(method, [this, name, method](const Args& a) -> Value {
@@ -182,7 +190,8 @@ ObjectPtr StandInNativeSide::MakeActivity() {
         return serviceManager_;
     });
     activity->Define("getPackageInfo", [](const Args&) -> Value {
-        return std::string("{\"packageName\":\"com.studio.glimmerfall\",\"versionName\":\"1.0.0\"}");
+        return std::string(
+            "{\"packageName\":\"com.studio.glimmerfall\",\"versionName\":\"1.0.0\"}");
     });
     return activity;
 }
@@ -194,11 +203,15 @@ ObjectPtr StandInNativeSide::MakeServiceManager() {
         return consumesBackKey_;
     });
     auto connectivity = std::make_shared<NativeObject>("ConnectivityManager");
-    connectivity->Define("isConnectedToTheInternet", [this](const Args&) -> Value { return online_; });
-    manager->Define("getConnectivityManager", [connectivity](const Args&) -> Value { return connectivity; });
+    connectivity->Define("isConnectedToTheInternet",
+                         [this](const Args&) -> Value { return online_; });
+    manager->Define("getConnectivityManager",
+                    [connectivity](const Args&) -> Value { return connectivity; });
     auto configuration = std::make_shared<NativeObject>("QxpConfiguration");
-    configuration->Define("getConfiguration", [](const Args&) -> Value { return std::string("{}"); });
-    manager->Define("getQxpConfiguration", [configuration](const Args&) -> Value { return configuration; });
+    configuration->Define("getConfiguration",
+                          [](const Args&) -> Value { return std::string("{}"); });
+    manager->Define("getQxpConfiguration",
+                    [configuration](const Args&) -> Value { return configuration; });
     auto sessions = std::make_shared<NativeObject>("SessionMgr");
     sessions->Define("getSessionNumber", [this](const Args&) -> Value { return sessionNumber_; });
     manager->Define("getSessionMgr", [sessions](const Args&) -> Value { return sessions; });
@@ -245,8 +258,9 @@ ObjectPtr StandInNativeSide::MakeAdSource(const std::string& getter, AdSource so
         Record(getter, names.show, a);
         if (!showAccepted_[source]) return false;
         if (*names.shown) ToPlugins(names.shown);
-        ToPlugins(names.closed,
-                  source == AdSource::RewardedAds ? "{\"shouldReward\":" + Bool(shouldReward_) + "}" : "");
+        ToPlugins(names.closed, source == AdSource::RewardedAds
+                                    ? "{\"shouldReward\":" + Bool(shouldReward_) + "}"
+                                    : "");
         return true;
     });
     return service;
@@ -270,14 +284,17 @@ ObjectPtr StandInNativeSide::MakePrivacySettings(const std::string& getter) {
         age_ = ValueAs<int32_t>(a.empty() ? Value{} : a[0]);
         return {};
     });
-    service->Define("shouldShowAgeGate", [this](const Args&) -> Value { return shouldShowAgeGate_; });
+    service->Define("shouldShowAgeGate",
+                    [this](const Args&) -> Value { return shouldShowAgeGate_; });
     service->Define("isCcpaJurisdiction", [](const Args&) -> Value { return false; });
-    service->Define("getAudienceModeStr", [](const Args&) -> Value { return std::string("mixed"); });
+    service->Define("getAudienceModeStr",
+                    [](const Args&) -> Value { return std::string("mixed"); });
     return service;
 }
 
 ObjectPtr StandInNativeSide::MakeSocial(const std::string& getter) {
-    auto service = Recorded(getter, {"setPlayerScore", "showLeaderboard", "reportProgress", "showAchievements"});
+    auto service = Recorded(
+        getter, {"setPlayerScore", "showLeaderboard", "reportProgress", "showAchievements"});
     service->Define("signIn", [this, getter](const Args& a) -> Value {
         Record(getter, "signIn", a);
         signedIn_ = signInResult_;

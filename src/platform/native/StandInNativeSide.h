@@ -27,11 +27,15 @@ namespace native {
 class Runtime;
 
 inline constexpr const char* kPluginsObject = "QxPluginsGameObject";
-inline constexpr const char* kActivityClass = "com.morvask.qxplugins.qxpengine.QxPEngineMainActivity";
+inline constexpr const char* kActivityClass =
+    "com.morvask.qxplugins.qxpengine.QxPEngineMainActivity";
 inline constexpr const char* kSdkServiceManagerClass = "com.morvask.yoxakit.core.ServiceManager";
-inline constexpr const char* kPermissionsClass = "com.morvask.yoxakit.core.utils.permissions.AndroidPermissionsWrapper";
-inline constexpr const char* kAppLauncherClass = "com.morvask.qxplugins.qxpcore.common.QxPAppLauncher";
-inline constexpr const char* kSyncDelegateInterface = "com.morvask.yoxakit.services.EngineSyncDelegate";
+inline constexpr const char* kPermissionsClass =
+    "com.morvask.yoxakit.core.utils.permissions.AndroidPermissionsWrapper";
+inline constexpr const char* kAppLauncherClass =
+    "com.morvask.qxplugins.qxpcore.common.QxPAppLauncher";
+inline constexpr const char* kSyncDelegateInterface =
+    "com.morvask.yoxakit.services.EngineSyncDelegate";
 
 enum class AdSource { Interstitial, RewardedAds, CrossPromotion, Promotion };
 

@@ -20,24 +20,42 @@ struct SourceState {
 
 struct InterstitialsTag {
     static QxPAdSource::Names Names() {
-        return {"QxPInterstitials", "getInterstitials", "show", "isReady", "OnInterstitialClosed", "",
+        return {"QxPInterstitials",
+                "getInterstitials",
+                "show",
+                "isReady",
+                "OnInterstitialClosed",
+                "",
                 &QxPIncludedServicesScriptableObject::interstitials};
     }
 };
 struct RewardedTag {
     static QxPAdSource::Names Names() {
-        return {"QxPRewardedAds", "getRewardedAds", "show", "isReady", "OnRewardedAdsClosed",
-                "{\"shouldReward\":true}", &QxPIncludedServicesScriptableObject::rvs};
+        return {"QxPRewardedAds",
+                "getRewardedAds",
+                "show",
+                "isReady",
+                "OnRewardedAdsClosed",
+                "{\"shouldReward\":true}",
+                &QxPIncludedServicesScriptableObject::rvs};
     }
 };
 struct CrossPromotionTag {
     static QxPAdSource::Names Names() {
-        return {"QxPCrossPromotion", "getCrossPromotion", "show", "isReady", "OnCrossPromotionClosed", "", Flag{}};
+        return {"QxPCrossPromotion",
+                "getCrossPromotion",
+                "show",
+                "isReady",
+                "OnCrossPromotionClosed",
+                "",
+                Flag{}};
     }
 };
 struct PromotionTag {
     static QxPAdSource::Names Names() {
-        return {"QxPPromotion", "getPromotion", "showStand", "isStandReady", "OnPromotionClosed", "", Flag{}};
+        return {"QxPPromotion", "getPromotion",      "showStand",
+                "isStandReady", "OnPromotionClosed", "",
+                Flag{}};
     }
 };
 
@@ -47,7 +65,8 @@ QxPAdSource& Source() {
 }
 
 // The "loaded" field of a loaded message; a message without one is logged and dropped.
-std::optional<bool> Loaded(const char* receiver, const std::string& message, std::string* error = nullptr) {
+std::optional<bool> Loaded(const char* receiver, const std::string& message,
+                           std::string* error = nullptr) {
     const auto object = ParseMessageObject(message);
     const auto loaded = object ? BoolField(*object, "loaded") : std::nullopt;
     if (!loaded) {
@@ -70,7 +89,9 @@ bool QxPInterstitials::Show(const std::string& location, std::function<void()> o
     });
 }
 bool QxPInterstitials::IsReady() { return Source<InterstitialsTag>().IsReady(); }
-kernel::Event<bool>& QxPInterstitials::ReadyEvent() { return Source<InterstitialsTag>().ReadyEvent; }
+kernel::Event<bool>& QxPInterstitials::ReadyEvent() {
+    return Source<InterstitialsTag>().ReadyEvent;
+}
 
 bool QxPRewardedAds::Show(const std::string& location, std::function<void(bool)> onResult) {
     return Source<RewardedTag>().Show(location, std::move(onResult));
@@ -84,7 +105,9 @@ bool QxPCrossPromotion::Show(const std::string& location, std::function<void()> 
     });
 }
 bool QxPCrossPromotion::IsReady() { return Source<CrossPromotionTag>().IsReady(); }
-kernel::Event<bool>& QxPCrossPromotion::ReadyEvent() { return Source<CrossPromotionTag>().ReadyEvent; }
+kernel::Event<bool>& QxPCrossPromotion::ReadyEvent() {
+    return Source<CrossPromotionTag>().ReadyEvent;
+}
 
 bool QxPPromotion::ShowStand(const std::string& location, std::function<void()> onContinue) {
     return Source<PromotionTag>().Show(location, [onContinue](bool) {
@@ -116,7 +139,9 @@ void RewardedAdsDelegate::OnRewardedAdsClosed(const std::string& message) {
     // An unreadable close still ends the video; without a decision there is no reward.
     const auto object = ParseMessageObject(message);
     const auto reward = object ? BoolField(*object, "shouldReward") : std::nullopt;
-    if (!reward) eng::Console::LogError("RewardedAdsDelegate::OnRewardedAdsClosed: unreadable message, no reward");
+    if (!reward)
+        eng::Console::LogError(
+            "RewardedAdsDelegate::OnRewardedAdsClosed: unreadable message, no reward");
     Source<RewardedTag>().OnClosed(reward.value_or(false));
 }
 
@@ -127,7 +152,8 @@ void CrossPromotionDelegate::OnCrossPromotionReady(const std::string& message) {
     if (*loaded) {
         eng::Console::Log("CrossPromotionDelegate::OnCrossPromotionReady: ready");
     } else {
-        eng::Console::LogWarning("CrossPromotionDelegate::OnCrossPromotionReady: not ready. error -" + error);
+        eng::Console::LogWarning(
+            "CrossPromotionDelegate::OnCrossPromotionReady: not ready. error -" + error);
     }
     Source<CrossPromotionTag>().ReadyEvent.Raise(*loaded);
 }
@@ -142,6 +168,8 @@ void CrossPromotionDelegate::OnCrossPromotionClosed(const std::string&) {
 void PromotionDelegate::OnPromotionLoaded(const std::string& message) {
     RaiseReady(Source<PromotionTag>(), "PromotionDelegate::OnPromotionLoaded", message);
 }
-void PromotionDelegate::OnPromotionClosed(const std::string&) { Source<PromotionTag>().OnClosed(true); }
+void PromotionDelegate::OnPromotionClosed(const std::string&) {
+    Source<PromotionTag>().OnClosed(true);
+}
 
 }  // namespace publishing

@@ -62,14 +62,16 @@ native::Object ServiceManager() {
         native::Object activity = Activity();
         if (!activity) {
             eng::Console::LogError(
-                "QxPCore::AndroidImpl:GetServiceJavaObject could not get instance of QxPEngineMainActivity.");
+                "QxPCore::AndroidImpl:GetServiceJavaObject could not get instance of "
+                "QxPEngineMainActivity.");
             return {};
         }
         s.managerFetched = true;
         s.serviceManager = activity.Call<native::Object>("getServiceManager");
         if (!s.serviceManager) {
             eng::Console::LogError(
-                "QxPCore::AndroidImpl:GetServiceJavaObject could not get instance of native android service "
+                "QxPCore::AndroidImpl:GetServiceJavaObject could not get instance of native "
+                "android service "
                 "manager.");
         }
     }
@@ -81,11 +83,13 @@ native::Object ServiceManager() {
 void QxPGameObject::OnStarted() { Owner()->DontDestroyOnLoad(); }
 
 void QxPGameObject::OnAppFocus(bool focused) {
-    eng::Console::Log(std::string("QxPCore::QxPGameObject:OnApplicationFocus:focus=") + (focused ? "True" : "False"));
+    eng::Console::Log(std::string("QxPCore::QxPGameObject:OnApplicationFocus:focus=") +
+                      (focused ? "True" : "False"));
 }
 
 void QxPGameObject::OnAppPaused(bool paused) {
-    eng::Console::Log(std::string("QxPCore::QxPGameObject:OnApplicationPause:pause=") + (paused ? "True" : "False"));
+    eng::Console::Log(std::string("QxPCore::QxPGameObject:OnApplicationPause:pause=") +
+                      (paused ? "True" : "False"));
 }
 
 void CoreDelegate::OnNewQxPSession(const std::string&) { S().newSession.Raise(); }
@@ -99,7 +103,8 @@ void QxPCore::Setup() {
         return;
     }
     eng::Console::Log("QxPCore::Setup");
-    s.includedServices = eng::Resources::Load<QxPIncludedServicesScriptableObject>("qxpIncludedServices");
+    s.includedServices =
+        eng::Resources::Load<QxPIncludedServicesScriptableObject>("qxpIncludedServices");
     eng::SceneObject& plugins = PluginsObject();
     for (const auto& [name, add] : kClassList) {
         if (!add) continue;
@@ -113,7 +118,8 @@ void QxPCore::Setup() {
         if (activity) {
             activity.Call("setup");
         } else {
-            eng::Console::LogError("QxPCore::AndroidImpl:Setup could not get instance of QxPEngineMainActivity.");
+            eng::Console::LogError(
+                "QxPCore::AndroidImpl:Setup could not get instance of QxPEngineMainActivity.");
         }
     }
     // Nothing in this game asks for the advertising identifier, and no analytics agent is built in.
@@ -124,7 +130,9 @@ void QxPCore::Setup() {
 
 bool QxPCore::Initialized() { return S().initialized; }
 
-std::shared_ptr<QxPIncludedServicesScriptableObject> QxPCore::IncludedServices() { return S().includedServices; }
+std::shared_ptr<QxPIncludedServicesScriptableObject> QxPCore::IncludedServices() {
+    return S().includedServices;
+}
 
 bool QxPCore::OnBackPressed() {
     if (!IsAndroid()) return false;
@@ -136,7 +144,9 @@ bool QxPCore::OnBackPressed() {
 
 bool QxPCore::IsConnectedToTheInternet() {
     if (!IsAndroid()) return true;
-    return ServiceManager().Call<native::Object>("getConnectivityManager").Call<bool>("isConnectedToTheInternet");
+    return ServiceManager()
+        .Call<native::Object>("getConnectivityManager")
+        .Call<bool>("isConnectedToTheInternet");
 }
 
 native::Object QxPCore::GetServiceJavaObject(const std::string& getterName) {
@@ -146,16 +156,21 @@ native::Object QxPCore::GetServiceJavaObject(const std::string& getterName) {
 
 native::Object QxPCore::GetCurrentActivity() { return IsAndroid() ? Activity() : native::Object(); }
 
-std::string QxPCore::GetPackageInfo() { return GetCurrentActivity().Call<std::string>("getPackageInfo"); }
+std::string QxPCore::GetPackageInfo() {
+    return GetCurrentActivity().Call<std::string>("getPackageInfo");
+}
 
 std::string QxPCore::GetConfigurationJson(const std::string& serviceName) {
     if (!IsAndroid()) return {};
-    return ServiceManager().Call<native::Object>("getQxpConfiguration").Call<std::string>("getConfiguration", serviceName);
+    return ServiceManager()
+        .Call<native::Object>("getQxpConfiguration")
+        .Call<std::string>("getConfiguration", serviceName);
 }
 
 eng::SceneObject& QxPCore::PluginsObject() {
     CoreState& s = S();
-    if (eng::SceneObject* existing = s.plugins.Get(); existing && !existing->IsDestroyPending()) return *existing;
+    if (eng::SceneObject* existing = s.plugins.Get(); existing && !existing->IsDestroyPending())
+        return *existing;
     eng::SceneObject* object = eng::SceneObject::Create(native::kPluginsObject);
     object->AddComponent<QxPGameObject>();
     s.plugins = eng::Ref<eng::SceneObject>(object);

@@ -2,10 +2,9 @@
 // Reading the JSON objects that native callbacks carry. Text that is not a JSON object, or a key
 // that is missing or of another kind, gives nothing: the caller logs and drops the message.
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 namespace publishing {
 

@@ -18,7 +18,8 @@ struct NoticeState {
 void QxPNotice::Show(const std::string& resource) {
     CloseOpen();
     eng::SceneObject* notice = nullptr;
-    if (auto tmpl = eng::Resources::Load<eng::ObjectTemplate>(resource)) notice = eng::Instantiate(*tmpl);
+    if (auto tmpl = eng::Resources::Load<eng::ObjectTemplate>(resource))
+        notice = eng::Instantiate(*tmpl);
     if (!notice) notice = eng::SceneObject::Create(resource);
     RunState<NoticeState>().open = eng::Ref<eng::SceneObject>(notice);
 }

@@ -9,8 +9,9 @@ namespace publishing {
 
 namespace {
 struct PrivacyState {
-    QxPNativeService native{"getPrivacySettings", &QxPIncludedServicesScriptableObject::privacySettings,
-                            "QxPPrivacySettings::AndroidImpl: failed to get privacy settings native instance."};
+    QxPNativeService native{
+        "getPrivacySettings", &QxPIncludedServicesScriptableObject::privacySettings,
+        "QxPPrivacySettings::AndroidImpl: failed to get privacy settings native instance."};
     std::function<void()> onConsentDone;
     std::function<void()> onPopUpClosed;
     kernel::Event<ConsentFormType> remoteConsentModeReady;
@@ -31,22 +32,28 @@ void QxPPrivacySettings::ShowPrivacySettings(std::function<void()> onClosed) {
 }
 void QxPPrivacySettings::SetAge(int age) { S().native.Call("setAge", static_cast<int32_t>(age)); }
 bool QxPPrivacySettings::ShouldShowAgeGate() { return S().native.Call<bool>("shouldShowAgeGate"); }
-bool QxPPrivacySettings::IsCcpaJurisdiction() { return S().native.Call<bool>("isCcpaJurisdiction"); }
+bool QxPPrivacySettings::IsCcpaJurisdiction() {
+    return S().native.Call<bool>("isCcpaJurisdiction");
+}
 AudienceMode QxPPrivacySettings::GetAudienceMode() {
     return AudienceModeFromText(S().native.Call<std::string>("getAudienceModeStr"));
 }
 kernel::Event<ConsentFormType>& QxPPrivacySettings::OnRemoteConsentModeReadyEvent() {
     return S().remoteConsentModeReady;
 }
-void QxPPrivacySettings::Register(std::function<void()> onConsentDone) { S().onConsentDone = std::move(onConsentDone); }
+void QxPPrivacySettings::Register(std::function<void()> onConsentDone) {
+    S().onConsentDone = std::move(onConsentDone);
+}
 
 void PrivacySettingsDelegate::OnRemoteConsentModeReady(const std::string& message) {
     const auto object = ParseMessageObject(message);
     if (!object) {
-        eng::Console::LogError("QxPPrivacySettings::OnRemoteConsentModeReady failed to serialize message.");
+        eng::Console::LogError(
+            "QxPPrivacySettings::OnRemoteConsentModeReady failed to serialize message.");
         return;
     }
-    const ConsentFormType type = ConsentFormTypeFromText(TextField(*object, "consentFormType").value_or(""));
+    const ConsentFormType type =
+        ConsentFormTypeFromText(TextField(*object, "consentFormType").value_or(""));
     // Event has no subscriber count; raising an empty one is harmless, the log tells it apart.
     S().remoteConsentModeReady.Raise(type);
 }

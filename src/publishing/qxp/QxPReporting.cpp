@@ -17,11 +17,13 @@ struct AnalyticsState {
                             "QxPAnalytics::AndroidImpl: failed to get native instance."};
 };
 struct AppsFlyerState {
-    QxPNativeService native{"getAppsFlyer", &QxPIncludedServicesScriptableObject::appsFlyer,
-                            "QxPAppsFlyer::AndroidImpl: failed to get AppsFlyer Tool native instance."};
+    QxPNativeService native{
+        "getAppsFlyer", &QxPIncludedServicesScriptableObject::appsFlyer,
+        "QxPAppsFlyer::AndroidImpl: failed to get AppsFlyer Tool native instance."};
 };
 struct PopupState {
-    QxPNativeService native{"getPopUpMgr", nullptr, "QxPPopupMgr::AndroidImpl: failed to get native instance."};
+    QxPNativeService native{"getPopUpMgr", nullptr,
+                            "QxPPopupMgr::AndroidImpl: failed to get native instance."};
 };
 
 std::string ParamsJson(const EventParams* params) {
@@ -30,12 +32,17 @@ std::string ParamsJson(const EventParams* params) {
 }
 }  // namespace
 
-void QxPCrashTool::AddBreadCrumb(const std::string& crumb) { RunState<CrashState>().native.Call("addBreadCrumb", crumb); }
-void QxPCrashTool::ClearAllBreadCrumbs() { RunState<CrashState>().native.Call("clearAllBreadCrumbs"); }
+void QxPCrashTool::AddBreadCrumb(const std::string& crumb) {
+    RunState<CrashState>().native.Call("addBreadCrumb", crumb);
+}
+void QxPCrashTool::ClearAllBreadCrumbs() {
+    RunState<CrashState>().native.Call("clearAllBreadCrumbs");
+}
 
-void QxPAnalytics::LogEvent(int64_t targets, const std::string& name, const EventParams* params, bool timed,
-                            bool internal) {
-    RunState<AnalyticsState>().native.Call("logEvent", targets, name, ParamsJson(params), timed, internal);
+void QxPAnalytics::LogEvent(int64_t targets, const std::string& name, const EventParams* params,
+                            bool timed, bool internal) {
+    RunState<AnalyticsState>().native.Call("logEvent", targets, name, ParamsJson(params), timed,
+                                           internal);
 }
 void QxPAnalytics::EndLogEvent(const std::string& name, const EventParams* params) {
     RunState<AnalyticsState>().native.Call("endLogEvent", name, ParamsJson(params));
@@ -48,7 +55,11 @@ void QxPAppsFlyer::LogEvent(const std::string& name, const EventParams* params) 
 bool QxPPopupMgr::ShouldShow(const std::string& source) {
     return RunState<PopupState>().native.Call<bool>("shouldShow", source);
 }
-void QxPPopupMgr::OnShown(const std::string& source) { RunState<PopupState>().native.Call("onShow", source); }
-void QxPPopupMgr::OnClosed(const std::string& source) { RunState<PopupState>().native.Call("onClose", source); }
+void QxPPopupMgr::OnShown(const std::string& source) {
+    RunState<PopupState>().native.Call("onShow", source);
+}
+void QxPPopupMgr::OnClosed(const std::string& source) {
+    RunState<PopupState>().native.Call("onClose", source);
+}
 
 }  // namespace publishing

@@ -18,8 +18,8 @@ public:
 
 class QxPAnalytics {
 public:
-    static void LogEvent(int64_t targets, const std::string& name, const EventParams* params, bool timed,
-                         bool internal);
+    static void LogEvent(int64_t targets, const std::string& name, const EventParams* params,
+                         bool timed, bool internal);
     static void EndLogEvent(const std::string& name, const EventParams* params);
 };
 

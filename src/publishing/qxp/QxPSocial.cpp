@@ -10,7 +10,8 @@ namespace publishing {
 
 namespace {
 struct SocialState {
-    QxPNativeService native{"getSocial", nullptr, "QxPSocial::AndroidImpl: failed to get native instance."};
+    QxPNativeService native{"getSocial", nullptr,
+                            "QxPSocial::AndroidImpl: failed to get native instance."};
     std::function<void(bool)> onSignIn;
     std::function<void()> onSignOut;
 };

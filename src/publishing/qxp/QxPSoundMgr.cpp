@@ -14,7 +14,8 @@ void QxPSoundMgr::PauseGameMusic(bool pause, Caller caller) {
         eng::Console::Log("QxPSoundMgr::PauseGameMusic: current music pause dictionary entry :: " +
                           std::to_string(static_cast<int>(who)) + ", " + (flag ? "True" : "False"));
     }
-    const bool anyPausing = std::any_of(pauses_.begin(), pauses_.end(), [](const auto& e) { return e.second; });
+    const bool anyPausing =
+        std::any_of(pauses_.begin(), pauses_.end(), [](const auto& e) { return e.second; });
     if (pause || !anyPausing) QxPCore::PauseGameMusicEvent().Raise(pause);
 }
 

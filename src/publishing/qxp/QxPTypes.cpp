@@ -7,16 +7,20 @@ namespace publishing {
 
 namespace {
 std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
     return text;
 }
 }  // namespace
 
 const char* ConsentFormTypeName(ConsentFormType type) {
     switch (type) {
-        case ConsentFormType::ANY: return "ANY";
-        case ConsentFormType::NO_PURCHASE: return "NO_PURCHASE";
-        case ConsentFormType::NONE: break;
+        case ConsentFormType::ANY:
+            return "ANY";
+        case ConsentFormType::NO_PURCHASE:
+            return "NO_PURCHASE";
+        case ConsentFormType::NONE:
+            break;
     }
     return "NONE";
 }
@@ -38,11 +42,16 @@ ConsentType ConsentTypeFromText(const std::string& text) {
 
 const char* ConsentTypeText(ConsentType type) {
     switch (type) {
-        case ConsentType::UA: return "ua";
-        case ConsentType::NPA: return "npa";
-        case ConsentType::PA: return "pa";
-        case ConsentType::NE: return "ne";
-        case ConsentType::UNKNOWN: break;
+        case ConsentType::UA:
+            return "ua";
+        case ConsentType::NPA:
+            return "npa";
+        case ConsentType::PA:
+            return "pa";
+        case ConsentType::NE:
+            return "ne";
+        case ConsentType::UNKNOWN:
+            break;
     }
     return "";
 }

@@ -8,7 +8,13 @@
 namespace publishing {
 
 enum class ConsentType { UA = 0, NPA = 1, PA = 2, NE = 3, UNKNOWN = 4 };
-enum class AudienceMode { NON_CHILDREN = 0, CHILDREN = 1, MIXED_NON_CHILDREN = 2, MIXED_CHILDREN = 3, MIXED_UNKNOWN = 4 };
+enum class AudienceMode {
+    NON_CHILDREN = 0,
+    CHILDREN = 1,
+    MIXED_NON_CHILDREN = 2,
+    MIXED_CHILDREN = 3,
+    MIXED_UNKNOWN = 4
+};
 enum class ConsentFormType { NONE = 0, ANY = 1, NO_PURCHASE = 2 };
 enum class Locations { Unknown = 0, EuropeanUnion = 1, USA = 2 };
 

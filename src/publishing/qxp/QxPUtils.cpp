@@ -5,9 +5,9 @@
 
 #include "engine/App.h"
 #include "engine/Console.h"
+#include "platform/native/StandInNativeSide.h"
 #include "publishing/qxp/QxPCore.h"
 #include "publishing/qxp/QxPNotice.h"
-#include "platform/native/StandInNativeSide.h"
 #include "publishing/qxp/QxPReporting.h"
 
 namespace publishing {
@@ -18,7 +18,8 @@ std::optional<std::string> QxPUtils::ReadStreamingAssetsFile(const std::string& 
     eng::Console::Log("trying to read file: " + location.string());
     const auto relative = location.lexically_relative(root.lexically_normal());
     if (relative.empty() || *relative.begin() == "..") {
-        eng::Console::LogError("QxPUtils::ReadStreamingAssetsFile: outside the packed data: " + path);
+        eng::Console::LogError("QxPUtils::ReadStreamingAssetsFile: outside the packed data: " +
+                               path);
         return std::nullopt;
     }
     std::ifstream in(location, std::ios::binary);
@@ -33,8 +34,11 @@ std::string QxPUtils::BundleIdentifier() { return "com.studio.glimmerfall"; }
 void QxPRateUs::Button() {
     eng::Console::Log("QxPRateUs::Button:");
     const bool online = QxPCore::IsConnectedToTheInternet();
-    EventParams params = {{"showrateus", "false"}, {"never", "false"}, {"later", "false"},
-                          {"noInternet", online ? "false" : "true"}, {"response", online ? "rate" : "NA"}};
+    EventParams params = {{"showrateus", "false"},
+                          {"never", "false"},
+                          {"later", "false"},
+                          {"noInternet", online ? "false" : "true"},
+                          {"response", online ? "rate" : "NA"}};
     QxPAnalytics::LogEvent(7, "rateUsButton", &params, false, true);
     if (!online) {
         QxPNotice::Show("QxPRateUsNotConnectedCanvas");
@@ -45,7 +49,8 @@ void QxPRateUs::Button() {
         eng::Console::LogError("QxPRateUs:: Could not initiate appLauncher - class not found");
         return;
     }
-    launcher.Call("OpenAppImpl", std::string("google"), QxPUtils::BundleIdentifier(), std::string(), std::string());
+    launcher.Call("OpenAppImpl", std::string("google"), QxPUtils::BundleIdentifier(), std::string(),
+                  std::string());
 }
 
 bool QxPRateUs::HandleAndroidBackPressed() { return QxPNotice::CloseOpen(); }

@@ -16,10 +16,13 @@ bool YoxaSocialService::ReportProgress(const std::string& achievementId, double 
 }
 void YoxaSocialService::ResetAllAchievements() { QxPSocial::ResetAllAchievements(); }
 void YoxaSocialService::SetPlayerScore(const std::string& leaderboardId, int64_t score) {
-    eng::Console::Log("SocialService::SetPlayerScore:" + std::to_string(score) + ",Leaderboard id:" + leaderboardId);
+    eng::Console::Log("SocialService::SetPlayerScore:" + std::to_string(score) +
+                      ",Leaderboard id:" + leaderboardId);
     QxPSocial::SetPlayerScore(score, leaderboardId);
 }
-void YoxaSocialService::ShowLeaderboard(const std::string& gameId) { QxPSocial::ShowLeaderboard(gameId); }
+void YoxaSocialService::ShowLeaderboard(const std::string& gameId) {
+    QxPSocial::ShowLeaderboard(gameId);
+}
 void YoxaSocialService::ShowAchievements() { QxPSocial::ShowAchievements(); }
 bool YoxaSocialService::IsAuthenticated() { return QxPSocial::IsSignedIn(); }
 void YoxaSocialService::SignOut() {
@@ -28,8 +31,10 @@ void YoxaSocialService::SignOut() {
 }
 
 void YoxaSocialService::OnSignIn(bool success) {
-    eng::Console::Log(std::string("SocialService::OnAuthenticate: ") + (success ? "True" : "False"));
-    if (YoxaEventSystem* hub = YoxaEventSystem::Instance()) hub->NotifyOnSocialAuthenticate(success);
+    eng::Console::Log(std::string("SocialService::OnAuthenticate: ") +
+                      (success ? "True" : "False"));
+    if (YoxaEventSystem* hub = YoxaEventSystem::Instance())
+        hub->NotifyOnSocialAuthenticate(success);
 }
 
 void YoxaSocialService::OnSignOut() {
@@ -38,10 +43,13 @@ void YoxaSocialService::OnSignOut() {
 }
 
 std::string AppInfoService::ApplicationId() const { return YOXAMgr::Instance().BundleIdentifier(); }
-std::string AppInfoService::BundleIdentifier() const { return YOXAMgr::Instance().BundleIdentifier(); }
+std::string AppInfoService::BundleIdentifier() const {
+    return YOXAMgr::Instance().BundleIdentifier();
+}
 std::string AppInfoService::BundleVersion() const { return eng::App::Version(); }
 
 void ShareService::Init() { eng::Console::Log("ShareService : Init"); }
-void ShareService::ShareWithImage(const std::string&, const std::string&, const std::string&, const std::string&) {}
+void ShareService::ShareWithImage(const std::string&, const std::string&, const std::string&,
+                                  const std::string&) {}
 
 }  // namespace publishing

@@ -38,8 +38,8 @@ public:
 class ShareService : public kernel::IShareService {
 public:
     void Init() override;
-    void ShareWithImage(const std::string& subject, const std::string& body, const std::string& appStoreUrl,
-                        const std::string& headline) override;
+    void ShareWithImage(const std::string& subject, const std::string& body,
+                        const std::string& appStoreUrl, const std::string& headline) override;
 };
 
 // Records what it is asked to schedule; nothing is shown to the player.
@@ -48,8 +48,10 @@ public:
     std::shared_ptr<kernel::ITask<>> GetInitializer(kernel::IServiceResolver& resolver) override {
         return notifications_.GetInitializer(resolver);
     }
-    std::shared_ptr<kernel::ILocalGameNotifiation> Schedule(const std::string& title, const std::string& body,
-                                                            const std::string& image, kernel::DateTime time) override {
+    std::shared_ptr<kernel::ILocalGameNotifiation> Schedule(const std::string& title,
+                                                            const std::string& body,
+                                                            const std::string& image,
+                                                            kernel::DateTime time) override {
         return notifications_.Schedule(title, body, image, time);
     }
     std::vector<std::shared_ptr<kernel::ILocalGameNotifiation>> Pending() const override {

@@ -53,7 +53,8 @@ bool YOXAMgr::Setup(const std::string&, const std::string&) {
     QxPPrivacySettings::Register([this] { ConsentProcessDoneEvent.Raise(); });
     QxPPrivacySettings::OnRemoteConsentModeReadyEvent().Subscribe([](ConsentFormType type) {
         if (YoxaEventSystem* h = YoxaEventSystem::Instance()) {
-            h->OnRemoteConsentModeReady(std::string("{\"consentFormType\":\"") + ConsentFormTypeName(type) + "\"}");
+            h->OnRemoteConsentModeReady(std::string("{\"consentFormType\":\"") +
+                                        ConsentFormTypeName(type) + "\"}");
         }
     });
     QxPCore::Setup();
@@ -67,8 +68,8 @@ void YOXAMgr::SetupNativeYoxa() {
     native::Object activity = QxPCore::GetCurrentActivity();
     if (!activity || config.empty() || !serviceManager.Exists()) {
         // The text is the packed configuration, not player data.
-        eng::Console::LogError("YOXAMgr:: SetupNativeYoxa: Internal error. configJson = " + config + ", activity " +
-                               (activity ? "present" : "null"));
+        eng::Console::LogError("YOXAMgr:: SetupNativeYoxa: Internal error. configJson = " + config +
+                               ", activity " + (activity ? "present" : "null"));
     } else {
         serviceManager.CallStatic("engineStart", config, activity.Ptr());
     }
@@ -77,22 +78,27 @@ void YOXAMgr::SetupNativeYoxa() {
 
 std::shared_ptr<IYoxaService> YOXAMgr::GetService(const std::string& className) {
     if (!yoxaSetup) {
-        eng::Console::LogError("yoxa setup was not finished yet, yoxa services are not registered !");
+        eng::Console::LogError(
+            "yoxa setup was not finished yet, yoxa services are not registered !");
         return nullptr;
     }
-    if (auto cached = services_.find(className); cached != services_.end() && cached->second) return cached->second;
+    if (auto cached = services_.find(className); cached != services_.end() && cached->second)
+        return cached->second;
     std::shared_ptr<IYoxaService> made;
     if (const auto factory = kServices.find(className); factory != kServices.end()) {
         made = factory->second(*this);
     } else {
-        eng::Console::Log("YOXAMgr::GettingServiceByReflection: " + className + " type NULL ! assembly:glimmer_publishing");
+        eng::Console::Log("YOXAMgr::GettingServiceByReflection: " + className +
+                          " type NULL ! assembly:glimmer_publishing");
     }
     if (!made && !silent) eng::Console::Log("Could not initiate " + className);
     services_[className] = made;
     return made;
 }
 
-std::shared_ptr<IYoxaSocial> YOXAMgr::GetSocial() { return Typed<IYoxaSocial>("YoxaSocialService"); }
+std::shared_ptr<IYoxaSocial> YOXAMgr::GetSocial() {
+    return Typed<IYoxaSocial>("YoxaSocialService");
+}
 std::shared_ptr<IYoxaCrashTool> YOXAMgr::GetCrashMonitoringToolService() {
     return Typed<IYoxaCrashTool>("YoxaCrashToolService");
 }

@@ -8,7 +8,9 @@
 namespace publishing {
 
 ioc::Promise<> YOxaCoreInitializer::Init() {
-    if (firstSceneLoadedSignal) firstSceneLoadedSignal->AddOnce([this](const std::string&) { firstSceneLoaded = true; }, this);
+    if (firstSceneLoadedSignal)
+        firstSceneLoadedSignal->AddOnce([this](const std::string&) { firstSceneLoaded = true; },
+                                        this);
     if (YoxaEventSystem* hub = YoxaEventSystem::Instance(); hub && eng::App::IsMobile()) {
         hub->onYoxaReady.Subscribe([this] { OnYoxaReady(); });
         hub->onResumeEvent.Subscribe([this](AppLifeCycleResumeState s) { OnYoxaResumed(s); });
@@ -28,7 +30,8 @@ void YOxaCoreInitializer::OnYoxaReady() {
 
 void YOxaCoreInitializer::OnYoxaResumed(AppLifeCycleResumeState state) {
     const std::string loaded = firstSceneLoaded ? "True" : "False";
-    eng::Console::Log(std::string("Yoxa.OnYoxaResumed :") + ResumeStateName(state) + ", First scene loaded: " + loaded);
+    eng::Console::Log(std::string("Yoxa.OnYoxaResumed :") + ResumeStateName(state) +
+                      ", First scene loaded: " + loaded);
     if (state != AppLifeCycleResumeState::ALCRS_RESTART_APP) return;
     eng::Console::Log("OnYoxaResumed.AppRestart -" + loaded);
     if (firstSceneLoaded && yoxaRestartAppSignal) yoxaRestartAppSignal->Dispatch();

@@ -6,7 +6,9 @@
 
 namespace publishing {
 
-void YoxaCrashToolService::AddBreadCrumb(const std::string& crumb) { QxPCrashTool::AddBreadCrumb(crumb); }
+void YoxaCrashToolService::AddBreadCrumb(const std::string& crumb) {
+    QxPCrashTool::AddBreadCrumb(crumb);
+}
 void YoxaCrashToolService::ClearAllBreradCrumbs() { QxPCrashTool::ClearAllBreadCrumbs(); }
 
 YOxaCrashTools::YOxaCrashTools() : desktop_(!eng::App::IsMobile()) {}
@@ -18,7 +20,8 @@ void YOxaCrashTools::AddBreadCrumb(const std::string& crumb) {
 
 void YOxaCrashTools::ClearAllBreadCrumbs() {
     if (desktop_) return;
-    if (auto tool = YOXAMgr::Instance().GetCrashMonitoringToolService()) tool->ClearAllBreradCrumbs();
+    if (auto tool = YOXAMgr::Instance().GetCrashMonitoringToolService())
+        tool->ClearAllBreradCrumbs();
 }
 
 bool YOxaCoreServices::OnBackPressed() { return YOXAMgr::Instance().OnBackPressed(); }

@@ -15,29 +15,47 @@ namespace publishing {
 
 namespace {
 const std::vector<std::string> kLogOnly = {
-    "OnNativeAndroidStart", "OnNativeAndroidStop", "OnNativeAndroidDestroy", "OnNativeAndroidBackPressed",
-    "didFinishLaunchingWithOptions", "applicationDidEnterBackground", "applicationWillEnterForeground",
-    "applicationDidFinishLaunching", "willFinishLaunchingWithOptions"};
+    "OnNativeAndroidStart",           "OnNativeAndroidStop",
+    "OnNativeAndroidDestroy",         "OnNativeAndroidBackPressed",
+    "didFinishLaunchingWithOptions",  "applicationDidEnterBackground",
+    "applicationWillEnterForeground", "applicationDidFinishLaunching",
+    "willFinishLaunchingWithOptions"};
 }  // namespace
 
 const char* ResumeStateName(AppLifeCycleResumeState state) {
     switch (state) {
-        case AppLifeCycleResumeState::ALCRS_NONE: return "ALCRS_NONE";
-        case AppLifeCycleResumeState::ALCRS_RESUME: return "ALCRS_RESUME";
-        case AppLifeCycleResumeState::ALCRS_NEW_SESSION: return "ALCRS_NEW_SESSION";
-        case AppLifeCycleResumeState::ALCRS_RESTART_APP: return "ALCRS_RESTART_APP";
+        case AppLifeCycleResumeState::ALCRS_NONE:
+            return "ALCRS_NONE";
+        case AppLifeCycleResumeState::ALCRS_RESUME:
+            return "ALCRS_RESUME";
+        case AppLifeCycleResumeState::ALCRS_NEW_SESSION:
+            return "ALCRS_NEW_SESSION";
+        case AppLifeCycleResumeState::ALCRS_RESTART_APP:
+            return "ALCRS_RESTART_APP";
     }
     return "ALCRS_NONE";
 }
 
 const std::vector<std::string>& YoxaEventSystem::EntryPoints() {
     static const std::vector<std::string> names = [] {
-        std::vector<std::string> list = {"OnLocationLoaded", "OnLocationFailed", "OnShown", "OnShownFailed",
-                                         "OnClosed", "OnLocMgrConfigurationLoaded", "OnRewardedAdIsReady",
-                                         "OnRewardedAdIsNotReady", "OnRewardedAdWillShow", "OnRewardedAdDidClose",
-                                         "OnRewardedAdShouldReward", "OnRewardedAdShouldNotReward",
-                                         "OnPermissionsRequestResult", "OnConfigurationReady", "OnSplashAdded",
-                                         "OnSplashRemoved", "OnNativeAndroidResume", "applicationDidBecomeActive",
+        std::vector<std::string> list = {"OnLocationLoaded",
+                                         "OnLocationFailed",
+                                         "OnShown",
+                                         "OnShownFailed",
+                                         "OnClosed",
+                                         "OnLocMgrConfigurationLoaded",
+                                         "OnRewardedAdIsReady",
+                                         "OnRewardedAdIsNotReady",
+                                         "OnRewardedAdWillShow",
+                                         "OnRewardedAdDidClose",
+                                         "OnRewardedAdShouldReward",
+                                         "OnRewardedAdShouldNotReward",
+                                         "OnPermissionsRequestResult",
+                                         "OnConfigurationReady",
+                                         "OnSplashAdded",
+                                         "OnSplashRemoved",
+                                         "OnNativeAndroidResume",
+                                         "applicationDidBecomeActive",
                                          "applicationWillResignActive"};
         list.insert(list.end(), kLogOnly.begin(), kLogOnly.end());
         return list;
@@ -74,15 +92,18 @@ void YoxaEventSystem::OnCreated() {
         return {};
     };
     syncDelegate_->Define("sendSyncMessage", send);
-    syncDelegate_->Define("sendSyncMessageWithReturn", [](const native::Args& args) -> native::Value {
-        const std::string method = args.empty() ? "" : native::ValueAs<std::string>(args[0]);
-        if (method.empty()) {
-            eng::Console::Log("EngineSyncDelegate::sendSyncMessageWithReturn - methodName is null.");
-        } else {
-            eng::Console::Log("EngineSyncDelegate::sendSyncMessageWithReturn - method info is null.");
-        }
-        return {};
-    });
+    syncDelegate_->Define(
+        "sendSyncMessageWithReturn", [](const native::Args& args) -> native::Value {
+            const std::string method = args.empty() ? "" : native::ValueAs<std::string>(args[0]);
+            if (method.empty()) {
+                eng::Console::Log(
+                    "EngineSyncDelegate::sendSyncMessageWithReturn - methodName is null.");
+            } else {
+                eng::Console::Log(
+                    "EngineSyncDelegate::sendSyncMessageWithReturn - method info is null.");
+            }
+            return {};
+        });
     native::Runtime::Current().OfferProxy(syncDelegate_);
 }
 
@@ -93,7 +114,8 @@ void YoxaEventSystem::OnDestroyed() {
 
 YoxaEventSystem::LocationMessage YoxaEventSystem::ReadLocation(const std::string& entry,
                                                                const std::string& message) const {
-    if (YOXAMgr::DebugMode) eng::Console::Log("YoxaEventSystem : EngineLocationMgrDelegate::" + entry + " " + message);
+    if (YOXAMgr::DebugMode)
+        eng::Console::Log("YoxaEventSystem : EngineLocationMgrDelegate::" + entry + " " + message);
     LocationMessage read;
     const auto object = ParseMessageObject(message);
     if (!object) {
@@ -111,7 +133,9 @@ void YoxaEventSystem::OnLocationLoaded(const std::string& message) {
 }
 
 void YoxaEventSystem::OnLocationFailed(const std::string& message) {
-    if (YOXAMgr::DebugMode) eng::Console::Log("YoxaEventSystem : EngineLocationMgrDelegate::OnLocationFailed " + message);
+    if (YOXAMgr::DebugMode)
+        eng::Console::Log("YoxaEventSystem : EngineLocationMgrDelegate::OnLocationFailed " +
+                          message);
     const auto object = ParseMessageObject(message);
     if (!object) eng::Console::LogError("Didn't manage to convert from json string");
     onLocationFailedEvent.Raise(object ? TextField(*object, "location").value_or("") : "",
@@ -164,9 +188,12 @@ void YoxaEventSystem::OnRewardedAdShouldNotReward() {
 }
 
 void YoxaEventSystem::PairRewardedResult() {
-    if (!rwClosed) return eng::Console::Log("YoxaEventSystem::OnRewardedAdDidCloseWithResult did not get close yet.");
+    if (!rwClosed)
+        return eng::Console::Log(
+            "YoxaEventSystem::OnRewardedAdDidCloseWithResult did not get close yet.");
     if (!rwGotResult) {
-        return eng::Console::Log("YoxaEventSystem::OnRewardedAdDidCloseWithResult did not get result yet.");
+        return eng::Console::Log(
+            "YoxaEventSystem::OnRewardedAdDidCloseWithResult did not get result yet.");
     }
     eng::Console::Log("YoxaEventSystem::OnRewardedAdDidCloseWithResult got result and close.");
     const bool result = rewardedResult;
@@ -216,7 +243,9 @@ void YoxaEventSystem::applicationWillResignActive() {
     YOXAMgr::Instance().GetAppLifecycleManager().ApplicationWillResignActive();
 }
 
-void YoxaEventSystem::LogNativeCall(const std::string& name) { eng::Console::Log("NATIVE CALL " + name); }
+void YoxaEventSystem::LogNativeCall(const std::string& name) {
+    eng::Console::Log("NATIVE CALL " + name);
+}
 
 void YoxaEventSystem::OnYOXAReady() { onYoxaReady.Raise(); }
 
@@ -227,19 +256,23 @@ void YoxaEventSystem::OnRemoteConsentModeReady(const std::string& message) {
     OnRemoteConsentModeReadyEvent.Raise(ConsentFormTypeFromText(text.value_or("")));
 }
 
-void YoxaEventSystem::PauseGameMusicEventNotification(int64_t attributes, bool pause, const std::string& caller) {
+void YoxaEventSystem::PauseGameMusicEventNotification(int64_t attributes, bool pause,
+                                                      const std::string& caller) {
     musicPauses_[caller] = pause;
     bool allClear = true;
     for (const auto& [who, flag] : musicPauses_) {
         if (YOXAMgr::DebugMode) {
-            eng::Console::Log("Current music pause dictionary entry :: " + who + ", " + (flag ? "True" : "False"));
+            eng::Console::Log("Current music pause dictionary entry :: " + who + ", " +
+                              (flag ? "True" : "False"));
         }
         allClear = allClear && !flag;
     }
     if ((attributes & kPlayingMusic) && (pause || allClear)) pauseGameMusicEvent.Raise(pause);
 }
 
-void YoxaEventSystem::NotifyOnSocialAuthenticate(bool success) { onSocialAuthenticate.Raise(success); }
+void YoxaEventSystem::NotifyOnSocialAuthenticate(bool success) {
+    onSocialAuthenticate.Raise(success);
+}
 void YoxaEventSystem::CallSocialSignOutEvent() { onSocialSignOut.Raise(); }
 
 void YoxaEventSystem::onResumed() {

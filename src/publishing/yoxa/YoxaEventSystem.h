@@ -70,7 +70,9 @@ public:
     void OnResumeEvent(AppLifeCycleResumeState state);
     void Init() {}
     void RegisterNativeCallbacksAfterYoxaInitialization() {}
-    eng::RoutineHandle ExecCoroutine(eng::Routine routine) { return StartRoutine(std::move(routine)); }
+    eng::RoutineHandle ExecCoroutine(eng::Routine routine) {
+        return StartRoutine(std::move(routine));
+    }
 
     kernel::Event<> onYoxaReady;
     kernel::Event<AppLifeCycleResumeState> onResumeEvent;
@@ -80,7 +82,8 @@ public:
     kernel::Event<std::string, std::string> onLocationFailedEvent;
     kernel::Event<std::string, int64_t> onShownEvent, onShownFailedEvent, onClosedEvent;
     kernel::Event<> onConfigurationLoadedEvent;
-    kernel::Event<> onRewardedAdIsReadyEvent, onRewardedAdIsNotReadyEvent, onRewardedAdWillShowEvent;
+    kernel::Event<> onRewardedAdIsReadyEvent, onRewardedAdIsNotReadyEvent,
+        onRewardedAdWillShowEvent;
     kernel::Event<bool> onRewardedAdDidClosedWithResultEvent;
     kernel::Event<> onSplashAdded, onSplashRemoved;
     kernel::Event<bool> onSocialAuthenticate;

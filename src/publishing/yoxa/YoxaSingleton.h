@@ -24,7 +24,8 @@ public:
         const auto found = eng::World::Current().FindObjectsOfType<T>(true);
         if (found.size() > 1) {
             eng::Console::LogError(
-                "[YoxaSingleton] Something went really wrong  - there should never be more than 1 singleton! "
+                "[YoxaSingleton] Something went really wrong  - there should never be more than 1 "
+                "singleton! "
                 "Reopenning the scene might fix it.");
         }
         if (!found.empty()) {
