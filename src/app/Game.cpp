@@ -8,6 +8,7 @@
 #include "meta/Registry.h"
 #include "online/RegisterOnline.h"
 #include "presentation/RegisterPresentation.h"
+#include "publishing/RegisterPublishing.h"
 
 namespace app {
 
@@ -22,6 +23,7 @@ void RegisterAll(meta::Registry& registry) {
     kernel::RegisterKernel(registry);
     data::RegisterData(registry);
     presentation::RegisterPresentation(registry);
+    publishing::RegisterPublishing(registry);
     online::RegisterOnline(registry);
 }
 

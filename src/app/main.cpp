@@ -19,6 +19,7 @@ const char* kUsage =
     "  --data DIR      the player's data folder (default: $XDG_DATA_HOME/glimmerfall)\n"
     "  --frames N      frames to run in virtual time (default: 150, five seconds)\n"
     "  --realtime      run against the wall clock until the game quits (or --frames N)\n"
+    "  --platform NAME the device to act as: desktop (default) or android\n"
     "  --verbose       show every console entry, also in builds that show only warnings\n"
     "  --help          this text\n";
 
@@ -51,6 +52,13 @@ int main(int argc, char** argv) {
             frames = std::atoi(argv[++i]);
         } else if (arg == "--realtime") {
             options.realtime = true;
+        } else if (arg == "--platform" && hasValue) {
+            const std::string platform = argv[++i];
+            if (platform != "android" && platform != "desktop") {
+                std::fprintf(stderr, "glimmerfall: unknown platform '%s'\n%s", platform.c_str(), kUsage);
+                return 2;
+            }
+            options.platform = platform == "android" ? "Android" : "LinuxPlayer";
         } else if (arg == "--verbose") {
             eng::Console::SetKeptKinds(eng::Console::kAllKinds);
         } else {

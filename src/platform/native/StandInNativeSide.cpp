@@ -1,0 +1,315 @@
+#include "platform/native/StandInNativeSide.h"
+
+#include <algorithm>
+#include <sstream>
+
+#include "engine/Engine.h"
+#include "engine/Time.h"
+#include "platform/native/NativeRuntime.h"
+
+namespace native {
+
+namespace {
+
+struct SourceNames {
+    AdSource source;
+    const char* getter;
+    const char* show;
+    const char* isReady;
+    const char* loaded;
+    const char* shown;  // empty: the source reports no show
+    const char* closed;
+};
+
+constexpr SourceNames kSources[] = {
+    {AdSource::Interstitial, "getInterstitials", "show", "isReady", "OnInterstitialLoaded",
+     "OnInterstitialShown", "OnInterstitialClosed"},
+    {AdSource::RewardedAds, "getRewardedAds", "show", "isReady", "OnRewardedAdsReady",
+     "OnRewardedAdsShown", "OnRewardedAdsClosed"},
+    {AdSource::CrossPromotion, "getCrossPromotion", "show", "isReady", "OnCrossPromotionReady",
+     "OnCrossPromotionShown", "OnCrossPromotionClosed"},
+    {AdSource::Promotion, "getPromotion", "showStand", "isStandReady", "OnPromotionLoaded", "",
+     "OnPromotionClosed"},
+};
+
+const SourceNames& NamesOf(AdSource source) {
+    return *std::find_if(std::begin(kSources), std::end(kSources),
+                         [source](const SourceNames& n) { return n.source == source; });
+}
+
+std::string Bool(bool b) { return b ? "true" : "false"; }
+
+// Services that only record what they are told and answer the defaults.
+const std::map<std::string, std::vector<std::string>> kRecordingServices = {
+    {"getCrashTool", {"addBreadCrumb", "clearAllBreadCrumbs"}},
+    {"getAnalytics",
+     {"logEvent", "endLogEvent", "addExtras", "removeExtras", "getRemoteValue", "getStringValue",
+      "getRemoteDictionaryForKeys", "didFetchComplete", "getFirebaseInstanceId",
+      "getFirebaseCurrentConfig", "ddnaIsReady"}},
+    {"getAppsFlyer", {"logEvent"}},
+    {"getPopUpMgr", {"onShow", "onClose", "setLevel"}},
+    {"getNativeCampaign", {"isReady", "onShown", "onHidden", "onClicked"}},
+};
+
+}  // namespace
+
+StandInNativeSide::StandInNativeSide(Runtime& runtime) : runtime_(runtime) {
+    for (const SourceNames& n : kSources) {
+        ready_[n.source] = false;
+        showAccepted_[n.source] = true;
+    }
+    activity_ = MakeActivity();
+    auto activityClass = std::make_shared<NativeObject>(kActivityClass);
+    activityClass->Define("getActivityInstance",
+                          [this](const Args&) -> Value { return activity_; });
+    runtime_.DefineClass(kActivityClass, activityClass);
+
+    auto sdk = std::make_shared<NativeObject>(kSdkServiceManagerClass);
+    sdk->Define("engineStart", [this](const Args& args) -> Value {
+        EngineStart(args);
+        return {};
+    });
+    runtime_.DefineClass(kSdkServiceManagerClass, sdk);
+
+    runtime_.DefineClass(
+        kPermissionsClass, std::make_shared<NativeObject>(kPermissionsClass), [this](const Args&) {
+            auto bridge = std::make_shared<NativeObject>(kPermissionsClass);
+            bridge->Define("checkSelfPermission", [this](const Args& a) -> Value {
+                Record("permissions", "checkSelfPermission", a);
+                return granted_.count(ValueAs<std::string>(a.empty() ? Value{} : a[0])) > 0;
+            });
+            bridge->Define("shouldShowRequestPermissionRationale", [this](const Args& a) -> Value {
+                Record("permissions", "shouldShowRequestPermissionRationale", a);
+                return false;
+            });
+            bridge->Define("requestPermissions", [this](const Args& a) -> Value {
+                Record("permissions", "requestPermissions", a);
+                std::stringstream names(ValueAs<std::string>(a.empty() ? Value{} : a[0]));
+                std::string name, answer;
+                while (std::getline(names, name, ';')) {
+                    if (name.empty()) continue;
+                    if (!answer.empty()) answer += ";";
+                    answer += name + ";" + Bool(granted_.count(name) > 0);
+                }
+                ToHub("OnPermissionsRequestResult", answer);
+                return {};
+            });
+            return bridge;
+        });
+
+    runtime_.DefineClass(
+        kAppLauncherClass, std::make_shared<NativeObject>(kAppLauncherClass),
+        [this](const Args&) { return Recorded(kAppLauncherClass, {"OpenAppImpl"}); });
+}
+
+void StandInNativeSide::SetActivityMissing(bool missing) {
+    runtime_.FindClass(kActivityClass)
+        ->Define("getActivityInstance", [this, missing](const Args&) -> Value {
+            if (missing) return {};
+            return activity_;
+        });
+}
+
+void StandInNativeSide::SetReady(AdSource source, bool ready) {
+    const bool changed = ready_[source] != ready;
+    ready_[source] = ready;
+    if (changed) SendReady(source);
+}
+
+int StandInNativeSide::CallCount(const std::string& method) const {
+    return static_cast<int>(std::count_if(calls_.begin(), calls_.end(),
+                                          [&](const Call& c) { return c.method == method; }));
+}
+
+const StandInNativeSide::Call* StandInNativeSide::LastCall(const std::string& method) const {
+    for (auto it = calls_.rbegin(); it != calls_.rend(); ++it) {
+        if (it->method == method) return &*it;
+    }
+    return nullptr;
+}
+
+void StandInNativeSide::Tick() {
+    const bool paused = eng::Engine::Current().IsPaused();
+    if (wasPaused_ && !paused && started_) ToHub("OnNativeAndroidResume");
+    wasPaused_ = paused;
+    if (consentDueAt_ && eng::Time::UnscaledTime() >= *consentDueAt_) {
+        consentDueAt_.reset();
+        ToPlugins("OnConsentProcessDone");
+    }
+}
+
+void StandInNativeSide::EngineStart(const Args& args) {
+    Record(kSdkServiceManagerClass, "engineStart", args);
+    if (started_) return;
+    started_ = true;
+    if (remoteConsentMode_)
+        ToPlugins("OnRemoteConsentModeReady",
+                  "{\"consentFormType\":\"" + *remoteConsentMode_ + "\"}");
+    consentDueAt_ = eng::Time::UnscaledTime() + consentDelay_;
+}
+
+void StandInNativeSide::Record(const std::string& target, const std::string& method,
+                               const Args& args) {
+    calls_.push_back({target, method, args});
+}
+
+void StandInNativeSide::ToPlugins(const std::string& method, const std::string& text) {
+    runtime_.SendMessage(kPluginsObject, method, text);
+}
+
+void StandInNativeSide::ToHub(const std::string& method, const std::string& text) {
+    runtime_.CallProxy(kSyncDelegateInterface, "sendSyncMessage", Args{method, text});
+}
+
+void StandInNativeSide::SendReady(AdSource source) {
+    const SourceNames& n = NamesOf(source);
+    if (!services_.count(n.getter)) return;  // nobody has asked for the source yet
+    ToPlugins(n.loaded, "{\"loaded\":" + Bool(ready_[source]) + ",\"error\":\"\"}");
+}
+
+ObjectPtr StandInNativeSide::Recorded(const std::string& name,
+                                      const std::vector<std::string>& methods) {
+    auto object = std::make_shared<NativeObject>(name);
+    for (const std::string& method : methods) {
+        object->Define(method, [this, name, method](const Args& a) -> Value {
+            Record(name, method, a);
+            return {};
+        });
+    }
+    return object;
+}
+
+ObjectPtr StandInNativeSide::MakeActivity() {
+    auto activity = std::make_shared<NativeObject>(kActivityClass);
+    activity->Define("setup", [this](const Args& a) -> Value {
+        Record(kActivityClass, "setup", a);
+        return {};
+    });
+    activity->Define("getServiceManager", [this](const Args&) -> Value {
+        if (!serviceManager_) serviceManager_ = MakeServiceManager();
+        return serviceManager_;
+    });
+    activity->Define("getPackageInfo", [](const Args&) -> Value {
+        return std::string(
+            "{\"packageName\":\"com.studio.glimmerfall\",\"versionName\":\"1.0.0\"}");
+    });
+    return activity;
+}
+
+ObjectPtr StandInNativeSide::MakeServiceManager() {
+    auto manager = std::make_shared<NativeObject>("QxPServiceManager");
+    manager->Define("onBackPressed", [this](const Args& a) -> Value {
+        Record("serviceManager", "onBackPressed", a);
+        return consumesBackKey_;
+    });
+    auto connectivity = std::make_shared<NativeObject>("ConnectivityManager");
+    connectivity->Define("isConnectedToTheInternet",
+                         [this](const Args&) -> Value { return online_; });
+    manager->Define("getConnectivityManager",
+                    [connectivity](const Args&) -> Value { return connectivity; });
+    auto configuration = std::make_shared<NativeObject>("QxpConfiguration");
+    configuration->Define("getConfiguration",
+                          [](const Args&) -> Value { return std::string("{}"); });
+    manager->Define("getQxpConfiguration",
+                    [configuration](const Args&) -> Value { return configuration; });
+    auto sessions = std::make_shared<NativeObject>("SessionMgr");
+    sessions->Define("getSessionNumber", [this](const Args&) -> Value { return sessionNumber_; });
+    manager->Define("getSessionMgr", [sessions](const Args&) -> Value { return sessions; });
+
+    std::vector<std::string> getters = {"getPrivacySettings", "getSocial"};
+    for (const SourceNames& n : kSources) getters.push_back(n.getter);
+    for (const auto& [getter, methods] : kRecordingServices) getters.push_back(getter);
+    for (const std::string& getter : getters) {
+        manager->Define(getter, [this, getter](const Args&) -> Value {
+            if (removed_.count(getter)) return {};
+            auto& service = services_[getter];
+            if (!service) service = MakeService(getter);
+            return service;
+        });
+    }
+    return manager;
+}
+
+ObjectPtr StandInNativeSide::MakeService(const std::string& getter) {
+    for (const SourceNames& n : kSources) {
+        if (getter == n.getter) return MakeAdSource(getter, n.source);
+    }
+    if (getter == "getPrivacySettings") return MakePrivacySettings(getter);
+    if (getter == "getSocial") return MakeSocial(getter);
+    ObjectPtr service = Recorded(getter, kRecordingServices.at(getter));
+    if (getter == "getPopUpMgr") {
+        service->Define("shouldShow", [this](const Args& a) -> Value {
+            Record("getPopUpMgr", "shouldShow", a);
+            return true;
+        });
+    }
+    if (getter == "getNativeCampaign") {
+        service->Define("getProperties", [](const Args&) -> Value { return std::string("{}"); });
+    }
+    return service;
+}
+
+ObjectPtr StandInNativeSide::MakeAdSource(const std::string& getter, AdSource source) {
+    const SourceNames& n = NamesOf(source);
+    auto service = std::make_shared<NativeObject>(getter);
+    service->Define(n.isReady, [this, source](const Args&) -> Value { return ready_[source]; });
+    service->Define(n.show, [this, source, getter](const Args& a) -> Value {
+        const SourceNames& names = NamesOf(source);
+        Record(getter, names.show, a);
+        if (!showAccepted_[source]) return false;
+        if (*names.shown) ToPlugins(names.shown);
+        ToPlugins(names.closed, source == AdSource::RewardedAds
+                                    ? "{\"shouldReward\":" + Bool(shouldReward_) + "}"
+                                    : "");
+        return true;
+    });
+    return service;
+}
+
+ObjectPtr StandInNativeSide::MakePrivacySettings(const std::string& getter) {
+    auto service = Recorded(getter, {"forgetUser"});
+    service->Define("setConsent", [this, getter](const Args& a) -> Value {
+        Record(getter, "setConsent", a);
+        consent_ = ValueAs<std::string>(a.empty() ? Value{} : a[0]);
+        return {};
+    });
+    service->Define("getConsentStr", [this](const Args&) -> Value { return consent_; });
+    service->Define("showPrivacySettings", [this, getter](const Args& a) -> Value {
+        Record(getter, "showPrivacySettings", a);
+        ToPlugins("OnPrivacySettingsPopUpClosed");
+        return {};
+    });
+    service->Define("setAge", [this, getter](const Args& a) -> Value {
+        Record(getter, "setAge", a);
+        age_ = ValueAs<int32_t>(a.empty() ? Value{} : a[0]);
+        return {};
+    });
+    service->Define("shouldShowAgeGate",
+                    [this](const Args&) -> Value { return shouldShowAgeGate_; });
+    service->Define("isCcpaJurisdiction", [](const Args&) -> Value { return false; });
+    service->Define("getAudienceModeStr",
+                    [](const Args&) -> Value { return std::string("mixed"); });
+    return service;
+}
+
+ObjectPtr StandInNativeSide::MakeSocial(const std::string& getter) {
+    auto service = Recorded(
+        getter, {"setPlayerScore", "showLeaderboard", "reportProgress", "showAchievements"});
+    service->Define("signIn", [this, getter](const Args& a) -> Value {
+        Record(getter, "signIn", a);
+        signedIn_ = signInResult_;
+        ToPlugins(signInResult_ ? "OnSocialSignInSuccess" : "OnSocialSignInFail");
+        return {};
+    });
+    service->Define("signOut", [this, getter](const Args& a) -> Value {
+        Record(getter, "signOut", a);
+        signedIn_ = false;
+        ToPlugins("OnSocialSignOut");
+        return {};
+    });
+    service->Define("isSignedIn", [this](const Args&) -> Value { return signedIn_; });
+    service->Define("shouldShowSignInButton", [](const Args&) -> Value { return true; });
+    return service;
+}
+
+}  // namespace native

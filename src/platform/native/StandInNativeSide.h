@@ -1,0 +1,120 @@
+#pragma once
+// Our stand-in for the publisher's Android side: the plug-in activity and its service manager,
+// the SDK service manager, the ad, consent, games-service, analytics and crash services, the
+// permissions bridge and the app launcher. It answers every call the game makes of them and
+// sends back what the game relies on, in this order:
+//   - after "engineStart": one "OnConsentProcessDone" once the consent delay has passed (and the
+//     remote consent mode first, when one is set);
+//   - on every return of the application to the foreground: "OnNativeAndroidResume" to the sync
+//     proxy;
+//   - per ad source: a loaded message whenever its readiness changes; after a show it accepted,
+//     the shown message and exactly one closed message (rewarded videos with the reward decision);
+//   - after "signIn": exactly one of success or fail; after "signOut": the sign-out message;
+//   - after "requestPermissions": one answer, names and "true"/"false" alternating, ";"-separated.
+// Tests turn its knobs and read what was called. What the game passes (ages, ids) is kept in
+// memory for the tests and never logged.
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/native/NativeObject.h"
+
+namespace native {
+
+class Runtime;
+
+inline constexpr const char* kPluginsObject = "QxPluginsGameObject";
+inline constexpr const char* kActivityClass =
+    "com.morvask.qxplugins.qxpengine.QxPEngineMainActivity";
+inline constexpr const char* kSdkServiceManagerClass = "com.morvask.yoxakit.core.ServiceManager";
+inline constexpr const char* kPermissionsClass =
+    "com.morvask.yoxakit.core.utils.permissions.AndroidPermissionsWrapper";
+inline constexpr const char* kAppLauncherClass =
+    "com.morvask.qxplugins.qxpcore.common.QxPAppLauncher";
+inline constexpr const char* kSyncDelegateInterface =
+    "com.morvask.yoxakit.services.EngineSyncDelegate";
+
+enum class AdSource { Interstitial, RewardedAds, CrossPromotion, Promotion };
+
+class StandInNativeSide {
+public:
+    struct Call {
+        std::string target;  // the class or service getter name
+        std::string method;
+        Args args;
+    };
+
+    explicit StandInNativeSide(Runtime& runtime);
+
+    // Knobs.
+    void SetReady(AdSource source, bool ready);
+    void SetShowAccepted(AdSource source, bool accepted) { showAccepted_[source] = accepted; }
+    void SetRewardDecision(bool shouldReward) { shouldReward_ = shouldReward; }
+    void SetConsentDelay(float seconds) { consentDelay_ = seconds; }
+    void SetRemoteConsentMode(std::string formType) { remoteConsentMode_ = std::move(formType); }
+    void SetSessionNumber(int64_t number) { sessionNumber_ = number; }
+    void SetSignInResult(bool success) { signInResult_ = success; }
+    void SetConsumesBackKey(bool consumes) { consumesBackKey_ = consumes; }
+    void SetOnline(bool online) { online_ = online; }
+    void SetShouldShowAgeGate(bool show) { shouldShowAgeGate_ = show; }
+    void SetGrantedPermissions(std::set<std::string> granted) { granted_ = std::move(granted); }
+    // A getter the service manager answers with nothing (a service the build lacks).
+    void RemoveService(const std::string& getter) { removed_.insert(getter); }
+    // Without an activity instance the plug-in layer finds no native side at all.
+    void SetActivityMissing(bool missing);
+
+    // What the game called, in order.
+    const std::vector<Call>& Calls() const { return calls_; }
+    int CallCount(const std::string& method) const;
+    const Call* LastCall(const std::string& method) const;
+    bool SignedIn() const { return signedIn_; }
+    std::optional<int32_t> Age() const { return age_; }
+
+    // Once per frame, before the runtime delivers.
+    void Tick();
+
+private:
+    ObjectPtr MakeActivity();
+    ObjectPtr MakeServiceManager();
+    ObjectPtr MakeService(const std::string& getter);
+    ObjectPtr MakeAdSource(const std::string& getter, AdSource source);
+    ObjectPtr MakePrivacySettings(const std::string& getter);
+    ObjectPtr MakeSocial(const std::string& getter);
+    ObjectPtr Recorded(const std::string& name, const std::vector<std::string>& methods);
+    void Record(const std::string& target, const std::string& method, const Args& args);
+    void SendReady(AdSource source);
+    void ToPlugins(const std::string& method, const std::string& text = "");
+    void ToHub(const std::string& method, const std::string& text = "");
+    void EngineStart(const Args& args);
+
+    Runtime& runtime_;
+    ObjectPtr activity_;
+    ObjectPtr serviceManager_;
+    std::map<std::string, ObjectPtr> services_;
+    std::vector<Call> calls_;
+
+    std::map<AdSource, bool> ready_;
+    std::map<AdSource, bool> showAccepted_;
+    bool shouldReward_ = true;
+    float consentDelay_ = 0;
+    std::optional<std::string> remoteConsentMode_;
+    int64_t sessionNumber_ = 1;
+    bool signInResult_ = true;
+    bool signedIn_ = false;
+    bool consumesBackKey_ = false;
+    bool online_ = true;
+    bool shouldShowAgeGate_ = true;
+    std::set<std::string> granted_;
+    std::set<std::string> removed_;
+    std::string consent_ = "ua";
+    std::optional<int32_t> age_;
+
+    bool started_ = false;
+    std::optional<double> consentDueAt_;
+    bool wasPaused_ = false;
+};
+
+}  // namespace native

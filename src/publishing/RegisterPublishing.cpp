@@ -1,0 +1,91 @@
+#include "publishing/RegisterPublishing.h"
+
+#include "meta/Registry.h"
+#include "publishing/qxp/QxPAds.h"
+#include "publishing/qxp/QxPCore.h"
+#include "publishing/qxp/QxPPrivacySettings.h"
+#include "publishing/qxp/QxPSocial.h"
+#include "publishing/services/YoxaSocialService.h"
+#include "publishing/yoxa/YOxaCoreInitializer.h"
+#include "publishing/yoxa/YoxaCrashToolService.h"
+#include "publishing/yoxa/YoxaEventSystem.h"
+#include "publishing/yoxa/YoxaVersionsMgr.h"
+
+namespace publishing {
+
+void RegisterPublishing(meta::Registry& registry) {
+    registry.Type<QxPIncludedServicesScriptableObject>().Base<eng::DataAsset>();
+    registry.Type<YoxaInternalSettingsData>().Base<eng::DataAsset>();
+    registry.Type<QxPGameObject>().Base<eng::Behaviour>();
+    registry.Type<CoreDelegate>().Base<eng::Behaviour>().Method("OnNewQxPSession",
+                                                                &CoreDelegate::OnNewQxPSession);
+    registry.Type<PrivacySettingsDelegate>()
+        .Base<eng::Behaviour>()
+        .Method("OnRemoteConsentModeReady", &PrivacySettingsDelegate::OnRemoteConsentModeReady)
+        .Method("OnConsentProcessDone", &PrivacySettingsDelegate::OnConsentProcessDone)
+        .Method("OnPrivacySettingsPopUpClosed",
+                &PrivacySettingsDelegate::OnPrivacySettingsPopUpClosed);
+    registry.Type<InterstitialsDelegate>()
+        .Base<eng::Behaviour>()
+        .Method("OnInterstitialLoaded", &InterstitialsDelegate::OnInterstitialLoaded)
+        .Method("OnInterstitialShown", &InterstitialsDelegate::OnInterstitialShown)
+        .Method("OnInterstitialClosed", &InterstitialsDelegate::OnInterstitialClosed);
+    registry.Type<RewardedAdsDelegate>()
+        .Base<eng::Behaviour>()
+        .Method("OnRewardedAdsReady", &RewardedAdsDelegate::OnRewardedAdsReady)
+        .Method("OnRewardedAdsShown", &RewardedAdsDelegate::OnRewardedAdsShown)
+        .Method("OnRewardedAdsClosed", &RewardedAdsDelegate::OnRewardedAdsClosed);
+    registry.Type<CrossPromotionDelegate>()
+        .Base<eng::Behaviour>()
+        .Method("OnCrossPromotionReady", &CrossPromotionDelegate::OnCrossPromotionReady)
+        .Method("OnCrossPromotionShown", &CrossPromotionDelegate::OnCrossPromotionShown)
+        .Method("OnCrossPromotionClosed", &CrossPromotionDelegate::OnCrossPromotionClosed);
+    registry.Type<PromotionDelegate>()
+        .Base<eng::Behaviour>()
+        .Method("OnPromotionLoaded", &PromotionDelegate::OnPromotionLoaded)
+        .Method("OnPromotionClosed", &PromotionDelegate::OnPromotionClosed);
+    registry.Type<SocialDelegate>()
+        .Base<eng::Behaviour>()
+        .Method("OnSocialSignInSuccess", &SocialDelegate::OnSocialSignInSuccess)
+        .Method("OnSocialSignInFail", &SocialDelegate::OnSocialSignInFail)
+        .Method("OnSocialSignOut", &SocialDelegate::OnSocialSignOut);
+
+    // The hub's entry points, and nothing else of it, by name.
+    using H = YoxaEventSystem;
+    registry.Type<H>()
+        .Base<eng::Behaviour>()
+        .Method("OnLocationLoaded", &H::OnLocationLoaded)
+        .Method("OnLocationFailed", &H::OnLocationFailed)
+        .Method("OnShown", &H::OnShown)
+        .Method("OnShownFailed", &H::OnShownFailed)
+        .Method("OnClosed", &H::OnClosed)
+        .Method("OnLocMgrConfigurationLoaded", &H::OnLocMgrConfigurationLoaded)
+        .Method("OnRewardedAdIsReady", &H::OnRewardedAdIsReady)
+        .Method("OnRewardedAdIsNotReady", &H::OnRewardedAdIsNotReady)
+        .Method("OnRewardedAdWillShow", &H::OnRewardedAdWillShow)
+        .Method("OnRewardedAdDidClose", &H::OnRewardedAdDidClose)
+        .Method("OnRewardedAdShouldReward", &H::OnRewardedAdShouldReward)
+        .Method("OnRewardedAdShouldNotReward", &H::OnRewardedAdShouldNotReward)
+        .Method("OnPermissionsRequestResult", &H::OnPermissionsRequestResult)
+        .Method("OnConfigurationReady", &H::OnConfigurationReady)
+        .Method("OnSplashAdded", &H::OnSplashAdded)
+        .Method("OnSplashRemoved", &H::OnSplashRemoved)
+        .Method("OnNativeAndroidResume", &H::OnNativeAndroidResume)
+        .Method("applicationDidBecomeActive", &H::applicationDidBecomeActive)
+        .Method("applicationWillResignActive", &H::applicationWillResignActive);
+
+    registry.Type<YOxaCoreInitializer>()
+        .Implements<kernel::IYoxaCoreInitializer, kernel::IService>();
+    registry.Type<SetupYoxaCommand>();
+    registry.Type<YOxaCoreServices>().Implements<kernel::IYoxaCoreServices>();
+    registry.Type<YOxaCrashTools>().Implements<kernel::ICrashTools>();
+    registry.Type<AppInfoService>().Implements<kernel::IAppInfo>();
+    registry.Type<ShareService>().Implements<kernel::IShareService>();
+    registry.Type<EngineNotifications>()
+        .Implements<kernel::ILocalNotificationServices, kernel::IService>();
+    registry.Type<YoxaSessionStartSignal>();
+    registry.Type<YoxaRestartAppSignal>();
+    registry.Type<ParentalGateClosedSignal>();
+}
+
+}  // namespace publishing

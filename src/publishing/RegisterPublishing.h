@@ -1,0 +1,10 @@
+#pragma once
+namespace meta {
+class Registry;
+}
+
+namespace publishing {
+
+void RegisterPublishing(meta::Registry& registry);
+
+}  // namespace publishing

@@ -1,0 +1,17 @@
+#pragma once
+// Reading the JSON objects that native callbacks carry. Text that is not a JSON object, or a key
+// that is missing or of another kind, gives nothing: the caller logs and drops the message.
+#include <cstdint>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+
+namespace publishing {
+
+// The object, or nothing when the text is not a JSON object.
+std::optional<nlohmann::json> ParseMessageObject(const std::string& text);
+std::optional<bool> BoolField(const nlohmann::json& object, const char* key);
+std::optional<std::string> TextField(const nlohmann::json& object, const char* key);
+std::optional<int64_t> IntField(const nlohmann::json& object, const char* key);
+
+}  // namespace publishing
