@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include "data/RegisterData.h"
+#include "economy/RegisterEconomy.h"
 #include "engine/RegisterEngine.h"
 #include "engine/SceneManager.h"
 #include "foundation/RegisterFoundation.h"
@@ -21,6 +22,7 @@ void RegisterAll(meta::Registry& registry) {
     kernel::RegisterKernel(registry);
     data::RegisterData(registry);
     presentation::RegisterPresentation(registry);
+    economy::RegisterEconomy(registry);
 }
 
 void StartGame() { eng::SceneManager::LoadScene(kStartupSceneIndex); }
