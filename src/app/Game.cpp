@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include "data/RegisterData.h"
+#include "economy/RegisterEconomy.h"
 #include "engine/RegisterEngine.h"
 #include "engine/SceneManager.h"
 #include "foundation/RegisterFoundation.h"
@@ -23,6 +24,7 @@ void RegisterAll(meta::Registry& registry) {
     kernel::RegisterKernel(registry);
     data::RegisterData(registry);
     presentation::RegisterPresentation(registry);
+    economy::RegisterEconomy(registry);
     publishing::RegisterPublishing(registry);
     online::RegisterOnline(registry);
 }

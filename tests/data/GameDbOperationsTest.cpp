@@ -449,8 +449,9 @@ TEST(GameDbMaintenance, ContentToolsEditTheShippedFileInPlace) {
     EXPECT_EQ(db.DbPath(), fx.Shipped());
     EXPECT_FALSE(std::filesystem::exists(fx.Local()));
 
+    const int shipped = db.CheckDBVersion(fx.Shipped());
     db.IncrementLocalDBVersion();
-    EXPECT_EQ(db.CheckDBVersion(fx.Shipped()), 2);
+    EXPECT_EQ(db.CheckDBVersion(fx.Shipped()), shipped + 1);
 
     ASSERT_TRUE(db.SaveConfig("text_config", "it's", "{}"));
     EXPECT_FALSE(db.DeleteConfig("text_config", "nope"));

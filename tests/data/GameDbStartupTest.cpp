@@ -249,7 +249,7 @@ TEST(GameDbStartup, AnUnreadableLocalFileIsKeptAsideAndReplaced) {
         std::ofstream(fx.Local(), std::ios::binary) << junk;
         ConsoleCapture console;
         auto db = fx.Start();
-        EXPECT_EQ(db->CheckDBVersion(fx.Local()), 1);
+        EXPECT_EQ(db->CheckDBVersion(fx.Local()), db->CheckDBVersion(fx.Shipped()));
         std::vector<std::filesystem::path> aside;
         for (const auto& entry : std::filesystem::directory_iterator(fx.Local().parent_path())) {
             if (entry.path().filename().string().starts_with("game.db.unreadable-"))

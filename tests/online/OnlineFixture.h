@@ -37,6 +37,7 @@ public:
     bool RegisterAndInitSharedState(const std::string&) override { return false; }
     bool SetStateDataAsOutdated() override { return false; }
     bool UpdateState(const std::string&, const std::string&) override { return false; }
+    bool UpdateRows(const data::RowWrites&) override { return false; }
     bool SyncState(const std::string&, const std::string&) override { return false; }
     bool SaveConfig(const std::string&, const std::string&, const std::string&) override {
         return false;

@@ -25,6 +25,15 @@ constexpr std::string_view kTokenKey = "token";
 
 int64_t Status(SyncStatus status) { return static_cast<int64_t>(status); }
 
+constexpr std::string_view kUpdateState =
+    "UPDATE state SET state_data=?1, state_sync=?2 WHERE state_id=?3";
+constexpr std::string_view kInsertState =
+    "INSERT INTO state (state_id, state_data, state_sync) VALUES (?1, ?2, ?3)";
+constexpr std::string_view kUpdateShared =
+    "UPDATE {0} SET {0_data}=?1, {0_sync}=?2 WHERE {0_id}=?3";
+constexpr std::string_view kInsertShared =
+    "INSERT INTO {0} ({0_id}, {0_data}, {0_sync}) VALUES (?1, ?2, ?3)";
+
 // `pattern` with "{0}" as the quoted table name and "{0_x}" as the quoted column table + "_x".
 std::string TableSql(std::string_view pattern, std::string_view table) {
     std::string sql;
@@ -96,6 +105,7 @@ int GameDB::ExecuteQueryWithLockCheck(std::string_view query, SqlValues values) 
         } catch (const SqlError& e) {
             Console::LogError("GameDB Query failed with message: " + std::string(e.what()) + "\n" +
                               std::string(query));
+            if (_inTransaction) throw;
             DisconnectDB();
             if (e.IsBusy()) {
                 // The busy wait is over; give the other connection a moment more, then try again.
@@ -328,17 +338,61 @@ bool GameDB::WriteState(const std::string& stateId, const std::string& data, Syn
                         bool addMissing) {
     bool written = false;
     Frame(addMissing ? "UpdateState" : "SyncState", [&] {
-        static constexpr std::string_view update =
-            "UPDATE state SET state_data=?1, state_sync=?2 WHERE state_id=?3";
         if (!addMissing) {
-            written = ExecuteQueryWithLockCheck(update, {data, Status(status), stateId}) > 0;
+            written = ExecuteQueryWithLockCheck(kUpdateState, {data, Status(status), stateId}) > 0;
             return;
         }
         // A player's change is never dropped for want of a seed row.
-        written = UpdateElseInsert(
-                      update, {data, Status(status), stateId},
-                      "INSERT INTO state (state_id, state_data, state_sync) VALUES (?1, ?2, ?3)",
-                      {stateId, data, Status(status)}) > 0;
+        written = UpdateElseInsert(kUpdateState, {data, Status(status), stateId}, kInsertState,
+                                   {stateId, data, Status(status)}) > 0;
+    });
+    return written;
+}
+
+bool GameDB::UpdateRows(const RowWrites& rows) {
+    bool written = false;
+    Frame("UpdateRows", [&] {
+        for (const RowWrites::Shared& shared : rows.shared) {
+            bool known = false;
+            for (const std::string& table : _listStateTables) known = known || table == shared.table;
+            if (!known) throw std::runtime_error("not a shared state table: " + shared.table);
+        }
+        const int64_t outdated = Status(SyncStatus::Outdated);
+        for (int attempt = 1;; ++attempt) {
+            try {
+                // Immediate: the write lock is taken up front, so a busy file fails here.
+                Connection().Run("BEGIN IMMEDIATE");
+                _inTransaction = true;
+                for (const TableRow& state : rows.states) {
+                    UpdateElseInsert(kUpdateState, {state.data, outdated, state.id}, kInsertState,
+                                     {state.id, state.data, outdated});
+                }
+                for (const RowWrites::Shared& shared : rows.shared) {
+                    const TableRow& row = shared.row;
+                    UpdateElseInsert(TableSql(kUpdateShared, shared.table),
+                                     {row.data, outdated, row.id},
+                                     TableSql(kInsertShared, shared.table),
+                                     {row.id, row.data, outdated});
+                }
+                Connection().Run("COMMIT");
+                _inTransaction = false;
+                written = true;
+                return;
+            } catch (const std::exception& e) {
+                const bool open = _inTransaction;
+                _inTransaction = false;
+                if (open) {
+                    try {
+                        Connection().Run("ROLLBACK");
+                    } catch (const SqlError&) {
+                        // A transaction SQLite ended itself: nothing is left to roll back.
+                    }
+                }
+                const auto* sqlError = dynamic_cast<const SqlError*>(&e);
+                if (!sqlError || !sqlError->IsBusy() || attempt == kAttempts) throw;
+                std::this_thread::sleep_for(kBusyBackOff * attempt);
+            }
+        }
     });
     return written;
 }
@@ -479,13 +533,9 @@ bool GameDB::WriteSharedState(const std::string& table, const std::string& id,
         status == SyncStatus::Outdated ? "UpdateSharedState" : "SyncSharedState",
         [&] {
             RequireSharedStateTable(table);
-            written =
-                UpdateElseInsert(
-                    TableSql("UPDATE {0} SET {0_data}=?1, {0_sync}=?2 WHERE {0_id}=?3", table),
-                    {json, Status(status), id},
-                    TableSql("INSERT INTO {0} ({0_id}, {0_data}, {0_sync}) VALUES (?1, ?2, ?3)",
-                             table),
-                    {id, json, Status(status)}) > 0;
+            written = UpdateElseInsert(TableSql(kUpdateShared, table), {json, Status(status), id},
+                                       TableSql(kInsertShared, table),
+                                       {id, json, Status(status)}) > 0;
         },
         eng::LogKind::Error);
     return written;

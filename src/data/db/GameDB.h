@@ -51,6 +51,7 @@ public:
     bool SaveSyncInfo(const std::string& key, const std::string& value) override;
     bool SetStateDataAsOutdated() override;
     bool UpdateState(const std::string& stateId, const std::string& data) override;
+    bool UpdateRows(const RowWrites& rows) override;
     bool SyncState(const std::string& stateId, const std::string& data) override;
     bool SaveConfig(const std::string& configTable, const std::string& configId,
                     const std::string& configData) override;
@@ -141,6 +142,9 @@ private:
     std::filesystem::path dbPath;
     std::filesystem::path dbStreamingAsset;
     bool _debugQueries = false;
+    // Inside a transaction a failed statement is not retried: its reconnect would lose the
+    // transaction; the whole transaction is tried again instead.
+    bool _inTransaction = false;
 };
 
 }  // namespace data

@@ -41,6 +41,17 @@ struct TableRow {
     std::string data;
 };
 
+// State and shared-state rows that are written together (see IGameDB::UpdateRows).
+struct RowWrites {
+    struct Shared {
+        std::string table;
+        TableRow row;
+    };
+    std::vector<TableRow> states;  // id: the state name
+    std::vector<Shared> shared;
+    bool Empty() const { return states.empty() && shared.empty(); }
+};
+
 class IGameDB {
 public:
     virtual ~IGameDB() = default;
@@ -64,6 +75,9 @@ public:
     virtual bool SetStateDataAsOutdated() = 0;
     // A local change: the row becomes Outdated (a missing row is added).
     virtual bool UpdateState(const std::string& stateId, const std::string& data) = 0;
+    // Local changes of several rows in one transaction, all Outdated (missing rows are added):
+    // all are written or none. Shared rows only go to registered shared-state tables.
+    virtual bool UpdateRows(const RowWrites& rows) = 0;
     // A state as received from the server: the existing row becomes Updated.
     virtual bool SyncState(const std::string& stateId, const std::string& data) = 0;
     // Rows that do not read are skipped and logged; the others load.

@@ -32,6 +32,13 @@ public:
 
     bool Load() {
         _configs = _gameDB->LoadConfig<T>();
+        std::erase_if(_configs, [this](const T& config) {
+            const std::string problem = RowProblem(config);
+            if (problem.empty()) return false;
+            eng::Console::LogWarning(_class + " - leaving out row '" + config.GetId() +
+                                     "' of table " + config.GetTableName() + ": " + problem);
+            return true;
+        });
         eng::Console::Log(ModelLog::LoadLines(
             "LOAD CONFIG (" + _class + ") got " + std::to_string(_configs.size()) + " configs:",
             _configs, _maxLogItems));
@@ -56,6 +63,10 @@ public:
     }
 
 protected:
+    // Why a row that reads must still be left out (values the game cannot use); empty when it
+    // is fine. Checked at every load.
+    virtual std::string RowProblem(const T& /*config*/) const { return {}; }
+
     int _loggerModule = 0;
     std::vector<T> _configs;
     std::size_t _maxLogItems = 25;  // the load log lists at most this many records

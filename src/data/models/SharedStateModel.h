@@ -14,6 +14,7 @@
 
 #include "data/models/ModelBase.h"
 #include "data/models/ModelLog.h"
+#include "data/models/SaveBatch.h"
 #include "engine/Console.h"
 
 namespace data {
@@ -42,7 +43,20 @@ public:
     }
 
     // Writes the item as changed locally (Outdated) and reloads, so the items show the stored row.
+    // Inside an open SaveBatch the row is written with the batch and the held items show it now.
     bool Save(const T& shared) {
+        if (SaveBatch::JoinShared(*_gameDB, shared.GetTableName(), shared.GetId(),
+                                  meta::ToJsonText(shared), this, [this] { Load(); })) {
+            const auto it = std::find_if(
+                _sharedStateItems.begin(), _sharedStateItems.end(),
+                [&](const T& item) { return item.GetId() == shared.GetId(); });
+            if (it != _sharedStateItems.end()) {
+                *it = shared;
+            } else {
+                _sharedStateItems.push_back(shared);
+            }
+            return true;
+        }
         const bool written = _gameDB->UpdateSharedState(shared);
         if (written) Load();
         return written;

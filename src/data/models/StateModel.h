@@ -14,6 +14,7 @@
 #include <string>
 
 #include "data/models/ModelBase.h"
+#include "data/models/SaveBatch.h"
 #include "engine/Console.h"
 #include "meta/Json.h"
 
@@ -36,6 +37,7 @@ public:
         try {
             StateRead read = StateRead::Found;
             if (auto loaded = _gameDB->LoadState<T>(&read)) {
+                if (!Accepts(&*loaded)) return false;
                 _data = std::move(*loaded);
                 eng::Console::Log("LOAD STATE (" + _class + ") " + _data.ToLogString());
             } else if (read == StateRead::DatabaseFailed) {
@@ -43,6 +45,7 @@ public:
                 // does not write defaults over the player's row.
                 return LoadFailed("the database could not be read");
             } else {
+                if (!Accepts(nullptr)) return false;
                 _data = T();
                 eng::Console::Log("Loaded empty data for : " + _class);
             }
@@ -53,10 +56,15 @@ public:
         }
     }
 
-    // Writes the held record as changed locally (Outdated, sent with the next upload).
+    // Writes the held record as changed locally (Outdated, sent with the next upload); inside an
+    // open SaveBatch the row is written with the batch.
     bool Save() {
         if (!rowRead_ && !ReadBeforeFirstSave()) return false;
-        return _gameDB->UpdateState(_data.GetStateName(), meta::ToJsonText(_data));
+        std::string json = meta::ToJsonText(_data);
+        if (SaveBatch::JoinState(*_gameDB, _data.GetStateName(), json, this, [this] { Load(); })) {
+            return true;
+        }
+        return _gameDB->UpdateState(_data.GetStateName(), json);
     }
 
     void OnStateSync(const SyncNames& affectedStateIds) {
@@ -70,6 +78,16 @@ public:
 protected:
     bool LoadFailed(const std::string& message) {
         eng::Console::LogError("Error in " + _class + ".Load: - " + message);
+        return false;
+    }
+
+    // Why a loaded record (null: the row is missing or does not read) must not replace the held
+    // one; empty when it may. A refused record leaves the held one, with a warning.
+    virtual std::string RefuseLoaded(const T* /*loaded*/) const { return {}; }
+    bool Accepts(const T* loaded) {
+        const std::string reason = RefuseLoaded(loaded);
+        if (reason.empty()) return true;
+        eng::Console::LogWarning(_class + ".Load - keeping the held record: " + reason);
         return false;
     }
 

@@ -1,0 +1,61 @@
+#include "economy/EconomyBindings.h"
+
+#include "economy/EconomySignals.h"
+#include "economy/models/CategoryConfigModel.h"
+#include "economy/models/CollectibleConfigModel.h"
+#include "economy/models/CurrencyStateModel.h"
+#include "economy/models/InventoryStateModel.h"
+#include "economy/models/ItemConfigModel.h"
+#include "economy/models/ItemGroupConfigModel.h"
+#include "economy/restrictions/RestrictionVerifier.h"
+#include "economy/store/CollectGameElementsCommand.h"
+#include "economy/store/CurrencyChangeCommands.h"
+#include "economy/store/StoreManager.h"
+#include "economy/store/StoreViews.h"
+
+namespace economy {
+
+namespace {
+template <class... T>
+void Shared(ioc::InjectionBinder& binder) {
+    (binder.Bind<T>().ToSingleton().CrossContext(), ...);
+}
+}  // namespace
+
+void BindEconomyModelEvents(ioc::InjectionBinder& binder) {
+    Shared<UpdateItemsSignal, UpdateCurrencySignal, InsufficientCurrencySignal,
+           CurrencyIncreasingSignal, CurrencyDecreasingSignal, RestrictionsNotMetSignal>(binder);
+}
+
+void BindEconomyConfigModels(ioc::InjectionBinder& binder) {
+    Shared<ItemConfigModel, CategoryConfigModel, ItemGroupConfigModel, CollectibleConfigModel>(
+        binder);
+}
+
+void BindEconomyStateModels(ioc::InjectionBinder& binder) {
+    Shared<CurrencyStateModel, InventoryStateModel>(binder);
+}
+
+void BindStore(ioc::InjectionBinder& binder) {
+    Shared<RewardItemBoughtSignal>(binder);
+    binder.Bind<IStoreManager, StoreManager>().To<StoreManager>().ToSingleton().CrossContext();
+}
+
+void BindRestrictions(ioc::InjectionBinder& binder) { Shared<RestrictionVerifier>(binder); }
+
+void BindCurrencyCommands(ioc::Context& context) {
+    context.Commands().Bind<CurrencyIncreasingSignal>().To<CurrencyIncreasingCommand>();
+    context.Commands().Bind<CurrencyDecreasingSignal>().To<CurrencyDecreasingCommand>();
+}
+
+void BindExamples(ioc::Context& context) {
+    Shared<ExampleRequestOpenShopSignal>(context.Injection());
+    context.Commands().Bind<ExampleRequestOpenShopSignal>().To<ExampleShopButtonCommand>();
+}
+
+void BindCollectGameElements(ioc::Context& context) {
+    Shared<CollectGameElementsSignal>(context.Injection());
+    context.Commands().Bind<CollectGameElementsSignal>().To<CollectGameElementsCommand>();
+}
+
+}  // namespace economy

@@ -1,0 +1,30 @@
+#pragma once
+// The economy's bindings in the main context, group by group, for the composition root to call
+// at the matching steps of its start (every row a cross-context singleton of its own class unless
+// said otherwise). Each needs the data store's bindings (IGameDB, the sync signals) and the
+// engine logger in place before anything it binds is first asked for.
+#include "platform/ioc/Context.h"
+
+namespace economy {
+
+// Among the model events: UpdateItemsSignal, UpdateCurrencySignal, InsufficientCurrencySignal,
+// CurrencyIncreasingSignal, CurrencyDecreasingSignal, RestrictionsNotMetSignal.
+void BindEconomyModelEvents(ioc::InjectionBinder& binder);
+// Among the config models, in order: ItemConfigModel, CategoryConfigModel, ItemGroupConfigModel,
+// CollectibleConfigModel.
+void BindEconomyConfigModels(ioc::InjectionBinder& binder);
+// Among the state models, in order: CurrencyStateModel, InventoryStateModel.
+void BindEconomyStateModels(ioc::InjectionBinder& binder);
+// The store: RewardItemBoughtSignal; IStoreManager and StoreManager, two keys, one store.
+void BindStore(ioc::InjectionBinder& binder);
+// The restriction verifier.
+void BindRestrictions(ioc::InjectionBinder& binder);
+// Among the analytics bindings: the do-nothing commands on the shared currency signals bound by
+// BindEconomyModelEvents.
+void BindCurrencyCommands(ioc::Context& context);
+// ExampleRequestOpenShopSignal with ExampleShopButtonCommand.
+void BindExamples(ioc::Context& context);
+// Among the closing bindings: CollectGameElementsSignal with CollectGameElementsCommand.
+void BindCollectGameElements(ioc::Context& context);
+
+}  // namespace economy

@@ -1,0 +1,31 @@
+#pragma once
+// The economy's signals, each one instance shared by all contexts.
+#include <vector>
+
+#include "economy/elements/GameElementData.h"
+#include "economy/models/CatalogueConfigData.h"
+#include "economy/models/CurrencyStateData.h"
+#include "platform/ioc/Signal.h"
+
+namespace economy {
+
+// Before a currency is raised / lowered, with the amount.
+class CurrencyIncreasingSignal : public ioc::Signal<GameElementData> {};
+class CurrencyDecreasingSignal : public ioc::Signal<GameElementData> {};
+// After every raise or lowering, with the currency model's own record (read it, never change it).
+class UpdateCurrencySignal : public ioc::Signal<CurrencyStateData> {};
+// A sufficiency test met a currency the player does not hold at all.
+class InsufficientCurrencySignal : public ioc::Signal<CurrencyStateData> {};
+// Bound with the others; nothing sends it.
+class UpdateItemsSignal : public ioc::Signal<> {};
+
+// The restrictions that failed a test, in the order given.
+class RestrictionsNotMetSignal : public ioc::Signal<std::vector<GameElementData>> {};
+// Elements to grant: CollectGameElementsCommand adds each to the model of its kind.
+class CollectGameElementsSignal : public ioc::Signal<std::vector<GameElementData>> {};
+// An item of type Reward was just bought.
+class RewardItemBoughtSignal : public ioc::Signal<ItemConfigData> {};
+// The example shop button asks for the shop.
+class ExampleRequestOpenShopSignal : public ioc::Signal<> {};
+
+}  // namespace economy

@@ -1,0 +1,57 @@
+#include "economy/RegisterEconomy.h"
+
+#include "economy/EconomySignals.h"
+#include "economy/models/CategoryConfigModel.h"
+#include "economy/models/CollectibleConfigModel.h"
+#include "economy/models/CurrencyStateModel.h"
+#include "economy/models/InventoryStateModel.h"
+#include "economy/models/ItemConfigModel.h"
+#include "economy/models/ItemGroupConfigModel.h"
+#include "economy/restrictions/RestrictionVerifier.h"
+#include "economy/store/CollectGameElementsCommand.h"
+#include "economy/store/CurrencyChangeCommands.h"
+#include "economy/store/StoreManager.h"
+#include "economy/store/StoreViews.h"
+#include "meta/Registry.h"
+
+namespace economy {
+
+void RegisterEconomy(meta::Registry& registry) {
+    registry.Type<GameElementData>();
+    registry.Type<CurrencyStateData>().Implements<data::IStateData>();
+    registry.Type<ItemData>();
+    registry.Type<InventoryStateData>().Implements<data::IStateData>();
+    registry.Type<ItemConfigData>().Implements<data::IConfigData>();
+    registry.Type<ItemGroupConfigData>().Implements<data::IConfigData>();
+    registry.Type<CategoryConfigData>().Implements<data::IConfigData>();
+    registry.Type<CollectibleConfigData>().Implements<data::IConfigData>();
+
+    registry.Type<ItemConfigModel>();
+    registry.Type<ItemGroupConfigModel>();
+    registry.Type<CategoryConfigModel>();
+    registry.Type<CollectibleConfigModel>();
+    registry.Type<CurrencyStateModel>();
+    registry.Type<InventoryStateModel>();
+    registry.Type<RestrictionVerifier>();
+    registry.Type<StoreManager>().Implements<IStoreManager>();
+
+    registry.Type<CurrencyIncreasingSignal>();
+    registry.Type<CurrencyDecreasingSignal>();
+    registry.Type<UpdateCurrencySignal>();
+    registry.Type<InsufficientCurrencySignal>();
+    registry.Type<UpdateItemsSignal>();
+    registry.Type<RestrictionsNotMetSignal>();
+    registry.Type<CollectGameElementsSignal>();
+    registry.Type<RewardItemBoughtSignal>();
+    registry.Type<ExampleRequestOpenShopSignal>();
+
+    registry.Type<CollectGameElementsCommand>();
+    registry.Type<CurrencyIncreasingCommand>();
+    registry.Type<CurrencyDecreasingCommand>();
+    registry.Type<ExampleShopButtonCommand>();
+
+    registry.Type<StorePanelView>().Base<presentation::MainView>();
+    registry.Type<ExampleShopButtonView>().Base<presentation::GameView>();
+}
+
+}  // namespace economy

@@ -1,0 +1,34 @@
+#include "economy/restrictions/RestrictionVerifier.h"
+
+#include "engine/Console.h"
+
+namespace economy {
+
+bool RestrictionVerifier::VerifyRestrictions(const std::vector<GameElementData>& restrictions) {
+    std::vector<GameElementData> failures;
+    for (const GameElementData& restriction : restrictions) {
+        if (!Verify(restriction)) failures.push_back(restriction);
+    }
+    if (failures.empty()) return true;
+    restrictionsNotMetSignal_->Dispatch(failures);
+    return false;
+}
+
+bool RestrictionVerifier::Verify(const GameElementData& restriction) const {
+    switch (restriction.type) {
+        case GameElementType::Currency:
+            return currencyStateModel_->VerifyRestriction(restriction);
+        case GameElementType::Item:
+            return inventoryStateModel_->VerifyRestriction(restriction);
+        case GameElementType::State:
+            eng::Console::LogWarning(
+                "RestrictionVerifier - progress restrictions cannot be tested yet, not met: " +
+                restriction.ToString());
+            return false;
+    }
+    eng::Console::LogWarning("RestrictionVerifier - restriction of unknown type, not met: " +
+                             restriction.ToString());
+    return false;
+}
+
+}  // namespace economy

@@ -1,0 +1,23 @@
+// The economy tests' main: every layer's types up to the economy are registered before any test
+// runs.
+#include <gtest/gtest.h>
+
+#include "data/RegisterData.h"
+#include "economy/RegisterEconomy.h"
+#include "engine/RegisterEngine.h"
+#include "foundation/RegisterFoundation.h"
+#include "kernel/RegisterKernel.h"
+#include "meta/Registry.h"
+#include "presentation/RegisterPresentation.h"
+
+int main(int argc, char** argv) {
+    meta::Registry& registry = meta::Registry::Global();
+    eng::RegisterEngine(registry);
+    foundation::RegisterFoundation(registry);
+    kernel::RegisterKernel(registry);
+    data::RegisterData(registry);
+    presentation::RegisterPresentation(registry);
+    economy::RegisterEconomy(registry);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
