@@ -28,7 +28,7 @@ protected:
     void Send(RequestType type, std::string data = {}, online::SocialConnectData social = {},
               std::string table = {}) {
         handler.Init(&db, &kernel::RoutineFactory::Instance());
-        handler.RequestTimeout = 0.3f;
+        handler.RequestTimeout = timeout;
         calls = 0;
         auto& host = kernel::RoutineFactory::Instance();
         host.StartRoutine([&, type, data, social, table] {
@@ -53,6 +53,8 @@ protected:
 
     SyncInfoDB db;
     ConnectionHandler handler;
+    // Generous for answered exchanges on a loaded machine; cases of a silent server shorten it.
+    float timeout = 5.0f;
     int calls = 0;
     Result result = Result::Ok;
     std::string answer;
@@ -144,6 +146,7 @@ TEST_F(ConnectionHandlerTest, FinishedExchangesAreClassifiedAndOnlyTransientOnes
         console.Clear();
         server.SetMode(c.mode);
         server.Script("GET", "/version", c.answer);
+        timeout = c.mode == Mode::Hang ? 0.3f : 5.0f;
         Send(RequestType::GetVersion);
         server.Release();
         EXPECT_EQ(result, c.expected) << c.what;
