@@ -9,6 +9,9 @@
 #include "online/connection/PlayerInfoService.h"
 #include "online/connection/ServerErrorData.h"
 #include "online/network/NetworkCheck.h"
+#include "online/sync/ModelSyncService.h"
+#include "online/sync/ServerTime.h"
+#include "online/sync/SyncTypes.h"
 
 namespace online {
 
@@ -17,6 +20,10 @@ void RegisterOnline(meta::Registry& registry) {
     registry.Type<ConfigurationService>();
     registry.Type<PlayerInfoService>();
     registry.Type<NetworkCheck>();
+    registry.Type<ModelSyncService>().Implements<ISyncService>();
+    registry.Type<ServerTime>().Implements<kernel::IGameClock>();
+    registry.Type<ModelSyncStartSignal>();
+    registry.Type<ModelSyncCompletedSignal>();
     registry.Type<ConnectionDisconnectedSignal>();
     registry.Type<ConnectionAllowUserToSwitchUserSignal>();
     registry.Type<ConnectionAllowUserToStartNewGameSignal>();

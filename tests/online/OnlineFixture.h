@@ -45,6 +45,9 @@ public:
         return false;
     }
     int SetSyncStatus(data::SyncStatus, data::SyncStatus) override { return 0; }
+    int SetSyncStatus(const data::SyncUpdates&, data::SyncStatus, data::SyncStatus) override {
+        return 0;
+    }
     data::SyncUpdates GetOutdatedData() override { return {}; }
     int GetOutdatedData(std::map<std::string, std::string>&) override { return 0; }
     std::vector<std::string> GetAllConfigTableNames() override { return {}; }
