@@ -8,6 +8,7 @@
 #include "online/connection/OnlineTypes.h"
 #include "online/connection/PlayerInfoService.h"
 #include "online/connection/ServerErrorData.h"
+#include "online/handshake/GameConnector.h"
 #include "online/network/NetworkCheck.h"
 #include "online/sync/ModelSyncService.h"
 #include "online/sync/ServerTime.h"
@@ -22,6 +23,7 @@ void RegisterOnline(meta::Registry& registry) {
     registry.Type<NetworkCheck>();
     registry.Type<ModelSyncService>().Implements<ISyncService>();
     registry.Type<ServerTime>().Implements<kernel::IGameClock>();
+    registry.Type<GameConnector>().Base<kernel::Module>();
     registry.Type<ModelSyncStartSignal>();
     registry.Type<ModelSyncCompletedSignal>();
     registry.Type<ConnectionDisconnectedSignal>();

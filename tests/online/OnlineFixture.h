@@ -71,7 +71,8 @@ protected:
 
     // Rewrites the "connection" document; no "server" key when `serverUrl` is empty. Handlers
     // read it when they are initialised.
-    void WriteConnection(const std::string& serverUrl);
+    // `extraKeys` are more members, written as JSON text ("\"syncType\": \"Off\"").
+    void WriteConnection(const std::string& serverUrl, const std::string& extraKeys = "");
 
     // Steps frames until `done` holds, letting a little real time pass per frame so that loopback
     // exchanges finish (bounded).

@@ -137,8 +137,8 @@ ioc::Promise<> ModelSyncService::TryConnectToServer() {
         if (has("syncEnabled") && !data::DataElement::ToBool(connection->Item("syncEnabled")))
             dataSyncEnabled_ = false;
     } catch (const std::exception& error) {
-        eng::Console::LogError(std::string(Tag) + ": the connection settings do not read: " +
-                               error.what());
+        eng::Console::LogError(std::string(Tag) +
+                               ": the connection settings do not read: " + error.what());
     }
     if (const auto type = ParseSyncType(typeText)) {
         syncType_ = *type;
@@ -239,8 +239,7 @@ eng::Routine ModelSyncService::OnDemandFlow(bool upload) {
 
 void ModelSyncService::Resume() {
     // An expired token, or a flow that never got its download, starts again with the login.
-    const bool relogin =
-        disconnectReason_ == FlowDisconnectReason::ExpiredToken || !loggedIn_;
+    const bool relogin = disconnectReason_ == FlowDisconnectReason::ExpiredToken || !loggedIn_;
     Log(std::string("Resuming after hold (reason=") +
         std::to_string(static_cast<int>(disconnectReason_)) + ")");
     SetState(relogin ? SyncLoopState::LoggingIn : SyncLoopState::Connected);
@@ -273,21 +272,26 @@ void ModelSyncService::RestartFlow(bool upload) {
 
 // Requests
 
-eng::Routine ModelSyncService::Exchange(RequestType type, ConnectionHandler::RequestCallback callback,
+eng::Routine ModelSyncService::Exchange(RequestType type,
+                                        ConnectionHandler::RequestCallback callback,
                                         std::string data, std::string uploadTable) {
     while (exchangeInFlight_) co_yield eng::NextFrame{};
     exchangeInFlight_ = true;
-    co_yield handler_->SendRequest(type, std::move(callback), std::move(data), {},
-                                   std::move(uploadTable));
+    // Made outside the co_yield: GCC 12 mishandles temporaries there.
+    eng::Routine request = handler_->SendRequest(type, std::move(callback), std::move(data),
+                                                 SocialConnectData{}, std::move(uploadTable));
+    co_yield std::move(request);
     exchangeInFlight_ = false;
 }
 
 eng::Routine ModelSyncService::Login() {
     Log("TryLogin");
     if (gameDB) (void)gameDB->SaveSyncInfo("token", "");
-    co_yield Exchange(RequestType::Login, [this](RequestResult result, const std::string& text) {
-        HandleLoginResponse(result, text);
-    });
+    eng::Routine step =
+        Exchange(RequestType::Login, [this](RequestResult result, const std::string& text) {
+            HandleLoginResponse(result, text);
+        });
+    co_yield std::move(step);
 }
 
 void ModelSyncService::HandleLoginResponse(RequestResult result, const std::string& response) {
@@ -320,9 +324,11 @@ void ModelSyncService::HandleLoginResponse(RequestResult result, const std::stri
 
 eng::Routine ModelSyncService::GetData() {
     Log("TryGetPlayerData");
-    co_yield Exchange(RequestType::GetData, [this](RequestResult result, const std::string& text) {
-        HandleGetDataResponse(result, text);
-    });
+    eng::Routine step =
+        Exchange(RequestType::GetData, [this](RequestResult result, const std::string& text) {
+            HandleGetDataResponse(result, text);
+        });
+    co_yield std::move(step);
 }
 
 void ModelSyncService::UpdateSyncInfo(const meta::Json& answer) {
@@ -454,13 +460,15 @@ eng::Routine ModelSyncService::TrySyncData() {
         }
         sharedSummary += " " + table + ": " + Join(carried->listStateIds[table]) + ";";
     }
-    Log("TrySyncData updates:\n" + std::to_string(stateIds.size()) + " states (" +
-        Join(stateIds) + "), shared rows:" + (sharedSummary.empty() ? " none" : sharedSummary));
-    co_yield Exchange(RequestType::SyncData,
-                      [this, carried](RequestResult result, const std::string& text) {
-                          HandleSyncResponse(*carried, result, text);
-                      },
-                      meta::DumpJson(body));
+    Log("TrySyncData updates:\n" + std::to_string(stateIds.size()) + " states (" + Join(stateIds) +
+        "), shared rows:" + (sharedSummary.empty() ? " none" : sharedSummary));
+    eng::Routine step = Exchange(
+        RequestType::SyncData,
+        [this, carried](RequestResult result, const std::string& text) {
+            HandleSyncResponse(*carried, result, text);
+        },
+        meta::DumpJson(body));
+    co_yield std::move(step);
 }
 
 void ModelSyncService::HandleSyncResponse(const Carried& carried, RequestResult result,
@@ -473,8 +481,8 @@ void ModelSyncService::HandleSyncResponse(const Carried& carried, RequestResult 
     }
     if (result != RequestResult::Ok) {
         // Nothing the server confirmed: the rows wait for the next upload.
-        const int back =
-            gameDB->SetSyncStatus(carried, data::SyncStatus::InProgress, data::SyncStatus::Outdated);
+        const int back = gameDB->SetSyncStatus(carried, data::SyncStatus::InProgress,
+                                               data::SyncStatus::Outdated);
         Log("Upload failed; " + std::to_string(back) + " rows outdated again");
         HandleErrorResponse(result, response);
         return;
@@ -490,7 +498,8 @@ void ModelSyncService::HandleSyncResponse(const Carried& carried, RequestResult 
     store("lastSharedStateUpdate", "Got lastSharedStateUpdate:");
     store("createdDate", "Got createdDate:");
     store("maxProgress", "Got MaxProgress:");
-    if (answer.contains("serverTime") && serverTime) (void)serverTime->Set(Text(answer["serverTime"]));
+    if (answer.contains("serverTime") && serverTime)
+        (void)serverTime->Set(Text(answer["serverTime"]));
     data::SyncNames shared;
     if (answer.contains("listStateData")) StoreSharedRows(answer["listStateData"], shared);
     if (!shared.empty() && syncSharedStateSignal) syncSharedStateSignal->Dispatch(shared);
@@ -576,7 +585,8 @@ void ModelSyncService::ReportMaxProgress(int32_t maxProgress) {
 void ModelSyncService::SyncData() {
     if (syncType_ != SyncType::OnDemand) {
         eng::Console::LogWarning(
-            std::string(Tag) + ": SyncData will only work when syncType is OnDemand, sync type is now " +
+            std::string(Tag) +
+            ": SyncData will only work when syncType is OnDemand, sync type is now " +
             SyncTypeName(syncType_));
         return;
     }
@@ -643,7 +653,7 @@ eng::Routine ModelSyncService::UploadConfigJson(meta::Json object, std::string i
     meta::Json body = meta::Json::array();
     body.push_back(std::move(object));
     Log("Uploading config: table=" + *serverTable + " id=" + id);
-    co_yield Exchange(
+    eng::Routine step = Exchange(
         RequestType::UploadConfig,
         [this](RequestResult result, const std::string& text) {
             if (result == RequestResult::Ok) {
@@ -656,6 +666,7 @@ eng::Routine ModelSyncService::UploadConfigJson(meta::Json object, std::string i
             HandleErrorResponse(result, text);
         },
         meta::DumpJson(body), *serverTable);
+    co_yield std::move(step);
 }
 
 }  // namespace online

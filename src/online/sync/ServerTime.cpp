@@ -143,11 +143,12 @@ void ServerTime::Init() {
     const std::string stored = data::QxPlayerPrefs::GetValue(Tag, std::string());
     const auto restored = Parse(stored);
     // Without a saved base the device clock stands in until the server speaks.
-    _serverTime = restored ? *restored : ToLocalZone(time_point_cast<Duration>(eng::WallClock::Now()));
+    _serverTime =
+        restored ? *restored : ToLocalZone(time_point_cast<Duration>(eng::WallClock::Now()));
     if (!stored.empty() && !restored) Log("Init - stored server time does not read: " + stored);
     StartCounting(seconds{restored ? data::QxPlayerPrefs::GetValue(TimeDiff, 0) : 0});
-    Log("Init - Set server time to: " + ToPrefsText(_serverTime) + " Set time diff to: " +
-        std::to_string(duration_cast<seconds>(diffAtAnchor_).count()));
+    Log("Init - Set server time to: " + ToPrefsText(_serverTime) +
+        " Set time diff to: " + std::to_string(duration_cast<seconds>(diffAtAnchor_).count()));
     if (gamePausedSignal) gamePausedSignal->AddListener([this] { OnGamePausedOrQuit(); });
     if (gameQuitSignal) gameQuitSignal->AddListener([this] { OnGamePausedOrQuit(); });
 }
@@ -209,9 +210,7 @@ std::optional<bool> ServerTime::IsNewDay(const std::string& lastStoredDay) {
     return false;
 }
 
-ServerTime::DateTime ServerTime::TruncateMillisecs(DateTime value) {
-    return floor<seconds>(value);
-}
+ServerTime::DateTime ServerTime::TruncateMillisecs(DateTime value) { return floor<seconds>(value); }
 
 ServerTime::DateTime ServerTime::TruncateTime(DateTime value) {
     return floor<days>(value) + hours{12};
