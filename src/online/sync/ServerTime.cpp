@@ -159,7 +159,8 @@ void ServerTime::StartCounting(Duration from) {
 }
 
 ServerTime::Duration ServerTime::CountedDifference() const {
-    return diffAtAnchor_ + duration_cast<Duration>(eng::WallClock::Now() - anchor_);
+    // Whole seconds, so a local time taken back to the server's scale keeps its own fraction.
+    return diffAtAnchor_ + duration_cast<Duration>(floor<seconds>(eng::WallClock::Now() - anchor_));
 }
 
 bool ServerTime::Set(const std::string& serverTimeStr) {
