@@ -10,6 +10,7 @@
 #include "engine/Engine.h"
 #include "engine/Time.h"
 #include "meta/Registry.h"
+#include "online/sync/UploadConfig.h"
 
 namespace {
 
@@ -19,6 +20,8 @@ const char* kUsage =
     "  --data DIR      the player's data folder (default: $XDG_DATA_HOME/glimmerfall)\n"
     "  --frames N      frames to run in virtual time (default: 150, five seconds)\n"
     "  --realtime      run against the wall clock until the game quits (or --frames N)\n"
+    "  --upload-config send the shipped database's framework config tables to the configured\n"
+    "                  game server, then end\n"
     "  --verbose       show every console entry, also in builds that show only warnings\n"
     "  --help          this text\n";
 
@@ -37,6 +40,7 @@ int main(int argc, char** argv) {
     options.contentPath = "content";
     options.dataPath = DefaultDataPath();
     int frames = -1;
+    bool uploadConfig = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -51,6 +55,8 @@ int main(int argc, char** argv) {
             frames = std::atoi(argv[++i]);
         } else if (arg == "--realtime") {
             options.realtime = true;
+        } else if (arg == "--upload-config") {
+            uploadConfig = true;
         } else if (arg == "--verbose") {
             eng::Console::SetKeptKinds(eng::Console::kAllKinds);
         } else {
@@ -71,6 +77,7 @@ int main(int argc, char** argv) {
     eng::Engine engine(options);
     eng::Console::Log("glimmerfall: content " + options.contentPath.string() + ", data " +
                       options.dataPath.string());
+    if (uploadConfig) return online::UploadConfig::RunFromProgram(engine, 1000000) ? 0 : 1;
     app::StartGame();
     const int ran = engine.Run(frames);
     eng::Console::Log("glimmerfall: " + std::to_string(ran) + " frames, " +

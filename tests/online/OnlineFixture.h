@@ -77,6 +77,10 @@ protected:
     // Steps frames until `done` holds, letting a little real time pass per frame so that loopback
     // exchanges finish (bounded).
     bool RunUntil(const std::function<bool()>& done, int maxFrames = 20000);
+    // Frames with a little real time each, so that loopback exchanges go on.
+    void Frames(int count) {
+        RunUntil([] { return false; }, count);
+    }
 
     // The ping address of the network check: a second stand-in's "/ping", or a refused port.
     void PingUp();

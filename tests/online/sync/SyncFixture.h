@@ -18,10 +18,6 @@ protected:
 
     // Writes the "connection" settings (server plus `keys`), initialises and connects.
     void Connect(const std::string& keys, float requestTimeout = 0.5f);
-    // Frames with a little real time each, so that loopback exchanges go on.
-    void Frames(int count) {
-        RunUntil([] { return false; }, count);
-    }
     // The stored sync status of a state row, or of a shared row when `table` is given.
     int StateSync(const std::string& stateId) const;
     int SharedSync(const std::string& table, const std::string& id) const;
