@@ -10,6 +10,7 @@
 #include "engine/Engine.h"
 #include "engine/Time.h"
 #include "meta/Registry.h"
+#include "online/sync/UploadConfig.h"
 
 namespace {
 
@@ -20,6 +21,8 @@ const char* kUsage =
     "  --frames N      frames to run in virtual time (default: 150, five seconds)\n"
     "  --realtime      run against the wall clock until the game quits (or --frames N)\n"
     "  --platform NAME the device to act as: desktop (default) or android\n"
+    "  --upload-config send the shipped database's framework config tables to the configured\n"
+    "                  game server, then end\n"
     "  --verbose       show every console entry, also in builds that show only warnings\n"
     "  --help          this text\n";
 
@@ -38,6 +41,7 @@ int main(int argc, char** argv) {
     options.contentPath = "content";
     options.dataPath = DefaultDataPath();
     int frames = -1;
+    bool uploadConfig = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -59,6 +63,8 @@ int main(int argc, char** argv) {
                 return 2;
             }
             options.platform = platform == "android" ? "Android" : "LinuxPlayer";
+        } else if (arg == "--upload-config") {
+            uploadConfig = true;
         } else if (arg == "--verbose") {
             eng::Console::SetKeptKinds(eng::Console::kAllKinds);
         } else {
@@ -79,6 +85,7 @@ int main(int argc, char** argv) {
     eng::Engine engine(options);
     eng::Console::Log("glimmerfall: content " + options.contentPath.string() + ", data " +
                       options.dataPath.string());
+    if (uploadConfig) return online::UploadConfig::RunFromProgram(engine, 1000000) ? 0 : 1;
     app::StartGame();
     const int ran = engine.Run(frames);
     eng::Console::Log("glimmerfall: " + std::to_string(ran) + " frames, " +

@@ -8,7 +8,11 @@
 #include "online/connection/OnlineTypes.h"
 #include "online/connection/PlayerInfoService.h"
 #include "online/connection/ServerErrorData.h"
+#include "online/handshake/GameConnector.h"
 #include "online/network/NetworkCheck.h"
+#include "online/sync/ModelSyncService.h"
+#include "online/sync/ServerTime.h"
+#include "online/sync/SyncTypes.h"
 
 namespace online {
 
@@ -17,6 +21,11 @@ void RegisterOnline(meta::Registry& registry) {
     registry.Type<ConfigurationService>();
     registry.Type<PlayerInfoService>();
     registry.Type<NetworkCheck>();
+    registry.Type<ModelSyncService>().Implements<ISyncService>();
+    registry.Type<ServerTime>().Implements<kernel::IGameClock>();
+    registry.Type<GameConnector>().Base<kernel::Module>();
+    registry.Type<ModelSyncStartSignal>();
+    registry.Type<ModelSyncCompletedSignal>();
     registry.Type<ConnectionDisconnectedSignal>();
     registry.Type<ConnectionAllowUserToSwitchUserSignal>();
     registry.Type<ConnectionAllowUserToStartNewGameSignal>();

@@ -24,11 +24,12 @@ OnlineFixture::OnlineFixture() {
     PingUp();
 }
 
-void OnlineFixture::WriteConnection(const std::string& serverUrl) {
+void OnlineFixture::WriteConnection(const std::string& serverUrl, const std::string& extraKeys) {
     const auto config = content / "Resources" / "Framework" / "Config";
     std::filesystem::create_directories(config);
     std::ofstream(config / "connection.json", std::ios::trunc)
         << "{" << (serverUrl.empty() ? "" : "\"server\": \"" + serverUrl + "\", ")
+        << (extraKeys.empty() ? "" : extraKeys + ", ")
         << "\"clientVersion\": \"1.0.0\", \"clientConfigVersion\": \"7\", \"serverDev\": \"dev\"}";
     kernel::GameApplication::ResetStatics();  // forgets the cached documents
 }

@@ -46,6 +46,9 @@ public:
         return false;
     }
     int SetSyncStatus(data::SyncStatus, data::SyncStatus) override { return 0; }
+    int SetSyncStatus(const data::SyncUpdates&, data::SyncStatus, data::SyncStatus) override {
+        return 0;
+    }
     data::SyncUpdates GetOutdatedData() override { return {}; }
     int GetOutdatedData(std::map<std::string, std::string>&) override { return 0; }
     std::vector<std::string> GetAllConfigTableNames() override { return {}; }
@@ -69,11 +72,16 @@ protected:
 
     // Rewrites the "connection" document; no "server" key when `serverUrl` is empty. Handlers
     // read it when they are initialised.
-    void WriteConnection(const std::string& serverUrl);
+    // `extraKeys` are more members, written as JSON text ("\"syncType\": \"Off\"").
+    void WriteConnection(const std::string& serverUrl, const std::string& extraKeys = "");
 
     // Steps frames until `done` holds, letting a little real time pass per frame so that loopback
     // exchanges finish (bounded).
     bool RunUntil(const std::function<bool()>& done, int maxFrames = 20000);
+    // Frames with a little real time each, so that loopback exchanges go on.
+    void Frames(int count) {
+        RunUntil([] { return false; }, count);
+    }
 
     // The ping address of the network check: a second stand-in's "/ping", or a refused port.
     void PingUp();

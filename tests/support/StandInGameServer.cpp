@@ -186,6 +186,9 @@ public:
     bool released_ = false;
     Mode mode_ = Mode::Answer;
     std::map<std::pair<std::string, std::string>, ServerAnswer> scripts_;
+    int failEvery_ = 0;
+    int failCount_ = 0;
+    ServerAnswer failure_;
     std::vector<LoggedRequest> log_;
     std::atomic<bool> stopping_{false};
 
@@ -234,6 +237,7 @@ private:
                 return;
             }
         }
+        if (failEvery_ > 0 && ++failCount_ % failEvery_ == 0) return Answer(failure_, response);
         const auto scripted = scripts_.find({logged.method, logged.path});
         if (scripted != scripts_.end()) return Answer(scripted->second, response);
         lock.unlock();
@@ -277,6 +281,13 @@ void StandInGameServer::Script(const std::string& method, const std::string& pat
 void StandInGameServer::ClearScripts() {
     std::lock_guard lock(impl_->mutex_);
     impl_->scripts_.clear();
+}
+
+void StandInGameServer::FailEvery(int n, ServerAnswer failure) {
+    std::lock_guard lock(impl_->mutex_);
+    impl_->failEvery_ = n;
+    impl_->failCount_ = 0;
+    impl_->failure_ = std::move(failure);
 }
 
 void StandInGameServer::SetMode(Mode mode) {

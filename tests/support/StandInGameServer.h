@@ -61,6 +61,9 @@ public:
     // Answers `method` on exactly `path` (the part before any "?") with `answer` from now on.
     void Script(const std::string& method, const std::string& path, ServerAnswer answer);
     void ClearScripts();
+    // From now on every `n`-th request (counted from this call) gets `failure` in place of its
+    // answer; 0 turns it off.
+    void FailEvery(int n, ServerAnswer failure);
     void SetMode(Mode mode);
     // Lets held requests go on (they are then answered as in Answer mode).
     void Release();

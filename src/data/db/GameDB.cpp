@@ -600,6 +600,33 @@ int GameDB::SetSyncStatus(SyncStatus oldStatus, SyncStatus newStatus) {
     return changed;
 }
 
+int GameDB::SetSyncStatus(const SyncUpdates& carried, SyncStatus oldStatus,
+                          SyncStatus newStatus) {
+    int changed = 0;
+    Frame("SetSyncStatus", [&] {
+        for (const auto& [stateId, json] : carried.playerData) {
+            changed += ExecuteQueryWithLockCheck(
+                "UPDATE state SET state_sync=?1 WHERE state_id=?2 AND state_sync=?3 AND "
+                "state_data=?4",
+                {Status(newStatus), stateId, Status(oldStatus), json});
+        }
+        for (const auto& [table, ids] : carried.listStateIds) {
+            if (!IsSharedStateTable(table)) continue;
+            const auto rows = carried.listStateData.find(table);
+            const std::string query = TableSql(
+                "UPDATE {0} SET {0_sync}=?1 WHERE {0_id}=?2 AND {0_sync}=?3 AND {0_data}=?4",
+                table);
+            for (std::size_t i = 0; rows != carried.listStateData.end() && i < ids.size() &&
+                                    i < rows->second.size();
+                 ++i) {
+                changed += ExecuteQueryWithLockCheck(
+                    query, {Status(newStatus), ids[i], Status(oldStatus), rows->second[i]});
+            }
+        }
+    });
+    return changed;
+}
+
 int GameDB::TakeOutdatedStates(std::map<std::string, std::string>& states) {
     static constexpr std::string_view query =
         "SELECT state_id, state_data FROM state WHERE state_sync=?1";
@@ -649,7 +676,11 @@ SyncUpdates GameDB::GetOutdatedData() {
                 TableSql("UPDATE {0} SET {0_sync}=?1 WHERE {0_sync}=?2", table),
                 {Status(SyncStatus::InProgress), Status(SyncStatus::Outdated)});
             auto& list = updates.listStateData[table];
-            for (TableRow& row : rows) list.push_back(std::move(row.data));
+            auto& ids = updates.listStateIds[table];
+            for (TableRow& row : rows) {
+                ids.push_back(std::move(row.id));
+                list.push_back(std::move(row.data));
+            }
         }
     });
     return updates;

@@ -58,6 +58,8 @@ public:
     bool SaveSharedState(const std::string& shared, const std::string& sharedId,
                          const std::string& sharedData) override;
     int SetSyncStatus(SyncStatus oldStatus, SyncStatus newStatus) override;
+    int SetSyncStatus(const SyncUpdates& carried, SyncStatus oldStatus,
+                      SyncStatus newStatus) override;
     SyncUpdates GetOutdatedData() override;
     int GetOutdatedData(std::map<std::string, std::string>& outdatedStates) override;
     std::vector<std::string> GetAllConfigTableNames() override;

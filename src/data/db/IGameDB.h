@@ -104,6 +104,10 @@ public:
     // Rows with the old status get the new one, in state and every registered shared-state table;
     // the rows the last statement changed.
     virtual int SetSyncStatus(SyncStatus oldStatus, SyncStatus newStatus) = 0;
+    // The same for the rows one upload carried only; a row saved again since it was taken (its
+    // data differs) keeps its status. The rows changed.
+    virtual int SetSyncStatus(const SyncUpdates& carried, SyncStatus oldStatus,
+                              SyncStatus newStatus) = 0;
     // Takes every Outdated row for upload and marks it InProgress.
     virtual SyncUpdates GetOutdatedData() = 0;
     // The same for state rows only, into the map; the rows marked.

@@ -9,6 +9,7 @@ namespace data {
 struct SyncUpdates {
     std::map<std::string, std::string> playerData;                  // state name -> JSON
     std::map<std::string, std::vector<std::string>> listStateData;  // table -> JSON of its rows
+    std::map<std::string, std::vector<std::string>> listStateIds;   // table -> ids, same order
 };
 
 }  // namespace data

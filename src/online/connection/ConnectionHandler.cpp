@@ -218,7 +218,8 @@ std::optional<ConnectionHandler::Plan> ConnectionHandler::MakePlan(
             plan.logName = "SaveRequest";
             players();
             syncMarks(false);
-            json(data);
+            // The player's own data stays out of the log.
+            json(std::to_string(data.size()) + " bytes");
             break;
         case RequestType::ConnectToSocialNetwork:
             plan.logName = "ConnectToNetworkRequest";

@@ -1,0 +1,21 @@
+#pragma once
+// The game's "now" on the server's scale, for the services that must not trust the device clock
+// (rewards, energy, live events, timers). The online services provide it; the value is a local
+// wall-clock date and time without a zone, in whole seconds.
+#include <chrono>
+#include <cstdint>
+#include <ratio>
+
+namespace kernel {
+
+// 100 ns ticks: the resolution of the server's time texts.
+using ClockTicks = std::chrono::duration<int64_t, std::ratio<1, 10000000>>;
+using LocalDateTime = std::chrono::local_time<ClockTicks>;
+
+class IGameClock {
+public:
+    virtual ~IGameClock() = default;
+    [[nodiscard]] virtual LocalDateTime GetLocalTime() const = 0;
+};
+
+}  // namespace kernel

@@ -1,0 +1,672 @@
+#include "online/sync/ModelSyncService.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "data/prefs/QxPlayerPrefs.h"
+#include "engine/Console.h"
+#include "foundation/log/StringLoggingExtensions.h"
+#include "kernel/app/GameApplication.h"
+#include "kernel/tasks/IRoutineFactory.h"
+#include "online/connection/Base64Data.h"
+#include "online/connection/PlayerInfoService.h"
+#include "online/connection/ServerErrorData.h"
+
+namespace online {
+
+using RequestType = ConnectionHandler::RequestType;
+
+bool ModelSyncService::s_uploadMode = false;
+
+// What one upload took from the database.
+struct ModelSyncService::Carried : data::SyncUpdates {};
+
+namespace {
+
+constexpr const char* kMasked = "***";
+constexpr const char* kSwitchMark = "2015-01-01T12:00:00Z";
+
+std::string Shorten(const std::string& text, std::size_t length) {
+    return text.size() <= length ? text : text.substr(0, length) + "... TRUNCATED";
+}
+
+std::string Text(const meta::Json& value) {
+    if (value.is_string()) return value.get<std::string>();
+    if (value.is_null()) return {};
+    return meta::DumpJson(value);
+}
+
+std::optional<int64_t> Decimal(const std::string& text) {
+    int64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+std::optional<int64_t> Integer(const meta::Json& value) {
+    if (value.is_number_integer()) return value.get<int64_t>();
+    if (value.is_string()) return Decimal(value.get<std::string>());
+    return std::nullopt;
+}
+
+// A received record or state: the blob wrapper is replaced by the JSON it carries.
+meta::Json Unwrap(const meta::Json& record) {
+    if (!record.is_object() || record.size() >= 4 || !record.contains("data") ||
+        !record["data"].is_string()) {
+        return record;
+    }
+    const auto text = Base64Decode(record["data"].get<std::string>());
+    meta::Json inner;
+    if (!text || !meta::ParseJson(*text, inner)) return record;
+    return inner;
+}
+
+// The login answer with its token masked.
+std::string MaskToken(const std::string& response) {
+    meta::Json json;
+    if (!meta::ParseJson(response, json) || !json.is_object() || !json.contains("token"))
+        return response;
+    json["token"] = kMasked;
+    return meta::DumpJson(json);
+}
+
+std::string Join(const std::vector<std::string>& names) {
+    std::string text;
+    for (const auto& name : names) text += (text.empty() ? "" : ", ") + name;
+    return text;
+}
+
+}  // namespace
+
+ModelSyncService::ModelSyncService() = default;
+ModelSyncService::~ModelSyncService() = default;
+
+void ModelSyncService::Log(const std::string& message) const {
+    using namespace foundation;
+    eng::Console::Log(
+        StringLoggingExtensions::Bold(StringLoggingExtensions::Colored(Tag, Colors::teal)) + ": " +
+        message);
+}
+
+void ModelSyncService::Init() { Init(kernel::GameApplication::Instance()->RoutineFactory()); }
+
+void ModelSyncService::Init(kernel::IRoutineFactory& routineFactory) {
+    routineFactory_ = &routineFactory;
+    handler_ = std::make_unique<ConnectionHandler>();
+    handler_->Init(gameDB, routineFactory_);
+    initialised_ = true;
+}
+
+void ModelSyncService::Start(eng::Routine (ModelSyncService::*routine)()) {
+    routineFactory_->StartRoutine([this, routine] { return (this->*routine)(); });
+}
+
+void ModelSyncService::StartFlow(bool upload) {
+    routineFactory_->StartRoutine([this, upload] { return OnDemandFlow(upload); });
+}
+
+void ModelSyncService::StartUpload() { Start(&ModelSyncService::TrySyncData); }
+
+void ModelSyncService::SetState(SyncLoopState state) { syncState_ = state; }
+
+void ModelSyncService::ResolveConnect() { connectPromise_.Resolve(); }
+
+// Connecting
+
+ioc::Promise<> ModelSyncService::TryConnectToServer() {
+    if (!initialised_) {
+        ResolveConnect();
+        return connectPromise_;
+    }
+    if (s_uploadMode) {
+        Log("Running in upload mode - skipping connection with the server...");
+        ResolveConnect();
+        return connectPromise_;
+    }
+    syncType_ = SyncType::OnDemand;
+    const auto connection = kernel::GameApplication::GetConfiguration("connection");
+    auto has = [&](const char* key) {
+        return connection && !connection->IsNull() && connection->ContainsKey(key);
+    };
+    const std::string typeText =
+        has("syncType") ? data::DataElement::ToText(connection->Item("syncType")) : "Continuous";
+    try {
+        if (has("syncLoopLength"))
+            loopLength_ = data::DataElement::ToFloat(connection->Item("syncLoopLength"));
+        if (has("syncEnabled") && !data::DataElement::ToBool(connection->Item("syncEnabled")))
+            dataSyncEnabled_ = false;
+    } catch (const std::exception& error) {
+        eng::Console::LogError(std::string(Tag) +
+                               ": the connection settings do not read: " + error.what());
+    }
+    if (const auto type = ParseSyncType(typeText)) {
+        syncType_ = *type;
+    } else {
+        eng::Console::LogError(
+            std::string(Tag) +
+            ": Wrong configuraton in connection config file, the syncType key is not of the type "
+            "SyncType \n Message received:no sync type is named \"" +
+            typeText + "\"");
+    }
+    holdWait_ = holdRetryWait;
+    if (syncType_ == SyncType::Off) {
+        ResolveConnect();
+        return connectPromise_;
+    }
+    routineFactory_->StartRoutine([this] { return WaitForState(SyncLoopState::Connected); });
+    if (syncType_ == SyncType::Continuous) {
+        Start(&ModelSyncService::AsyncLoop);
+    } else {
+        StartFlow(false);
+    }
+    return connectPromise_;
+}
+
+eng::Routine ModelSyncService::WaitForState(SyncLoopState target) {
+    Log(std::string("Waiting for state=") + SyncLoopStateName(target) +
+        " (current=" + SyncLoopStateName(syncState_) + ")");
+    int waited = 0;
+    while (syncState_ != target && static_cast<float>(waited) < loopLength_) {
+        co_yield eng::Seconds{1};
+        ++waited;
+    }
+    Log(std::string("ModelSyncService state: ") + SyncLoopStateName(syncState_) +
+        " Waited for state=" + SyncLoopStateName(target) + " " + std::to_string(waited) +
+        " seconds.");
+    if (syncState_ != target) {
+        timedOut_ = true;
+        Log("ModelSync - Timing out...");
+        ResolveConnect();
+        if (modelSyncCompletedSignal) modelSyncCompletedSignal->Dispatch();
+    }
+}
+
+eng::Routine ModelSyncService::WaitWhileInState(float seconds, SyncLoopState state) {
+    timedOut_ = false;
+    while (seconds > 0 && syncState_ == state) {
+        const float step = std::min(seconds, 1.0f);
+        co_yield eng::Seconds{step};
+        seconds -= step;
+    }
+}
+
+bool ModelSyncService::DropsLateAnswer() const {
+    // The on-demand flow stops at the time-out; the continuous loop goes on from a late answer
+    // instead of sending the same request again.
+    return timedOut_ && syncType_ != SyncType::Continuous;
+}
+
+// The flows
+
+eng::Routine ModelSyncService::AsyncLoop() {
+    while (keepRunning_) {
+        switch (syncState_) {
+            case SyncLoopState::LoggingIn:
+                co_yield Login();
+                break;
+            case SyncLoopState::GettingSync:
+                co_yield GetData();
+                break;
+            case SyncLoopState::Connected:
+                co_yield WaitWhileInState(5, SyncLoopState::Connected);
+                if (syncState_ == SyncLoopState::Connected) co_yield TrySyncData();
+                break;
+            case SyncLoopState::DisconnectedOnHold:
+                co_yield WaitWhileInState(holdWait_, SyncLoopState::DisconnectedOnHold);
+                if (syncState_ == SyncLoopState::DisconnectedOnHold) {
+                    holdWait_ = std::min(holdWait_ * 2, holdRetryWaitMax);
+                    Resume();
+                }
+                break;
+        }
+        co_yield eng::NextFrame{};
+    }
+}
+
+eng::Routine ModelSyncService::OnDemandFlow(bool upload) {
+    timedOut_ = false;
+    while (syncState_ != SyncLoopState::Connected &&
+           syncState_ != SyncLoopState::DisconnectedOnHold && !timedOut_) {
+        if (syncState_ == SyncLoopState::LoggingIn) {
+            co_yield Login();
+        } else {
+            co_yield GetData();
+        }
+    }
+    if (upload && syncState_ == SyncLoopState::Connected) co_yield TrySyncData();
+}
+
+void ModelSyncService::Resume() {
+    // An expired token, or a flow that never got its download, starts again with the login.
+    const bool relogin = disconnectReason_ == FlowDisconnectReason::ExpiredToken || !loggedIn_;
+    Log(std::string("Resuming after hold (reason=") +
+        std::to_string(static_cast<int>(disconnectReason_)) + ")");
+    SetState(relogin ? SyncLoopState::LoggingIn : SyncLoopState::Connected);
+}
+
+void ModelSyncService::Restart() {
+    SetState(SyncLoopState::LoggingIn);
+    if (modelSyncStartSignal) modelSyncStartSignal->Dispatch();
+}
+
+void ModelSyncService::SwitchUserAndRestartFlow(const std::string& playerId) {
+    SetState(SyncLoopState::LoggingIn);
+    if (gameDB) {
+        (void)gameDB->SaveSyncInfo("token", "");
+        (void)gameDB->SaveSyncInfo("lastStateUpdate", kSwitchMark);
+        (void)gameDB->SaveSyncInfo("lastSharedStateUpdate", kSwitchMark);
+    }
+    data::QxPlayerPrefs::SetValue(kSwitchPlayerInProgress, 1);
+    data::QxPlayerPrefs::SetValue(PlayerInfoService::kPlayerIdKey, playerId);
+    timedOut_ = false;
+    if (modelSyncStartSignal) modelSyncStartSignal->Dispatch();
+    StartFlow(true);
+}
+
+void ModelSyncService::RestartFlow(bool upload) {
+    SetState(SyncLoopState::GettingSync);
+    if (modelSyncStartSignal) modelSyncStartSignal->Dispatch();
+    StartFlow(upload);
+}
+
+// Requests
+
+eng::Routine ModelSyncService::Exchange(RequestType type,
+                                        ConnectionHandler::RequestCallback callback,
+                                        std::string data, std::string uploadTable) {
+    while (exchangeInFlight_) co_yield eng::NextFrame{};
+    exchangeInFlight_ = true;
+    // Made outside the co_yield: GCC 12 mishandles temporaries there.
+    eng::Routine request = handler_->SendRequest(type, std::move(callback), std::move(data),
+                                                 SocialConnectData{}, std::move(uploadTable));
+    co_yield std::move(request);
+    exchangeInFlight_ = false;
+}
+
+eng::Routine ModelSyncService::Login() {
+    Log("TryLogin");
+    if (gameDB) (void)gameDB->SaveSyncInfo("token", "");
+    eng::Routine step =
+        Exchange(RequestType::Login, [this](RequestResult result, const std::string& text) {
+            HandleLoginResponse(result, text);
+        });
+    co_yield std::move(step);
+}
+
+void ModelSyncService::HandleLoginResponse(RequestResult result, const std::string& response) {
+    if (DropsLateAnswer()) {
+        eng::Console::LogWarning(std::string(Tag) + ": login answer after the time-out dropped");
+        return;
+    }
+    Log("HandleLoginResponse (result=" + ConnectionHandler::ResultName(result) +
+        ")\nresponse=" + Shorten(MaskToken(response), 300));
+    if (result != RequestResult::Ok) {
+        HandleErrorResponse(result, response);
+        return;
+    }
+    meta::Json answer;
+    const auto playerId = meta::ParseJson(response, answer) && answer.is_object()
+                              ? Integer(answer.value("playerId", meta::Json()))
+                              : std::nullopt;
+    if (!playerId || !answer.contains("token") || !answer["token"].is_string()) {
+        eng::Console::LogError(std::string(Tag) + ": the login answer has no player id or token");
+        HandleErrorResponse(RequestResult::InternalServerError, response);
+        return;
+    }
+    Log("Got playerId:" + std::to_string(*playerId));
+    Log(std::string("Got token:") + kMasked);
+    data::QxPlayerPrefs::SetValue(PlayerInfoService::kPlayerIdKey, std::to_string(*playerId));
+    if (gameDB) (void)gameDB->SaveSyncInfo("token", answer["token"].get<std::string>());
+    holdWait_ = holdRetryWait;
+    SetState(SyncLoopState::GettingSync);
+}
+
+eng::Routine ModelSyncService::GetData() {
+    Log("TryGetPlayerData");
+    eng::Routine step =
+        Exchange(RequestType::GetData, [this](RequestResult result, const std::string& text) {
+            HandleGetDataResponse(result, text);
+        });
+    co_yield std::move(step);
+}
+
+void ModelSyncService::UpdateSyncInfo(const meta::Json& answer) {
+    auto store = [&](const char* key, const char* line) {
+        if (!answer.contains(key)) return;
+        const std::string value = Text(answer[key]);
+        Log(line + value);
+        if (gameDB) (void)gameDB->SaveSyncInfo(key, value);
+    };
+    store("lastStateUpdate", "Got lastStateUpdate:");
+    if (answer.contains("lastConfigUpdate")) {
+        store("lastConfigUpdate", "Got lastConfigUpdate:");
+        if (serverTime) (void)serverTime->Set(Text(answer["lastConfigUpdate"]));
+    }
+    store("lastSharedStateUpdate", "Got lastSharedStateUpdate:");
+    store("createdDate", "Got createdDate:");
+    if (answer.contains("maxProgress")) {
+        const auto remote = Integer(answer["maxProgress"]);
+        if (!remote) return;
+        Log("ModelSync - got MaxProgress:" + std::to_string(*remote));
+        if (GetMaxProgress() < *remote) {
+            if (gameDB) (void)gameDB->SaveSyncInfo("maxProgress", std::to_string(*remote));
+        } else {
+            Log("ModelSync - got a lower remote maxProgress, ignoring it");
+        }
+    }
+}
+
+void ModelSyncService::StoreSharedRows(const meta::Json& tables, data::SyncNames& changed) {
+    if (!tables.is_object()) return;
+    for (const auto& [table, rows] : tables.items()) {
+        Log("Got sharedItem updates for sharedItem: " + table);
+        if (rows.is_null()) return;  // the later tables are not stored
+        if (!rows.is_array()) continue;
+        for (const auto& row : rows) {
+            const std::string id = Text(row.value("id", meta::Json()));
+            const std::string json = meta::DumpJson(row);
+            Log("Saving sharedItem: table=" + table + " id=" + id + " data=" + Shorten(json, 200));
+            if (gameDB) (void)gameDB->SaveSharedState(table, id, json);
+            changed.push_back(table);
+        }
+    }
+}
+
+void ModelSyncService::HandleGetDataResponse(RequestResult result, const std::string& response) {
+    if (DropsLateAnswer()) {
+        eng::Console::LogWarning(std::string(Tag) +
+                                 ": ModelSync - Stopping sync flow due to time out");
+        return;
+    }
+    Log("HandleGetdataResponse (result=" + ConnectionHandler::ResultName(result) +
+        ")\nresponse=" + Shorten(response, 200));
+    if (result != RequestResult::Ok) {
+        HandleErrorResponse(result, response);
+        return;
+    }
+    meta::Json answer;
+    if (!meta::ParseJson(response, answer) || !answer.is_object()) {
+        eng::Console::LogError(std::string(Tag) + ": the get-data answer is no JSON object");
+        HandleErrorResponse(RequestResult::InternalServerError, response);
+        return;
+    }
+    if (!editorMode_) UpdateSyncInfo(answer);
+    data::SyncNames configs, shared, states;
+    if (answer.contains("gameData") && answer["gameData"].is_object()) {
+        for (const auto& [table, records] : answer["gameData"].items()) {
+            Log("Got config updates for config: " + table);
+            if (!records.is_array()) continue;
+            for (const auto& record : records) {
+                const std::string id = Text(record.value("id", meta::Json()));
+                const std::string json = meta::DumpJson(Unwrap(record));
+                Log("Saving config: table=" + table + " id=" + id + " data=" + Shorten(json, 200));
+                if (gameDB) (void)gameDB->SaveConfig(table, id, json);
+                configs.push_back(table);
+            }
+        }
+    }
+    if (!editorMode_) {
+        if (answer.contains("sharedData")) StoreSharedRows(answer["sharedData"], shared);
+        if (answer.contains("listStateData")) StoreSharedRows(answer["listStateData"], shared);
+        if (answer.contains("playerData") && answer["playerData"].is_object()) {
+            for (const auto& [stateId, state] : answer["playerData"].items()) {
+                const std::string json = meta::DumpJson(Unwrap(state));
+                if (json == "{}") continue;
+                if (gameDB) (void)gameDB->SyncState(stateId, json);
+                states.push_back(stateId);
+            }
+        }
+    }
+    if (!configs.empty() && syncConfigsSignal) syncConfigsSignal->Dispatch(configs);
+    if (!shared.empty() && syncSharedStateSignal) syncSharedStateSignal->Dispatch(shared);
+    if (!states.empty() && syncStatesSignal) syncStatesSignal->Dispatch(states);
+    loggedIn_ = true;
+    holdWait_ = holdRetryWait;
+    SetState(SyncLoopState::Connected);
+    if (!editorMode_ && answer.value("runFullSync", false) == true) {
+        Log("ModelSync - Running full sync");
+        if (gameDB) (void)gameDB->SetStateDataAsOutdated();
+        StartUpload();
+    }
+    Log("Sending event OnModelSyncCompleted");
+    timedOut_ = false;
+    if (modelSyncCompletedSignal) modelSyncCompletedSignal->Dispatch();
+    ResolveConnect();
+}
+
+eng::Routine ModelSyncService::TrySyncData() {
+    if (!gameDB) co_return;
+    // Taken when this upload's turn comes, so two uploads never carry the same row.
+    while (exchangeInFlight_) co_yield eng::NextFrame{};
+    auto carried = std::make_shared<Carried>();
+    static_cast<data::SyncUpdates&>(*carried) = gameDB->GetOutdatedData();
+    meta::Json body = meta::Json::object();
+    body["playerData"] = meta::Json::object();
+    std::vector<std::string> stateIds;
+    for (const auto& [stateId, json] : carried->playerData) {
+        meta::Json state;
+        body["playerData"][stateId] = meta::ParseJson(json, state) ? state : meta::Json::object();
+        stateIds.push_back(stateId);
+    }
+    std::string sharedSummary;
+    for (const auto& [table, rows] : carried->listStateData) {
+        if (rows.empty()) continue;
+        auto& list = body["listStateData"][table];
+        list = meta::Json::array();
+        for (const auto& json : rows) {
+            meta::Json row;
+            if (meta::ParseJson(json, row)) list.push_back(row);
+        }
+        sharedSummary += " " + table + ": " + Join(carried->listStateIds[table]) + ";";
+    }
+    Log("TrySyncData updates:\n" + std::to_string(stateIds.size()) + " states (" + Join(stateIds) +
+        "), shared rows:" + (sharedSummary.empty() ? " none" : sharedSummary));
+    eng::Routine step = Exchange(
+        RequestType::SyncData,
+        [this, carried](RequestResult result, const std::string& text) {
+            HandleSyncResponse(*carried, result, text);
+        },
+        meta::DumpJson(body));
+    co_yield std::move(step);
+}
+
+void ModelSyncService::HandleSyncResponse(const Carried& carried, RequestResult result,
+                                          const std::string& response) {
+    meta::Json answer;
+    if (result == RequestResult::Ok &&
+        (!meta::ParseJson(response, answer) || !answer.is_object())) {
+        eng::Console::LogError(std::string(Tag) + ": the upload answer is no JSON object");
+        result = RequestResult::InternalServerError;
+    }
+    if (result != RequestResult::Ok) {
+        // Nothing the server confirmed: the rows wait for the next upload.
+        const int back = gameDB->SetSyncStatus(carried, data::SyncStatus::InProgress,
+                                               data::SyncStatus::Outdated);
+        Log("Upload failed; " + std::to_string(back) + " rows outdated again");
+        HandleErrorResponse(result, response);
+        return;
+    }
+    Log("HandleSyncDataResponse (result=Ok)");
+    auto store = [&](const char* key, const char* line) {
+        if (!answer.contains(key)) return;
+        const std::string value = Text(answer[key]);
+        Log(line + value);
+        (void)gameDB->SaveSyncInfo(key, value);
+    };
+    store("lastStateUpdate", "Got lastStateUpdate:");
+    store("lastSharedStateUpdate", "Got lastSharedStateUpdate:");
+    store("createdDate", "Got createdDate:");
+    store("maxProgress", "Got MaxProgress:");
+    if (answer.contains("serverTime") && serverTime)
+        (void)serverTime->Set(Text(answer["serverTime"]));
+    data::SyncNames shared;
+    if (answer.contains("listStateData")) StoreSharedRows(answer["listStateData"], shared);
+    if (!shared.empty() && syncSharedStateSignal) syncSharedStateSignal->Dispatch(shared);
+    holdWait_ = holdRetryWait;
+    const int marked =
+        gameDB->SetSyncStatus(carried, data::SyncStatus::InProgress, data::SyncStatus::Updated);
+    Log("Upload stored; " + std::to_string(marked) + " rows updated");
+}
+
+void ModelSyncService::GetServerTime() {
+    routineFactory_->StartRoutine([this] {
+        return Exchange(RequestType::GetServerTime,
+                        [this](RequestResult result, const std::string& text) {
+                            if (result != RequestResult::Ok) {
+                                HandleErrorResponse(result, text);
+                                return;
+                            }
+                            meta::Json answer;
+                            if (meta::ParseJson(text, answer) && answer.is_object() &&
+                                answer.contains("serverTime") && serverTime) {
+                                (void)serverTime->Set(Text(answer["serverTime"]));
+                            }
+                        });
+    });
+}
+
+// Errors
+
+void ModelSyncService::HandleErrorResponse(RequestResult result, const std::string& response) {
+    Log("<i>ModelSync.HandleErrorResponse (result=" + ConnectionHandler::ResultName(result) +
+        ")\nresponse: " + Shorten(response, 200) + "</i>");
+    switch (result) {
+        case RequestResult::NoInternet:
+            disconnectReason_ = FlowDisconnectReason::NoInternet;
+            break;
+        case RequestResult::CantReachServer:
+            disconnectReason_ = FlowDisconnectReason::CantReachServer;
+            break;
+        case RequestResult::UnAuthorized:
+            disconnectReason_ = FlowDisconnectReason::ExpiredToken;
+            break;
+        case RequestResult::InternalServerError:
+            disconnectReason_ = FlowDisconnectReason::ServerInternalError;
+            break;
+        case RequestResult::OkWithErrorInside:
+            if (const auto error = ServerErrorData::FromAnswer(response)) {
+                Log("Handling server error message: " + error->ToString());
+                if (error->code == 17) {
+                    disconnectReason_ = FlowDisconnectReason::ClientUpdateStarted;
+                } else if (error->code == 401) {
+                    disconnectReason_ = FlowDisconnectReason::ExpiredToken;
+                } else if (error->code == 500 && error->message == kPlayerNotFound) {
+                    Log("ModelSync.HandleErrorResponse() - PlayerId not found on server => "
+                        "staring new game");
+                    data::QxPlayerPrefs::SetValue(PlayerInfoService::kPlayerIdKey, "0");
+                    if (gameDB) (void)gameDB->SaveSyncInfo("lastStateUpdate", "");
+                    SetState(SyncLoopState::LoggingIn);
+                    if (modelSyncStartSignal) modelSyncStartSignal->Dispatch();
+                    if (connectionDisconnectedSignal)
+                        connectionDisconnectedSignal->Dispatch(disconnectReason_);
+                    return;
+                }
+            }
+            break;
+        default:
+            break;
+    }
+    SetState(SyncLoopState::DisconnectedOnHold);
+    if (connectionDisconnectedSignal) connectionDisconnectedSignal->Dispatch(disconnectReason_);
+}
+
+// ISyncService
+
+int32_t ModelSyncService::GetMaxProgress() {
+    const auto value = Decimal(gameDB ? gameDB->LoadSyncInfo("maxProgress") : std::string());
+    return value ? static_cast<int32_t>(*value) : 0;
+}
+
+void ModelSyncService::ReportMaxProgress(int32_t maxProgress) {
+    if (gameDB) (void)gameDB->SaveSyncInfo("maxProgress", std::to_string(maxProgress));
+}
+
+void ModelSyncService::SyncData() {
+    if (syncType_ != SyncType::OnDemand) {
+        eng::Console::LogWarning(
+            std::string(Tag) +
+            ": SyncData will only work when syncType is OnDemand, sync type is now " +
+            SyncTypeName(syncType_));
+        return;
+    }
+    if (!dataSyncEnabled_) {
+        eng::Console::LogWarning(std::string(Tag) +
+                                 ": DataSync is disabled, will not attempt to sync player state");
+        return;
+    }
+    timedOut_ = false;
+    if (syncState_ == SyncLoopState::DisconnectedOnHold) Resume();
+    if (syncState_ == SyncLoopState::Connected) {
+        StartUpload();
+    } else if (loggedIn_) {
+        eng::Console::LogWarning(
+            std::string(Tag) +
+            ": Sync Data was called before sync state is ready, listen to the "
+            "ModelSyncCompletedSignal to know when it is safe to sync data. Current Sync State:" +
+            SyncLoopStateName(syncState_));
+    } else {
+        SetState(SyncLoopState::LoggingIn);
+        StartFlow(true);
+    }
+}
+
+// The config upload
+
+std::optional<std::string> ModelSyncService::AdjustTableToServerTableName(std::string tableName) {
+    for (const char* suffix : {"_Config", "_config"}) {
+        const std::string cut = suffix;
+        for (auto at = tableName.find(cut); at != std::string::npos; at = tableName.find(cut))
+            tableName.erase(at, cut.size());
+    }
+    std::string name;
+    for (std::size_t i = 0; i < tableName.size(); ++i) {
+        const char next = i + 1 < tableName.size() ? tableName[i + 1] : '\0';
+        if (tableName[i] == '_' && next >= 'a' && next <= 'z') {
+            name += static_cast<char>(next - 'a' + 'A');
+            ++i;
+        } else {
+            name += tableName[i];
+        }
+    }
+    if (name.empty()) {
+        eng::Console::LogError("Error - empty or null input as table name");
+        return std::nullopt;
+    }
+    if (name[0] >= 'a' && name[0] <= 'z') name[0] = static_cast<char>(name[0] - 'a' + 'A');
+    return name;
+}
+
+eng::Routine ModelSyncService::UploadConfigJson(meta::Json object, std::string id, bool isBlob,
+                                                std::optional<std::string> serverTable) {
+    if (!s_uploadMode) {
+        eng::Console::LogError("Uploading is only allowed from upload scene & in engine editor");
+        co_return;
+    }
+    if (!serverTable) co_return;
+    if (isBlob) {
+        meta::Json wrapped = meta::Json::object();
+        wrapped["data"] = Base64Encode(meta::DumpJson(object));
+        object = std::move(wrapped);
+    }
+    object["id"] = id;
+    meta::Json body = meta::Json::array();
+    body.push_back(std::move(object));
+    Log("Uploading config: table=" + *serverTable + " id=" + id);
+    eng::Routine step = Exchange(
+        RequestType::UploadConfig,
+        [this](RequestResult result, const std::string& text) {
+            if (result == RequestResult::Ok) {
+                Log("HandleUploadConfigRepsonse (result=" + ConnectionHandler::ResultName(result) +
+                    ")\nresponse=" + Shorten(text, 200));
+                return;
+            }
+            eng::Console::LogError("Error response: " + ConnectionHandler::ResultName(result) +
+                                   " response: " + text);
+            HandleErrorResponse(result, text);
+        },
+        meta::DumpJson(body), *serverTable);
+    co_yield std::move(step);
+}
+
+}  // namespace online
