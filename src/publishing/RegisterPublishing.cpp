@@ -51,28 +51,11 @@ void RegisterPublishing(meta::Registry& registry) {
         .Method("OnSocialSignOut", &SocialDelegate::OnSocialSignOut);
 
     // The hub's entry points, and nothing else of it, by name.
-    using H = YoxaEventSystem;
-    registry.Type<H>()
-        .Base<eng::Behaviour>()
-        .Method("OnLocationLoaded", &H::OnLocationLoaded)
-        .Method("OnLocationFailed", &H::OnLocationFailed)
-        .Method("OnShown", &H::OnShown)
-        .Method("OnShownFailed", &H::OnShownFailed)
-        .Method("OnClosed", &H::OnClosed)
-        .Method("OnLocMgrConfigurationLoaded", &H::OnLocMgrConfigurationLoaded)
-        .Method("OnRewardedAdIsReady", &H::OnRewardedAdIsReady)
-        .Method("OnRewardedAdIsNotReady", &H::OnRewardedAdIsNotReady)
-        .Method("OnRewardedAdWillShow", &H::OnRewardedAdWillShow)
-        .Method("OnRewardedAdDidClose", &H::OnRewardedAdDidClose)
-        .Method("OnRewardedAdShouldReward", &H::OnRewardedAdShouldReward)
-        .Method("OnRewardedAdShouldNotReward", &H::OnRewardedAdShouldNotReward)
-        .Method("OnPermissionsRequestResult", &H::OnPermissionsRequestResult)
-        .Method("OnConfigurationReady", &H::OnConfigurationReady)
-        .Method("OnSplashAdded", &H::OnSplashAdded)
-        .Method("OnSplashRemoved", &H::OnSplashRemoved)
-        .Method("OnNativeAndroidResume", &H::OnNativeAndroidResume)
-        .Method("applicationDidBecomeActive", &H::applicationDidBecomeActive)
-        .Method("applicationWillResignActive", &H::applicationWillResignActive);
+    auto hub = registry.Type<YoxaEventSystem>().Base<eng::Behaviour>();
+    for (const YoxaEventSystem::EntryPoint& entry : YoxaEventSystem::EntryPoints()) {
+        if (entry.withText) hub.Method(entry.name, entry.withText);
+        if (entry.noArg) hub.Method(entry.name, entry.noArg);
+    }
 
     registry.Type<YOxaCoreInitializer>()
         .Implements<kernel::IYoxaCoreInitializer, kernel::IService>();

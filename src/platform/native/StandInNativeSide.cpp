@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "engine/App.h"
 #include "engine/Engine.h"
 #include "engine/Time.h"
 #include "platform/native/NativeRuntime.h"
@@ -190,8 +191,8 @@ ObjectPtr StandInNativeSide::MakeActivity() {
         return serviceManager_;
     });
     activity->Define("getPackageInfo", [](const Args&) -> Value {
-        return std::string(
-            "{\"packageName\":\"com.studio.glimmerfall\",\"versionName\":\"1.0.0\"}");
+        return std::string("{\"packageName\":\"" + eng::App::Identifier() +
+                           "\",\"versionName\":\"" + eng::App::Version() + "\"}");
     });
     return activity;
 }
