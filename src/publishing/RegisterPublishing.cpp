@@ -2,10 +2,12 @@
 
 #include "meta/Registry.h"
 #include "publishing/qxp/QxPAds.h"
+#include "publishing/qxp/QxPAnalytics.h"
 #include "publishing/qxp/QxPCore.h"
 #include "publishing/qxp/QxPPrivacySettings.h"
 #include "publishing/qxp/QxPSocial.h"
 #include "publishing/services/YoxaSocialService.h"
+#include "publishing/yoxa/OnSceneUnloadCrashTools.h"
 #include "publishing/yoxa/YOxaCoreInitializer.h"
 #include "publishing/yoxa/YoxaCrashToolService.h"
 #include "publishing/yoxa/YoxaEventSystem.h"
@@ -44,6 +46,13 @@ void RegisterPublishing(meta::Registry& registry) {
         .Base<eng::Behaviour>()
         .Method("OnPromotionLoaded", &PromotionDelegate::OnPromotionLoaded)
         .Method("OnPromotionClosed", &PromotionDelegate::OnPromotionClosed);
+    registry.Type<AnalyticsDelegate>()
+        .Base<eng::Behaviour>()
+        .Method("onRemoteFetchCompleted", &AnalyticsDelegate::onRemoteFetchCompleted)
+        .Method("onRemoteValueProviderReady", &AnalyticsDelegate::onRemoteValueProviderReady)
+        .Method("onRequestValueComplete", &AnalyticsDelegate::onRequestValueComplete)
+        .Method("onRequestValueDictionaryComplete",
+                &AnalyticsDelegate::onRequestValueDictionaryComplete);
     registry.Type<SocialDelegate>()
         .Base<eng::Behaviour>()
         .Method("OnSocialSignInSuccess", &SocialDelegate::OnSocialSignInSuccess)
@@ -62,6 +71,7 @@ void RegisterPublishing(meta::Registry& registry) {
     registry.Type<SetupYoxaCommand>();
     registry.Type<YOxaCoreServices>().Implements<kernel::IYoxaCoreServices>();
     registry.Type<YOxaCrashTools>().Implements<kernel::ICrashTools>();
+    registry.Type<OnSceneUnloadCrashTools>().Base<presentation::GameView>();
     registry.Type<AppInfoService>().Implements<kernel::IAppInfo>();
     registry.Type<ShareService>().Implements<kernel::IShareService>();
     registry.Type<EngineNotifications>()
