@@ -5,6 +5,7 @@
 #include "engine/anim/RegisterAnim.h"
 #include "engine/audio/RegisterAudio.h"
 #include "engine/gfx/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "meta/Registry.h"
 
 namespace eng {
@@ -15,6 +16,8 @@ void RegisterEngine(meta::Registry& registry) {
     registry.Type<Asset>();
     registry.Type<DataAsset>().Base<Asset>();
     registry.Type<Camera>().Base<Component>();
+    registry.Type<Canvas>().Base<Component>();
+    registry.Type<CanvasGroup>().Base<Component>();
     RegisterAnim(registry);
     RegisterAudio(registry);
 }

@@ -2,10 +2,12 @@
 
 #include "meta/Registry.h"
 #include "publishing/qxp/QxPAds.h"
+#include "publishing/qxp/QxPAnalytics.h"
 #include "publishing/qxp/QxPCore.h"
 #include "publishing/qxp/QxPPrivacySettings.h"
 #include "publishing/qxp/QxPSocial.h"
 #include "publishing/services/YoxaSocialService.h"
+#include "publishing/yoxa/OnSceneUnloadCrashTools.h"
 #include "publishing/yoxa/YOxaCoreInitializer.h"
 #include "publishing/yoxa/YoxaCrashToolService.h"
 #include "publishing/yoxa/YoxaEventSystem.h"
@@ -44,6 +46,13 @@ void RegisterPublishing(meta::Registry& registry) {
         .Base<eng::Behaviour>()
         .Method("OnPromotionLoaded", &PromotionDelegate::OnPromotionLoaded)
         .Method("OnPromotionClosed", &PromotionDelegate::OnPromotionClosed);
+    registry.Type<AnalyticsDelegate>()
+        .Base<eng::Behaviour>()
+        .Method("onRemoteFetchCompleted", &AnalyticsDelegate::onRemoteFetchCompleted)
+        .Method("onRemoteValueProviderReady", &AnalyticsDelegate::onRemoteValueProviderReady)
+        .Method("onRequestValueComplete", &AnalyticsDelegate::onRequestValueComplete)
+        .Method("onRequestValueDictionaryComplete",
+                &AnalyticsDelegate::onRequestValueDictionaryComplete);
     registry.Type<SocialDelegate>()
         .Base<eng::Behaviour>()
         .Method("OnSocialSignInSuccess", &SocialDelegate::OnSocialSignInSuccess)
@@ -51,34 +60,18 @@ void RegisterPublishing(meta::Registry& registry) {
         .Method("OnSocialSignOut", &SocialDelegate::OnSocialSignOut);
 
     // The hub's entry points, and nothing else of it, by name.
-    using H = YoxaEventSystem;
-    registry.Type<H>()
-        .Base<eng::Behaviour>()
-        .Method("OnLocationLoaded", &H::OnLocationLoaded)
-        .Method("OnLocationFailed", &H::OnLocationFailed)
-        .Method("OnShown", &H::OnShown)
-        .Method("OnShownFailed", &H::OnShownFailed)
-        .Method("OnClosed", &H::OnClosed)
-        .Method("OnLocMgrConfigurationLoaded", &H::OnLocMgrConfigurationLoaded)
-        .Method("OnRewardedAdIsReady", &H::OnRewardedAdIsReady)
-        .Method("OnRewardedAdIsNotReady", &H::OnRewardedAdIsNotReady)
-        .Method("OnRewardedAdWillShow", &H::OnRewardedAdWillShow)
-        .Method("OnRewardedAdDidClose", &H::OnRewardedAdDidClose)
-        .Method("OnRewardedAdShouldReward", &H::OnRewardedAdShouldReward)
-        .Method("OnRewardedAdShouldNotReward", &H::OnRewardedAdShouldNotReward)
-        .Method("OnPermissionsRequestResult", &H::OnPermissionsRequestResult)
-        .Method("OnConfigurationReady", &H::OnConfigurationReady)
-        .Method("OnSplashAdded", &H::OnSplashAdded)
-        .Method("OnSplashRemoved", &H::OnSplashRemoved)
-        .Method("OnNativeAndroidResume", &H::OnNativeAndroidResume)
-        .Method("applicationDidBecomeActive", &H::applicationDidBecomeActive)
-        .Method("applicationWillResignActive", &H::applicationWillResignActive);
+    auto hub = registry.Type<YoxaEventSystem>().Base<eng::Behaviour>();
+    for (const YoxaEventSystem::EntryPoint& entry : YoxaEventSystem::EntryPoints()) {
+        if (entry.withText) hub.Method(entry.name, entry.withText);
+        if (entry.noArg) hub.Method(entry.name, entry.noArg);
+    }
 
     registry.Type<YOxaCoreInitializer>()
         .Implements<kernel::IYoxaCoreInitializer, kernel::IService>();
     registry.Type<SetupYoxaCommand>();
     registry.Type<YOxaCoreServices>().Implements<kernel::IYoxaCoreServices>();
     registry.Type<YOxaCrashTools>().Implements<kernel::ICrashTools>();
+    registry.Type<OnSceneUnloadCrashTools>().Base<presentation::GameView>();
     registry.Type<AppInfoService>().Implements<kernel::IAppInfo>();
     registry.Type<ShareService>().Implements<kernel::IShareService>();
     registry.Type<EngineNotifications>()

@@ -305,9 +305,11 @@ TEST_F(PublishingStart, AbsentServicesStayNullAndSetupTwiceChangesNothing) {
     EXPECT_EQ(YOXAMgr::Instance().GetService("YoxaShareService"), nullptr);
     EXPECT_TRUE(console.Contains("yoxa setup was not finished yet"));
     Start();
+    // Set-up asked for it once already; each further request asks again.
+    EXPECT_EQ(console.Count("Could not initiate YoxaBannersService"), 1);
     EXPECT_EQ(YOXAMgr::Instance().GetService("YoxaBannersService"), nullptr);
     EXPECT_EQ(YOXAMgr::Instance().GetService("YoxaBannersService"), nullptr);
-    EXPECT_EQ(console.Count("Could not initiate YoxaBannersService"), 2);
+    EXPECT_EQ(console.Count("Could not initiate YoxaBannersService"), 3);
     EXPECT_TRUE(YOXAMgr::Instance().Setup({}, {}));
     QxPCore::Setup();
     EXPECT_TRUE(console.Contains("QxPCore::Setup:: was called already in this lifecycle."));

@@ -8,10 +8,13 @@ class Camera : public Component {
 public:
     // The whole vertical angle of view, in degrees.
     float fieldOfView = 60;
+    // The layers whose objects take touches through this camera, one bit each (-1: all, 0: none).
+    int eventMask = -1;
 
     template <class V>
     void Fields(V& v) {
         v("fieldOfView", fieldOfView);
+        v("eventMask", eventMask);
     }
 };
 

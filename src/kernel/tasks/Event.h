@@ -23,6 +23,7 @@ public:
     void Unsubscribe(Id id) {
         std::erase_if(handlers_, [id](const auto& entry) { return entry.first == id; });
     }
+    bool HasHandlers() const { return !handlers_.empty(); }
     void Raise(Args... args) const {
         if (handlers_.empty()) return;
         const auto snapshot = handlers_;

@@ -1,8 +1,10 @@
 #include "platform/native/StandInNativeSide.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/App.h"
 #include "engine/Engine.h"
 #include "engine/Time.h"
 #include "platform/native/NativeRuntime.h"
@@ -42,10 +44,7 @@ std::string Bool(bool b) { return b ? "true" : "false"; }
 // Services that only record what they are told and answer the defaults.
 const std::map<std::string, std::vector<std::string>> kRecordingServices = {
     {"getCrashTool", {"addBreadCrumb", "clearAllBreadCrumbs"}},
-    {"getAnalytics",
-     {"logEvent", "endLogEvent", "addExtras", "removeExtras", "getRemoteValue", "getStringValue",
-      "getRemoteDictionaryForKeys", "didFetchComplete", "getFirebaseInstanceId",
-      "getFirebaseCurrentConfig", "ddnaIsReady"}},
+    {"getAnalytics", {"logEvent", "endLogEvent", "addExtras", "removeExtras", "ddnaIsReady"}},
     {"getAppsFlyer", {"logEvent"}},
     {"getPopUpMgr", {"onShow", "onClose", "setLevel"}},
     {"getNativeCampaign", {"isReady", "onShown", "onHidden", "onClicked"}},
@@ -146,6 +145,8 @@ void StandInNativeSide::EngineStart(const Args& args) {
         ToPlugins("OnRemoteConsentModeReady",
                   "{\"consentFormType\":\"" + *remoteConsentMode_ + "\"}");
     consentDueAt_ = eng::Time::UnscaledTime() + consentDelay_;
+    ToPlugins("onRemoteValueProviderReady", "{\"ready\":true}");
+    ToPlugins("onRemoteFetchCompleted", "{\"fetchSucceeded\":true}");
 }
 
 void StandInNativeSide::Record(const std::string& target, const std::string& method,
@@ -190,8 +191,8 @@ ObjectPtr StandInNativeSide::MakeActivity() {
         return serviceManager_;
     });
     activity->Define("getPackageInfo", [](const Args&) -> Value {
-        return std::string(
-            "{\"packageName\":\"com.studio.glimmerfall\",\"versionName\":\"1.0.0\"}");
+        return std::string("{\"packageName\":\"" + eng::App::Identifier() +
+                           "\",\"versionName\":\"" + eng::App::Version() + "\"}");
     });
     return activity;
 }
@@ -236,6 +237,7 @@ ObjectPtr StandInNativeSide::MakeService(const std::string& getter) {
     }
     if (getter == "getPrivacySettings") return MakePrivacySettings(getter);
     if (getter == "getSocial") return MakeSocial(getter);
+    if (getter == "getAnalytics") return MakeAnalytics(getter);
     ObjectPtr service = Recorded(getter, kRecordingServices.at(getter));
     if (getter == "getPopUpMgr") {
         service->Define("shouldShow", [this](const Args& a) -> Value {
@@ -309,6 +311,41 @@ ObjectPtr StandInNativeSide::MakeSocial(const std::string& getter) {
     });
     service->Define("isSignedIn", [this](const Args&) -> Value { return signedIn_; });
     service->Define("shouldShowSignInButton", [](const Args&) -> Value { return true; });
+    return service;
+}
+
+ObjectPtr StandInNativeSide::MakeAnalytics(const std::string& getter) {
+    ObjectPtr service = Recorded(getter, kRecordingServices.at(getter));
+    auto value = [this](const std::string& key) {
+        const auto found = remoteValues_.find(key);
+        return found == remoteValues_.end() ? std::string() : found->second;
+    };
+    auto text = [](const Args& a, size_t i) {
+        return a.size() > i ? ValueAs<std::string>(a[i]) : std::string();
+    };
+    service->Define("getRemoteValue", [this, getter, value, text](const Args& a) -> Value {
+        Record(getter, "getRemoteValue", a);
+        ToPlugins("onRequestValueComplete", value(text(a, 0)));
+        return {};
+    });
+    service->Define("getRemoteDictionaryForKeys",
+                    [this, getter, value, text](const Args& a) -> Value {
+                        Record(getter, "getRemoteDictionaryForKeys", a);
+                        std::stringstream keys(text(a, 0));
+                        std::string key;
+                        nlohmann::json answer = nlohmann::json::object();
+                        while (std::getline(keys, key, ';'))
+                            if (!key.empty()) answer[key] = value(key);
+                        ToPlugins("onRequestValueDictionaryComplete", answer.dump());
+                        return {};
+                    });
+    service->Define("getStringValue",
+                    [value, text](const Args& a) -> Value { return value(text(a, 0)); });
+    service->Define("didFetchComplete", [this](const Args&) -> Value { return started_; });
+    service->Define("getFirebaseInstanceId",
+                    [](const Args&) -> Value { return std::string("stand-in-instance"); });
+    service->Define("getFirebaseCurrentConfig",
+                    [](const Args&) -> Value { return std::string("{}"); });
     return service;
 }
 

@@ -10,7 +10,9 @@
 //   - per ad source: a loaded message whenever its readiness changes; after a show it accepted,
 //     the shown message and exactly one closed message (rewarded videos with the reward decision);
 //   - after "signIn": exactly one of success or fail; after "signOut": the sign-out message;
-//   - after "requestPermissions": one answer, names and "true"/"false" alternating, ";"-separated.
+//   - after "requestPermissions": one answer, names and "true"/"false" alternating, ";"-separated;
+//   - analytics: after "engineStart" the remote values are fetched and the provider is ready; each
+//     "getRemoteValue" and "getRemoteDictionaryForKeys" gets one answer, in the order asked.
 // Tests turn its knobs and read what was called. What the game passes (ages, ids) is kept in
 // memory for the tests and never logged.
 #include <cstdint>
@@ -61,6 +63,10 @@ public:
     void SetOnline(bool online) { online_ = online; }
     void SetShouldShowAgeGate(bool show) { shouldShowAgeGate_ = show; }
     void SetGrantedPermissions(std::set<std::string> granted) { granted_ = std::move(granted); }
+    // The analytics service's remote values; a key without one answers "".
+    void SetRemoteValue(const std::string& key, std::string value) {
+        remoteValues_[key] = std::move(value);
+    }
     // A getter the service manager answers with nothing (a service the build lacks).
     void RemoveService(const std::string& getter) { removed_.insert(getter); }
     // Without an activity instance the plug-in layer finds no native side at all.
@@ -83,6 +89,7 @@ private:
     ObjectPtr MakeAdSource(const std::string& getter, AdSource source);
     ObjectPtr MakePrivacySettings(const std::string& getter);
     ObjectPtr MakeSocial(const std::string& getter);
+    ObjectPtr MakeAnalytics(const std::string& getter);
     ObjectPtr Recorded(const std::string& name, const std::vector<std::string>& methods);
     void Record(const std::string& target, const std::string& method, const Args& args);
     void SendReady(AdSource source);
@@ -109,6 +116,7 @@ private:
     bool shouldShowAgeGate_ = true;
     std::set<std::string> granted_;
     std::set<std::string> removed_;
+    std::map<std::string, std::string> remoteValues_;
     std::string consent_ = "ua";
     std::optional<int32_t> age_;
 

@@ -9,6 +9,7 @@
 #include "engine/SceneObject.h"
 #include "platform/native/StandInNativeSide.h"
 #include "publishing/qxp/QxPAds.h"
+#include "publishing/qxp/QxPAnalytics.h"
 #include "publishing/qxp/QxPPrivacySettings.h"
 #include "publishing/qxp/QxPSocial.h"
 #include "publishing/qxp/QxPUtils.h"
@@ -41,7 +42,7 @@ const std::pair<const char*, void (*)(eng::SceneObject&)> kClassList[] = {
     {"Morvask.QxPlugins.QxPAnalytics+OnDecisionPointResponse", nullptr},
     {"Morvask.QxPlugins.QxPInterstitials+InterstitialsDelegate", &Add<InterstitialsDelegate>},
     {"Morvask.QxPlugins.QxPRewardedAds+RewardedAdsDelegate", &Add<RewardedAdsDelegate>},
-    {"Morvask.QxPlugins.QxPAnalytics+AnalyticsDelegate", nullptr},
+    {"Morvask.QxPlugins.QxPAnalytics+AnalyticsDelegate", &Add<AnalyticsDelegate>},
     {"Morvask.QxPlugins.QxPBanners+BannersDelegate", nullptr},
     {"Morvask.QxPlugins.QxPPromotion+PromotionDelegate", &Add<PromotionDelegate>},
     {"Morvask.QxPlugins.QxPNativeCampaign+NativeCampaignDelegate", nullptr},

@@ -1,7 +1,5 @@
 #include "publishing/qxp/QxPReporting.h"
 
-#include <nlohmann/json.hpp>
-
 #include "publishing/qxp/QxPNativeService.h"
 #include "publishing/qxp/RunState.h"
 
@@ -11,10 +9,6 @@ namespace {
 struct CrashState {
     QxPNativeService native{"getCrashTool", &QxPIncludedServicesScriptableObject::crashTool,
                             "QxPCrashTool::AndroidImpl: failed to get Crash Tool native instance."};
-};
-struct AnalyticsState {
-    QxPNativeService native{"getAnalytics", &QxPIncludedServicesScriptableObject::analytics,
-                            "QxPAnalytics::AndroidImpl: failed to get native instance."};
 };
 struct AppsFlyerState {
     QxPNativeService native{
@@ -26,10 +20,6 @@ struct PopupState {
                             "QxPPopupMgr::AndroidImpl: failed to get native instance."};
 };
 
-std::string ParamsJson(const EventParams* params) {
-    if (!params) return "{}";
-    return nlohmann::json(*params).dump();
-}
 }  // namespace
 
 void QxPCrashTool::AddBreadCrumb(const std::string& crumb) {
@@ -39,17 +29,8 @@ void QxPCrashTool::ClearAllBreadCrumbs() {
     RunState<CrashState>().native.Call("clearAllBreadCrumbs");
 }
 
-void QxPAnalytics::LogEvent(int64_t targets, const std::string& name, const EventParams* params,
-                            bool timed, bool internal) {
-    RunState<AnalyticsState>().native.Call("logEvent", targets, name, ParamsJson(params), timed,
-                                           internal);
-}
-void QxPAnalytics::EndLogEvent(const std::string& name, const EventParams* params) {
-    RunState<AnalyticsState>().native.Call("endLogEvent", name, ParamsJson(params));
-}
-
 void QxPAppsFlyer::LogEvent(const std::string& name, const EventParams* params) {
-    RunState<AppsFlyerState>().native.Call("logEvent", name, ParamsJson(params));
+    RunState<AppsFlyerState>().native.Call("logEvent", name, QxPAnalytics::ParamsJson(params));
 }
 
 bool QxPPopupMgr::ShouldShow(const std::string& source) {

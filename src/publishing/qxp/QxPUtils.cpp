@@ -29,7 +29,7 @@ std::optional<std::string> QxPUtils::ReadStreamingAssetsFile(const std::string& 
     return text.str();
 }
 
-std::string QxPUtils::BundleIdentifier() { return "com.studio.glimmerfall"; }
+std::string QxPUtils::BundleIdentifier() { return eng::App::Identifier(); }
 
 void QxPRateUs::Button() {
     eng::Console::Log("QxPRateUs::Button:");

@@ -14,6 +14,18 @@ public:
     virtual void yoxaStartedEvent() {}
 };
 
+// The SDK services that the manager sets up when it starts.
+class IYoxaSetupService : public IYoxaService {
+public:
+    virtual bool Setup() = 0;
+};
+
+// The location service: while its view is visible it alone pauses and resumes the music.
+class IYoxaLocationManagerService : public IYoxaSetupService {
+public:
+    virtual bool IsViewVisible() = 0;
+};
+
 class IYoxaServiceManager {
 public:
     virtual ~IYoxaServiceManager() = default;

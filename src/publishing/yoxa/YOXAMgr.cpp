@@ -11,6 +11,7 @@
 #include "publishing/services/YoxaSocialService.h"
 #include "publishing/yoxa/YoxaCrashToolService.h"
 #include "publishing/yoxa/YoxaEventSystem.h"
+#include "publishing/yoxa/YoxaUtils.h"
 
 namespace publishing {
 
@@ -45,10 +46,16 @@ bool YOXAMgr::Setup(const std::string&, const std::string&) {
     yoxaSetup = true;
     YoxaEventSystem* hub = YoxaEventSystem::Instance();
     if (hub) hub->Init();
-    eng::Console::Log("LogYoxaVersions:: null");
+    // No build-information record is packed with this build.
+    YoxaUtils::NativeLog("LogYoxaVersions:: null");
     nativeYoxaStarted_ = true;
     silent = false;
     if (hub) hub->RegisterNativeCallbacksAfterYoxaInitialization();
+    (void)GetService("YoxaCrossDevicePersistencyService");
+    for (const char* name : {"YoxaSplashService", "YoxaLocationManagerService",
+                             "YoxaBannersService", "YoxaRewardedAds", "YoxaAnalyticsService"}) {
+        if (auto service = Typed<IYoxaSetupService>(name)) service->Setup();
+    }
     appLifeCycleMgr.Init();
     QxPPrivacySettings::Register([this] { ConsentProcessDoneEvent.Raise(); });
     QxPPrivacySettings::OnRemoteConsentModeReadyEvent().Subscribe([](ConsentFormType type) {
@@ -101,6 +108,9 @@ std::shared_ptr<IYoxaSocial> YOXAMgr::GetSocial() {
 }
 std::shared_ptr<IYoxaCrashTool> YOXAMgr::GetCrashMonitoringToolService() {
     return Typed<IYoxaCrashTool>("YoxaCrashToolService");
+}
+std::shared_ptr<IYoxaLocationManagerService> YOXAMgr::GetLocationManagerService() {
+    return Typed<IYoxaLocationManagerService>("YoxaLocationManagerService");
 }
 std::shared_ptr<IYoxaExternalConfiguration> YOXAMgr::GetExternalConfiguration() {
     return Typed<IYoxaExternalConfiguration>("YoxaExternalConfiguration");

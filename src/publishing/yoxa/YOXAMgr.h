@@ -32,6 +32,7 @@ public:
     std::shared_ptr<IYoxaSocial> GetSocial();
     std::shared_ptr<IYoxaCrashTool> GetCrashMonitoringToolService();
     std::shared_ptr<IYoxaExternalConfiguration> GetExternalConfiguration();
+    std::shared_ptr<IYoxaLocationManagerService> GetLocationManagerService();
     // Absent from this build: always null once set up.
     std::shared_ptr<IYoxaService> GetService(const std::string& className);
 

@@ -4,16 +4,27 @@
 // framework's providers. It also keeps the music-pause bookkeeping shared by ads, splash and the
 // game's sound switch, and pairs the two halves of a rewarded-video ending.
 //
+// While a publisher view covers the game it blocks touches: every camera's event mask is emptied
+// and every canvas's group stops taking touches, until the view closes; cameras and canvases that
+// appear meanwhile (a new scene) are covered too.
+//
 // Only the entry points listed in EntryPoints() can be reached by name; everything else on the hub
 // is called directly. A message that does not parse is logged and handled as the entry point's
 // fallback says, never thrown.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/Ref.h"
 #include "engine/Routine.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/gfx/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "kernel/tasks/Event.h"
 #include "platform/native/NativeObject.h"
 #include "publishing/qxp/QxPTypes.h"
@@ -30,12 +41,26 @@ public:
     static constexpr const char* kRewardedAds = "rewardedAds";
     static constexpr int64_t kPlayingMusic = 2;  // LOCATION_MGR_ATTR_PLAYING_MUSIC
 
-    // The method names a sender may call.
-    static const std::vector<std::string>& EntryPoints();
+    // A method a sender may call by name: with the message text, without an argument (a text is
+    // then ignored), or, when it has neither, one that is only logged.
+    struct EntryPoint {
+        const char* name;
+        void (YoxaEventSystem::*withText)(const std::string&);
+        void (YoxaEventSystem::*noArg)();
+    };
+    static const std::vector<EntryPoint>& EntryPoints();
     static bool IsEntryPoint(const std::string& method);
+    // Calls the entry point of that name; false (and nothing happens) for any other name.
+    bool Deliver(const std::string& method, const std::string& message);
+    // The queries a sender may call by name ("OnGetSceneName"); nothing for any other name or
+    // when nobody answers.
+    std::optional<std::string> DeliverWithReturn(const std::string& method,
+                                                 const std::string& message);
 
     void OnCreated() override;
     void OnDestroyed() override;
+    void Tick() override;
+    void OnLevelLoaded(int buildIndex) override;
 
     // Entry points.
     void OnLocationLoaded(const std::string& message);
@@ -51,6 +76,17 @@ public:
     void OnRewardedAdShouldReward();
     void OnRewardedAdShouldNotReward();
     void OnPermissionsRequestResult(const std::string& message);
+    void OnRequestEngagementComplete(const std::string& message);
+    void OnCDPStoreChange(const std::string& message);
+    void OnCDPUpdate(const std::string& message);
+    void onPlaySound(const std::string& path);
+    void onStartAnimationEnded();
+    void onBannerShown();
+    void onBannerFailed();
+    void onBannerConfigurationUpdate();
+    void onBannerWillDisplay();
+    void onBannerClose();
+    void onBannerHidden();
     void OnConfigurationReady();
     void OnSplashAdded();
     void OnSplashRemoved();
@@ -58,6 +94,7 @@ public:
     void applicationDidBecomeActive();
     void applicationWillResignActive();
     void LogNativeCall(const std::string& name);
+    std::optional<std::string> OnGetSceneName();
 
     // Called directly.
     void OnYOXAReady();
@@ -65,6 +102,11 @@ public:
     void PauseGameMusicEventNotification(int64_t attributes, bool pause, const std::string& caller);
     void NotifyOnSocialAuthenticate(bool success);
     void CallSocialSignOutEvent();
+    // 0 when nobody answers.
+    int32_t CallGetPlayerScore();
+    void BlockTouches();
+    void UnblockTouches();
+    bool TouchesBlocked() const { return touchesBlocked; }
     void onResumed();
     void onPaused() {}
     void OnResumeEvent(AppLifeCycleResumeState state);
@@ -73,6 +115,15 @@ public:
     eng::RoutineHandle ExecCoroutine(eng::Routine routine) {
         return StartRoutine(std::move(routine));
     }
+
+    // Direct native messages: a message with registered callbacks goes to them, any other to the
+    // entry point of that name.
+    using NativeCallback = std::function<void(const std::string&)>;
+    int RegisterNativeCallback(const std::string& message, NativeCallback callback);
+    void UnregisterNativeCallback(const std::string& message, int id);
+    void YoxaEventCallbackFromNative(const std::string& message, const std::string& text);
+    std::optional<std::string> YoxaEventCallbackFromNativeWithReturn(const std::string& methodName,
+                                                                     const std::string& text);
 
     kernel::Event<> onYoxaReady;
     kernel::Event<AppLifeCycleResumeState> onResumeEvent;
@@ -85,11 +136,23 @@ public:
     kernel::Event<> onRewardedAdIsReadyEvent, onRewardedAdIsNotReadyEvent,
         onRewardedAdWillShowEvent;
     kernel::Event<bool> onRewardedAdDidClosedWithResultEvent;
-    kernel::Event<> onSplashAdded, onSplashRemoved;
+    kernel::Event<> onBannerShownEvent, onBannerFailedEvent, onBannerConfigurationUpdateEvent,
+        onBannerWillDisplayEvent, onBannerCloseEvent, onBannerHiddenEvent;
+    kernel::Event<> onSplashAdded, onSplashRemoved, onConfigurationLoaded,
+        onStartAnimationEndedEvent;
+    kernel::Event<std::shared_ptr<eng::AudioClip>> onPlaySoundEvent;
     kernel::Event<bool> onSocialAuthenticate;
     kernel::Event<> onSocialSignOut;
     kernel::Event<std::vector<std::string>, std::vector<bool>> OnRequestPermissionsResultEvent;
+    // 0 a change on the server, 1 a change of account.
+    kernel::Event<int, std::vector<std::string>> OnCDPStoreChangeEvent;
+    kernel::Event<std::vector<std::string>> OnCDPUpdateEvent;
+    // The parameters are an object, or nothing when the answer carried none.
+    kernel::Event<std::string, std::optional<nlohmann::json>> OnRequestEngagementCompleteEvent;
     kernel::Event<ConsentFormType> OnRemoteConsentModeReadyEvent;
+    kernel::Event<bool> onBlockTouches, OnBlockTouchesEvent;
+    std::function<std::string()> onGetSceneName;
+    std::function<int32_t()> OnGetPlayerScore;
 
     bool rwClosed = false, rwGotResult = false, rewardedResult = false, rwDidShow = false;
 
@@ -100,9 +163,23 @@ private:
     };
     LocationMessage ReadLocation(const std::string& entry, const std::string& message) const;
     void PairRewardedResult();
+    void OfferSyncDelegate();
+    bool CamerasChanged() const;
 
     std::map<std::string, bool> musicPauses_;
     native::ObjectPtr syncDelegate_;
+    std::map<std::string, std::vector<std::pair<int, NativeCallback>>> nativeCallbacks_;
+    int lastCallbackId_ = 0;
+
+    bool touchesBlocked = false;
+    std::vector<std::pair<eng::Ref<eng::Camera>, int>> savedMasks_;
+    std::vector<eng::Ref<eng::CanvasGroup>> addedGroups_, foundGroups_;
+    size_t cameraCount_ = 0;
+    int firstCameraId_ = 0;
+    bool levelLoaded_ = false;
+
+    std::string lastSoundPath_;
+    std::shared_ptr<eng::AudioClip> lastSound_;
 };
 
 }  // namespace publishing

@@ -1,14 +1,14 @@
 #include "publishing/yoxa/YoxaVersionsMgr.h"
 
 #include "engine/Resources.h"
-#include "publishing/qxp/QxPUtils.h"
+#include "publishing/yoxa/YoxaUtils.h"
 
 namespace publishing {
 
 bool YoxaVersionsMgr::IsPackageExist(std::string name) {
     const auto cut = name.find(".enginepackage");
     if (cut != std::string::npos && cut > 0) name.resize(cut);
-    return QxPUtils::ReadStreamingAssetsFile("yoxa/versions/" + name + ".enginepackage.version.txt")
+    return YoxaUtils::ReadStreamingAssetsFile("yoxa/versions/" + name + ".enginepackage.version.txt")
         .has_value();
 }
 
