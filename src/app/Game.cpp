@@ -5,6 +5,7 @@
 #include "engine/SceneManager.h"
 #include "foundation/RegisterFoundation.h"
 #include "kernel/RegisterKernel.h"
+#include "kernel/contexts/RegisterContexts.h"
 #include "meta/Registry.h"
 #include "online/RegisterOnline.h"
 #include "presentation/RegisterPresentation.h"
@@ -25,6 +26,7 @@ void RegisterAll(meta::Registry& registry) {
     presentation::RegisterPresentation(registry);
     publishing::RegisterPublishing(registry);
     online::RegisterOnline(registry);
+    kernel::RegisterContexts(registry);
 }
 
 void StartGame() { eng::SceneManager::LoadScene(kStartupSceneIndex); }
