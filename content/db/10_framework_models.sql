@@ -19,4 +19,10 @@ INSERT INTO text_config (text_config_id, text_config_data) VALUES
 -- start, each {"Bind": interface, "To": implementation, "Options": [...]}, both registered type
 -- names; interfaces left unbound get their do-nothing providers.
 INSERT INTO zarn_config (zarn_config_id, zarn_config_data) VALUES
-    ('Bindings', '{"id":"Bindings","bindings":[]}');
+    ('Bindings', '{"id":"Bindings","bindings":[' ||
+        '{"Bind":"kernel::IYoxaCoreInitializer","To":"publishing::YOxaCoreInitializer","Options":["ToSingleton","CrossContext"]},' ||
+        '{"Bind":"kernel::IYoxaCoreServices","To":"publishing::YOxaCoreServices","Options":["ToSingleton","CrossContext"]},' ||
+        '{"Bind":"kernel::ICrashTools","To":"publishing::YOxaCrashTools","Options":["ToSingleton","CrossContext"]},' ||
+        '{"Bind":"kernel::IAppInfo","To":"publishing::AppInfoService","Options":["ToSingleton","CrossContext"]},' ||
+        '{"Bind":"kernel::IShareService","To":"publishing::ShareService","Options":["ToSingleton","CrossContext"]}' ||
+        ']}');

@@ -6,6 +6,7 @@
 #include "engine/SceneManager.h"
 #include "foundation/RegisterFoundation.h"
 #include "kernel/RegisterKernel.h"
+#include "kernel/contexts/RegisterContexts.h"
 #include "meta/Registry.h"
 #include "online/RegisterOnline.h"
 #include "presentation/RegisterPresentation.h"
@@ -27,6 +28,7 @@ void RegisterAll(meta::Registry& registry) {
     economy::RegisterEconomy(registry);
     publishing::RegisterPublishing(registry);
     online::RegisterOnline(registry);
+    kernel::RegisterContexts(registry);
 }
 
 void StartGame() { eng::SceneManager::LoadScene(kStartupSceneIndex); }

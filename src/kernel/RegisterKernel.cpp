@@ -6,6 +6,7 @@
 #include "kernel/app/GameInitializer.h"
 #include "kernel/app/GameStateModel.h"
 #include "kernel/app/ZarnSettingsData.h"
+#include "kernel/commands/RegisterCommands.h"
 #include "kernel/managers/EngineAssetManager.h"
 #include "kernel/managers/EngineSceneManager.h"
 #include "kernel/modules/FrameService.h"
@@ -17,6 +18,7 @@
 #include "kernel/services/null/NullSocialServices.h"
 #include "kernel/signals/KernelSignals.h"
 #include "kernel/tasks/RegisterTasks.h"
+#include "kernel/ticker/TickerService.h"
 #include "meta/Registry.h"
 
 namespace kernel {
@@ -34,8 +36,33 @@ void RegisterKernel(meta::Registry& registry) {
     registry.Type<FirstSceneLoadedSignal>();
     registry.Type<GamePausedSignal>();
     registry.Type<GameQuitSignal>();
+    registry.Type<InitDoneSignal>();
+    registry.Type<OnDestroySignal>();
+    registry.Type<GameResumedSignal>();
+    registry.Type<FocusLostSignal>();
+    registry.Type<FocusGainedSignal>();
+    registry.Type<OnApplicationPauseSignal>();
+    registry.Type<PauseGameMusicSignal>();
+    registry.Type<TimerLoopCompleteSignal>();
+    RegisterCommands(registry);
+    registry.Type<TickerService>();
     registry.Type<GameIdentity>();
     registry.Type<GameProperties>();
+
+    // The service interfaces that data may name in runtime bindings.
+    registry.Type<ILocationManager>();
+    registry.Type<IYoxaCoreInitializer>();
+    registry.Type<IYoxaCoreServices>();
+    registry.Type<IAppsFlyer>();
+    registry.Type<ISocialNetworkService>();
+    registry.Type<ISocialService>();
+    registry.Type<IRewardedAds>();
+    registry.Type<IBannerAds>();
+    registry.Type<IRateUsService>();
+    registry.Type<IAppInfo>();
+    registry.Type<IShareService>();
+    registry.Type<INotificationService>();
+    registry.Type<ICrashTools>();
 
     registry.Type<EngineSceneManager>().Implements<ISceneManager, IService>();
     registry.Type<EngineAssetManager>().Implements<IAssetManager, IResourceLibrary, IService>();

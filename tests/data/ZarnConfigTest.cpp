@@ -1,6 +1,9 @@
 // The data-driven bindings of the framework configuration.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "ModelFixture.h"
 #include "data/models/ZARNConfigModel.h"
 #include "meta/Json.h"
@@ -9,13 +12,18 @@ namespace {
 
 using ZarnConfigTest = modeltest::ModelFixture;
 
-TEST_F(ZarnConfigTest, TheShippedBindingsRowIsAnEmptyList) {
+TEST_F(ZarnConfigTest, TheShippedBindingsRowNamesThePublishingProviders) {
     auto& zarn = Model<data::ZARNConfigModel>();
     ASSERT_EQ(zarn.GetAllConfigs().size(), 1u);
     EXPECT_EQ(zarn.GetAllConfigs()[0].GetId(), "Bindings");
-    EXPECT_TRUE(zarn.GetBindings().empty());
-    EXPECT_TRUE(console.Contains(
-        "LOAD CONFIG (ZARNConfigModel) got 1 configs:\nZarnConfigData: Bindings:[]"));
+    const auto bindings = zarn.GetBindings();
+    ASSERT_FALSE(bindings.empty());
+    for (const auto& binding : bindings) {
+        EXPECT_EQ(binding.Bind.rfind("kernel::I", 0), 0u) << binding.ToString();
+        EXPECT_EQ(binding.To.rfind("publishing::", 0), 0u) << binding.ToString();
+        EXPECT_EQ(binding.Options, (std::vector<std::string>{"ToSingleton", "CrossContext"})) << binding.ToString();
+    }
+    EXPECT_TRUE(console.Contains("LOAD CONFIG (ZARNConfigModel) got 1 configs:\nZarnConfigData: Bindings:[{ Bind:"));
 }
 
 TEST_F(ZarnConfigTest, TheBindingsRowParsesIntoBindingData) {

@@ -7,6 +7,7 @@
 
 #include "app/Game.h"
 #include "engine/App.h"
+#include "engine/Prefs.h"
 #include "engine/SceneManager.h"
 #include "engine/test/ConsoleCapture.h"
 #include "engine/test/TestContent.h"
@@ -15,11 +16,13 @@
 #include "foundation/test/LogCapture.h"
 #include "kernel/app/GameApplication.h"
 #include "kernel/app/GameInitializer.h"
+#include "kernel/contexts/ContextRoot.h"
 #include "kernel/managers/EngineAssetManager.h"
 #include "kernel/managers/EngineSceneManager.h"
 #include "kernel/modules/Module.h"
 #include "kernel/services/null/NullPresentationServices.h"
 #include "meta/Registry.h"
+#include "presentation/backkey/BackButtonService.h"
 
 namespace {
 
@@ -192,18 +195,46 @@ size_t IndexOf(const foundation::test::LogCapture& log, const std::string& fragm
     return lines.size();
 }
 
-TEST_F(BootTest, ShippedContentStartsTheKernelAndOpensTheDatabase) {
-    eng::test::TestEngine engine(GLIMMER_CONTENT_DIR);
-    app::StartGame();
-    engine.RunFrames(10);
-    EXPECT_EQ(ActiveScene(), "Bootstrap");
-    EXPECT_TRUE(console.Contains("Setting ZARN logging mode : Is logging enabled - True"));
-    EXPECT_TRUE(std::filesystem::exists(engine.DataPath() / "DB" / "game.db"));
-    EXPECT_TRUE(console.Contains("GameDbInitializer - ModuleInitializer end"));
-    EXPECT_TRUE(log.Contains("successfully done with module GameDbInitializer (Done); 0 modules remaining"));
-    // Nothing readies the contexts yet, so the kernel waits for them.
-    EXPECT_FALSE(kernel::GameApplication::InitInProgress());
-    EXPECT_FALSE(log.Contains("GameApplication succesfully finished Init!"));
+TEST_F(BootTest, ShippedContentBootsThroughTheStartSequenceOnEachPlatform) {
+    struct Case {
+        const char* what;
+        const char* platform;
+        bool device;  // the SDK is set up on devices only
+    };
+    const Case cases[] = {
+        {"desktop", "LinuxPlayer", false},
+        {"android against the stand-in native side", "Android", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        kernel::GameApplication::ResetStatics();
+        console.Clear();
+        log.Clear();
+        eng::EngineOptions options;
+        options.contentPath = GLIMMER_CONTENT_DIR;
+        options.dataPath = eng::test::MakeTempFolder("glimmer-boot");
+        options.platform = c.platform;
+        eng::test::TestEngine engine(options);
+        app::StartGame();
+        ASSERT_TRUE(engine.RunUntil([] { return eng::SceneManager::GetActiveScene()->Name() == "CoverPage"; }, 60));
+        EXPECT_TRUE(std::filesystem::exists(engine.DataPath() / "DB" / "game.db"));
+        EXPECT_TRUE(log.Contains("successfully done with module GameDbInitializer (Done); 0 modules remaining"));
+        // The real publishing providers come from the data; the rest get their null providers.
+        EXPECT_TRUE(console.Contains("BindingLoading - Successfully binded: { Bind:kernel::IYoxaCoreInitializer"));
+        EXPECT_FALSE(console.Contains("loading null provider NullYoxaCoreInitializer"));
+        EXPECT_TRUE(console.Contains("loading null provider NullSocialProvider"));
+        EXPECT_EQ(console.Contains("--------- Initializing YOXA Core"), c.device);
+        EXPECT_TRUE(console.Contains("InitCommand: ZARN Initialisation is done"));
+        EXPECT_TRUE(log.Contains("GameApplication succesfully finished Init!"));
+        // The kit's main controller is not part of the shipped content yet.
+        EXPECT_TRUE(log.Contains("the object template \"QuibMainController\" is missing: the game cannot start"));
+        EXPECT_EQ(eng::Prefs::GetInt("TimesLaunched"), 1);
+        auto* root = eng::World::Current().FindObjectOfType<kernel::ContextRoot>();
+        ASSERT_NE(root, nullptr);
+        ASSERT_NE(root->GameRoot(), nullptr);
+        EXPECT_TRUE(root->GameRoot()->Owner()->SurvivesLoads());
+        EXPECT_NE(root->GameRoot()->Owner()->GetComponent<presentation::BackButtonService>(), nullptr);
+    }
 }
 
 TEST_F(BootTest, StagesRunInOrderAndTheOpeningSceneFollowsInitDone) {

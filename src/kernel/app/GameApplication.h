@@ -115,6 +115,7 @@ public:
     kernel::ModuleContainer& ModuleContainer() override { return *_gameModules; }
     bool ContextServicesInitDone() const override { return contextServicesInitDone_; }
     void SetContextServicesInitDone(bool done) override { contextServicesInitDone_ = done; }
+    void FailContextServicesInit(const std::string& reason) override;
     const kernel::PopupResultHandler& PopupResultHandler() const override;
     // A shared receiver that only logs the handle it receives.
     static const kernel::PopupHandleReceiver& PopupHandleReceiver();
@@ -155,6 +156,7 @@ private:
     bool _pauseOpen = false;
     std::unique_ptr<kernel::ModuleContainer> _gameModules;
     bool contextServicesInitDone_ = false;
+    std::string contextServicesFailure_;  // empty while nothing failed
     int loggerModule_ = 0;
     // What holds start-up now, named in the time-out warning.
     std::string startupHolder_;

@@ -1,5 +1,6 @@
 #include <climits>
 
+#include "engine/App.h"
 #include "engine/Time.h"
 #include "foundation/log/LoggerModules.h"
 #include "foundation/text/Format.h"
@@ -151,12 +152,22 @@ eng::Routine GameApplication::Init(bool block) {
         WarnIfLate(startTime, initTimeout, startupHolder_, warnedHolder);
         co_yield eng::NextFrame{};
     }
+    if (!contextServicesFailure_.empty()) {
+        CoreLogger::LogCritical(loggerModule_, "failed to start the application: " + contextServicesFailure_);
+        eng::App::Quit();
+        co_return;
+    }
     InitDone.Raise();
     CoreLogger::LogDebug(loggerModule_, "GameApplication succesfully finished Init!");
 }
 
 eng::Routine GameApplication::WaitForContextServicesInit() {
-    while (!contextServicesInitDone_) co_yield eng::NextFrame{};
+    while (!contextServicesInitDone_ && contextServicesFailure_.empty()) co_yield eng::NextFrame{};
+}
+
+void GameApplication::FailContextServicesInit(const std::string& reason) {
+    CoreLogger::LogCritical(loggerModule_, "the main context's start sequence failed: " + reason);
+    if (contextServicesFailure_.empty()) contextServicesFailure_ = reason.empty() ? "unknown error" : reason;
 }
 
 }  // namespace kernel

@@ -3,6 +3,7 @@
 // the flag that the main context sets when its start sequence has finished. A service that lives
 // on the kernel object reads empty once it is destroyed.
 #include <memory>
+#include <string>
 
 #include "kernel/interfaces/PopupResult.h"
 #include "kernel/services/ServiceRef.h"
@@ -42,6 +43,9 @@ public:
     virtual IRoutineFactory& RoutineFactory() = 0;
     virtual bool ContextServicesInitDone() const = 0;
     virtual void SetContextServicesInitDone(bool done) = 0;
+    // The start sequence stopped before it was done: start-up ends with a critical line and the
+    // application quits, instead of waiting for a flag that never comes.
+    virtual void FailContextServicesInit(const std::string& reason) = 0;
     // A shared handler that only logs the result it receives.
     virtual const kernel::PopupResultHandler& PopupResultHandler() const = 0;
 };

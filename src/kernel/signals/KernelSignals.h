@@ -15,5 +15,19 @@ class StartSceneSignal : public ioc::Signal<std::string> {};
 class FirstSceneLoadedSignal : public ioc::Signal<std::string> {};
 class GamePausedSignal : public ioc::Signal<> {};
 class GameQuitSignal : public ioc::Signal<> {};
+// The main context's start sequence has finished its initialisation.
+class InitDoneSignal : public ioc::Signal<> {};
+// A context's object is being destroyed.
+class OnDestroySignal : public ioc::Signal<> {};
+// Seconds spent paused.
+class GameResumedSignal : public ioc::Signal<float> {};
+class FocusLostSignal : public ioc::Signal<> {};
+class FocusGainedSignal : public ioc::Signal<> {};
+// Paused (true) or resumed.
+class OnApplicationPauseSignal : public ioc::Signal<bool> {};
+// Pause (true) or resume the game's music.
+class PauseGameMusicSignal : public ioc::Signal<bool> {};
+// A ticker timer's id, each time it reaches zero.
+class TimerLoopCompleteSignal : public ioc::Signal<std::string> {};
 
 }  // namespace kernel

@@ -1,0 +1,31 @@
+#pragma once
+// Notes the first loaded scene and, on devices, how long the application took to get there.
+#include <memory>
+#include <string>
+
+#include "kernel/commands/GameCommand.h"
+#include "kernel/interfaces/IPublisherServices.h"
+
+namespace kernel {
+
+class FirstSceneLoadedCommand : public GameCommand {
+public:
+    enum class PlatformType { IOS_MOBILE, IOS_TABLET, ANDROID, ANDROID_MOBILE, ANDROID_TABLET };
+
+    std::string sceneName;  // the signal's payload
+    std::shared_ptr<IAppInfo> appInfoService;
+
+    FirstSceneLoadedCommand() : GameCommand("FirstSceneLoadedCommand") {}
+    template <class I>
+    void Inject(I& in) {
+        GameCommand::Inject(in);
+        in(sceneName);
+        in.Optional(appInfoService);
+    }
+    void Execute() override;
+
+private:
+    void ReportLoadingTime();
+};
+
+}  // namespace kernel

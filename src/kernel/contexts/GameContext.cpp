@@ -1,0 +1,28 @@
+#include "kernel/contexts/GameContext.h"
+
+#include "kernel/commands/FirstSceneLoadedCommand.h"
+#include "kernel/contexts/BinderExtensions.h"
+#include "kernel/signals/KernelSignals.h"
+#include "publishing/yoxa/YoxaTypes.h"
+
+namespace kernel {
+
+GameContext::GameContext(eng::Behaviour& view) : BaseContext(view) {
+    BindLifecycle();
+    BindServices();
+}
+
+void GameContext::BindLifecycle() {
+    Singleton<StartSignal>();  // never sent
+    Singleton<OnDestroySignal>();
+}
+
+void GameContext::BindServices() {
+    using Ext = ICrossContextInjectionBinderExtensions;
+    // The main context's instances keep its commands; senders made from now on get these.
+    Ext::ReBind<FirstSceneLoadedSignal>(Injection()).ToSingleton().CrossContext();
+    On<FirstSceneLoadedSignal>().To<FirstSceneLoadedCommand>().Once();
+    Ext::ReBind<publishing::YoxaSessionStartSignal>(Injection()).ToSingleton().CrossContext();
+}
+
+}  // namespace kernel

@@ -1,0 +1,17 @@
+#pragma once
+// The game context: scene views register here and the kit binds its modules here. It joins the
+// main context's tree and adds its own rows.
+#include "kernel/contexts/BaseContext.h"
+
+namespace kernel {
+
+class GameContext : public BaseContext {
+public:
+    explicit GameContext(eng::Behaviour& view);
+
+private:
+    void BindLifecycle();
+    void BindServices();
+};
+
+}  // namespace kernel

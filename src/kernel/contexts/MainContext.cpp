@@ -1,0 +1,189 @@
+#include "kernel/contexts/MainContext.h"
+
+#include "data/db/GameDbInitializer.h"
+#include "data/models/GeneralParameterConfigModel.h"
+#include "data/models/SettingsStateModel.h"
+#include "data/models/SyncSignals.h"
+#include "data/models/TextConfigModel.h"
+#include "data/models/ZARNConfigModel.h"
+#include "foundation/log/CoreLogger.h"
+#include "foundation/pool/ObjectPool.h"
+#include "kernel/app/GameApplication.h"
+#include "kernel/app/GameStateModel.h"
+#include "kernel/commands/ApplicationCommands.h"
+#include "kernel/commands/FirstSceneLoadedCommand.h"
+#include "kernel/commands/InitDoneCommand.h"
+#include "kernel/commands/StartSceneCommand.h"
+#include "kernel/contexts/InitCommand.h"
+#include "kernel/contexts/LoadBindingsCommand.h"
+#include "kernel/contexts/StartCommand.h"
+#include "kernel/interfaces/IAssetManager.h"
+#include "kernel/interfaces/IGeneralDialogService.h"
+#include "kernel/interfaces/IModalityManager.h"
+#include "kernel/interfaces/ISceneManager.h"
+#include "kernel/signals/KernelSignals.h"
+#include "kernel/tasks/RoutineRunner.h"
+#include "kernel/ticker/TickerService.h"
+#include "online/connection/ConfigurationService.h"
+#include "online/connection/ConnectionHandler.h"
+#include "online/connection/ConnectionSignals.h"
+#include "online/connection/PlayerInfoService.h"
+#include "online/network/NetworkCheck.h"
+#include "presentation/PresentationSignals.h"
+#include "presentation/scenes/SceneManagerEvents.h"
+#include "publishing/yoxa/YOxaCoreInitializer.h"
+#include "publishing/yoxa/YoxaTypes.h"
+
+namespace kernel {
+
+MainContext::MainContext(eng::Behaviour& view) : BaseContext(view) {
+    _container = GameApplication::Instance();
+    StartContext();
+}
+
+void MainContext::StartContext() {
+    BindLifeCycle();
+    BindSceneManager();
+    BindFramework();
+    BindMatch();
+    BindServices();
+    BindPublishingInterface();
+    BindSettings();
+    BindStore();
+    BindModels();
+    BindRestrictions();
+    BindSounds();
+    BindAnalytics();
+    BindExamples();
+    BindEnergySystem();
+    BindTickerService();
+    BindEventSystem();
+    BindTeams();
+    BindClosing();
+}
+
+void MainContext::BindLifeCycle() {
+    On<StartSignal>()  // a singleton of this context alone, through its command binding
+        .To<LoadBindingsCommand>()
+        .To<publishing::SetupYoxaCommand>()
+        .To<InitCommand>()
+        .To<StartCommand>()
+        .Once()
+        .InSequence();
+    Shared<InitDoneSignal>();
+    On<InitDoneSignal>().To<InitDoneCommand>();
+    Shared<OnApplicationPauseSignal>();
+    On<OnApplicationPauseSignal>().To<OnApplicationPauseCommand>();
+    Shared<OnDestroySignal>();
+    Shared<StartSceneSignal>();
+    On<StartSceneSignal>().To<StartSceneCommand>();
+}
+
+void MainContext::BindSceneManager() {
+    Shared<presentation::SceneManagerEvents>();
+    Shared<presentation::SceneLoadedSignal>();
+    Shared<FirstSceneLoadedSignal>();
+    On<FirstSceneLoadedSignal>().To<FirstSceneLoadedCommand>().Once();
+    Shared<GamePausedSignal>();
+    Shared<GameResumedSignal>();
+    Shared<GameQuitSignal>();
+    Shared<FocusLostSignal>();
+    Shared<FocusGainedSignal>();
+}
+
+void MainContext::BindFramework() {
+    SharedValue<IRoutineFactory>(&_container->RoutineFactory());
+    SharedValue<ITaskFactory>(&_container->TaskFactory());
+    SharedValue<IModalityManager>(_container->ModalityManager().Get());
+    SharedValue<ISceneManager>(_container->SceneManager().Get());
+    SharedValue<IAssetManager>(_container->AssetManager().Get());
+    SharedValue<IGeneralDialogService>(_container->GeneralDialog().Get());
+    SharedValue<ioc::InjectionBinder>(&Injection());
+    SharedType<online::ConnectionHandler>();
+}
+
+void MainContext::BindMatch() {}
+
+void MainContext::BindServices() {
+    Shared<IRoutineRunner>().To<RoutineRunner>();
+    Shared<online::PlayerInfoService>();
+    Shared<online::ConfigurationService>();
+}
+
+void MainContext::BindPublishingInterface() {
+    Shared<publishing::YoxaSessionStartSignal>();
+    Shared<publishing::YoxaRestartAppSignal>();
+    Shared<PauseGameMusicSignal>();
+}
+
+void MainContext::BindSettings() {}
+
+void MainContext::BindStore() {}
+
+void MainContext::BindModels() {
+    BindModelEvents();
+    BindModelSync();
+    BindConfigsModels();
+    BindStateModels();
+}
+
+void MainContext::BindModelEvents() {
+    Shared<online::ConnectionDisconnectedSignal>();
+    Shared<data::SyncStatesSignal>();
+    Shared<data::SyncConfigsSignal>();
+    Shared<data::SyncSharedStateSignal>();
+    Shared<online::ConnectionAllowUserToSwitchUserSignal>();
+    Singleton<online::ConnectionAllowUserToStartNewGameSignal>();  // this context only
+}
+
+void MainContext::BindModelSync() {
+    auto* databaseModule = _container->ModuleContainer().Get<data::GameDbInitializer>();
+    if (!databaseModule || !databaseModule->SharedGameDB()) {
+        // Nothing can run without the database: the start sequence is refused, not left waiting.
+        const char* reason = "the kernel has no GameDbInitializer with an open database";
+        foundation::CoreLogger::LogCritical("MainContext", reason);
+        _container->FailContextServicesInit(reason);
+        return;
+    }
+    SharedValue<data::IGameDB>(std::shared_ptr<data::IGameDB>(databaseModule->SharedGameDB()));
+}
+
+void MainContext::BindConfigsModels() {
+    Shared<data::GeneralParameterConfigModel>();
+    Shared<data::ZARNConfigModel>();
+    Shared<data::TextConfigModel>();
+}
+
+void MainContext::BindStateModels() {
+    Shared<GameStateModel>();
+    Shared<data::SettingsStateModel>();
+}
+
+void MainContext::BindRestrictions() {}
+
+void MainContext::BindSounds() {}
+
+void MainContext::BindAnalytics() {}
+
+void MainContext::BindExamples() {}
+
+void MainContext::BindEnergySystem() {}
+
+void MainContext::BindTickerService() {
+    Shared<TimerLoopCompleteSignal>();
+    Shared<TickerService>();
+}
+
+void MainContext::BindEventSystem() {}
+
+void MainContext::BindTeams() {}
+
+void MainContext::BindClosing() {
+    Shared<online::NetworkConnectionChangedSignal>();
+    Shared<online::NetworkCheck>();
+    SharedValue<foundation::ObjectPool>(
+        dynamic_cast<eng::Behaviour&>(*_container).GetComponent<foundation::ObjectPool>());
+    SharedValue<eng::Logger>(logger_);
+}
+
+}  // namespace kernel

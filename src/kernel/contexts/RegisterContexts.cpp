@@ -1,0 +1,20 @@
+#include "kernel/contexts/RegisterContexts.h"
+
+#include "kernel/contexts/ContextRoot.h"
+#include "kernel/contexts/GameRoot.h"
+#include "kernel/contexts/InitCommand.h"
+#include "kernel/contexts/LoadBindingsCommand.h"
+#include "kernel/contexts/StartCommand.h"
+#include "meta/Registry.h"
+
+namespace kernel {
+
+void RegisterContexts(meta::Registry& registry) {
+    registry.Type<ContextRoot>().Base<Module>().Implements<IContextRoot>();
+    registry.Type<GameRoot>().Base<eng::Behaviour>();
+    registry.Type<LoadBindingsCommand>();
+    registry.Type<InitCommand>();
+    registry.Type<StartCommand>();
+}
+
+}  // namespace kernel
