@@ -1,7 +1,7 @@
 #include <vector>
 
-#include "data/json/DataArray.h"
-#include "data/json/DataObject.h"
+#include "foundation/json/DataArray.h"
+#include "foundation/json/DataObject.h"
 #include "engine/App.h"
 #include "engine/Resources.h"
 #include "engine/TextAsset.h"
