@@ -194,6 +194,7 @@ size_t IndexOf(const foundation::test::LogCapture& log, const std::string& fragm
 
 TEST_F(BootTest, ShippedContentStartsTheKernelAndOpensTheDatabase) {
     eng::test::TestEngine engine(GLIMMER_CONTENT_DIR);
+    eng::App::SetDebugBuild(true);
     app::StartGame();
     engine.RunFrames(10);
     EXPECT_EQ(ActiveScene(), "Bootstrap");

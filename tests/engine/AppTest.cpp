@@ -111,6 +111,7 @@ namespace {
 
 TEST(Console, FilterDropsKindsUnlessTheProgramKeepsThem) {
     eng::test::ConsoleCapture console;
+    eng::Console::SetKeptKinds(0);
     eng::Console::SetFilter(eng::Console::kWarningsAndErrors);
     eng::Console::Log("dropped");
     eng::Console::LogWarning("shown");

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/App.h"
+#include "engine/Console.h"
 #include "kernel/KernelFixture.h"
 #include "kernel/modules/Module.h"
 #include "meta/Registry.h"
@@ -78,6 +80,33 @@ TEST_F(GameApplicationTest, KernelAnswersAsSceneControllerAndSynchronousCreation
     EXPECT_EQ(GameApplication::CreateInstanceSync(), kernel);
     EXPECT_TRUE(log.Contains("calling GameApplication sync init while in async init"));
 }
+
+struct LoggingModeCase {
+    const char* what;
+    bool debugBuild;
+    const char* line;
+    uint32_t filter;
+};
+
+void PrintTo(const LoggingModeCase& c, std::ostream* out) { *out << c.what; }
+
+class LoggingModeTest : public KernelFixture, public ::testing::WithParamInterface<LoggingModeCase> {};
+
+TEST_P(LoggingModeTest, TheKernelSetsTheConsoleFilterFromTheDebugBuildFact) {
+    const LoggingModeCase& c = GetParam();
+    eng::App::SetDebugBuild(c.debugBuild);
+    eng::SceneObject::Create("kernel")->AddComponent<GameApplication>();
+    EXPECT_TRUE(console.Contains(c.line));
+    EXPECT_EQ(eng::Console::Filter(), c.filter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Builds, LoggingModeTest,
+    ::testing::Values(LoggingModeCase{"Debug", true, "Setting ZARN logging mode : Is logging enabled - True",
+                                      eng::Console::kAllKinds},
+                      LoggingModeCase{"Release", false, "Setting ZARN logging mode : Is logging enabled - False",
+                                      eng::Console::kWarningsAndErrors}),
+    [](const auto& info) { return std::string(info.param.what); });
 
 }  // namespace
 }  // namespace kernel::test
