@@ -19,6 +19,8 @@ class NotAService {};
 class EndingTask : public BaseTask {
 public:
     explicit EndingTask(TaskEnding ending) : ending_(ending) {}
+    using BaseTask::Cancel;
+    using BaseTask::Start;
     ITask<>& Start(float) override {
         InvokeDone(ending_);
         return *this;
