@@ -116,7 +116,7 @@ void ServerLoggerProvider::Connect() {
         DropSocket();
         return;
     }
-    CoreLogger::LogInfo(kModule, "server is in " + endPoint->ToString());
+    CoreLogger::LogInfo(kModule, [&] { return "server is in " + endPoint->ToString(); });
     result = socket_->Connect(*endPoint, connectTimeout);
     if (!result.Ok()) {
         CoreLogger::LogWarning(kModule, "failed to connect to socket: " + result.error);
