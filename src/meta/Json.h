@@ -96,7 +96,7 @@ std::string ToJsonText(const T& value) {
 
 // Reads into value in place; true when the context took no new error.
 template <class T>
-bool FromJson(const Json& json, T& value, ReadContext& context) {
+[[nodiscard]] bool FromJson(const Json& json, T& value, ReadContext& context) {
     const auto before = context.ErrorCount();
     ReadJson(json, value, context);
     return context.ErrorCount() == before;
@@ -105,7 +105,7 @@ bool FromJson(const Json& json, T& value, ReadContext& context) {
 // All or nothing: value changes only when the whole read succeeds; error receives
 // "path: message" of the first problem.
 template <class T>
-bool FromJson(const Json& json, T& value, std::string* error = nullptr) {
+[[nodiscard]] bool FromJson(const Json& json, T& value, std::string* error = nullptr) {
     ReadContext context;
     T result = value;
     if (!FromJson(json, result, context)) {
@@ -117,10 +117,10 @@ bool FromJson(const Json& json, T& value, std::string* error = nullptr) {
 }
 
 // Parses text; false (with error set) on malformed JSON, otherwise as FromJson.
-bool ParseJson(std::string_view text, Json& json, std::string* error = nullptr);
+[[nodiscard]] bool ParseJson(std::string_view text, Json& json, std::string* error = nullptr);
 
 template <class T>
-bool FromJsonText(std::string_view text, T& value, std::string* error = nullptr) {
+[[nodiscard]] bool FromJsonText(std::string_view text, T& value, std::string* error = nullptr) {
     Json json;
     return ParseJson(text, json, error) && FromJson(json, value, error);
 }

@@ -12,10 +12,10 @@ public:
     // The shipped file at `relativePath` under the engine's streaming-assets folder, copied to
     // `destinationPath`, whose folder must exist. False when the source is missing (not logged) or
     // the copy failed (logged); the destination then stays as it was.
-    static bool CopyStreamingAssetsFile(std::string_view relativePath,
+    [[nodiscard]] static bool CopyStreamingAssetsFile(std::string_view relativePath,
                                         const std::filesystem::path& destinationPath);
     // The same for any file.
-    static bool CopyFile(const std::filesystem::path& source,
+    [[nodiscard]] static bool CopyFile(const std::filesystem::path& source,
                          const std::filesystem::path& destinationPath);
 };
 

@@ -59,7 +59,8 @@ public:
     // Forgets every item and deletes every row of the table.
     void OnClearSharedState() {
         _sharedStateItems.clear();
-        _gameDB->ClearSharedStateData<T>();
+        // A failed clear is logged by the database; the model forgets its items either way.
+        static_cast<void>(_gameDB->ClearSharedStateData<T>());
     }
 
     void OnSharedStateSync(const SyncNames& affectedTables) {

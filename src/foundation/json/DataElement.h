@@ -77,7 +77,7 @@ public:
     // numbers are held as int64_t, as uint64_t above that range and as Decimal above that;
     // numbers with ".", "e" or "E" as double. Of repeated member names the last wins; null array
     // elements are dropped and null members kept as empty members.
-    static DataElementPtr Parse(std::string_view text);
+    [[nodiscard]] static DataElementPtr Parse(std::string_view text);
     // The shared Null node.
     static const DataElementPtr& Null();
     // A new primitive holding the value; an empty value gives the shared Null node.

@@ -25,7 +25,7 @@ public:
     // Plain decimal text: an optional "-", digits, optionally "." and more digits. Fraction digits
     // beyond the 28th place, or beyond what the mantissa holds, are rounded half to even. nullopt
     // when the text is not of that form or its whole part is too large.
-    static std::optional<Decimal> Parse(std::string_view text);
+    [[nodiscard]] static std::optional<Decimal> Parse(std::string_view text);
     // The double rounded to significantDigits digits, as a decimal; nullopt for NaN, infinities and
     // magnitudes beyond the mantissa.
     static std::optional<Decimal> FromDouble(double value, int significantDigits);

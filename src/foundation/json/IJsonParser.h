@@ -12,7 +12,7 @@ public:
     virtual ~IJsonParser() = default;
     // The document's root, or an empty pointer when the text holds none (empty, blank, or the
     // single value null). Throws JsonParseError for text that is not JSON.
-    virtual DataElementPtr Parse(std::string_view text) const = 0;
+    [[nodiscard]] virtual DataElementPtr Parse(std::string_view text) const = 0;
 };
 
 }  // namespace data

@@ -16,7 +16,7 @@ void PrintTo(const BadText& bad, std::ostream* os) { *os << bad.name; }
 class DataParseError : public testing::TestWithParam<BadText> {};
 
 TEST_P(DataParseError, IsRefusedWithAParseError) {
-    EXPECT_THROW(DataElement::Parse(GetParam().text), JsonParseError);
+    EXPECT_THROW(static_cast<void>(DataElement::Parse(GetParam().text)), JsonParseError);
 }
 
 std::string Nested(int depth) { return std::string(depth, '[') + std::string(depth, ']'); }
@@ -58,20 +58,20 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(DataParseErrorTest, MessageSaysWhereAndWhat) {
     try {
-        DataElement::Parse("{\n  \"a\": tru\n}");
+        static_cast<void>(DataElement::Parse("{\n  \"a\": tru\n}"));
         FAIL() << "accepted";
     } catch (const JsonParseError& error) {
         EXPECT_STREQ(error.what(), "JSON parse error at line 2, column 8: unexpected 't'");
     }
     try {
-        DataElement::Parse(Nested(DataElement::MaxDepth + 1));
+        static_cast<void>(DataElement::Parse(Nested(DataElement::MaxDepth + 1)));
         FAIL() << "accepted";
     } catch (const JsonParseError& error) {
         EXPECT_NE(std::string(error.what()).find("nesting deeper than 1000 levels"),
                   std::string::npos);
     }
     try {
-        DataElement::Parse("");
+        static_cast<void>(DataElement::Parse(""));
         FAIL() << "accepted";
     } catch (const JsonParseError& error) {
         EXPECT_NE(std::string(error.what()).find("no document"), std::string::npos);
