@@ -3,6 +3,7 @@
 #include "engine/Behaviour.h"
 #include "engine/DataAsset.h"
 #include "meta/Registry.h"
+#include "meta/TypeBuilder.h"
 
 namespace eng {
 

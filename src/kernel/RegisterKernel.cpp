@@ -14,6 +14,7 @@
 #include "kernel/services/null/NullSocialServices.h"
 #include "kernel/tasks/RegisterTasks.h"
 #include "meta/Registry.h"
+#include "meta/TypeBuilder.h"
 
 namespace kernel {
 

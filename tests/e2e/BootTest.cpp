@@ -20,6 +20,7 @@
 #include "kernel/modules/Module.h"
 #include "kernel/services/null/NullPresentationServices.h"
 #include "meta/Registry.h"
+#include "meta/TypeBuilder.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "meta/Registry.h"
+#include "meta/TypeBuilder.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "kernel/KernelFixture.h"
 #include "kernel/modules/Module.h"
 #include "meta/Registry.h"
+#include "meta/TypeBuilder.h"
 
 namespace kernel::test {
 namespace {

@@ -7,6 +7,7 @@
 #include "kernel/tasks/BaseTask.h"
 #include "kernel/tasks/RoutineTask.h"
 #include "meta/Registry.h"
+#include "meta/TypeBuilder.h"
 
 namespace kernel::test {
 namespace {
