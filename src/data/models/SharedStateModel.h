@@ -26,7 +26,8 @@ public:
     // Registers the table for upload (its rows left InProgress become Outdated), loads, lets the
     // subclass check what it got, and starts following the shared-state sync.
     void Init() override {
-        _gameDB->RegisterAndInitSharedState(T().GetTableName());
+        // A failed registration is logged by the database; the model still loads what it can.
+        static_cast<void>(_gameDB->RegisterAndInitSharedState(T().GetTableName()));
         Load();
         ValidateInit();
         ListenToSync([this](const SyncNames& names) { OnSharedStateSync(names); });
