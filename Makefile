@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 DATA ?=
 RUN_ARGS ?=
 
-.PHONY: setup run test bench clean
+.PHONY: setup run test test-release bench clean
 
 setup:
 	@bash tools/setup
@@ -21,6 +21,11 @@ run: setup build/release/build.ninja
 test: setup build/dev/build.ninja
 	cmake --build --preset dev -j $(JOBS)
 	cd build/dev && ctest --output-on-failure -j $(JOBS)
+
+# The same suite on the optimised build: no test may depend on the build type.
+test-release: setup build/release/build.ninja
+	cmake --build --preset release -j $(JOBS)
+	cd build/release && ctest --output-on-failure -j $(JOBS)
 
 bench: setup build/release/build.ninja
 	cmake --build --preset release -j $(JOBS)

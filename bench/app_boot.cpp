@@ -13,6 +13,7 @@
 #include "kernel/app/GameApplication.h"
 #include "kernel/modules/Module.h"
 #include "meta/Registry.h"
+#include "meta/TypeBuilder.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -102,7 +103,8 @@ public:
         options.persistentDataPath = folder_ / "data";
         options.streamingAssetsPath = folder_ / "StreamingAssets";
         db = std::make_unique<data::GameDB>(options);
-        db->InitDB();
+        // Measuring a database that did not open would mean nothing.
+        if (!db->InitDB()) std::abort();
 
         const fs::path floorFile = folder_ / "floor.db";
         fs::copy_file(shipped, floorFile);
@@ -188,7 +190,9 @@ void BM_LoadState_Floor(benchmark::State& state) {
     for (auto _ : state) {
         sqlite3_bind_text(select, 1, "GameRoleData", -1, SQLITE_STATIC);
         PlayerRecord record;
-        if (sqlite3_step(select) == SQLITE_ROW) meta::FromJsonText(ColumnText(select, 0), record);
+        if (sqlite3_step(select) == SQLITE_ROW) {
+            benchmark::DoNotOptimize(meta::FromJsonText(ColumnText(select, 0), record));
+        }
         benchmark::DoNotOptimize(record);
         sqlite3_reset(select);
     }

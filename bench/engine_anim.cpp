@@ -10,6 +10,7 @@
 #include "engine/test/TestContent.h"
 #include "engine/test/TestEngine.h"
 #include "meta/Registry.h"
+#include "meta/TypeBuilder.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "engine/Console.h"
 #include "foundation/log/CoreLogger.h"
 #include "foundation/log/LoggerModules.h"
+#include "foundation/text/Format.h"
 
 namespace {
 
@@ -64,6 +65,35 @@ void BM_FilteredLineByName(benchmark::State& state) {
     if (capture.lines != 0) state.SkipWithError("a filtered line reached the sink");
 }
 BENCHMARK(BM_FilteredLineByName);
+
+// A filtered line whose text would need formatting: the lazy form must cost what a filtered
+// constant line costs, and the eager form shows what it saves.
+void BM_FilteredLazyFormattedLine(benchmark::State& state) {
+    CapturingProvider capture;
+    ProviderScope scope(&capture);
+    CoreLogger::SetThreshold(LoggerModules::Tasks, CoreLogger::Severity::Error);
+    const std::string task = "LoadScene";
+    const int frames = 42;
+    for (auto _ : state) {
+        CoreLogger::LogWarning(LoggerModules::Tasks,
+                               [&] { return foundation::Format("task {0} finished in {1} frames", task, frames); });
+    }
+    if (capture.lines != 0) state.SkipWithError("a filtered line reached the sink");
+}
+BENCHMARK(BM_FilteredLazyFormattedLine);
+
+void BM_FilteredEagerFormattedLine(benchmark::State& state) {
+    CapturingProvider capture;
+    ProviderScope scope(&capture);
+    CoreLogger::SetThreshold(LoggerModules::Tasks, CoreLogger::Severity::Error);
+    const std::string task = "LoadScene";
+    const int frames = 42;
+    for (auto _ : state) {
+        CoreLogger::LogWarning(LoggerModules::Tasks, foundation::Format("task {0} finished in {1} frames", task, frames));
+    }
+    if (capture.lines != 0) state.SkipWithError("a filtered line reached the sink");
+}
+BENCHMARK(BM_FilteredEagerFormattedLine);
 
 void BM_InfoLineWithTheSwitchOff(benchmark::State& state) {
     CapturingProvider capture;

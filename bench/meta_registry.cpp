@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "meta/Registry.h"
+#include "meta/TypeBuilder.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 // to a sequence of three commands (each made, injected with the payload and a singleton, run).
 #include <benchmark/benchmark.h>
 
+#include "meta/TypeBuilder.h"
 #include "platform/ioc/Context.h"
 
 namespace {

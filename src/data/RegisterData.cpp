@@ -3,6 +3,7 @@
 #include "data/db/GameDbInitializer.h"
 #include "data/models/RegisterModels.h"
 #include "meta/Registry.h"
+#include "meta/TypeBuilder.h"
 
 namespace data {
 

@@ -13,6 +13,7 @@
 #include "economy/store/StoreManager.h"
 #include "economy/store/StoreViews.h"
 #include "meta/Registry.h"
+#include "meta/TypeBuilder.h"
 
 namespace economy {
 

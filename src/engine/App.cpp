@@ -4,7 +4,7 @@ namespace eng {
 
 App::State App::state_;
 
-bool App::IsDebugBuild() {
+bool App::BuiltForDebug() {
 #ifdef NDEBUG
     return false;
 #else

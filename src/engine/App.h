@@ -1,6 +1,7 @@
 #pragma once
 // Facts about the running application and the folders it reads and writes. The engine fills them
-// at start-up from its options; tests may change the platform to act as a phone.
+// at start-up from its options; tests may change the platform to act as a phone, and the
+// debug-build fact to act as either build.
 #include <filesystem>
 #include <string>
 
@@ -13,7 +14,8 @@ public:
     static void SetPlatform(std::string platform) { state_.platform = std::move(platform); }
     static bool IsMobile() { return state_.platform == "Android" || state_.platform == "IPhonePlayer"; }
     static bool IsEditor() { return false; }
-    static bool IsDebugBuild();
+    static bool IsDebugBuild() { return state_.debugBuild; }
+    static void SetDebugBuild(bool debugBuild) { state_.debugBuild = debugBuild; }
     static const std::string& SystemLanguage() { return state_.systemLanguage; }
     static void SetSystemLanguage(std::string language) { state_.systemLanguage = std::move(language); }
     static const std::string& Version() { return state_.version; }
@@ -35,6 +37,7 @@ public:
 
 private:
     friend class Engine;
+    static bool BuiltForDebug();
     struct State {
         std::string platform = "LinuxPlayer";
         std::string systemLanguage = "English";
@@ -44,6 +47,7 @@ private:
         std::filesystem::path dataPath;
         std::filesystem::path cachePath;
         bool quitRequested = false;
+        bool debugBuild = BuiltForDebug();
     };
     static State state_;
 };

@@ -67,6 +67,7 @@ void Console::Write(LogKind kind, std::string_view message) {
 
 uint32_t Console::Filter() { return State().filter; }
 void Console::SetKeptKinds(uint32_t mask) { State().kept = mask; }
+uint32_t Console::KeptKinds() { return State().kept; }
 bool Console::Passes(LogKind kind) { return ((State().filter | State().kept) & Bit(kind)) != 0; }
 void Console::SetFilter(uint32_t mask) { State().filter = mask; }
 

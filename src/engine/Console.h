@@ -38,6 +38,7 @@ public:
     static uint32_t DefaultFilter();
     // Kinds that pass whatever filter the program sets later (the program's --verbose).
     static void SetKeptKinds(uint32_t mask);
+    static uint32_t KeptKinds();
     static bool Passes(LogKind kind);
 
     static ListenerId Subscribe(Listener listener);

@@ -227,9 +227,10 @@ void DescribeObject(const SceneObject& source, int parent, ObjectDescription& ou
     o.rotation = parent < 0 ? t.Rotation() : t.LocalRotation();
     o.scale = parent < 0 ? t.LossyScale() : t.LocalScale();
     for (const auto& component : source.Components()) {
-        const meta::TypeInfo* info = registry.Find(typeid(*component));
+        const Component& held = *component;
+        const meta::TypeInfo* info = registry.Find(typeid(held));
         if (!info || !info->CanCreate()) {
-            errors.push_back(source.Name() + ": the component type " + typeid(*component).name() +
+            errors.push_back(source.Name() + ": the component type " + typeid(held).name() +
                              " is not registered, so it cannot be copied");
             continue;
         }

@@ -7,6 +7,7 @@
 #include "engine/gfx/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "meta/Registry.h"
+#include "meta/TypeBuilder.h"
 
 namespace eng {
 

@@ -3,35 +3,84 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <system_error>
 
 namespace eng {
+
+namespace {
+
+WriteFault fault = WriteFault::None;
+
+// A failure the switch asks for, as the system would report it.
+bool Injected(WriteFault step, int error = EIO) {
+    if (fault != step) return false;
+    errno = error;
+    return true;
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+    bool interrupt = fault == WriteFault::Interrupt;
+    while (!bytes.empty()) {
+        const size_t chunk =
+            fault == WriteFault::ShortWrites ? std::min<size_t>(bytes.size(), 3) : bytes.size();
+        ssize_t n = -1;
+        if (interrupt) {
+            interrupt = false;
+            errno = EINTR;
+        } else if (!Injected(WriteFault::Write)) {
+            n = ::write(fd, bytes.data(), chunk);
+        }
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        bytes.remove_prefix(static_cast<size_t>(n));
+    }
+    return true;
+}
+
+int Sync(int fd) {
+    int result = 0;
+    do {
+        result = Injected(WriteFault::Sync) ? -1 : ::fsync(fd);
+    } while (result < 0 && errno == EINTR);
+    return result;
+}
+
+bool SyncFolder(const std::filesystem::path& folder) {
+    if (Injected(WriteFault::FolderSync)) return false;
+    const int fd =
+        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool ok = Sync(fd) == 0;
+    return ::close(fd) == 0 && ok;
+}
+
+}  // namespace
+
+void SetWriteFault(WriteFault newFault) { fault = newFault; }
 
 bool WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes) {
     std::error_code ec;
     if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path(), ec);
     std::filesystem::path temp = target;
     temp += ".tmp";
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    int fd = -1;
+    do {
+        fd = Injected(WriteFault::Open)
+                 ? -1
+                 : ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    } while (fd < 0 && errno == EINTR);
     if (fd < 0) return false;
-    const char* p = bytes.data();
-    size_t left = bytes.size();
-    bool ok = true;
-    while (left > 0) {
-        const ssize_t n = ::write(fd, p, left);
-        if (n < 0) {
-            ok = false;
-            break;
-        }
-        p += n;
-        left -= static_cast<size_t>(n);
+    bool ok = WriteAll(fd, bytes) && Sync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    ok = ok && !Injected(WriteFault::Rename) && std::rename(temp.c_str(), target.c_str()) == 0;
+    if (!ok) {
+        std::filesystem::remove(temp, ec);
+        return false;
     }
-    ok = ok && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    if (ok) ok = std::rename(temp.c_str(), target.c_str()) == 0;
-    if (!ok) std::filesystem::remove(temp, ec);
-    return ok;
+    return SyncFolder(target.parent_path());
 }
 
 }  // namespace eng

@@ -3,6 +3,7 @@
 #include "foundation/log/ServerLoggerProvider.h"
 #include "foundation/pool/ObjectPool.h"
 #include "meta/Registry.h"
+#include "meta/TypeBuilder.h"
 
 namespace foundation {
 

@@ -20,6 +20,7 @@
 #include "kernel/tasks/RegisterTasks.h"
 #include "kernel/ticker/TickerService.h"
 #include "meta/Registry.h"
+#include "meta/TypeBuilder.h"
 
 namespace kernel {
 

@@ -97,7 +97,7 @@ std::string ToJsonText(const T& value) {
 
 // Reads into value in place; true when the context took no new error.
 template <class T>
-bool FromJson(const Json& json, T& value, ReadContext& context) {
+[[nodiscard]] bool FromJson(const Json& json, T& value, ReadContext& context) {
     const auto before = context.ErrorCount();
     ReadJson(json, value, context);
     return context.ErrorCount() == before;
@@ -106,7 +106,7 @@ bool FromJson(const Json& json, T& value, ReadContext& context) {
 // All or nothing: value changes only when the whole read succeeds; error receives
 // "path: message" of the first problem.
 template <class T>
-bool FromJson(const Json& json, T& value, std::string* error = nullptr) {
+[[nodiscard]] bool FromJson(const Json& json, T& value, std::string* error = nullptr) {
     ReadContext context;
     T result = value;
     if (!FromJson(json, result, context)) {
@@ -130,12 +130,12 @@ struct JsonSyntaxError {
 
 // Parses text; false with `error` set on malformed JSON, a number beyond a double, or nesting
 // deeper than kMaxJsonDepth. Never throws for what the text holds.
-bool ParseJson(std::string_view text, Json& json, JsonSyntaxError& error);
+[[nodiscard]] bool ParseJson(std::string_view text, Json& json, JsonSyntaxError& error);
 // The same with the error as "not valid JSON: line <l>, column <c>: <reason>".
-bool ParseJson(std::string_view text, Json& json, std::string* error = nullptr);
+[[nodiscard]] bool ParseJson(std::string_view text, Json& json, std::string* error = nullptr);
 
 template <class T>
-bool FromJsonText(std::string_view text, T& value, std::string* error = nullptr) {
+[[nodiscard]] bool FromJsonText(std::string_view text, T& value, std::string* error = nullptr) {
     Json json;
     return ParseJson(text, json, error) && FromJson(json, value, error);
 }

@@ -18,12 +18,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "meta/JsonFwd.h"
 #include "meta/ReadContext.h"
 
 namespace meta {
-
-// Object keys keep their insertion order, so written records list fields in declaration order.
-using Json = nlohmann::ordered_json;
 
 template <class T>
 struct JsonTraits;  // left undefined: a type without a mapping does not compile

@@ -11,11 +11,13 @@
 #include <unordered_map>
 #include <vector>
 
-#include "meta/TypeBuilder.h"
 #include "meta/TypeInfo.h"
 #include "meta/TypeName.h"
 
 namespace meta {
+
+template <class T>
+class TypeBuilder;  // meta/TypeBuilder.h, which a file that registers types includes
 
 class Registry {
 public:
@@ -69,15 +71,6 @@ private:
     NameMap shortNames_;  // null value: the short name is ambiguous
     std::vector<const TypeInfo*> order_;
 };
-
-template <class T>
-TypeBuilder<T> Registry::Open(std::string fullName, bool nameGiven) {
-    bool added = false;
-    TypeInfo& info = Add(typeid(T), std::move(fullName), nameGiven, added);
-    TypeBuilder<T> builder(info);
-    if (added) builder.Detect();
-    return builder;
-}
 
 template <class T>
 CallResult Registry::Call(T& object, std::string_view method, const Arg& arg) const {

@@ -8,6 +8,8 @@
 #include <type_traits>
 #include <utility>
 
+#include "meta/Json.h"
+#include "meta/Registry.h"
 #include "meta/TypeInfo.h"
 
 namespace meta {
@@ -139,5 +141,14 @@ private:
 
     TypeInfo& info_;
 };
+
+template <class T>
+TypeBuilder<T> Registry::Open(std::string fullName, bool nameGiven) {
+    bool added = false;
+    TypeInfo& info = Add(typeid(T), std::move(fullName), nameGiven, added);
+    TypeBuilder<T> builder(info);
+    if (added) builder.Detect();
+    return builder;
+}
 
 }  // namespace meta

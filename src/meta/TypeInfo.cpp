@@ -1,5 +1,6 @@
 #include "meta/TypeInfo.h"
 
+#include "meta/Json.h"
 #include "meta/Registry.h"
 
 namespace meta {

@@ -16,7 +16,8 @@
 
 #include "meta/Arg.h"
 #include "meta/InjectVisitor.h"
-#include "meta/Json.h"
+#include "meta/JsonFwd.h"
+#include "meta/ReadContext.h"
 
 namespace meta {
 

@@ -1,6 +1,7 @@
 #include "online/RegisterOnline.h"
 
 #include "meta/Registry.h"
+#include "meta/TypeBuilder.h"
 #include "online/connection/Base64Data.h"
 #include "online/connection/ConfigurationService.h"
 #include "online/connection/ConnectionHandler.h"

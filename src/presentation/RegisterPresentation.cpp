@@ -1,6 +1,7 @@
 #include "presentation/RegisterPresentation.h"
 
 #include "meta/Registry.h"
+#include "meta/TypeBuilder.h"
 #include "presentation/PresentationSignals.h"
 #include "presentation/backkey/BackButtonService.h"
 #include "presentation/scenes/SceneCamera.h"

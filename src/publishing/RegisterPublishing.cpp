@@ -1,6 +1,7 @@
 #include "publishing/RegisterPublishing.h"
 
 #include "meta/Registry.h"
+#include "meta/TypeBuilder.h"
 #include "publishing/qxp/QxPAds.h"
 #include "publishing/qxp/QxPAnalytics.h"
 #include "publishing/qxp/QxPCore.h"

@@ -14,6 +14,7 @@
 #include "kernel/signals/KernelSignals.h"
 #include "kernel/tasks/IRoutineRunner.h"
 #include "kernel/ticker/TickerService.h"
+#include "meta/TypeBuilder.h"
 #include "online/connection/ConnectionHandler.h"
 #include "online/connection/ConnectionSignals.h"
 #include "online/network/NetworkCheck.h"

@@ -13,6 +13,7 @@
 #include "kernel/contexts/InitCommand.h"
 #include "kernel/services/null/NullNotificationServices.h"
 #include "kernel/signals/KernelSignals.h"
+#include "meta/TypeBuilder.h"
 
 namespace contextstest {
 namespace {

@@ -426,10 +426,10 @@ TEST_F(GameDbOps, AStatementThatKeepsFailingIsTriedThreeTimesAndReportsFailure) 
 // Maintenance
 
 TEST_F(GameDbOps, MaintenanceNeedsAContentTool) {
-    EXPECT_THROW(db->DeleteConfig("text_config", "a"), foundation::AssertionFailed);
-    EXPECT_THROW(db->DeleteAllConfigs("text_config"), foundation::AssertionFailed);
+    EXPECT_THROW(static_cast<void>(db->DeleteConfig("text_config", "a")), foundation::AssertionFailed);
+    EXPECT_THROW(static_cast<void>(db->DeleteAllConfigs("text_config")), foundation::AssertionFailed);
     EXPECT_THROW(db->IncrementLocalDBVersion(), foundation::AssertionFailed);
-    EXPECT_THROW(db->InitLocalDB(), foundation::AssertionFailed);
+    EXPECT_THROW(static_cast<void>(db->InitLocalDB()), foundation::AssertionFailed);
     for (const char* text : {"DeleteConfig can only be used in Engine Editor",
                              "DeleteAllConfigs can only be used in Engine Editor",
                              "Local db can only be incremented in Engine Editor",

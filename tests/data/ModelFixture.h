@@ -12,6 +12,7 @@
 #include "data/models/SyncSignals.h"
 #include "engine/test/ConsoleCapture.h"
 #include "meta/Registry.h"
+#include "meta/TypeBuilder.h"
 #include "platform/ioc/Context.h"
 
 namespace modeltest {

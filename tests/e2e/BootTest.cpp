@@ -22,6 +22,7 @@
 #include "kernel/modules/Module.h"
 #include "kernel/services/null/NullPresentationServices.h"
 #include "meta/Registry.h"
+#include "meta/TypeBuilder.h"
 #include "presentation/backkey/BackButtonService.h"
 
 namespace {
@@ -215,6 +216,7 @@ TEST_F(BootTest, ShippedContentBootsThroughTheStartSequenceOnEachPlatform) {
         options.dataPath = eng::test::MakeTempFolder("glimmer-boot");
         options.platform = c.platform;
         eng::test::TestEngine engine(options);
+        eng::App::SetDebugBuild(true);
         app::StartGame();
         ASSERT_TRUE(engine.RunUntil([] { return eng::SceneManager::GetActiveScene()->Name() == "CoverPage"; }, 60));
         EXPECT_TRUE(std::filesystem::exists(engine.DataPath() / "DB" / "game.db"));

@@ -13,6 +13,7 @@
 #include "engine/test/ConsoleCapture.h"
 #include "engine/test/TestEngine.h"
 #include "meta/Registry.h"
+#include "meta/TypeBuilder.h"
 
 namespace {
 
@@ -111,6 +112,7 @@ namespace {
 
 TEST(Console, FilterDropsKindsUnlessTheProgramKeepsThem) {
     eng::test::ConsoleCapture console;
+    eng::Console::SetKeptKinds(0);
     eng::Console::SetFilter(eng::Console::kWarningsAndErrors);
     eng::Console::Log("dropped");
     eng::Console::LogWarning("shown");

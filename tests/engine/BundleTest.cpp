@@ -17,6 +17,7 @@
 #include "engine/test/TestContent.h"
 #include "engine/test/TestEngine.h"
 #include "meta/Registry.h"
+#include "meta/TypeBuilder.h"
 
 namespace {
 

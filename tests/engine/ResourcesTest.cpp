@@ -13,6 +13,7 @@
 #include "engine/test/TestContent.h"
 #include "engine/test/TestEngine.h"
 #include "meta/Registry.h"
+#include "meta/TypeBuilder.h"
 
 namespace {
 

@@ -93,6 +93,29 @@ TEST(CoreLogger, GatesLinesBySwitchThresholdAndRouting) {
              CoreLogger::LogWarning(index, "kept too");
          },
          {{Sev::Notice, "Indexed", "kept"}, {Sev::Warning, "Indexed", "kept too"}}},
+        {"a lazy line makes its text only when it passes, by index, by name and for Default",
+         [] {
+             int made = 0;
+             const auto text = [&made](const char* what) {
+                 return [&made, what] {
+                     ++made;
+                     return std::string(what);
+                 };
+             };
+             const int index = CoreLogger::RegisterModule("Lazy");
+             CoreLogger::LogDebug(index, text("switch off"));
+             CoreLogger::LogInfo(text("switch off too"));
+             CoreLogger::SetThreshold(index, 600);
+             CoreLogger::LogWarning(index, text("below the threshold"));
+             CoreLogger::LogWarning("Lazy", text("below the threshold by name"));
+             EXPECT_EQ(made, 0);
+             CoreLogger::LogError(index, text("by index"));
+             CoreLogger::LogCritical("Lazy", text("by name"));
+             CoreLogger::SetEnabled(true);
+             CoreLogger::LogDebug(text("default"));
+             EXPECT_EQ(made, 3);
+         },
+         {{Sev::Error, "Lazy", "by index"}, {Sev::Critical, "Lazy", "by name"}, {Sev::Debug, "Default", "default"}}},
         {"Log by value routes coarsely: 700 is an Error line, 400 a Debug line, 550 a Warning line",
          [] {
              CoreLogger::Log(700, "Routed", "seven hundred");

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "foundation/extensions/ReflectionUtils.h"
+#include "meta/TypeBuilder.h"
 
 // Three modules, registered in the order alpha, beta, delta.
 namespace alpha {

@@ -11,8 +11,8 @@
 #include <string>
 #include <string_view>
 
-#include "data/json/DataElement.h"
-#include "data/json/DataErrors.h"
+#include "foundation/json/DataElement.h"
+#include "foundation/json/DataErrors.h"
 
 namespace {
 

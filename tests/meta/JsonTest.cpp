@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "meta/Registry.h"
+#include "meta/TypeBuilder.h"
 
 namespace {
 

@@ -1,4 +1,5 @@
 #include "meta/Registry.h"
+#include "meta/TypeBuilder.h"
 
 #include <gtest/gtest.h>
 

@@ -4,6 +4,7 @@
 #include "kernel/app/GameStateModel.h"
 #include "kernel/signals/KernelSignals.h"
 #include "meta/Registry.h"
+#include "meta/TypeBuilder.h"
 
 namespace presentation::test {
 

@@ -14,6 +14,7 @@
 #include "engine/test/TestEngine.h"
 #include "kernel/signals/KernelSignals.h"
 #include "meta/Registry.h"
+#include "meta/TypeBuilder.h"
 #include "platform/ioc/Context.h"
 #include "platform/native/NativeRuntime.h"
 #include "platform/native/StandInNativeSide.h"

@@ -19,13 +19,13 @@ public:
     // the copy failed (logged); the destination then stays as it was. A source inside a package
     // ("jar:file") or behind an address ("://") is fetched with a web request and blocks the
     // calling thread for up to `readLimit`.
-    static bool CopyStreamingAssetsFile(std::string_view relativePath,
-                                        const std::filesystem::path& destinationPath,
-                                        std::chrono::milliseconds readLimit = kPackedReadLimit);
+    [[nodiscard]] static bool CopyStreamingAssetsFile(
+        std::string_view relativePath, const std::filesystem::path& destinationPath,
+        std::chrono::milliseconds readLimit = kPackedReadLimit);
     // Nothing to unpack on the platforms this program runs on.
     static void UnzipAndroidStreamingAsset() {}
     // The same for any file.
-    static bool CopyFile(const std::filesystem::path& source,
+    [[nodiscard]] static bool CopyFile(const std::filesystem::path& source,
                          const std::filesystem::path& destinationPath);
 };
 

@@ -16,7 +16,7 @@ public:
               std::filesystem::path temp, int busyTimeoutMs);
 
     // True when the target now holds the refreshed file.
-    bool Run();
+    [[nodiscard]] bool Run();
 
 private:
     enum class Carry { Done, NothingToCarry, LocalUnreadable, Failed };
@@ -27,8 +27,8 @@ private:
                                  SqlValues values = {});
     // False only when the player's file by itself is damaged or not a database.
     bool LocalReads() const;
-    bool MoveLocalAside();
-    bool ReplaceTarget();
+    [[nodiscard]] bool MoveLocalAside();
+    [[nodiscard]] bool ReplaceTarget();
 
     std::filesystem::path source_;
     std::filesystem::path target_;

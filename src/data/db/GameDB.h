@@ -44,18 +44,18 @@ public:
     explicit GameDB(GameDbOptions options = {});
 
     void Terminate() override;
-    bool InitDB() override;
-    bool InitLocalDB() override;
-    bool RegisterAndInitSharedState(const std::string& tableName) override;
+    [[nodiscard]] bool InitDB() override;
+    [[nodiscard]] bool InitLocalDB() override;
+    [[nodiscard]] bool RegisterAndInitSharedState(const std::string& tableName) override;
     std::string LoadSyncInfo(const std::string& key) override;
-    bool SaveSyncInfo(const std::string& key, const std::string& value) override;
-    bool SetStateDataAsOutdated() override;
-    bool UpdateState(const std::string& stateId, const std::string& data) override;
-    bool UpdateRows(const RowWrites& rows) override;
-    bool SyncState(const std::string& stateId, const std::string& data) override;
-    bool SaveConfig(const std::string& configTable, const std::string& configId,
+    [[nodiscard]] bool SaveSyncInfo(const std::string& key, const std::string& value) override;
+    [[nodiscard]] bool SetStateDataAsOutdated() override;
+    [[nodiscard]] bool UpdateState(const std::string& stateId, const std::string& data) override;
+    [[nodiscard]] bool UpdateRows(const RowWrites& rows) override;
+    [[nodiscard]] bool SyncState(const std::string& stateId, const std::string& data) override;
+    [[nodiscard]] bool SaveConfig(const std::string& configTable, const std::string& configId,
                     const std::string& configData) override;
-    bool SaveSharedState(const std::string& shared, const std::string& sharedId,
+    [[nodiscard]] bool SaveSharedState(const std::string& shared, const std::string& sharedId,
                          const std::string& sharedData) override;
     int SetSyncStatus(SyncStatus oldStatus, SyncStatus newStatus) override;
     int SetSyncStatus(const SyncUpdates& carried, SyncStatus oldStatus,
@@ -68,10 +68,10 @@ public:
                                              StateRead* read) override;
     std::vector<TableRow> LoadConfigRows(const std::string& table) override;
     std::vector<TableRow> LoadSharedStateRows(const std::string& table) override;
-    bool WriteSharedState(const std::string& table, const std::string& id, const std::string& json,
+    [[nodiscard]] bool WriteSharedState(const std::string& table, const std::string& id, const std::string& json,
                           SyncStatus status) override;
-    bool DeleteSharedStateRow(const std::string& table, const std::string& id) override;
-    bool ClearSharedStateTable(const std::string& table) override;
+    [[nodiscard]] bool DeleteSharedStateRow(const std::string& table, const std::string& id) override;
+    [[nodiscard]] bool ClearSharedStateTable(const std::string& table) override;
 
     // The content version of a database file; 0 when it cannot be read.
     int CheckDBVersion(const std::filesystem::path& path);
@@ -87,11 +87,11 @@ public:
     // is a programming error and fails its assertion.
     void IncrementLocalDBVersion();
     std::vector<StateRawData> LoadStateRawData();
-    bool SaveStateRawData(const std::string& stateTable, const StateRawData& stateRawData);
-    bool DeleteConfig(const std::string& configTable, const std::string& configId);
-    bool DeleteAllConfigs(const std::string& configTable);
-    bool DeleteStateRawData(const std::string& stateTable, const std::string& stateId);
-    bool DeleteAllStateRawDatas(const std::string& stateTable);
+    [[nodiscard]] bool SaveStateRawData(const std::string& stateTable, const StateRawData& stateRawData);
+    [[nodiscard]] bool DeleteConfig(const std::string& configTable, const std::string& configId);
+    [[nodiscard]] bool DeleteAllConfigs(const std::string& configTable);
+    [[nodiscard]] bool DeleteStateRawData(const std::string& stateTable, const std::string& stateId);
+    [[nodiscard]] bool DeleteAllStateRawDatas(const std::string& stateTable);
     // Six plain lines about a failure: its type, message, inner failure (of a nested exception),
     // source and data (the library and result code of an SQLite failure) and stack, which C++
     // exceptions do not carry.

@@ -59,47 +59,47 @@ public:
     virtual void Terminate() = 0;
     // Start-up: creates or refreshes the local file from the shipped one; false when there is no
     // database to work on.
-    virtual bool InitDB() = 0;
+    [[nodiscard]] virtual bool InitDB() = 0;
     // Start-up of content tools on the shipped file in place.
-    virtual bool InitLocalDB() = 0;
+    [[nodiscard]] virtual bool InitLocalDB() = 0;
     // Adds a shared-state table to those the upload collects from; false when it was known already
     // or is not a shared-state table of the file.
-    virtual bool RegisterAndInitSharedState(const std::string& tableName) = 0;
+    [[nodiscard]] virtual bool RegisterAndInitSharedState(const std::string& tableName) = 0;
     virtual std::string LoadSyncInfo(const std::string& key) = 0;
-    virtual bool SaveSyncInfo(const std::string& key, const std::string& value) = 0;
+    [[nodiscard]] virtual bool SaveSyncInfo(const std::string& key, const std::string& value) = 0;
     // Nothing when there is no row, its JSON does not read or the database fails; `read`, when
     // given, tells these apart.
     template <StateRecord T>
     std::optional<T> LoadState(StateRead* read = nullptr);
     // Every Updated state row becomes Outdated, so all states go with the next upload.
-    virtual bool SetStateDataAsOutdated() = 0;
+    [[nodiscard]] virtual bool SetStateDataAsOutdated() = 0;
     // A local change: the row becomes Outdated (a missing row is added).
-    virtual bool UpdateState(const std::string& stateId, const std::string& data) = 0;
+    [[nodiscard]] virtual bool UpdateState(const std::string& stateId, const std::string& data) = 0;
     // Local changes of several rows in one transaction, all Outdated (missing rows are added):
     // all are written or none. Shared rows only go to registered shared-state tables.
-    virtual bool UpdateRows(const RowWrites& rows) = 0;
+    [[nodiscard]] virtual bool UpdateRows(const RowWrites& rows) = 0;
     // A state as received from the server: the existing row becomes Updated.
-    virtual bool SyncState(const std::string& stateId, const std::string& data) = 0;
+    [[nodiscard]] virtual bool SyncState(const std::string& stateId, const std::string& data) = 0;
     // Rows that do not read are skipped and logged; the others load.
     template <ConfigRecord T>
     std::vector<T> LoadConfig();
     // A config row from the server; only tables whose name ends in "_config".
-    virtual bool SaveConfig(const std::string& configTable, const std::string& configId,
+    [[nodiscard]] virtual bool SaveConfig(const std::string& configTable, const std::string& configId,
                             const std::string& configData) = 0;
     template <SharedRecord T>
     std::vector<T> LoadSharedState();
     template <SharedRecord T>
-    bool UpdateSharedState(const T& item) {
+    [[nodiscard]] bool UpdateSharedState(const T& item) {
         return WriteSharedState(item.GetTableName(), item.GetId(), meta::ToJsonText(item),
                                 SyncStatus::Outdated);
     }
     template <SharedRecord T>
-    bool SyncSharedState(const T& item) {
+    [[nodiscard]] bool SyncSharedState(const T& item) {
         return WriteSharedState(item.GetTableName(), item.GetId(), meta::ToJsonText(item),
                                 SyncStatus::Updated);
     }
     // A shared row from the server, status untouched; only registered shared-state tables.
-    virtual bool SaveSharedState(const std::string& shared, const std::string& sharedId,
+    [[nodiscard]] virtual bool SaveSharedState(const std::string& shared, const std::string& sharedId,
                                  const std::string& sharedData) = 0;
     // Rows with the old status get the new one, in state and every registered shared-state table;
     // the rows the last statement changed.
@@ -113,11 +113,11 @@ public:
     // The same for state rows only, into the map; the rows marked.
     virtual int GetOutdatedData(std::map<std::string, std::string>& outdatedStates) = 0;
     template <SharedRecord T>
-    bool DeleteSharedState(const T& item) {
+    [[nodiscard]] bool DeleteSharedState(const T& item) {
         return DeleteSharedStateRow(item.GetTableName(), item.GetId());
     }
     template <SharedRecord T>
-    bool ClearSharedStateData() {
+    [[nodiscard]] bool ClearSharedStateData() {
         return ClearSharedStateTable(T().GetTableName());
     }
     virtual std::vector<std::string> GetAllConfigTableNames() = 0;
@@ -131,10 +131,10 @@ public:
     virtual std::vector<TableRow> LoadSharedStateRows(const std::string& table) = 0;
     // These three touch only registered shared-state tables (false, logged, for any other).
     // Updates the row of that id or adds it, with the given status.
-    virtual bool WriteSharedState(const std::string& table, const std::string& id,
+    [[nodiscard]] virtual bool WriteSharedState(const std::string& table, const std::string& id,
                                   const std::string& json, SyncStatus status) = 0;
-    virtual bool DeleteSharedStateRow(const std::string& table, const std::string& id) = 0;
-    virtual bool ClearSharedStateTable(const std::string& table) = 0;
+    [[nodiscard]] virtual bool DeleteSharedStateRow(const std::string& table, const std::string& id) = 0;
+    [[nodiscard]] virtual bool ClearSharedStateTable(const std::string& table) = 0;
 };
 
 namespace detail {

@@ -8,6 +8,7 @@
 #include "data/models/TextConfigModel.h"
 #include "data/models/ZARNConfigModel.h"
 #include "meta/Registry.h"
+#include "meta/TypeBuilder.h"
 
 namespace data {
 

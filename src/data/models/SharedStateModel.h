@@ -27,7 +27,8 @@ public:
     // Registers the table for upload (its rows left InProgress become Outdated), loads, lets the
     // subclass check what it got, and starts following the shared-state sync.
     void Init() override {
-        _gameDB->RegisterAndInitSharedState(T().GetTableName());
+        // A failed registration is logged by the database; the model still loads what it can.
+        static_cast<void>(_gameDB->RegisterAndInitSharedState(T().GetTableName()));
         Load();
         ValidateInit();
         ListenToSync([this](const SyncNames& names) { OnSharedStateSync(names); });
@@ -73,7 +74,8 @@ public:
     // Forgets every item and deletes every row of the table.
     void OnClearSharedState() {
         _sharedStateItems.clear();
-        _gameDB->ClearSharedStateData<T>();
+        // A failed clear is logged by the database; the model forgets its items either way.
+        static_cast<void>(_gameDB->ClearSharedStateData<T>());
     }
 
     void OnSharedStateSync(const SyncNames& affectedTables) {

@@ -9,6 +9,7 @@
 #include "engine/anim/OverrideController.h"
 #include "engine/anim/StateBehaviour.h"
 #include "meta/Registry.h"
+#include "meta/TypeBuilder.h"
 
 namespace eng {
 

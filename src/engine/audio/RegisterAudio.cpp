@@ -7,6 +7,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "meta/Registry.h"
+#include "meta/TypeBuilder.h"
 
 namespace eng {
 

@@ -2,8 +2,11 @@
 
 namespace eng::test {
 
-ConsoleCapture::ConsoleCapture(bool quiet) : wasStderr_(Console::StderrEnabled()), oldFilter_(Console::Filter()) {
+ConsoleCapture::ConsoleCapture(bool quiet, uint32_t kinds)
+    : wasStderr_(Console::StderrEnabled()), oldFilter_(Console::Filter()), oldKept_(Console::KeptKinds()) {
     if (quiet) Console::SetStderrEnabled(false);
+    Console::SetFilter(kinds);
+    Console::SetKeptKinds(kinds);
     id_ = Console::Subscribe([this](LogKind kind, std::string_view text) {
         entries_.push_back({kind, std::string(text)});
     });
@@ -13,6 +16,7 @@ ConsoleCapture::~ConsoleCapture() {
     Console::Unsubscribe(id_);
     Console::SetStderrEnabled(wasStderr_);
     Console::SetFilter(oldFilter_);
+    Console::SetKeptKinds(oldKept_);
 }
 
 std::vector<std::string> ConsoleCapture::Texts(LogKind kind) const {

@@ -1,6 +1,7 @@
 #pragma once
 // Collects console entries while it lives, and keeps them off stderr, so tests can assert on
-// exact log lines.
+// exact log lines. It keeps the kinds it is asked for (all by default) whatever filter the code
+// under test sets, so what a test sees never depends on the build type.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,7 +17,7 @@ public:
         std::string text;
     };
 
-    explicit ConsoleCapture(bool quiet = true);
+    explicit ConsoleCapture(bool quiet = true, uint32_t kinds = Console::kAllKinds);
     ~ConsoleCapture();
     ConsoleCapture(const ConsoleCapture&) = delete;
     ConsoleCapture& operator=(const ConsoleCapture&) = delete;
@@ -34,6 +35,7 @@ private:
     Console::ListenerId id_;
     bool wasStderr_;
     uint32_t oldFilter_;
+    uint32_t oldKept_;
 };
 
 }  // namespace eng::test

@@ -47,7 +47,7 @@ public:
         }
         for (const auto& callback : live) {
             if (!*callback) continue;
-            CoreLogger::LogInfo("calling delegate " + std::string(meta::FullTypeName<TDelegate>()));
+            CoreLogger::LogInfo([] { return "calling delegate " + std::string(meta::FullTypeName<TDelegate>()); });
             (*callback)(args...);
         }
     }

@@ -127,7 +127,7 @@ void ServerLoggerProvider::Connect() {
         link_->Drop();
         return;
     }
-    CoreLogger::LogInfo(kModule, "server is in " + endPoint->ToString());
+    CoreLogger::LogInfo(kModule, [&] { return "server is in " + endPoint->ToString(); });
     result = socket->Connect(*endPoint, connectTimeout);
     if (!result.Ok()) {
         CoreLogger::LogWarning(kModule, "failed to connect to socket: " + result.error);

@@ -17,6 +17,13 @@ void LCAFinder::Tour(int number) {
     }
 }
 
+std::vector<eng::Transform*> LCAFinder::EulerianPath() const {
+    std::vector<eng::Transform*> path;
+    path.reserve(eulerianPath_.size());
+    for (const int number : eulerianPath_) path.push_back(nodes_[static_cast<std::size_t>(number)]);
+    return path;
+}
+
 eng::Transform* LCAFinder::FindLCA(const eng::Transform* a, const eng::Transform* b) const {
     const auto ia = nodeIndex_.find(a);
     const auto ib = nodeIndex_.find(b);

@@ -3,7 +3,6 @@
 // ancestor has a smaller number than its descendants) and records the Euler tour; a query scans
 // the tour between the two nodes' first visits for the smallest number. Nothing else is
 // precomputed, so a query is linear in the distance between the two first visits.
-#include <ranges>
 #include <unordered_map>
 #include <vector>
 
@@ -25,15 +24,10 @@ public:
     // Folded from the left; null for an empty list, the node itself for a list of one.
     eng::Transform* FindLCA(const std::vector<eng::Transform*>& nodes) const;
 
-    // The tour as transforms, lazily.
-    auto EulerianPath() const { return eulerianPath_ | std::views::transform(NodeAt{&nodes_}); }
+    // The tour as transforms, copied (clang 14 cannot build libstdc++ 12's views).
+    std::vector<eng::Transform*> EulerianPath() const;
 
 private:
-    struct NodeAt {
-        const std::vector<eng::Transform*>* nodes;
-        eng::Transform* operator()(int number) const { return (*nodes)[static_cast<std::size_t>(number)]; }
-    };
-
     void Tour(int number);
 
     std::vector<int> eulerianPath_;

@@ -129,8 +129,8 @@ GameApplication* GameApplication::CreateInstanceSync() {
     }
     if (!kernel->synchronousCreationFallbackScene.empty()) {
         CoreLogger::LogDebug(LoggerModules::GameApplication,
-                             Format("synchronous creation not allowed in this game - reverting to scene {0}",
-                                    kernel->synchronousCreationFallbackScene));
+                             [&] { return Format("synchronous creation not allowed in this game - reverting to scene {0}",
+                                    kernel->synchronousCreationFallbackScene); });
         eng::SceneObject::Destroy(kernel->Owner());
         return nullptr;
     }

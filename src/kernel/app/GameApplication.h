@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "data/json/DataElement.h"
+#include "foundation/json/DataElement.h"
 #include "engine/Asset.h"
 #include "foundation/log/CoreLogger.h"
 #include "kernel/app/ApplicationEvents.h"

@@ -31,10 +31,10 @@ std::shared_ptr<eng::Asset> GameApplication::LoadFrameworkResource(const std::st
         if (auto found = ProbeResource(folders[i] + "/" + name, test)) return found;
         if (i + 1 < folders.size()) {
             CoreLogger::LogInfo(LoggerModules::GameApplication,
-                                Format("resource {0} not found in {1}, looking in {2}...", name, folders[i], folders[i + 1]));
+                                [&] { return Format("resource {0} not found in {1}, looking in {2}...", name, folders[i], folders[i + 1]); });
         }
     }
-    CoreLogger::LogWarning(LoggerModules::GameApplication, Format("resource {0} not found in framework paths!", name));
+    CoreLogger::LogWarning(LoggerModules::GameApplication, [&] { return Format("resource {0} not found in framework paths!", name); });
     return nullptr;
 }
 

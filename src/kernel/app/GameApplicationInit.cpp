@@ -22,7 +22,7 @@ void WarnIfLate(float startTime, float initTimeout, const std::string& holder, s
     if (eng::Time::GameTime() - startTime <= initTimeout || warnedHolder == holder) return;
     warnedHolder = holder;
     CoreLogger::LogWarning(LoggerModules::GameApplication,
-                           Format("timeout in creating GameApplication object; start-up is waiting for {0}", holder));
+                           [&] { return Format("timeout in creating GameApplication object; start-up is waiting for {0}", holder); });
 }
 
 }  // namespace
@@ -54,9 +54,9 @@ void GameApplication::QueueResolve(ServiceRef<T>& field, bool block) {
         "");
     auto wait = _taskQueue->Parallelize([found] { return *found; }, kNoTimeout, Format("find service {0}", typeName));
     wait->SubscribeDone([this, typeName, delivered](TaskEnding ending) {
-        CoreLogger::LogDebug(loggerModule_, Format("done preparing service {0}: {1}; provider is: {2}", typeName,
+        CoreLogger::LogDebug(loggerModule_, [&] { return Format("done preparing service {0}: {1}; provider is: {2}", typeName,
                                                    TaskEndingName(ending),
-                                                   *delivered ? meta::RuntimeShortName(typeid(**delivered)) : "null"));
+                                                   *delivered ? meta::RuntimeShortName(typeid(**delivered)) : "null"); });
     });
 }
 
@@ -97,7 +97,7 @@ eng::Routine GameApplication::Init(bool block) {
         },
         "Create Resolvers")
         ->SubscribeDone([this](TaskEnding ending) {
-            CoreLogger::LogDebug(loggerModule_, Format("done creating module containers: {0}", TaskEndingName(ending)));
+            CoreLogger::LogDebug(loggerModule_, [&] { return Format("done creating module containers: {0}", TaskEndingName(ending)); });
         });
     _taskQueue->Enqueue(
         [this] {
@@ -111,7 +111,7 @@ eng::Routine GameApplication::Init(bool block) {
         },
         "Add Service Providers to Service Resolver")
         ->SubscribeDone([this](TaskEnding ending) {
-            CoreLogger::LogDebug(loggerModule_, Format("done finding service providers: {0}", TaskEndingName(ending)));
+            CoreLogger::LogDebug(loggerModule_, [&] { return Format("done finding service providers: {0}", TaskEndingName(ending)); });
         });
     QueueResolve(_configurationService, block);
     QueueResolve(_modalityManager, block);

@@ -61,11 +61,14 @@ void GameInitializer::OnCreated() {
         onPreInit = [this, kernel, splash, scene](bool success) {
             if (!success) return Fail();
             splash->Enqueue([kernel] { return kernel->Init(false); }, "Build Game Application");
-            auto enter = [this, kernel, splash, scene] {
-                CoreLogger::LogDebug("GameApplication.Instance == " + kernel->ToString());
+            auto enter = [this, kernel, scene] {
+                CoreLogger::LogDebug([&] { return "GameApplication.Instance == " + kernel->ToString(); });
                 const auto sceneManager = kernel->SceneManager();
-                CoreLogger::LogDebug("GameApplication.Instance.SceneManager ==" +
-                                     (sceneManager ? meta::RuntimeShortName(typeid(*sceneManager)) : std::string("null")));
+                CoreLogger::LogDebug([&] {
+                    if (!sceneManager) return std::string("GameApplication.Instance.SceneManager ==null");
+                    const auto& manager = *sceneManager;
+                    return "GameApplication.Instance.SceneManager ==" + meta::RuntimeShortName(typeid(manager));
+                });
                 SwitchToOpeningScene(*kernel, scene);
             };
             // A splash screen that finished before the pre-initialisation did still leads on.

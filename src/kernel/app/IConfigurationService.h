@@ -2,7 +2,7 @@
 // Configuration documents through the service interface.
 #include <string>
 
-#include "data/json/DataElement.h"
+#include "foundation/json/DataElement.h"
 #include "kernel/services/IService.h"
 
 namespace kernel {

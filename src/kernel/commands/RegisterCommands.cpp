@@ -5,6 +5,7 @@
 #include "kernel/commands/InitDoneCommand.h"
 #include "kernel/commands/StartSceneCommand.h"
 #include "meta/Registry.h"
+#include "meta/TypeBuilder.h"
 
 namespace kernel {
 

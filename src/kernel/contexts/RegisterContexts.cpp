@@ -6,6 +6,7 @@
 #include "kernel/contexts/LoadBindingsCommand.h"
 #include "kernel/contexts/StartCommand.h"
 #include "meta/Registry.h"
+#include "meta/TypeBuilder.h"
 
 namespace kernel {
 

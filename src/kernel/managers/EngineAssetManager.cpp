@@ -28,7 +28,8 @@ ITask<>& EngineAssetManager::ResourceLoader::Start(ResultHandler handler, float)
     if (!_asset.empty()) {
         _resource = ProbeResource(_asset, &eng::IsAssetOf<eng::Asset>);
         if (!_resource) {
-            CoreLogger::LogWarning("EngineResourceManager", Format("resource {0} not found in project!", _asset));
+            CoreLogger::LogWarning("EngineResourceManager",
+                                   [&] { return Format("resource {0} not found in project!", _asset); });
         }
     }
     _startTime = eng::Time::GameTime();
@@ -44,7 +45,7 @@ ITask<>& EngineAssetManager::ResourceLoader::Start(float timeout) {
 
 void EngineAssetManager::ResourceLoader::Cancel() {
     CoreLogger::LogWarning(foundation::LoggerModules::SceneManager,
-                           Format("resource loader {0} received Cancel, which is not supported!", _name));
+                           [&] { return Format("resource loader {0} received Cancel, which is not supported!", _name); });
 }
 
 void EngineAssetManager::ResourceLoader::Cancel(ResultHandler handler) {
@@ -64,7 +65,7 @@ std::shared_ptr<eng::Asset> EngineAssetManager::GetResource(const std::string& n
     }
     if (!found) found = ProbeResource(name, &eng::IsAssetOf<eng::Asset>);
     if (!found) {
-        CoreLogger::LogWarning("EngineResourceManager", Format("resource {0} not found in framework paths!", name));
+        CoreLogger::LogWarning("EngineResourceManager", [&] { return Format("resource {0} not found in framework paths!", name); });
         return nullptr;
     }
     return test(*found) ? found : nullptr;

@@ -1,7 +1,7 @@
 #pragma once
 // The resources-only asset manager: loads what is packed with the application, at once or as
 // tasks that end in their start, with loads run on its owner (the kernel).
-#include "data/json/DataElement.h"
+#include "foundation/json/DataElement.h"
 #include "kernel/interfaces/IAssetManager.h"
 #include "kernel/tasks/Event.h"
 #include "kernel/tasks/IRoutineFactory.h"

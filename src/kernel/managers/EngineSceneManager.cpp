@@ -38,13 +38,13 @@ eng::Routine EngineSceneManager::_SwitchScene(std::string newScene, kernel::Prel
     events_.Raise(SceneEvent::SceneRequested, newScene);
     if (!asyncLoading) {
         HandlePreloadActions(preloadActions);
-        CoreLogger::LogNotice("EngineSceneManager", Format("switching to scene {0}", newScene));
+        CoreLogger::LogNotice("EngineSceneManager", [&] { return Format("switching to scene {0}", newScene); });
         eng::SceneManager::LoadScene(newScene);
         events_.Raise(SceneEvent::SceneLoadStarted, newScene);
         co_return;
     }
     co_yield PreloadActions(preloadActions);
-    CoreLogger::LogNotice("EngineSceneManager", Format("switching to scene {0}", newScene));
+    CoreLogger::LogNotice("EngineSceneManager", [&] { return Format("switching to scene {0}", newScene); });
     events_.Raise(SceneEvent::SceneLoadStarted, newScene);
     if (auto load = eng::SceneManager::LoadSceneAsync(newScene)) co_yield eng::AsyncOperationPtr(load);
 }

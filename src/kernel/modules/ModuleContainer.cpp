@@ -23,7 +23,7 @@ TaskEnding HandleInitializer(IModule& module, ITask<>& initializer) {
     try {
         return initializer.Handle();
     } catch (const std::exception& e) {
-        CoreLogger::LogError(kModule, Format("exception while initializing module {0}: {1}", NameOf(module), e.what()));
+        CoreLogger::LogError(kModule, [&] { return Format("exception while initializing module {0}: {1}", NameOf(module), e.what()); });
         return TaskEnding::Exception;
     }
 }
@@ -34,8 +34,8 @@ ModuleContainer::ModuleContainer(kernel::TaskFactory& taskFactory, IServiceResol
     : _taskFactory(taskFactory), serviceResolver_(serviceResolver) {
     for (IModule* module : root.GetComponentsInChildren<IModule>()) {
         if (!_availableModules.TryAdd(TypeOf(*module), module)) {
-            CoreLogger::LogError(kModule, Format("module {0} found twice on the kernel object; the second is ignored",
-                                                 NameOf(*module)));
+            CoreLogger::LogError(kModule, [&] { return Format("module {0} found twice on the kernel object; the second is ignored",
+                                                 NameOf(*module)); });
         }
     }
 }
@@ -45,7 +45,7 @@ ITaskFactory& ModuleContainer::TaskFactory() { return _taskFactory; }
 std::shared_ptr<ITask<>> ModuleContainer::StageInitializer(IModule& module) {
     std::shared_ptr<ITask<>> initializer = module.GetInitializer(*this);
     if (!initializer) {
-        CoreLogger::LogError(kModule, Format("failed to retrieve initializer for module {0}", NameOf(module)));
+        CoreLogger::LogError(kModule, [&] { return Format("failed to retrieve initializer for module {0}", NameOf(module)); });
         _failedModules.Set(TypeOf(module), &module);
     }
     return initializer;
@@ -61,20 +61,20 @@ std::vector<IModule*> ModuleContainer::InRange(int fromStage, int toStage) const
 }
 
 void ModuleContainer::Init(int fromStage, int toStage) {
-    CoreLogger::LogDebug(kModule, Format("requested blocking initialization of modules stages {0} to {1}", fromStage, toStage));
+    CoreLogger::LogDebug(kModule, [&] { return Format("requested blocking initialization of modules stages {0} to {1}", fromStage, toStage); });
     const std::vector<IModule*> located = InRange(fromStage, toStage);
     for (IModule* module : located) {
         const std::type_index type = TypeOf(*module);
-        CoreLogger::LogDebug(kModule, Format("located module {0}", NameOf(*module)));
+        CoreLogger::LogDebug(kModule, [&] { return Format("located module {0}", NameOf(*module)); });
         if (_modules.ContainsKey(type)) continue;
         const std::shared_ptr<ITask<>> initializer = StageInitializer(*module);
         if (!initializer) continue;
         const TaskEnding ending = HandleInitializer(*module, *initializer);
         if (ending == TaskEnding::Done) {
-            CoreLogger::LogDebug(kModule, Format("successfully initialized module {0}", NameOf(*module)));
+            CoreLogger::LogDebug(kModule, [&] { return Format("successfully initialized module {0}", NameOf(*module)); });
             _modules.Set(type, module);
         } else {
-            CoreLogger::LogDebug(kModule, Format("failed to initalize module {0}: {1}", NameOf(*module), TaskEndingName(ending)));
+            CoreLogger::LogDebug(kModule, [&] { return Format("failed to initalize module {0}: {1}", NameOf(*module), TaskEndingName(ending)); });
             _failedModules.Set(type, module);
         }
     }
@@ -82,8 +82,8 @@ void ModuleContainer::Init(int fromStage, int toStage) {
 }
 
 void ModuleContainer::Init(int fromStage, int toStage, std::function<void()> handler) {
-    CoreLogger::LogDebug(kModule, Format("requesgted non blocking initialization of modules stages {0} to {1}; total available: {2}",
-                                         fromStage, toStage, static_cast<int>(_availableModules.Count())));
+    CoreLogger::LogDebug(kModule, [&] { return Format("requesgted non blocking initialization of modules stages {0} to {1}; total available: {2}",
+                                         fromStage, toStage, static_cast<int>(_availableModules.Count())); });
     std::vector<std::shared_ptr<ITask<>>> tasks;
     auto remaining = std::make_shared<int>(0);
     const std::vector<IModule*> located = InRange(fromStage, toStage);
@@ -94,16 +94,16 @@ void ModuleContainer::Init(int fromStage, int toStage, std::function<void()> han
         if (!initializer) continue;
         tasks.push_back(initializer);
         ++*remaining;
-        CoreLogger::LogDebug(kModule, Format("located module {0} - starting init", NameOf(*module)));
+        CoreLogger::LogDebug(kModule, [&] { return Format("located module {0} - starting init", NameOf(*module)); });
         initializer->SubscribeDone([this, module, type, remaining](TaskEnding ending) {
             --*remaining;
             if (ending == TaskEnding::Done) {
-                CoreLogger::LogDebug(kModule, Format("successfully done with module {0} ({1}); {2} modules remaining",
-                                                     NameOf(*module), TaskEndingName(ending), *remaining));
+                CoreLogger::LogDebug(kModule, [&] { return Format("successfully done with module {0} ({1}); {2} modules remaining",
+                                                     NameOf(*module), TaskEndingName(ending), *remaining); });
                 _modules.Set(type, module);
             } else {
-                CoreLogger::LogDebug(kModule, Format("failed with module {0} ({1}); {2} modules remaining", NameOf(*module),
-                                                     TaskEndingName(ending), *remaining));
+                CoreLogger::LogDebug(kModule, [&] { return Format("failed with module {0} ({1}); {2} modules remaining", NameOf(*module),
+                                                     TaskEndingName(ending), *remaining); });
                 _failedModules.Set(type, module);
             }
         });
@@ -115,7 +115,7 @@ void ModuleContainer::Init(int fromStage, int toStage, std::function<void()> han
 void ModuleContainer::StartOnDemand(IModule& module) {
     if (!_started) return;
     module.StartModule();
-    CoreLogger::LogDebug(kModule, Format("starting module {0}", NameOf(module)));
+    CoreLogger::LogDebug(kModule, [&] { return Format("starting module {0}", NameOf(module)); });
 }
 
 IModule* ModuleContainer::Get(std::type_index type) {
@@ -124,12 +124,12 @@ IModule* ModuleContainer::Get(std::type_index type) {
     if (!available) return nullptr;
     IModule* module = *available;
     if (_modulesInInitState.ContainsKey(module)) {
-        CoreLogger::LogError(kModule, Format("module {0} is initializing and cannot be retrieved at the moment", NameOf(*module)));
+        CoreLogger::LogError(kModule, [&] { return Format("module {0} is initializing and cannot be retrieved at the moment", NameOf(*module)); });
         return nullptr;
     }
     const std::shared_ptr<ITask<>> initializer = module->GetInitializer(*this);
     if (!initializer) {
-        CoreLogger::LogDebug(kModule, Format("unable to retrieve initializer for module {0} failed", NameOf(*module)));
+        CoreLogger::LogDebug(kModule, [&] { return Format("unable to retrieve initializer for module {0} failed", NameOf(*module)); });
         _failedModules.Set(type, module);
         _availableModules.Remove(type);
         return nullptr;
@@ -139,11 +139,11 @@ IModule* ModuleContainer::Get(std::type_index type) {
     _modulesInInitState.Remove(module);
     _availableModules.Remove(type);
     if (ending != TaskEnding::Done) {
-        CoreLogger::LogDebug(kModule, Format("failed to initialize module {0}", NameOf(*module)));
+        CoreLogger::LogDebug(kModule, [&] { return Format("failed to initialize module {0}", NameOf(*module)); });
         _failedModules.Set(type, module);
         return nullptr;
     }
-    CoreLogger::LogDebug(kModule, Format("successfully initialized module {0}", NameOf(*module)));
+    CoreLogger::LogDebug(kModule, [&] { return Format("successfully initialized module {0}", NameOf(*module)); });
     _modules.Set(type, module);
     StartOnDemand(*module);
     return module;
@@ -166,7 +166,7 @@ void ModuleContainer::Get(std::type_index type, Handler handler) {
     }
     const std::shared_ptr<ITask<>> initializer = module->GetInitializer(*this);
     if (!initializer) {
-        CoreLogger::LogDebug(kModule, Format("unable to retrieve initializer for module {0} failed", NameOf(*module)));
+        CoreLogger::LogDebug(kModule, [&] { return Format("unable to retrieve initializer for module {0} failed", NameOf(*module)); });
         _failedModules.Set(type, module);
         _availableModules.Remove(type);
         handler(TaskEnding::Cancelled, nullptr);
@@ -179,12 +179,12 @@ void ModuleContainer::Get(std::type_index type, Handler handler) {
             _modulesInInitState.Remove(module);
             _availableModules.Remove(type);
             if (ending == TaskEnding::Done) {
-                CoreLogger::LogDebug(kModule, Format("successfully initialized module {0}", NameOf(*module)));
+                CoreLogger::LogDebug(kModule, [&] { return Format("successfully initialized module {0}", NameOf(*module)); });
                 _modules.Set(type, module);
                 handler(TaskEnding::Done, module);
                 StartOnDemand(*module);
             } else {
-                CoreLogger::LogDebug(kModule, Format("failed to initialize module {0}", NameOf(*module)));
+                CoreLogger::LogDebug(kModule, [&] { return Format("failed to initialize module {0}", NameOf(*module)); });
                 _failedModules.Set(type, module);
                 handler(ending, nullptr);
             }
@@ -200,11 +200,11 @@ void ModuleContainer::Start() {
         return;
     }
     for (IModule* module : Modules()) {
-        CoreLogger::LogDebug(kModule, Format("starting module {0}", NameOf(*module)));
+        CoreLogger::LogDebug(kModule, [&] { return Format("starting module {0}", NameOf(*module)); });
         try {
             module->StartModule();
         } catch (const std::exception& e) {
-            CoreLogger::LogError(kModule, Format("failed to initialize module {0}:{1}", NameOf(*module), e.what()));
+            CoreLogger::LogError(kModule, [&] { return Format("failed to initialize module {0}:{1}", NameOf(*module), e.what()); });
         }
     }
     _started = true;
@@ -220,7 +220,7 @@ void ModuleContainer::Stop() {
         return;
     }
     for (IModule* module : Modules()) {
-        CoreLogger::LogDebug(kModule, Format("stopping and terminating module {0}", NameOf(*module)));
+        CoreLogger::LogDebug(kModule, [&] { return Format("stopping and terminating module {0}", NameOf(*module)); });
         module->StopModule();
         module->Terminate();
     }

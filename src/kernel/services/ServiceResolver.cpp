@@ -27,12 +27,12 @@ std::string ServiceResolver::ClassName(const IService& provider) const { return 
 
 bool ServiceResolver::AddService(const ServiceType& serviceType) {
     if (!serviceType.IsService()) {
-        CoreLogger::LogWarning(loggerModule_, Format("cannot add incompatible type {0} to loader of {1}",
-                                                     serviceType.Name(), "IService"));
+        CoreLogger::LogWarning(loggerModule_, [&] { return Format("cannot add incompatible type {0} to loader of {1}",
+                                                     serviceType.Name(), "IService"); });
         return false;
     }
     if (IsServiceKnown(serviceType)) {
-        CoreLogger::LogDebug(loggerModule_, Format("service {0} already handled by this container", serviceType.Name()));
+        CoreLogger::LogDebug(loggerModule_, [&] { return Format("service {0} already handled by this container", serviceType.Name()); });
         return true;
     }
     unprovidedServices_.push_back(serviceType);
@@ -64,7 +64,7 @@ void ServiceResolver::AddFactory(std::type_index providerClass, std::function<Se
 void ServiceResolver::AddProvider(ServiceRef<IService> provider, int priority) {
     if (!provider) return;
     if (IsProviderKnown(*provider)) {
-        CoreLogger::LogDebug(loggerModule_, Format("provider {0} already handled by this container", ClassName(*provider)));
+        CoreLogger::LogDebug(loggerModule_, [&] { return Format("provider {0} already handled by this container", ClassName(*provider)); });
         return;
     }
     dormantProviders_.push_back({std::move(provider), priority});
@@ -132,7 +132,7 @@ ServiceRef<IService> ServiceResolver::FetchService(const ServiceType& type) {
     DropGone();
     if (auto it = serviceProviders_.find(type.Type()); it != serviceProviders_.end()) return it->second.provider;
     if (std::find(unprovidedServices_.begin(), unprovidedServices_.end(), type) == unprovidedServices_.end()) {
-        CoreLogger::LogNotice(loggerModule_, Format("requested service {0} is not known to this container!", type.Name()));
+        CoreLogger::LogNotice(loggerModule_, [&] { return Format("requested service {0} is not known to this container!", type.Name()); });
         return nullptr;
     }
     for (const auto& provider : activeProviders_) {
@@ -163,8 +163,8 @@ bool ServiceResolver::FactoryImplements(const Factory& factory, const ServiceTyp
 }
 
 ServiceRef<IService> ServiceResolver::Activate(const ServiceType& type, const ServiceRef<IService>& provider, bool wasDormant) {
-    CoreLogger::LogDebug(loggerModule_, Format("successfully iniialized provider {0} for service {1}", ClassName(*provider),
-                                               type.Name()));
+    CoreLogger::LogDebug(loggerModule_, [&] { return Format("successfully iniialized provider {0} for service {1}", ClassName(*provider),
+                                               type.Name()); });
     serviceProviders_.insert_or_assign(type.Type(), Cached{type, provider});
     if (wasDormant) {
         std::erase_if(dormantProviders_, [&](const ProviderWithPriority& d) { return d.Provider == provider; });
@@ -175,12 +175,12 @@ ServiceRef<IService> ServiceResolver::Activate(const ServiceType& type, const Se
 }
 
 void ServiceResolver::DormantFailed(const ServiceType& type, const ServiceRef<IService>& provider) {
-    CoreLogger::LogDebug(loggerModule_, Format("failed to initalize provider {0} for service {1}", ClassName(*provider), type.Name()));
+    CoreLogger::LogDebug(loggerModule_, [&] { return Format("failed to initalize provider {0} for service {1}", ClassName(*provider), type.Name()); });
     MarkFailed(provider);
 }
 
 void ServiceResolver::ProductFailed(const ServiceType& type) {
-    CoreLogger::LogDebug(loggerModule_, Format("failed to initalize provider for service {0}", type.Name()));
+    CoreLogger::LogDebug(loggerModule_, [&] { return Format("failed to initalize provider for service {0}", type.Name()); });
 }
 
 ServiceRef<IService> ServiceResolver::NextProduct(const ServiceType& type, const std::vector<Factory>& factories,
@@ -219,7 +219,7 @@ TaskEnding ServiceResolver::HandleInitializer(IService& provider) {
 
 ServiceRef<IService> ServiceResolver::Get(const ServiceType& type) {
     if (auto found = FetchService(type)) return found;
-    CoreLogger::LogDebug(loggerModule_, Format("adding service {0}, now looking for provider...", type.Name()));
+    CoreLogger::LogDebug(loggerModule_, [&] { return Format("adding service {0}, now looking for provider...", type.Name()); });
     for (const ProviderWithPriority& candidate : Candidates(type)) {
         // A provider that a resolution over frames is initialising now is not initialised twice.
         if (IsInitialising(*candidate.Provider)) continue;
@@ -246,7 +246,7 @@ void ServiceResolver::Get(const ServiceType& type, Handler handler) {
         it->second->handlers.push_back(std::move(handler));
         return;
     }
-    CoreLogger::LogDebug(loggerModule_, Format("adding service {0}, now looking for provider...", type.Name()));
+    CoreLogger::LogDebug(loggerModule_, [&] { return Format("adding service {0}, now looking for provider...", type.Name()); });
     auto pending = std::make_shared<PendingResolution>();
     pending->handlers.push_back(std::move(handler));
     pending_[type.Type()] = pending;
@@ -357,8 +357,8 @@ void ServiceResolver::StartProviders() {
     const auto types = unprovidedServices_;
     for (const ServiceType& type : types) {
         if (auto provider = Get(type)) {
-            CoreLogger::LogDebug(loggerModule_, Format("resolver will now provide for service {0} with {1}", type.Name(),
-                                                       ClassName(*provider)));
+            CoreLogger::LogDebug(loggerModule_, [&] { return Format("resolver will now provide for service {0} with {1}", type.Name(),
+                                                       ClassName(*provider)); });
         }
     }
 }

@@ -16,6 +16,7 @@ public:
     AsyncOperationTask(std::function<eng::AsyncOperationPtr()> operationFactory, std::string name);
     AsyncOperationTask(eng::AsyncOperationPtr operation, std::string name);
 
+    using ControllerTask::Cancel;
     void Cancel() override {}
     // Done when the operation is done already. Engine operations finish only as frames pass, so
     // otherwise it cannot end here: logged, Timeout. Raises no event.

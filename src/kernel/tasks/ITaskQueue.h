@@ -26,6 +26,7 @@ public:
         std::shared_ptr<IEnumerableAction<>> enumerableAction) = 0;
     // An entry that holds the queue until the poller returns true (tested once per frame, first
     // in the step in which the entry starts), with a time-out in game time.
+    using ITaskFactory::Parallelize;
     virtual std::shared_ptr<ITask<>> Parallelize(std::function<bool()> poller, float timeout,
                                                  std::string name) = 0;
     // Queued entries, plus one while an entry runs.

@@ -3,6 +3,7 @@
 #include "kernel/tasks/RoutineRunner.h"
 #include "kernel/tasks/TaskQueue.h"
 #include "meta/Registry.h"
+#include "meta/TypeBuilder.h"
 
 namespace kernel {
 

@@ -23,6 +23,7 @@ public:
     SerializedTask(IRoutineFactory* host, std::vector<std::shared_ptr<ITask<>>> tasks);
 
     ITask<>& Start(float timeout) override;
+    using BaseTask::Cancel;
     void Cancel() override { _cancel = true; }
     // Steps the controller back to back: tasks that end inside their Start follow one another at
     // once; one that needs frames ends the run with Timeout (and is cancelled).

@@ -14,6 +14,7 @@ public:
     WaitTask(IRoutineFactory* host, float seconds, int frames);
 
     ITask<>& Start(float timeout) override;
+    using BaseTask::Cancel;
     void Cancel() override {}
     // Steps the wait back to back, so no time passes, and ends Done.
     TaskEnding Handle() override;

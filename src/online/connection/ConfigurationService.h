@@ -3,7 +3,7 @@
 // debug panel). One instance for the whole application.
 #include <string>
 
-#include "data/json/DataElement.h"
+#include "foundation/json/DataElement.h"
 
 namespace online {
 

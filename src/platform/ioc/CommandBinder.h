@@ -41,7 +41,7 @@ template <class... A>
 class TypedPayload : public Payload {
 public:
     explicit TypedPayload(const A&... values) : data_(values...) {
-        std::apply([this](auto&... item) { (Offer(item), ...); }, data_);
+        std::apply([&](auto&... item) { (Offer(item), ...); }, data_);
     }
 
 private:

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "data/json/DataElement.h"
+#include "foundation/json/DataElement.h"
 #include "engine/App.h"
 #include "engine/test/TestContent.h"
 #include "kernel/KernelFixture.h"

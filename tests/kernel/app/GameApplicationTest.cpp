@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/App.h"
+#include "engine/Console.h"
 #include "foundation/pool/ObjectPool.h"
 #include "kernel/KernelFixture.h"
 #include "kernel/app/GameIdentity.h"
@@ -12,6 +14,7 @@
 #include "kernel/services/null/NullPresentationServices.h"
 #include "kernel/modules/Module.h"
 #include "meta/Registry.h"
+#include "meta/TypeBuilder.h"
 
 namespace kernel::test {
 namespace {
@@ -150,6 +153,33 @@ TEST_F(GameApplicationTest, TheObjectPoolLoadsTemplatesThroughTheKernelsAssetMan
     EXPECT_TRUE(log.Contains("resource Views/Missing not found in framework paths!"));
     EXPECT_FALSE(pool->IsInPool("Views/Missing"));
 }
+
+struct LoggingModeCase {
+    const char* what;
+    bool debugBuild;
+    const char* line;
+    uint32_t filter;
+};
+
+void PrintTo(const LoggingModeCase& c, std::ostream* out) { *out << c.what; }
+
+class LoggingModeTest : public KernelFixture, public ::testing::WithParamInterface<LoggingModeCase> {};
+
+TEST_P(LoggingModeTest, TheKernelSetsTheConsoleFilterFromTheDebugBuildFact) {
+    const LoggingModeCase& c = GetParam();
+    eng::App::SetDebugBuild(c.debugBuild);
+    eng::SceneObject::Create("kernel")->AddComponent<GameApplication>();
+    EXPECT_TRUE(console.Contains(c.line));
+    EXPECT_EQ(eng::Console::Filter(), c.filter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Builds, LoggingModeTest,
+    ::testing::Values(LoggingModeCase{"Debug", true, "Setting ZARN logging mode : Is logging enabled - True",
+                                      eng::Console::kAllKinds},
+                      LoggingModeCase{"Release", false, "Setting ZARN logging mode : Is logging enabled - False",
+                                      eng::Console::kWarningsAndErrors}),
+    [](const auto& info) { return std::string(info.param.what); });
 
 }  // namespace
 }  // namespace kernel::test

@@ -4,6 +4,7 @@
 
 #include "engine/Behaviour.h"
 #include "kernel/KernelFixture.h"
+#include "meta/TypeBuilder.h"
 
 namespace kernel::test {
 namespace {

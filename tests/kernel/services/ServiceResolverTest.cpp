@@ -10,6 +10,7 @@
 #include "kernel/tasks/BaseTask.h"
 #include "kernel/tasks/RoutineTask.h"
 #include "meta/Registry.h"
+#include "meta/TypeBuilder.h"
 
 namespace kernel::test {
 namespace {
@@ -22,6 +23,8 @@ class NotAService {};
 class EndingTask : public BaseTask {
 public:
     explicit EndingTask(TaskEnding ending) : ending_(ending) {}
+    using BaseTask::Cancel;
+    using BaseTask::Start;
     ITask<>& Start(float) override {
         InvokeDone(ending_);
         return *this;

@@ -209,6 +209,7 @@ class SelfCancelling : public kernel::ControllerTask {
 public:
     SelfCancelling() = default;
     explicit SelfCancelling(kernel::ITaskFactory* factory) : ControllerTask(factory) {}
+    using ControllerTask::Cancel;
     void Cancel() override {}
     int runs = 0;
 

@@ -42,7 +42,7 @@ protected:
 
 TEST_F(ModelSyncTest, ContinuousModeStoresTheDownloadAndUploadsALocalSaveWithinFiveSeconds) {
     server.Script("GET", "/players/1", Answer(200, kDownload));
-    db->SaveSyncInfo("maxProgress", "7");
+    ASSERT_TRUE(db->SaveSyncInfo("maxProgress", "7"));
     Connect(kContinuous);
     ASSERT_TRUE(RunUntil([&] { return resolved; }));
     EXPECT_EQ(sync.State(), SyncLoopState::Connected);

@@ -7,6 +7,7 @@
 #include "engine/Behaviour.h"
 #include "engine/SceneObject.h"
 #include "engine/test/TestEngine.h"
+#include "meta/TypeBuilder.h"
 #include "platform/ioc/Context.h"
 #include "platform/ioc/Promise.h"
 

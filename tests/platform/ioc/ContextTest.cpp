@@ -1,3 +1,4 @@
+#include "meta/TypeBuilder.h"
 #include "platform/ioc/Context.h"
 
 #include <gtest/gtest.h>

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "meta/TypeBuilder.h"
 #include "platform/ioc/Context.h"
 
 namespace ads {

@@ -7,6 +7,7 @@
 
 #include "engine/SceneObject.h"
 #include "engine/test/TestEngine.h"
+#include "meta/TypeBuilder.h"
 #include "platform/ioc/Context.h"
 
 namespace {

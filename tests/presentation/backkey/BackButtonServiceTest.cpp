@@ -5,6 +5,7 @@
 
 #include "engine/App.h"
 #include "meta/Registry.h"
+#include "meta/TypeBuilder.h"
 #include "presentation/PresentationFixture.h"
 #include "presentation/backkey/BackButtonService.h"
 

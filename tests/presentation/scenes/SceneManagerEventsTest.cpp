@@ -11,6 +11,7 @@
 #include "kernel/services/IServiceResolver.h"
 #include "kernel/services/null/NullService.h"
 #include "meta/Registry.h"
+#include "meta/TypeBuilder.h"
 #include "presentation/PresentationFixture.h"
 #include "presentation/scenes/SceneManagerEvents.h"
 

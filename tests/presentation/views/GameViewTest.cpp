@@ -2,6 +2,7 @@
 
 #include "engine/World.h"
 #include "meta/Registry.h"
+#include "meta/TypeBuilder.h"
 #include "presentation/PresentationFixture.h"
 #include "presentation/views/GameView.h"
 #include "presentation/views/MainView.h"

@@ -1,0 +1,10 @@
+#include "foundation/json/DataErrors.h"
+
+#include <utility>
+
+namespace data {
+
+ArgumentError::ArgumentError(const std::string& message, std::string paramName)
+    : DataError(message + " (parameter '" + paramName + "')"), _paramName(std::move(paramName)) {}
+
+}  // namespace data

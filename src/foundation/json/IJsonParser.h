@@ -1,0 +1,18 @@
+// Turns JSON text into a document tree.
+#pragma once
+
+#include <string_view>
+
+#include "foundation/json/DataElement.h"
+
+namespace data {
+
+class IJsonParser {
+public:
+    virtual ~IJsonParser() = default;
+    // The document's root, or an empty pointer when the text holds none (empty, blank, or the
+    // single value null). Throws JsonParseError for text that is not JSON.
+    [[nodiscard]] virtual DataElementPtr Parse(std::string_view text) const = 0;
+};
+
+}  // namespace data

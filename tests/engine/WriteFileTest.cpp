@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "engine/WriteFile.h"
+#include "engine/test/TestEngine.h"
+
+namespace {
+
+std::string Read(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Leaves the switch off whatever the test does.
+struct FaultScope {
+    explicit FaultScope(eng::WriteFault fault) { eng::SetWriteFault(fault); }
+    ~FaultScope() { eng::SetWriteFault(eng::WriteFault::None); }
+};
+
+TEST(WriteFile, EachFailingStepKeepsTheOldFileAndLeavesNoTemporary) {
+    struct Case {
+        const char* what;
+        eng::WriteFault fault;
+        bool written;
+        bool newContent;
+    };
+    const Case cases[] = {
+        {"no fault", eng::WriteFault::None, true, true},
+        {"an interrupted write is retried", eng::WriteFault::Interrupt, true, true},
+        {"short writes go on until every byte is out", eng::WriteFault::ShortWrites, true, true},
+        {"the temporary cannot be made", eng::WriteFault::Open, false, false},
+        {"a write fails", eng::WriteFault::Write, false, false},
+        {"the flush fails", eng::WriteFault::Sync, false, false},
+        {"the rename fails", eng::WriteFault::Rename, false, false},
+        // The rename has happened: the new file is there, but not known to last.
+        {"the folder flush fails", eng::WriteFault::FolderSync, false, true},
+    };
+    std::string bytes;
+    for (int i = 0; i < 2000; ++i) bytes += "line " + std::to_string(i) + "\n";
+    for (const Case& c : cases) {
+        const auto folder = eng::test::MakeTempFolder();
+        const auto target = folder / "prefs.json";
+        std::ofstream(target) << "old";
+        {
+            FaultScope scope(c.fault);
+            EXPECT_EQ(eng::WriteFileAtomically(target, bytes), c.written) << c.what;
+        }
+        EXPECT_EQ(Read(target), c.newContent ? bytes : "old") << c.what;
+        EXPECT_FALSE(std::filesystem::exists(folder / "prefs.json.tmp")) << c.what;
+        std::filesystem::remove_all(folder);
+    }
+}
+
+TEST(WriteFile, MissingFoldersAreMadeAndAnEmptyFileIsAFile) {
+    const auto folder = eng::test::MakeTempFolder();
+    const auto target = folder / "Pictures" / "Covers" / "cover.png";
+    ASSERT_TRUE(eng::WriteFileAtomically(target, ""));
+    EXPECT_TRUE(std::filesystem::is_regular_file(target));
+    EXPECT_EQ(std::filesystem::file_size(target), 0u);
+    std::filesystem::remove_all(folder);
+}
+
+}  // namespace
