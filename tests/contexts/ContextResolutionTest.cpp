@@ -114,11 +114,12 @@ TEST_F(ContextResolution, ReBindReplacesOnlyASharedBinding) {
     EXPECT_EQ(BootedGame::Main().GetBinding<Unbound>(), nullptr);
 
     // Shared: exactly one binding remains, the new one, and every context sees it.
-    ioc::Binding* before = gameContext.GetBinding<publishing::YoxaRestartAppSignal>();
+    // The old binding's singleton is held, so the new one cannot be mistaken for it.
+    const auto before = gameContext.GetInstance<publishing::YoxaRestartAppSignal>();
     Ext::ReBind<publishing::YoxaRestartAppSignal>(gameContext).ToSingleton().CrossContext();
-    ioc::Binding* after = gameContext.GetBinding<publishing::YoxaRestartAppSignal>();
-    EXPECT_NE(before, after);
-    EXPECT_EQ(BootedGame::Main().GetBinding<publishing::YoxaRestartAppSignal>(), after);
+    EXPECT_NE(gameContext.GetInstance<publishing::YoxaRestartAppSignal>(), before);
+    EXPECT_EQ(BootedGame::Main().GetBinding<publishing::YoxaRestartAppSignal>(),
+              gameContext.GetBinding<publishing::YoxaRestartAppSignal>());
 
     // An own binding stays, so binding afresh over it is the binder's conflict.
     EXPECT_THROW(Ext::ReBind<kernel::StartSignal>(gameContext), ioc::BinderError);

@@ -20,8 +20,6 @@ namespace {
 
 class StartSequence : public ::testing::Test {
 protected:
-    StartSequence() { eng::Console::SetFilter(eng::Console::kAllKinds); }
-
     // The console lines that contain fragment, in order.
     std::vector<std::string> Lines(const std::string& fragment) const {
         std::vector<std::string> found;

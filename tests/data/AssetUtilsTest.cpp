@@ -70,7 +70,6 @@ TEST(AssetUtilsTest, APackedSourceIsReadThroughAWebRequestWithinItsLimit) {
         std::ofstream(target, std::ios::trunc) << "old";
         server.SetMode(c.mode);
         eng::test::ConsoleCapture console;
-        eng::Console::SetFilter(eng::Console::kAllKinds);  // the plain line is what is checked
         EXPECT_EQ(data::AssetUtils::CopyStreamingAssetsFile(c.relativePath, c.destination,
                                                             std::chrono::milliseconds(300)),
                   c.copied)

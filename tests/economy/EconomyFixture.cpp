@@ -76,7 +76,6 @@ std::string InventoryJson(const std::string& spec) {
 }
 
 EconomyFixture::EconomyFixture() {
-    eng::Console::SetFilter(eng::Console::kAllKinds);  // the tests read plain log lines too
     presentation::RegisterPresentation(registry);
     economy::RegisterEconomy(registry);
     auto& in = Injection();

@@ -16,7 +16,6 @@ using foundation::LatencyData;
 
 class LatencyTest : public ::testing::Test {
 protected:
-    LatencyTest() { eng::Console::SetFilter(eng::Console::kAllKinds); }  // the capture restores it
     // Each exchange lasts `frames` frames of the virtual clock (1/30 s each).
     void Exchange(int frames) {
         data.StartSample();

@@ -38,7 +38,6 @@ protected:
         options_.fixedStep = 0.5f;
         engine_ = std::make_unique<eng::test::TestEngine>(options_);
         ServerLoggerProvider::SetServerAddress("127.0.0.1", listener_.Port());
-        eng::Console::SetFilter(eng::Console::kAllKinds);  // send failures are plain console lines
     }
     ~ServerLoggerProviderTest() override {
         engine_.reset();

@@ -20,7 +20,6 @@ OnlineFixture::OnlineFixture() {
     content = eng::test::MakeTempFolder("glimmer-online");
     WriteConnection(server.BaseUrl());
     engine.emplace(content);
-    eng::Console::SetFilter(eng::Console::kAllKinds);
     PingUp();
 }
 

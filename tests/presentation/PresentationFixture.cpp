@@ -32,7 +32,6 @@ PresentationFixture::PresentationFixture(bool withKernel, std::filesystem::path 
         .Base<kernel::Module>()
         .Implements<kernel::IContextRoot>();
     kernel::GameApplication::ResetStatics();
-    eng::Console::SetFilter(eng::Console::kAllKinds);
     if (withKernel) StartKernel();
 }
 
@@ -45,7 +44,6 @@ void PresentationFixture::StartKernel(const std::function<void(eng::SceneObject&
     eng::Routine init = kernel->Init(true);
     while (init.MoveNext()) {
     }
-    eng::Console::SetFilter(eng::Console::kAllKinds);  // the kernel sets the build's filter
 }
 
 PresentationFixture::~PresentationFixture() { kernel::GameApplication::ResetStatics(); }

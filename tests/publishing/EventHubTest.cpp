@@ -32,7 +32,6 @@ eng::EngineOptions AndroidOptions() {
 class EventHub : public ::testing::Test {
 protected:
     EventHub() : engine(AndroidOptions()) {
-        eng::Console::SetFilter(eng::Console::kAllKinds);
         YOXAMgr::Instance().Setup({}, {});
         engine.RunFrames(2);
         hub = YoxaEventSystem::Instance();

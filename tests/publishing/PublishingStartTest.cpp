@@ -64,7 +64,6 @@ public:
 class PublishingStart : public ::testing::Test {
 protected:
     explicit PublishingStart(const char* platform = "Android") : engine(Options(platform)) {
-        eng::Console::SetFilter(eng::Console::kAllKinds);
         static bool registered = [] {
             meta::Registry::Global().Type<NextCommand>("test::NextCommand");
             return true;

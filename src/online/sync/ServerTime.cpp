@@ -37,7 +37,7 @@ bool Expect(const std::string& text, std::size_t& at, char c) {
 }
 
 std::string TwoDigits(long long value) {
-    char buffer[8];
+    char buffer[24];  // room for any long long, though callers pass 0..59
     std::snprintf(buffer, sizeof buffer, "%02lld", value);
     return buffer;
 }

@@ -12,11 +12,7 @@
 namespace kernel::test {
 namespace {
 
-class NullServicesTest : public KernelFixture {
-protected:
-    // The null services write plain console lines, which a release build filters out by default.
-    NullServicesTest() { eng::Console::SetFilter(eng::Console::kAllKinds); }
-};
+class NullServicesTest : public KernelFixture {};
 
 TEST_F(NullServicesTest, AnswersAndLines) {
     struct Case {
