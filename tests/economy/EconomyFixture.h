@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "data/ModelFixture.h"
+#include "data/models/ModelFixture.h"
 #include "economy/models/CurrencyStateModel.h"
 #include "economy/models/InventoryStateModel.h"
 #include "economy/store/StoreManager.h"

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
-#include "DeniedRead.h"
-#include "ModelFixture.h"
+#include "data/db/DeniedRead.h"
+#include "data/models/ModelFixture.h"
 #include "data/models/ConfigModel.h"
 #include "data/models/GeneralParameterConfigModel.h"
 #include "data/models/SharedStateModel.h"

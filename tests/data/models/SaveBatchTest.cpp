@@ -2,7 +2,7 @@
 // write them when the outermost closes or reload when they cannot.
 #include <gtest/gtest.h>
 
-#include "ModelFixture.h"
+#include "data/models/ModelFixture.h"
 #include "data/models/SaveBatch.h"
 #include "data/models/SettingsStateModel.h"
 #include "data/models/SharedStateModel.h"

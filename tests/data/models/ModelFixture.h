@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "GameDbFixture.h"
+#include "data/db/GameDbFixture.h"
 #include "data/models/SyncSignals.h"
 #include "engine/test/ConsoleCapture.h"
 #include "meta/Registry.h"

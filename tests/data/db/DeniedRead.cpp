@@ -1,4 +1,4 @@
-#include "DeniedRead.h"
+#include "data/db/DeniedRead.h"
 
 #include <sqlite3.h>
 

@@ -1,4 +1,4 @@
-#include "GameDbFixture.h"
+#include "data/db/GameDbFixture.h"
 
 #include <sqlite3.h>
 

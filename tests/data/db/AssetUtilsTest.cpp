@@ -3,7 +3,7 @@
 
 #include <fstream>
 
-#include "GameDbFixture.h"
+#include "data/db/GameDbFixture.h"
 #include "data/db/AssetUtils.h"
 #include "engine/test/ConsoleCapture.h"
 #include "engine/test/TestEngine.h"

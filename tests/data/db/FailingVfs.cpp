@@ -1,4 +1,4 @@
-#include "FailingVfs.h"
+#include "data/db/FailingVfs.h"
 
 #include <sqlite3.h>
 

@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-#include "GameDbFixture.h"
+#include "data/db/GameDbFixture.h"
 #include "engine/test/ConsoleCapture.h"
 #include "engine/test/TestEngine.h"
 #include "kernel/app/GameApplication.h"

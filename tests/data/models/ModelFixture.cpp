@@ -1,4 +1,4 @@
-#include "ModelFixture.h"
+#include "data/models/ModelFixture.h"
 
 #include "data/models/GeneralParameterConfigModel.h"
 #include "data/models/RegisterModels.h"

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <optional>
 
-#include "GameDbFixture.h"
+#include "data/db/GameDbFixture.h"
 #include "engine/test/ConsoleCapture.h"
 #include "engine/test/TestEngine.h"
 

@@ -1,7 +1,7 @@
 // Texts by key in the settings' language.
 #include <gtest/gtest.h>
 
-#include "ModelFixture.h"
+#include "data/models/ModelFixture.h"
 #include "data/models/SettingsStateModel.h"
 #include "data/models/TextConfigModel.h"
 

@@ -1,7 +1,7 @@
 // The player's settings over the shipped "settingsState" row.
 #include <gtest/gtest.h>
 
-#include "ModelFixture.h"
+#include "data/models/ModelFixture.h"
 #include "data/models/GenericPropertyListExtensions.h"
 #include "data/models/SettingsStateModel.h"
 

@@ -11,8 +11,8 @@
 #include <set>
 #include <thread>
 
-#include "FailingVfs.h"
-#include "GameDbFixture.h"
+#include "data/db/FailingVfs.h"
+#include "data/db/GameDbFixture.h"
 #include "engine/test/ConsoleCapture.h"
 
 namespace dbtest {

@@ -2,7 +2,7 @@
 // game relies on.
 #include <gtest/gtest.h>
 
-#include "GameDbFixture.h"
+#include "data/db/GameDbFixture.h"
 
 namespace dbtest {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "ModelFixture.h"
+#include "data/models/ModelFixture.h"
 #include "data/models/ZARNConfigModel.h"
 #include "meta/Json.h"
 

@@ -4,7 +4,7 @@
 #include <exception>
 #include <stdexcept>
 
-#include "GameDbFixture.h"
+#include "data/db/GameDbFixture.h"
 #include "engine/test/ConsoleCapture.h"
 #include "foundation/log/Debugger.h"
 

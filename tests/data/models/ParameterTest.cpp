@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "ModelFixture.h"
+#include "data/models/ModelFixture.h"
 #include "data/models/GeneralParameterConfigModel.h"
 #include "data/models/GenericPropertyListExtensions.h"
 #include "data/models/InvariantParse.h"
