@@ -79,7 +79,8 @@ int CoreLogger::RegisterModule(std::string_view name) {
         return 0;
     }
     const int index = state.count;
-    LogDebug(kLoggerModule, "module " + std::string(name) + " registered as " + std::to_string(index));
+    LogDebug(kLoggerModule,
+             [&] { return "module " + std::string(name) + " registered as " + std::to_string(index); });
     Module& module = state.modules[index];
     module.Name = std::string(name);
     module.Threshold = state.modules[0].Threshold;

@@ -190,7 +190,7 @@ void ModuleContainer::Get(std::type_index type, Handler handler) {
             }
         },
         [module](const std::string& message) {
-            CoreLogger::LogError(kModule, Format("exception while initializing module {0}: {1}", NameOf(*module), message));
+            CoreLogger::LogError(kModule, [&] { return Format("exception while initializing module {0}: {1}", NameOf(*module), message); });
         });
 }
 

@@ -120,7 +120,7 @@ void ServiceResolver::DropGone() {
             ++it;
             continue;
         }
-        CoreLogger::LogDebug(loggerModule_, Format("provider of service {0} is gone", it->second.type.Name()));
+        CoreLogger::LogDebug(loggerModule_, [&] { return Format("provider of service {0} is gone", it->second.type.Name()); });
         if (std::find(unprovidedServices_.begin(), unprovidedServices_.end(), it->second.type) == unprovidedServices_.end()) {
             unprovidedServices_.push_back(it->second.type);
         }
@@ -142,7 +142,7 @@ ServiceRef<IService> ServiceResolver::FetchService(const ServiceType& type) {
 }
 
 ServiceRef<IService> ServiceResolver::CacheActive(const ServiceType& type, const ServiceRef<IService>& provider) {
-    CoreLogger::LogDebug(loggerModule_, Format("adding service {0}, provided by {1}", type.Name(), ClassName(*provider)));
+    CoreLogger::LogDebug(loggerModule_, [&] { return Format("adding service {0}, provided by {1}", type.Name(), ClassName(*provider)); });
     serviceProviders_.insert_or_assign(type.Type(), Cached{type, provider});
     return provider;
 }
@@ -211,7 +211,7 @@ void ServiceResolver::MarkFailed(const ServiceRef<IService>& provider) {
 TaskEnding ServiceResolver::HandleInitializer(IService& provider) {
     const std::shared_ptr<ITask<>> initializer = provider.GetInitializer(*this);
     if (!initializer) {
-        CoreLogger::LogError(loggerModule_, Format("provider {0} gave no initializer", ClassName(provider)));
+        CoreLogger::LogError(loggerModule_, [&] { return Format("provider {0} gave no initializer", ClassName(provider)); });
         return TaskEnding::Cancelled;
     }
     return initializer->Handle();
@@ -274,15 +274,15 @@ void ServiceResolver::StartInitializer(const std::shared_ptr<Initialisation>& in
     try {
         initialisation->task = provider.GetInitializer(*this);
     } catch (...) {
-        CoreLogger::LogError(loggerModule_, Format("exception while initializing provider {0}: {1}", name, CurrentExceptionMessage()));
+        CoreLogger::LogError(loggerModule_, [&] { return Format("exception while initializing provider {0}: {1}", name, CurrentExceptionMessage()); });
         return finish(TaskEnding::Exception);
     }
     if (!initialisation->task) {
-        CoreLogger::LogError(loggerModule_, Format("provider {0} gave no initializer", name));
+        CoreLogger::LogError(loggerModule_, [&] { return Format("provider {0} gave no initializer", name); });
         return finish(TaskEnding::Cancelled);
     }
     StartGuarded(*initialisation->task, finish, [this, name](const std::string& message) {
-        CoreLogger::LogError(loggerModule_, Format("exception while initializing provider {0}: {1}", name, message));
+        CoreLogger::LogError(loggerModule_, [&] { return Format("exception while initializing provider {0}: {1}", name, message); });
     });
 }
 
