@@ -4,7 +4,8 @@
 #include "engine/DataAsset.h"
 #include "engine/anim/RegisterAnim.h"
 #include "engine/audio/RegisterAudio.h"
-#include "engine/gfx/Camera.h"
+#include "engine/gfx/RegisterGfx.h"
+#include "engine/phys/RegisterPhys.h"
 #include "meta/Registry.h"
 
 namespace eng {
@@ -14,9 +15,10 @@ void RegisterEngine(meta::Registry& registry) {
     registry.Type<Behaviour>().Base<Component>();
     registry.Type<Asset>();
     registry.Type<DataAsset>().Base<Asset>();
-    registry.Type<Camera>().Base<Component>();
     RegisterAnim(registry);
     RegisterAudio(registry);
+    RegisterGfx(registry);
+    RegisterPhys(registry);
 }
 
 }  // namespace eng
