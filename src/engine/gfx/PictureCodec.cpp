@@ -149,7 +149,7 @@ std::optional<Pixels> Decode(std::string_view bytes, std::string* error) {
         static_cast<unsigned char>(bytes[2]) == 0xFF) {
         return DecodeJpeg(bytes, error);
     }
-    Fail(error, "neither a PNG nor a JPEG picture");
+    Fail(error, "not a readable PNG or JPEG picture");
     return std::nullopt;
 }
 
