@@ -26,7 +26,7 @@ constexpr int kLeafSize = 4;
 
 float Axis(Vector3 v, int axis) { return axis == 0 ? v.x : axis == 1 ? v.y : v.z; }
 
-// Entry distance of the ray into the box, or infinity when it misses within `limit`.
+// Entry distance of the ray into the box, or -1 when it misses within `limit`.
 float EnterBox(const Node& node, const std::array<float, 3>& origin,
                const std::array<float, 3>& inverse, float limit) {
     float enter = 0, leave = limit;
@@ -37,7 +37,7 @@ float EnterBox(const Node& node, const std::array<float, 3>& origin,
         // NaN (a zero direction on a box face) must not shrink the interval.
         if (t0 > enter) enter = t0;
         if (t1 < leave) leave = t1;
-        if (enter > leave) return std::numeric_limits<float>::infinity();
+        if (enter > leave) return -1;
     }
     return enter;
 }
@@ -79,7 +79,7 @@ public:
         stack[top++] = 0;
         while (top > 0) {
             const Node& node = nodes[static_cast<size_t>(stack[--top])];
-            if (EnterBox(node, origin, inverse, limit) > limit) continue;
+            if (EnterBox(node, origin, inverse, limit) < 0) continue;
             if (node.count > 0) {
                 for (int i = node.first; i < node.first + node.count; ++i) {
                     if (auto f = HitTriangle(triangles[static_cast<size_t>(i)], o, d, limit)) {
@@ -94,12 +94,17 @@ public:
             const Node& right = nodes[static_cast<size_t>(node.first + 1)];
             const float tl = EnterBox(left, origin, inverse, limit);
             const float tr = EnterBox(right, origin, inverse, limit);
-            if (tl <= tr) {
-                if (tr <= limit) stack[top++] = node.first + 1;
-                if (tl <= limit) stack[top++] = node.first;
-            } else {
-                if (tl <= limit) stack[top++] = node.first;
-                if (tr <= limit) stack[top++] = node.first + 1;
+            const bool hitLeft = tl >= 0, hitRight = tr >= 0;
+            if (hitLeft && hitRight && tl <= tr) {
+                stack[top++] = node.first + 1;
+                stack[top++] = node.first;
+            } else if (hitLeft && hitRight) {
+                stack[top++] = node.first;
+                stack[top++] = node.first + 1;
+            } else if (hitLeft) {
+                stack[top++] = node.first;
+            } else if (hitRight) {
+                stack[top++] = node.first + 1;
             }
         }
         return best;
