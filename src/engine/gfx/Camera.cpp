@@ -13,13 +13,13 @@
 namespace eng {
 
 Camera* Camera::Main() {
-    for (Camera* camera : Enabled()) {
+    for (Camera* camera : AllEnabled()) {
         if (camera->Owner()->Tag() == "MainCamera") return camera;
     }
     return nullptr;
 }
 
-std::vector<Camera*> Camera::Enabled() {
+std::vector<Camera*> Camera::AllEnabled() {
     std::vector<Camera*> cameras = World::Current().FindObjectsOfType<Camera>();
     std::erase_if(cameras, [](Camera* c) { return !c->IsActiveAndEnabled(); });
     return cameras;

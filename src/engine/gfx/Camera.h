@@ -50,7 +50,8 @@ public:
     // The first enabled camera whose object is tagged "MainCamera", or null.
     static Camera* Main();
     // Every enabled camera of active objects, in the world's order.
-    static std::vector<Camera*> Enabled();
+    // (Named apart from Behaviour::Enabled, the flag of one camera.)
+    static std::vector<Camera*> AllEnabled();
 
     const std::shared_ptr<RenderTarget>& TargetTexture() const { return targetTexture_; }
     void SetTargetTexture(std::shared_ptr<RenderTarget> target) {

@@ -52,7 +52,7 @@ void RenderTarget::Fill(int x, int y, int width, int height, Color color) {
 
 void RenderTarget::Resolve() {
     std::vector<Camera*> drawing;
-    for (Camera* camera : Camera::Enabled()) {
+    for (Camera* camera : Camera::AllEnabled()) {
         if (camera->TargetTexture().get() == this) drawing.push_back(camera);
     }
     std::stable_sort(drawing.begin(), drawing.end(),

@@ -172,7 +172,7 @@ TEST_F(CameraTest, MainIsTheFirstEnabledCameraTaggedMain) {
     EXPECT_EQ(Camera::Main(), first);
     first->SetEnabled(false);
     EXPECT_EQ(Camera::Main(), second);
-    EXPECT_EQ(Camera::Enabled(), (std::vector<Camera*>{plain, second}));
+    EXPECT_EQ(Camera::AllEnabled(), (std::vector<Camera*>{plain, second}));
     second->Owner()->SetActive(false);
     EXPECT_EQ(Camera::Main(), nullptr);
 }
