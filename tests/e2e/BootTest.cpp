@@ -7,7 +7,9 @@
 
 #include "app/Game.h"
 #include "engine/App.h"
+#include "engine/Resources.h"
 #include "engine/SceneManager.h"
+#include "engine/World.h"
 #include "engine/test/ConsoleCapture.h"
 #include "engine/test/TestContent.h"
 #include "engine/test/TestEngine.h"
@@ -15,6 +17,7 @@
 #include "foundation/test/LogCapture.h"
 #include "kernel/app/GameApplication.h"
 #include "kernel/app/GameInitializer.h"
+#include "kernel/app/SplashScreen.h"
 #include "kernel/managers/EngineAssetManager.h"
 #include "kernel/managers/EngineSceneManager.h"
 #include "kernel/modules/Module.h"
@@ -197,6 +200,13 @@ TEST_F(BootTest, ShippedContentStartsTheKernelAndOpensTheDatabase) {
     app::StartGame();
     engine.RunFrames(10);
     EXPECT_EQ(ActiveScene(), "Bootstrap");
+    // The splash screen shows its picture through a camera of its own while the kernel starts.
+    auto* splash = eng::World::Current().FindObjectOfType<kernel::SplashScreen>();
+    ASSERT_NE(splash, nullptr);
+    EXPECT_EQ(splash->Owner()->GetComponent<eng::SpriteRenderer>()->sprite, eng::Resources::Load<eng::Sprite>("Framework/Splash/logo"));
+    EXPECT_EQ(splash->GetCamera()->Owner()->Name(), "Splash_Camera");
+    ASSERT_NE(splash->Processor(), nullptr);
+    EXPECT_FALSE(splash->IsDone());
     EXPECT_TRUE(console.Contains("Setting ZARN logging mode : Is logging enabled - True"));
     EXPECT_TRUE(std::filesystem::exists(engine.DataPath() / "DB" / "game.db"));
     EXPECT_TRUE(console.Contains("GameDbInitializer - ModuleInitializer end"));

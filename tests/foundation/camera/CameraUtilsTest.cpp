@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "engine/RegisterEngine.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
@@ -11,9 +10,9 @@
 #include "engine/gfx/Screen.h"
 #include "engine/gfx/Texture2D.h"
 #include "engine/test/TestEngine.h"
+#include "foundation/EngineTypes.h"
 #include "foundation/camera/CameraUtils.h"
 #include "foundation/camera/CaptureCamera.h"
-#include "meta/Registry.h"
 
 namespace {
 
@@ -23,8 +22,7 @@ using foundation::Edges;
 class CameraUtilsTest : public ::testing::Test {
 protected:
     CameraUtilsTest() {
-        static const bool registered = (eng::RegisterEngine(meta::Registry::Global()), true);
-        (void)registered;
+        foundationtest::RegisterEngineTypes();
         eng::Screen::SetSize(1280, 720);
         auto* object = eng::SceneObject::Create("Main Camera");
         object->SetTag("MainCamera");

@@ -10,6 +10,7 @@
 #include "engine/anim/OverrideController.h"
 #include "engine/test/TestContent.h"
 #include "engine/test/TestEngine.h"
+#include "foundation/EngineTypes.h"
 #include "foundation/extensions/AnimatorExtensions.h"
 #include "foundation/extensions/AnimatorOverrideControllerExtensions.h"
 #include "foundation/extensions/EngineCurve.h"
@@ -22,6 +23,7 @@ using foundation::AnimatorExtensions;
 class AnimationUtilsTest : public ::testing::Test {
 protected:
     AnimationUtilsTest() {
+        foundationtest::RegisterEngineTypes();
         content.Write("Resources/Anim/wave.clip.json", R"({"length": 1})");
         content.Write("Resources/Anim/spin.clip.json", R"({"length": 0.5})");
         content.Write("Resources/Anim/still.clip.json", R"({"length": 0})");
