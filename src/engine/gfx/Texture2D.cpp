@@ -45,8 +45,8 @@ const char* TextureFormatName(TextureFormat format) {
 }
 
 Texture2D::Texture2D(int width, int height, TextureFormat format, bool /*mipChain*/)
-    : width_(std::clamp(width, 1, kMaxSide)),
-      height_(std::clamp(height, 1, kMaxSide)),
+    : width_(std::clamp(width, 1, picture::kMaxSide)),
+      height_(std::clamp(height, 1, picture::kMaxSide)),
       format_(format) {
     pixels_.assign(static_cast<size_t>(width_) * height_ * 4, 0);
     if (format_ == TextureFormat::RGB24) {

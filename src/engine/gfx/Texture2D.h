@@ -35,10 +35,7 @@ const char* TextureFormatName(TextureFormat format);
 
 class Texture2D : public Asset {
 public:
-    // Pictures above these sizes are broken or hostile files, not pictures of the game.
-    static constexpr int kMaxSide = 8192;
-    static constexpr long long kMaxPixels = 4096LL * 4096LL;
-
+    // Sides are kept within 1..8192 pixels.
     Texture2D(int width, int height, TextureFormat format = TextureFormat::RGBA32,
               bool mipChain = false);
 
