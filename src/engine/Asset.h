@@ -9,6 +9,9 @@
 
 namespace eng {
 
+class Asset;
+using AssetTest = bool (*)(const Asset&);
+
 class Asset : public std::enable_shared_from_this<Asset> {
 public:
     Asset();
@@ -36,6 +39,10 @@ public:
     // The live asset with that serial, or null.
     static std::shared_ptr<Asset> FindLive(std::uint64_t serial);
 
+    // Another asset that the same file also gives, for typed loads that this one does not pass
+    // (a picture file is also a sprite); null when there is none.
+    virtual std::shared_ptr<Asset> Companion(AssetTest /*test*/) { return nullptr; }
+
 private:
     std::string name_;
     std::string path_;
@@ -44,8 +51,6 @@ private:
 };
 
 // An asset test used by loads that ask for one type among the files of a path.
-using AssetTest = bool (*)(const Asset&);
-
 template <class T>
 bool IsAssetOf(const Asset& asset) {
     if constexpr (std::is_same_v<T, Asset>) {

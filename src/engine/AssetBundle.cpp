@@ -121,6 +121,7 @@ std::shared_ptr<Asset> AssetBundle::FindOwn(std::string_view name, AssetTest tes
         for (auto& entry : list) {
             auto asset = ResourceStore::LoadEntry(entry, path, self, false);
             if (asset && test(*asset)) return asset;
+            if (auto companion = asset ? asset->Companion(test) : nullptr) return companion;
         }
         return nullptr;
     };

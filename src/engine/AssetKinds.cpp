@@ -22,14 +22,14 @@ std::shared_ptr<Asset> LoadText(const AssetSource& source) {
     return std::make_shared<TextAsset>(std::move(*text));
 }
 
-std::shared_ptr<Asset> LoadPng(const AssetSource& source) {
+std::shared_ptr<Asset> LoadPicture(const AssetSource& source) {
     auto bytes = ContentFiles::ReadText(source.file);
     if (!bytes) {
         Console::LogError(source.displayName + ": cannot be read");
         return nullptr;
     }
     std::string error;
-    auto texture = Texture2D::DecodePng(*bytes, &error);
+    auto texture = Texture2D::Decode(*bytes, &error);
     if (!texture) Console::LogError(source.displayName + ": " + error);
     return texture;
 }
@@ -41,7 +41,7 @@ struct Table {
         for (const char* ending : {".txt", ".json", ".csv", ".bytes"}) kinds.push_back({ending, LoadText});
         kinds.push_back({".asset.json", DataAssetLoader::Load});
         kinds.push_back({".tmpl.json", ObjectTemplate::Load});
-        kinds.push_back({".png", LoadPng});
+        for (const char* ending : {".png", ".jpg", ".jpeg"}) kinds.push_back({ending, LoadPicture});
     }
 };
 

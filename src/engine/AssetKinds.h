@@ -1,7 +1,8 @@
 #pragma once
 // The kinds of asset files, by the end of their names: ".txt", ".json", ".csv" and ".bytes" are
-// text assets, ".asset.json" data assets, ".tmpl.json" object templates, ".png" textures. Later
-// subsystems add theirs (clips, controllers, sounds, shape templates) here, at start-up. The
+// text assets, ".asset.json" data assets, ".tmpl.json" object templates, ".png", ".jpg" and
+// ".jpeg" textures (and their whole-texture sprites). Later subsystems add theirs (clips,
+// controllers, sounds, materials, meshes, shape templates) here, at start-up. The
 // longest matching ending decides: "a.tmpl.json" is a template, "a.json" a text asset.
 #include <filesystem>
 #include <functional>

@@ -4,7 +4,8 @@
 #include "engine/DataAsset.h"
 #include "engine/anim/RegisterAnim.h"
 #include "engine/audio/RegisterAudio.h"
-#include "engine/gfx/Camera.h"
+#include "engine/gfx/RegisterGfx.h"
+#include "engine/phys/RegisterPhys.h"
 #include "engine/ui/Canvas.h"
 #include "meta/Registry.h"
 #include "meta/TypeBuilder.h"
@@ -16,11 +17,12 @@ void RegisterEngine(meta::Registry& registry) {
     registry.Type<Behaviour>().Base<Component>();
     registry.Type<Asset>();
     registry.Type<DataAsset>().Base<Asset>();
-    registry.Type<Camera>().Base<Component>();
     registry.Type<Canvas>().Base<Component>();
     registry.Type<CanvasGroup>().Base<Component>();
     RegisterAnim(registry);
     RegisterAudio(registry);
+    RegisterGfx(registry);
+    RegisterPhys(registry);
 }
 
 }  // namespace eng

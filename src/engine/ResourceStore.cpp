@@ -86,6 +86,7 @@ std::shared_ptr<Asset> ResourceStore::Find(std::string_view path, AssetTest test
     for (auto& entry : *entries) {
         auto asset = LoadEntry(entry, *clean, {}, true);
         if (asset && test(*asset)) return asset;
+        if (auto companion = asset ? asset->Companion(test) : nullptr) return companion;
     }
     return nullptr;
 }

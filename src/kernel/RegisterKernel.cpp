@@ -1,10 +1,12 @@
 #include "kernel/RegisterKernel.h"
 
+#include "engine/EngineJson.h"
 #include "kernel/app/GameApplication.h"
 #include "kernel/app/GameIdentity.h"
 #include "kernel/app/GameProperties.h"
 #include "kernel/app/GameInitializer.h"
 #include "kernel/app/GameStateModel.h"
+#include "kernel/app/SplashScreen.h"
 #include "kernel/app/ZarnSettingsData.h"
 #include "kernel/commands/RegisterCommands.h"
 #include "kernel/managers/EngineAssetManager.h"
@@ -28,6 +30,7 @@ void RegisterKernel(meta::Registry& registry) {
     RegisterTasks(registry);
     registry.Type<GameApplication>().Base<TaskFactory>().Implements<IGameApplication, ISceneController>();
     registry.Type<GameInitializer>().Base<eng::Behaviour>();
+    registry.Type<SplashScreen>().Base<TaskQueue>().Implements<ISplashScreen>();
     registry.Type<Module>().Base<TaskFactory>().Implements<IModule>();
     registry.Type<FrameService>().Base<eng::Behaviour>().Implements<IService>();
     registry.Type<ZarnSettingsData>().Base<eng::DataAsset>();

@@ -8,7 +8,9 @@
 #include "app/Game.h"
 #include "engine/App.h"
 #include "engine/Prefs.h"
+#include "engine/Resources.h"
 #include "engine/SceneManager.h"
+#include "engine/World.h"
 #include "engine/test/ConsoleCapture.h"
 #include "engine/test/TestContent.h"
 #include "engine/test/TestEngine.h"
@@ -17,6 +19,7 @@
 #include "kernel/app/GameApplication.h"
 #include "kernel/app/GameInitializer.h"
 #include "kernel/contexts/ContextRoot.h"
+#include "kernel/app/SplashScreen.h"
 #include "kernel/managers/EngineAssetManager.h"
 #include "kernel/managers/EngineSceneManager.h"
 #include "kernel/modules/Module.h"
@@ -218,7 +221,8 @@ TEST_F(BootTest, ShippedContentBootsThroughTheStartSequenceOnEachPlatform) {
         eng::test::TestEngine engine(options);
         eng::App::SetDebugBuild(true);
         app::StartGame();
-        ASSERT_TRUE(engine.RunUntil([] { return eng::SceneManager::GetActiveScene()->Name() == "CoverPage"; }, 60));
+        // The splash (1 s, then a 2 s blend) holds the opening scene back.
+        ASSERT_TRUE(engine.RunUntil([] { return eng::SceneManager::GetActiveScene()->Name() == "CoverPage"; }, 200));
         EXPECT_TRUE(std::filesystem::exists(engine.DataPath() / "DB" / "game.db"));
         EXPECT_TRUE(log.Contains("successfully done with module GameDbInitializer (Done); 0 modules remaining"));
         // The real publishing providers come from the data; the rest get their null providers.
@@ -239,6 +243,19 @@ TEST_F(BootTest, ShippedContentBootsThroughTheStartSequenceOnEachPlatform) {
     }
 }
 
+TEST_F(BootTest, TheSplashShowsItsPictureThroughItsOwnCameraWhileTheKernelStarts) {
+    eng::test::TestEngine engine(GLIMMER_CONTENT_DIR);
+    app::StartGame();
+    engine.RunFrames(10);
+    EXPECT_EQ(ActiveScene(), "Bootstrap");
+    auto* splash = eng::World::Current().FindObjectOfType<kernel::SplashScreen>();
+    ASSERT_NE(splash, nullptr);
+    EXPECT_EQ(splash->Owner()->GetComponent<eng::SpriteRenderer>()->sprite, eng::Resources::Load<eng::Sprite>("Framework/Splash/logo"));
+    EXPECT_EQ(splash->GetCamera()->Owner()->Name(), "Splash_Camera");
+    ASSERT_NE(splash->Processor(), nullptr);
+    EXPECT_FALSE(splash->IsDone());
+}
+
 TEST_F(BootTest, StagesRunInOrderAndTheOpeningSceneFollowsInitDone) {
     BootContent content(Children({Module("early", "test::EarlyModule", -3),
                                   Module("failing", "test::FailingModule", 0, R"(, "fails": true)"),
@@ -249,7 +266,8 @@ TEST_F(BootTest, StagesRunInOrderAndTheOpeningSceneFollowsInitDone) {
     app::StartGame();
     engine.RunFrames(1);
     kernel::GameApplication::InitDone.Subscribe([&] { ++initDone; });
-    ASSERT_TRUE(engine.RunUntil([] { return eng::SceneManager::GetActiveScene()->Name() == "CoverPage"; }, 60));
+    // The splash (1 s, then a 2 s blend) holds the opening scene back.
+        ASSERT_TRUE(engine.RunUntil([] { return eng::SceneManager::GetActiveScene()->Name() == "CoverPage"; }, 200));
     EXPECT_EQ(initDone, 1);
     EXPECT_EQ(initialised, (std::vector<std::string>{"early", "failing", "zero", "ready"}));
     EXPECT_TRUE(log.Contains("failed with module FailingModule (Exception)"));
@@ -334,7 +352,8 @@ TEST_F(BootTest, WithASplashScreenTheOpeningSceneFollowsItsDone) {
         eng::test::TestEngine engine(content.Path());
         splashQueue.clear();
         app::StartGame();
-        ASSERT_TRUE(engine.RunUntil([] { return eng::SceneManager::GetActiveScene()->Name() == "CoverPage"; }, 60));
+        // The splash (1 s, then a 2 s blend) holds the opening scene back.
+        ASSERT_TRUE(engine.RunUntil([] { return eng::SceneManager::GetActiveScene()->Name() == "CoverPage"; }, 200));
         EXPECT_TRUE(log.Contains("GameApplication.Instance.SceneManager ==EngineSceneManager"));
         EXPECT_EQ(splashQueue, std::vector<std::string>{"Build Game Application"});
         log.Clear();

@@ -139,7 +139,7 @@ TEST_F(ResourcesTest, PngFilesAreTextures) {
     ASSERT_TRUE(dot);
     EXPECT_EQ(dot->Width(), 2);
     EXPECT_EQ(dot->Height(), 1);
-    EXPECT_EQ(dot->Pixels(), (std::vector<std::uint8_t>{255, 0, 0, 255, 0, 255, 0, 128}));
+    EXPECT_EQ(dot->GetPixels32(), (std::vector<eng::Color32>{{255, 0, 0, 255}, {0, 255, 0, 128}}));
 }
 
 TEST_F(ResourcesTest, AsynchronousLoadsAndUnloadingUnusedAssetsFinishInTheNextFrame) {

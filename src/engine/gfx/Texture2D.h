@@ -1,33 +1,102 @@
 #pragma once
-// A picture in memory: width x height pixels of 8-bit RGBA, rows from the top. Loaded from PNG
-// files of the content, or made by code.
+// A picture in memory that code reads and writes: width x height pixels, row 0 at the bottom,
+// kept at 8 bits per channel whatever the format (half and float formats are accepted and held
+// at that precision; RGB24 keeps every alpha at 255). Loaded from PNG or JPEG files of the
+// content, decoded from bytes, or made by code. No mipmaps are kept.
+//
+// Reads and writes outside the texture, arrays of the wrong size and access to a texture that was
+// made unreadable are errors: they are logged and change nothing.
 #include <cstdint>
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/Asset.h"
+#include "engine/Geometry.h"
 
 namespace eng {
 
+class Sprite;
+
+enum class TextureFormat {
+    Alpha8 = 1,
+    RGB24 = 3,
+    RGBA32 = 4,
+    ARGB32 = 5,
+    RGBAHalf = 17,
+    RGBAFloat = 20
+};
+enum class TextureWrapMode { Repeat = 0, Clamp = 1 };
+
+const char* TextureFormatName(TextureFormat format);
+
 class Texture2D : public Asset {
 public:
-    Texture2D(int width, int height);
+    // Sides are kept within 1..8192 pixels.
+    Texture2D(int width, int height, TextureFormat format = TextureFormat::RGBA32,
+              bool mipChain = false);
 
     int Width() const { return width_; }
     int Height() const { return height_; }
-    // Width x height x 4 bytes, RGBA, row by row from the top.
-    const std::vector<std::uint8_t>& Pixels() const { return pixels_; }
-    std::vector<std::uint8_t>& Pixels() { return pixels_; }
+    TextureFormat Format() const { return format_; }
+    int MipmapCount() const { return 1; }
+    bool IsReadable() const { return readable_; }
+    TextureWrapMode wrapMode = TextureWrapMode::Repeat;
 
-    // Decodes a PNG file's bytes; null with `error` set when they are not a readable PNG.
-    static std::shared_ptr<Texture2D> DecodePng(std::string_view bytes, std::string* error);
+    std::optional<Color> GetPixel(int x, int y) const;
+    // The colour between the four nearest pixel centres of the texture coordinate (u, v), by the
+    // wrap mode beyond the edges; clear for an unreadable texture.
+    Color GetPixelBilinear(float u, float v) const;
+    // Row by row from the bottom; empty for an unreadable texture.
+    std::vector<Color> GetPixels() const;
+    std::vector<Color32> GetPixels32() const;
+
+    [[nodiscard]] bool SetPixel(int x, int y, Color color);
+    // The whole texture, width x height colours from the bottom row up.
+    [[nodiscard]] bool SetPixels(const std::vector<Color>& colors);
+    // A block of the texture; the block must lie inside it.
+    [[nodiscard]] bool SetPixels(int x, int y, int blockWidth, int blockHeight,
+                                 const std::vector<Color>& colors);
+    [[nodiscard]] bool SetPixels32(const std::vector<Color32>& colors);
+    // Hands the pixels to the picture (nothing to do headless); makeNoLongerReadable ends CPU
+    // access.
+    void Apply(bool updateMipmaps = true, bool makeNoLongerReadable = false);
+
+    // Copies a rectangle of the active render target to (destX, destY) of this texture.
+    [[nodiscard]] bool ReadPixels(Rect source, int destX, int destY);
+
+    // Replaces size and pixels with those of PNG or JPEG bytes; on failure `error` says why and
+    // the texture is unchanged.
+    [[nodiscard]] bool LoadImage(std::string_view bytes, std::string* error = nullptr);
+    // A new texture from PNG or JPEG bytes, or null with `error` set.
+    static std::shared_ptr<Texture2D> Decode(std::string_view bytes, std::string* error);
+    // The encoded file's bytes; empty (after logging) for an unreadable texture.
+    std::string EncodeToPNG() const;
+    // Quality is clamped to 1..100; the alpha channel is dropped.
+    std::string EncodeToJPG(int quality = 75) const;
+    // Writes the encoding to a file atomically: on failure the previous file stays whole.
+    [[nodiscard]] bool SavePng(const std::filesystem::path& file) const;
+    [[nodiscard]] bool SaveJpg(const std::filesystem::path& file, int quality = 75) const;
+
+    // The sprite that covers the whole texture (a typed sprite load of a picture file gives it).
+    std::shared_ptr<Sprite> WholeSprite();
+    std::shared_ptr<Asset> Companion(AssetTest test) override;
 
 private:
+    bool CheckReadable(const char* operation) const;
+    bool Inside(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
+    void Store(size_t index, Color32 color);
+    Color32 Texel(int x, int y) const;
+
     int width_;
     int height_;
-    std::vector<std::uint8_t> pixels_;
+    TextureFormat format_;
+    bool readable_ = true;
+    std::vector<std::uint8_t> pixels_;  // RGBA, row 0 at the bottom
+    std::weak_ptr<Sprite> wholeSprite_;
 };
 
 }  // namespace eng

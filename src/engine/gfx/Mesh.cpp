@@ -1,0 +1,105 @@
+#include "engine/gfx/Mesh.h"
+
+#include "engine/Console.h"
+#include "engine/ContentFileContext.h"
+#include "engine/EngineJson.h"
+
+namespace eng {
+
+namespace {
+
+struct MeshFile {
+    std::vector<Vector3> vertices;
+    std::vector<int> triangles;
+    std::vector<Vector2> uv;
+    std::vector<Vector2> uv2;
+    std::vector<std::string> blendShapes;
+    template <class V>
+    void Fields(V& v) {
+        v("vertices", vertices);
+        v("triangles", triangles);
+        v("uv", uv);
+        v("uv2", uv2);
+        v("blendShapes", blendShapes);
+    }
+};
+
+}  // namespace
+
+std::shared_ptr<Mesh> Mesh::Clone() const {
+    auto copy = std::make_shared<Mesh>();
+    copy->SetName(Name());
+    copy->CopyFrom(*this);
+    return copy;
+}
+
+void Mesh::CopyFrom(const Mesh& other) {
+    if (&other == this) return;
+    vertices_ = other.vertices_;
+    triangles_ = other.triangles_;
+    uv_ = other.uv_;
+    uv2_ = other.uv2_;
+    blendShapeNames_ = other.blendShapeNames_;
+    bounds_ = other.bounds_;
+    ++version_;
+}
+
+std::shared_ptr<Asset> Mesh::Load(const AssetSource& source) {
+    const auto json = ReadContentJson(source);
+    if (!json) return nullptr;
+    ContentFileContext context(source);
+    MeshFile file;
+    meta::ReadFields(*json, file, context);
+    if (context.Failed()) return nullptr;
+    auto mesh = std::make_shared<Mesh>();
+    mesh->SetVertices(std::move(file.vertices));
+    if (!mesh->SetTriangles(std::move(file.triangles))) {
+        Console::LogError(source.displayName + ": triangles do not fit the vertices");
+        return nullptr;
+    }
+    mesh->SetUv(std::move(file.uv));
+    mesh->SetUv2(std::move(file.uv2));
+    for (auto& name : file.blendShapes) mesh->AddBlendShape(std::move(name));
+    return mesh;
+}
+
+void Mesh::SetVertices(std::vector<Vector3> vertices) {
+    vertices_ = std::move(vertices);
+    RecalculateBounds();
+}
+
+bool Mesh::SetTriangles(std::vector<int> triangles) {
+    bool whole = triangles.size() % 3 == 0;
+    for (int index : triangles) whole = whole && index >= 0 && index < VertexCount();
+    if (!whole) {
+        Console::LogError("Mesh '" + Name() + "': triangles must be whole and index the vertices");
+        return false;
+    }
+    triangles_ = std::move(triangles);
+    RecalculateBounds();
+    return true;
+}
+
+std::string Mesh::GetBlendShapeName(int index) const {
+    return index >= 0 && index < BlendShapeCount() ? blendShapeNames_[static_cast<size_t>(index)]
+                                                   : std::string();
+}
+
+int Mesh::GetBlendShapeIndex(const std::string& name) const {
+    for (int i = 0; i < BlendShapeCount(); ++i) {
+        if (blendShapeNames_[static_cast<size_t>(i)] == name) return i;
+    }
+    return -1;
+}
+
+void Mesh::RecalculateBounds() {
+    ++version_;
+    if (vertices_.empty()) {
+        bounds_ = {};
+        return;
+    }
+    bounds_ = {vertices_.front(), {}};
+    for (const Vector3& v : vertices_) bounds_.Encapsulate(v);
+}
+
+}  // namespace eng

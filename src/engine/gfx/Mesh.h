@@ -1,0 +1,67 @@
+#pragma once
+// Triangles over vertices, with up to two sets of texture coordinates and the names of its blend
+// shapes. Made by code or loaded from a ".mesh.json" file:
+//   {"vertices": [[0, 0, 0], [1, 0, 0], [0, 1, 0]], "triangles": [0, 1, 2],
+//    "uv": [[0, 0], [1, 0], [0, 1]], "uv2": [...], "blendShapes": ["smile"]}
+// Setting vertices or triangles recalculates the bounds.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Asset.h"
+#include "engine/AssetKinds.h"
+#include "engine/Geometry.h"
+
+namespace eng {
+
+class Mesh : public Asset {
+public:
+    Mesh() = default;
+    // A copy of the geometry, for baking.
+    std::shared_ptr<Mesh> Clone() const;
+    // Takes the other mesh's geometry and shapes.
+    void CopyFrom(const Mesh& other);
+    static std::shared_ptr<Asset> Load(const AssetSource& source);
+
+    const std::vector<Vector3>& Vertices() const { return vertices_; }
+    void SetVertices(std::vector<Vector3> vertices);
+    int VertexCount() const { return static_cast<int>(vertices_.size()); }
+    // Three vertex indices per triangle; a list that is not whole triangles or points past the
+    // vertices is refused with an error.
+    const std::vector<int>& Triangles() const { return triangles_; }
+    [[nodiscard]] bool SetTriangles(std::vector<int> triangles);
+    const std::vector<Vector2>& Uv() const { return uv_; }
+    void SetUv(std::vector<Vector2> uv) {
+        uv_ = std::move(uv);
+        ++version_;
+    }
+    const std::vector<Vector2>& Uv2() const { return uv2_; }
+    void SetUv2(std::vector<Vector2> uv2) {
+        uv2_ = std::move(uv2);
+        ++version_;
+    }
+
+    int BlendShapeCount() const { return static_cast<int>(blendShapeNames_.size()); }
+    // Empty for an index outside the shapes.
+    std::string GetBlendShapeName(int index) const;
+    // The index of the named shape, or -1.
+    int GetBlendShapeIndex(const std::string& name) const;
+    void AddBlendShape(std::string name) { blendShapeNames_.push_back(std::move(name)); }
+
+    Bounds GetBounds() const { return bounds_; }
+    void RecalculateBounds();
+    // Changes with every edit, so that what is built from a mesh knows to build again.
+    std::uint64_t Version() const { return version_; }
+
+private:
+    std::vector<Vector3> vertices_;
+    std::vector<int> triangles_;
+    std::vector<Vector2> uv_;
+    std::vector<Vector2> uv2_;
+    std::vector<std::string> blendShapeNames_;
+    Bounds bounds_;
+    std::uint64_t version_ = 0;
+};
+
+}  // namespace eng

@@ -1,0 +1,63 @@
+#include "engine/gfx/RenderTarget.h"
+
+#include <algorithm>
+
+#include "engine/gfx/Camera.h"
+
+namespace eng {
+
+namespace {
+std::shared_ptr<RenderTarget>& ActiveTarget() {
+    static std::shared_ptr<RenderTarget> active;
+    return active;
+}
+}  // namespace
+
+RenderTarget::RenderTarget(int width, int height, int depth, RenderTargetFormat format,
+                           int antiAliasing)
+    : width_(std::max(1, width)),
+      height_(std::max(1, height)),
+      depth_(depth),
+      format_(format),
+      antiAliasing_(std::max(1, antiAliasing)),
+      pixels_(static_cast<size_t>(width_) * height_, Color::Clear()) {}
+
+std::shared_ptr<RenderTarget> RenderTarget::GetTemporary(int width, int height, int depth,
+                                                         RenderTargetFormat format,
+                                                         int antiAliasing) {
+    return std::make_shared<RenderTarget>(width, height, depth, format, antiAliasing);
+}
+
+void RenderTarget::ReleaseTemporary(const std::shared_ptr<RenderTarget>& target) {
+    if (!target) return;
+    if (ActiveTarget() == target) ActiveTarget().reset();
+    target->released_ = true;
+    target->pixels_.assign(static_cast<size_t>(target->width_) * target->height_, Color::Clear());
+}
+
+const std::shared_ptr<RenderTarget>& RenderTarget::Active() { return ActiveTarget(); }
+
+void RenderTarget::SetActive(std::shared_ptr<RenderTarget> target) {
+    ActiveTarget() = std::move(target);
+}
+
+void RenderTarget::Fill(int x, int y, int width, int height, Color color) {
+    const int x0 = std::max(0, x), y0 = std::max(0, y);
+    const int x1 = std::min(width_, x + width), y1 = std::min(height_, y + height);
+    for (int row = y0; row < y1; ++row) {
+        std::fill(pixels_.begin() + static_cast<std::ptrdiff_t>(row) * width_ + x0,
+                  pixels_.begin() + static_cast<std::ptrdiff_t>(row) * width_ + x1, color);
+    }
+}
+
+void RenderTarget::Resolve() {
+    std::vector<Camera*> drawing;
+    for (Camera* camera : Camera::AllEnabled()) {
+        if (camera->TargetTexture().get() == this) drawing.push_back(camera);
+    }
+    std::stable_sort(drawing.begin(), drawing.end(),
+                     [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    for (Camera* camera : drawing) camera->Render();
+}
+
+}  // namespace eng

@@ -1,0 +1,60 @@
+#pragma once
+// An off-screen picture that cameras render into and textures read back from. Its pixels are
+// float colours, rows from the bottom. Cameras that have it as their target fill it every frame;
+// headless, that fill is pending and is written when the target is read.
+//
+//   auto target = RenderTarget::GetTemporary(640, 360, 24);
+//   camera->SetTargetTexture(target);
+//   camera->Render();
+//   RenderTarget::SetActive(target);   // the source of Texture2D::ReadPixels
+#include <memory>
+#include <vector>
+
+#include "engine/Asset.h"
+#include "engine/Math.h"
+
+namespace eng {
+
+enum class RenderTargetFormat { ARGB32 = 0, Depth = 1, ARGBHalf = 2, ARGBFloat = 11 };
+
+class RenderTarget : public Asset {
+public:
+    RenderTarget(int width, int height, int depth,
+                 RenderTargetFormat format = RenderTargetFormat::ARGB32, int antiAliasing = 1);
+
+    // A target for a short use; hand it back with ReleaseTemporary.
+    static std::shared_ptr<RenderTarget> GetTemporary(
+        int width, int height, int depth = 0,
+        RenderTargetFormat format = RenderTargetFormat::ARGB32, int antiAliasing = 1);
+    // Forgets the target: it is no longer the active one, and its pixels are freed.
+    static void ReleaseTemporary(const std::shared_ptr<RenderTarget>& target);
+
+    // The read source of Texture2D::ReadPixels; null reads from nothing.
+    static const std::shared_ptr<RenderTarget>& Active();
+    static void SetActive(std::shared_ptr<RenderTarget> target);
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    int Depth() const { return depth_; }
+    RenderTargetFormat Format() const { return format_; }
+    int AntiAliasing() const { return antiAliasing_; }
+    bool IsReleased() const { return released_; }
+
+    // Fills the pixels of a rectangle, clipped to the target.
+    void Fill(int x, int y, int width, int height, Color color);
+    // Writes the pending frame of the enabled cameras drawing into the target, in depth order.
+    void Resolve();
+    // The colour at a pixel inside the target, as last written.
+    Color Pixel(int x, int y) const { return pixels_[static_cast<size_t>(y) * width_ + x]; }
+
+private:
+    int width_;
+    int height_;
+    int depth_;
+    RenderTargetFormat format_;
+    int antiAliasing_;
+    bool released_ = false;
+    std::vector<Color> pixels_;
+};
+
+}  // namespace eng

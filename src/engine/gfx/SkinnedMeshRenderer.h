@@ -1,0 +1,45 @@
+#pragma once
+// Draws a mesh bent by a skeleton of bone objects and weighted blend shapes. Headless, nothing
+// deforms: baking gives a copy of the shared mesh.
+#include <memory>
+#include <vector>
+
+#include "engine/Ref.h"
+#include "engine/SceneObject.h"
+#include "engine/gfx/Mesh.h"
+#include "engine/gfx/Renderer.h"
+
+namespace eng {
+
+class SkinnedMeshRenderer : public Renderer {
+public:
+    std::shared_ptr<Mesh> sharedMesh;
+    std::vector<Ref<SceneObject>> bones;
+    Ref<SceneObject> rootBone;
+    bool updateWhenOffscreen = false;
+
+    template <class V>
+    void Fields(V& v) {
+        Renderer::Fields(v);
+        v("sharedMesh", sharedMesh);
+        v("bones", bones);
+        v("rootBone", rootBone);
+        v("updateWhenOffscreen", updateWhenOffscreen);
+    }
+
+    // The weight of the shared mesh's blend shape at `index`; 0 (with an error logged) for an
+    // index the mesh does not have.
+    float GetBlendShapeWeight(int index) const;
+    void SetBlendShapeWeight(int index, float weight);
+    // Writes the current pose into `mesh`.
+    void BakeMesh(Mesh& mesh) const;
+
+protected:
+    Bounds LocalBounds() const override { return sharedMesh ? sharedMesh->GetBounds() : Bounds{}; }
+
+private:
+    bool CheckShape(int index) const;
+    std::vector<float> weights_;
+};
+
+}  // namespace eng
