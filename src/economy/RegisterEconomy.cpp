@@ -7,6 +7,7 @@
 #include "economy/models/InventoryStateModel.h"
 #include "economy/models/ItemConfigModel.h"
 #include "economy/models/ItemGroupConfigModel.h"
+#include "economy/models/ProgressStateData.h"
 #include "economy/restrictions/RestrictionVerifier.h"
 #include "economy/store/CollectGameElementsCommand.h"
 #include "economy/store/CurrencyChangeCommands.h"
@@ -22,6 +23,7 @@ void RegisterEconomy(meta::Registry& registry) {
     registry.Type<CurrencyStateData>().Implements<data::IStateData>();
     registry.Type<ItemData>();
     registry.Type<InventoryStateData>().Implements<data::IStateData>();
+    registry.Type<ProgressStateData>().Implements<data::IStateData>();
     registry.Type<ItemConfigData>().Implements<data::IConfigData>();
     registry.Type<ItemGroupConfigData>().Implements<data::IConfigData>();
     registry.Type<CategoryConfigData>().Implements<data::IConfigData>();

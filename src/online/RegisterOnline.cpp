@@ -11,11 +11,62 @@
 #include "online/connection/ServerErrorData.h"
 #include "online/handshake/GameConnector.h"
 #include "online/network/NetworkCheck.h"
+#include "online/social/HandleSocialServerVerificationCompleteCommand.h"
+#include "online/social/RelationshipScoreStateModel.h"
+#include "online/social/RelationshipStateModel.h"
+#include "online/social/ReportMaxProgressCommand.h"
+#include "online/social/SocialNetworkAppRequestResultCommand.h"
+#include "online/social/SocialNetworkAuthenticateCommand.h"
+#include "online/social/SocialNetworkUserEmailReadyCommand.h"
+#include "online/social/SocialService.h"
+#include "online/social/SocialServiceAuthenticateCommand.h"
+#include "online/social/SocialServiceEvents.h"
+#include "online/social/SocialSignals.h"
+#include "online/social/SocialStateModel.h"
+#include "online/social/SocialSync.h"
 #include "online/sync/ModelSyncService.h"
 #include "online/sync/ServerTime.h"
 #include "online/sync/SyncTypes.h"
 
 namespace online {
+
+namespace {
+void RegisterSocial(meta::Registry& registry) {
+    registry.Type<SocialNetworkData>();
+    registry.Type<SocialStateData>().Implements<data::IStateData>();
+    registry.Type<ScoreData>();
+    registry.Type<RelationshipStateData>().Implements<data::ISharedData>();
+    registry.Type<RelationshipScoreStateData>().Implements<data::ISharedData>();
+    registry.Type<SocialStateModel>();
+    registry.Type<RelationshipStateModel>();
+    registry.Type<RelationshipScoreStateModel>();
+    registry.Type<SocialService>().Implements<kernel::ISocialService>();
+    registry.Type<SocialServiceEvents>();
+    registry.Type<SocialSync>().Implements<ISocialSync>();
+    registry.Type<SocialServiceAuthenticateCommand>();
+    registry.Type<SocialNetworkAuthenticateCommand>();
+    registry.Type<SocialNetworkUserEmailReadyCommand>();
+    registry.Type<SocialNetworkAppRequestResultCommand>();
+    registry.Type<HandleSocialServerVerificationCompleteCommand>();
+    registry.Type<ReportMaxProgressCommand>();
+    registry.Type<SocialServiceAuthenticateSignal>();
+    registry.Type<SocialSyncStartedSignal>();
+    registry.Type<SocialSyncCompletedSignal>();
+    registry.Type<SocialNetworkServerVerificationCompleteSignal>();
+    registry.Type<SocialImageReadySignal>();
+    registry.Type<ServerResponseSignal>();
+    registry.Type<SocialNetworkInitSignal>();
+    registry.Type<SocialNetworkLoginCompletedSignal>();
+    registry.Type<SocialNetworkPhotoSignal>();
+    registry.Type<SocialNetworkAppRequestSignal>();
+    registry.Type<SocialNetworkUserNameReadySignal>();
+    registry.Type<SocialNetworkUserEmailReadySignal>();
+    registry.Type<SocialProgressUpdatedSignal>();
+    registry.Type<ReportSocialProgressSignal>();
+    registry.Type<RelationshipsUpdateSignal>();
+    registry.Type<RelationshipsScoresUpdateSignal>();
+}
+}  // namespace
 
 void RegisterOnline(meta::Registry& registry) {
     registry.Type<ConnectionHandler>();
@@ -35,6 +86,7 @@ void RegisterOnline(meta::Registry& registry) {
     registry.Type<Base64Data>();
     registry.Type<SocialConnectData>();
     registry.Type<NewSocialPlayerData>();
+    RegisterSocial(registry);
 }
 
 }  // namespace online

@@ -212,7 +212,8 @@ TEST_F(ConnectionHandlerTest, ValuesAreEscapedSoTheyCannotAddSegmentsOrParameter
         log[0].query,
         "type=Facebook&id=a%2Fb%3Fc%26d%3De&socialToken=social-secret-9%26x%3D1&playerName=Jane+Doe"
         "&playerEmail=j%40x.org&playerImage=");
-    EXPECT_EQ(Lines("socialToken=***&playerName=Jane+Doe"), 1);
+    EXPECT_EQ(Lines("socialToken=***&playerName=Jane+Doe&playerEmail=***&"), 1);
+    EXPECT_EQ(Lines("j%40x.org"), 0);
     ExpectNoSecretLogged();
 
     server.ClearLog();

@@ -228,7 +228,7 @@ std::optional<ConnectionHandler::Plan> ConnectionHandler::MakePlan(
                 .Query("id", social.userId)
                 .Query("socialToken", social.userToken, true)
                 .Query("playerName", social.userName)
-                .Query("playerEmail", social.email)
+                .Query("playerEmail", social.email, true)
                 .Query("playerImage", social.photoUrl);
             if (social.firstTimeConnect) {
                 plan.body = BodyKind::Marker;

@@ -4,7 +4,8 @@
 // exchange, retries the transient failures (at most MaxRequestRetries attempts, RequestFailWaitTime
 // of game time apart) and calls its caller back once with the outcome and the answer text.
 // Nothing is thrown to the caller. Every exchange has a time-out (RequestTimeout), so a silent
-// server ends as a failed outcome. The login token and the social token never reach a log line.
+// server ends as a failed outcome. The login token, the social token and the player's e-mail
+// address never reach a log line.
 //
 // One handler carries one request at a time: it keeps one header table, one last outcome and one
 // last answer text. Callers that need requests in parallel use separate handlers. A handler must

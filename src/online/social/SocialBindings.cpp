@@ -1,0 +1,59 @@
+#include "online/social/SocialBindings.h"
+
+#include "online/social/HandleSocialServerVerificationCompleteCommand.h"
+#include "online/social/RelationshipScoreStateModel.h"
+#include "online/social/RelationshipStateModel.h"
+#include "online/social/SocialNetworkAppRequestResultCommand.h"
+#include "online/social/SocialNetworkAuthenticateCommand.h"
+#include "online/social/SocialNetworkUserEmailReadyCommand.h"
+#include "online/social/SocialServiceAuthenticateCommand.h"
+#include "online/social/SocialServiceEvents.h"
+#include "online/social/SocialSignals.h"
+#include "online/social/SocialStateModel.h"
+#include "online/social/SocialSync.h"
+
+namespace online {
+
+namespace {
+template <class... T>
+void Shared(ioc::InjectionBinder& binder) {
+    (binder.Bind<T>().ToSingleton().CrossContext(), ...);
+}
+}  // namespace
+
+void BindSocialService(ioc::Context& context) {
+    auto& binder = context.Injection();
+    Shared<SocialServiceAuthenticateSignal>(binder);
+    context.Commands()
+        .Bind<SocialServiceAuthenticateSignal>()
+        .To<SocialServiceAuthenticateCommand>();
+    Shared<SocialServiceEvents, SocialSyncStartedSignal, SocialSyncCompletedSignal,
+           ReportSocialProgressSignal, RelationshipsScoresUpdateSignal, RelationshipsUpdateSignal>(
+        binder);
+}
+
+void BindSocialNetworkService(ioc::Context& context) {
+    Shared<SocialNetworkInitSignal, SocialNetworkLoginCompletedSignal, SocialNetworkPhotoSignal,
+           SocialNetworkAppRequestSignal, SocialNetworkUserNameReadySignal,
+           SocialNetworkServerVerificationCompleteSignal, SocialImageReadySignal,
+           SocialProgressUpdatedSignal>(context.Injection());
+    auto& commands = context.Commands();
+    commands.Bind<SocialNetworkLoginCompletedSignal>().To<SocialNetworkAuthenticateCommand>();
+    commands.Bind<SocialNetworkAppRequestSignal>().To<SocialNetworkAppRequestResultCommand>();
+    commands.Bind<SocialNetworkServerVerificationCompleteSignal>()
+        .To<HandleSocialServerVerificationCompleteCommand>();
+    commands.Bind<SocialNetworkUserEmailReadySignal>().To<SocialNetworkUserEmailReadyCommand>();
+}
+
+void BindSocialSync(ioc::InjectionBinder& binder) {
+    binder.Bind<ISocialSync, SocialSync>().To<SocialSync>().ToSingleton().CrossContext();
+    Shared<ServerResponseSignal>(binder);
+}
+
+void BindSocialStateModel(ioc::InjectionBinder& binder) { Shared<SocialStateModel>(binder); }
+
+void BindRelationshipModels(ioc::InjectionBinder& binder) {
+    Shared<RelationshipStateModel, RelationshipScoreStateModel>(binder);
+}
+
+}  // namespace online

@@ -1,0 +1,31 @@
+#pragma once
+// The social bindings in the main context, group by group, for the composition root to call at
+// the matching steps of its start (every row a cross-context singleton of its own class unless
+// said otherwise). They need the data store's bindings (IGameDB, the sync signals, the general
+// parameters), the model synchronisation and the engine logger in place before anything they bind
+// is first asked for. The platform games service itself (ISocialService -> SocialService) is bound
+// by the game context or the configuration's bindings.
+#include "platform/ioc/Context.h"
+
+namespace online {
+
+// Among the social service bindings: SocialServiceAuthenticateSignal with
+// SocialServiceAuthenticateCommand, SocialServiceEvents, SocialSyncStartedSignal,
+// SocialSyncCompletedSignal, ReportSocialProgressSignal, RelationshipsScoresUpdateSignal,
+// RelationshipsUpdateSignal.
+void BindSocialService(ioc::Context& context);
+// The social network bindings: SocialNetworkInitSignal, SocialNetworkLoginCompletedSignal,
+// SocialNetworkPhotoSignal, SocialNetworkAppRequestSignal, SocialNetworkUserNameReadySignal,
+// SocialNetworkServerVerificationCompleteSignal, SocialImageReadySignal,
+// SocialProgressUpdatedSignal; then the commands of the login, the app request, the verification
+// and of SocialNetworkUserEmailReadySignal, which becomes a singleton of this context only.
+void BindSocialNetworkService(ioc::Context& context);
+// Among the model sync bindings: ISocialSync and SocialSync, two keys, one sync; then
+// ServerResponseSignal.
+void BindSocialSync(ioc::InjectionBinder& binder);
+// Among the state models: SocialStateModel.
+void BindSocialStateModel(ioc::InjectionBinder& binder);
+// Among the state models, later: RelationshipStateModel, RelationshipScoreStateModel.
+void BindRelationshipModels(ioc::InjectionBinder& binder);
+
+}  // namespace online
