@@ -11,6 +11,7 @@
 #include "online/connection/ServerErrorData.h"
 #include "online/handshake/GameConnector.h"
 #include "online/network/NetworkCheck.h"
+#include "online/network/TickerClock.h"
 #include "online/social/HandleSocialServerVerificationCompleteCommand.h"
 #include "online/social/RelationshipScoreStateModel.h"
 #include "online/social/RelationshipStateModel.h"
@@ -73,6 +74,7 @@ void RegisterOnline(meta::Registry& registry) {
     registry.Type<ConfigurationService>();
     registry.Type<PlayerInfoService>();
     registry.Type<NetworkCheck>();
+    registry.Type<TickerClock>().Implements<kernel::ITickerClock>();
     registry.Type<ModelSyncService>().Implements<ISyncService>();
     registry.Type<ServerTime>().Implements<kernel::IGameClock>();
     registry.Type<GameConnector>().Base<kernel::Module>();

@@ -75,6 +75,7 @@ void InitCommand::InitBackButtonService() {
 void InitCommand::InitServicesAsync() { (void)notificationService->Initialize(); }
 
 ioc::Promise<> InitCommand::TryConnectToServer() {
+    if (modelSync) return modelSync->TryConnectToServer();
     ioc::Promise<> connected;
     connected.Resolve();
     return connected;

@@ -12,6 +12,7 @@
 #include "kernel/interfaces/ISocialServices.h"
 #include "kernel/signals/KernelSignals.h"
 #include "online/connection/ConfigurationService.h"
+#include "online/sync/ModelSyncService.h"
 #include "platform/ioc/Promise.h"
 #include "presentation/scenes/SceneManagerEvents.h"
 
@@ -24,6 +25,7 @@ public:
 
     std::shared_ptr<InitDoneSignal> initDoneSignal;
     std::shared_ptr<data::IGameDB> gameDB;
+    std::shared_ptr<online::ModelSyncService> modelSync;  // optional
     std::shared_ptr<ISocialService> socialService;
     std::shared_ptr<presentation::SceneManagerEvents> sceneManagerEvents;
     std::shared_ptr<ISocialNetworkService> socialNetworkService;
@@ -37,6 +39,7 @@ public:
         GameCommand::Inject(in);
         in(initDoneSignal);
         in(gameDB);
+        in.Optional(modelSync);
         in(socialService);
         in(sceneManagerEvents);
         in(socialNetworkService);
@@ -57,8 +60,8 @@ private:
     void InstantiateDebug();
     void InitBackButtonService();
     void InitServicesAsync();
-    // The model sync's connect promise. The online layer's sync service connects here; until one
-    // is bound the promise is resolved, as with sync type Off.
+    // The model sync's connect promise; resolved at once when no sync service is bound, as with
+    // sync type Off.
     ioc::Promise<> TryConnectToServer();
     void EndInitSequence();
 };

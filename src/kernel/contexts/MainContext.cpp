@@ -6,6 +6,7 @@
 #include "data/models/SyncSignals.h"
 #include "data/models/TextConfigModel.h"
 #include "data/models/ZARNConfigModel.h"
+#include "economy/EconomyBindings.h"
 #include "foundation/log/CoreLogger.h"
 #include "foundation/pool/ObjectPool.h"
 #include "kernel/app/GameApplication.h"
@@ -29,6 +30,11 @@
 #include "online/connection/ConnectionSignals.h"
 #include "online/connection/PlayerInfoService.h"
 #include "online/network/NetworkCheck.h"
+#include "online/network/TickerClock.h"
+#include "online/social/SocialBindings.h"
+#include "online/sync/ModelSyncService.h"
+#include "online/sync/ServerTime.h"
+#include "online/sync/SyncTypes.h"
 #include "presentation/PresentationSignals.h"
 #include "presentation/scenes/SceneManagerEvents.h"
 #include "publishing/yoxa/YOxaCoreInitializer.h"
@@ -108,6 +114,8 @@ void MainContext::BindServices() {
     Shared<IRoutineRunner>().To<RoutineRunner>();
     Shared<online::PlayerInfoService>();
     Shared<online::ConfigurationService>();
+    online::BindSocialService(*this);
+    online::BindSocialNetworkService(*this);
 }
 
 void MainContext::BindPublishingInterface() {
@@ -118,7 +126,7 @@ void MainContext::BindPublishingInterface() {
 
 void MainContext::BindSettings() {}
 
-void MainContext::BindStore() {}
+void MainContext::BindStore() { economy::BindStore(Injection()); }
 
 void MainContext::BindModels() {
     BindModelEvents();
@@ -128,12 +136,15 @@ void MainContext::BindModels() {
 }
 
 void MainContext::BindModelEvents() {
+    Shared<online::ModelSyncStartSignal>();
     Shared<online::ConnectionDisconnectedSignal>();
+    Shared<online::ModelSyncCompletedSignal>();
     Shared<data::SyncStatesSignal>();
     Shared<data::SyncConfigsSignal>();
     Shared<data::SyncSharedStateSignal>();
     Shared<online::ConnectionAllowUserToSwitchUserSignal>();
     Singleton<online::ConnectionAllowUserToStartNewGameSignal>();  // this context only
+    economy::BindEconomyModelEvents(Injection());
 }
 
 void MainContext::BindModelSync() {
@@ -146,32 +157,48 @@ void MainContext::BindModelSync() {
         return;
     }
     SharedValue<data::IGameDB>(std::shared_ptr<data::IGameDB>(databaseModule->SharedGameDB()));
+    Injection()
+        .Bind<online::ServerTime, IGameClock>()
+        .To<online::ServerTime>()
+        .ToSingleton()
+        .CrossContext();
+    Injection()
+        .Bind<online::ISyncService, online::ModelSyncService>()
+        .To<online::ModelSyncService>()
+        .ToSingleton()
+        .CrossContext();
+    online::BindSocialSync(Injection());
 }
 
 void MainContext::BindConfigsModels() {
     Shared<data::GeneralParameterConfigModel>();
     Shared<data::ZARNConfigModel>();
     Shared<data::TextConfigModel>();
+    economy::BindEconomyConfigModels(Injection());
 }
 
 void MainContext::BindStateModels() {
     Shared<GameStateModel>();
     Shared<data::SettingsStateModel>();
+    online::BindSocialStateModel(Injection());
+    online::BindRelationshipModels(Injection());
+    economy::BindEconomyStateModels(Injection());
 }
 
-void MainContext::BindRestrictions() {}
+void MainContext::BindRestrictions() { economy::BindRestrictions(Injection()); }
 
 void MainContext::BindSounds() {}
 
-void MainContext::BindAnalytics() {}
+void MainContext::BindAnalytics() { economy::BindCurrencyCommands(*this); }
 
-void MainContext::BindExamples() {}
+void MainContext::BindExamples() { economy::BindExamples(*this); }
 
 void MainContext::BindEnergySystem() {}
 
 void MainContext::BindTickerService() {
     Shared<TimerLoopCompleteSignal>();
     Shared<TickerService>();
+    Injection().Bind<ITickerClock>().To<online::TickerClock>().ToSingleton().CrossContext();
 }
 
 void MainContext::BindEventSystem() {}
@@ -184,6 +211,7 @@ void MainContext::BindClosing() {
     SharedValue<foundation::ObjectPool>(
         dynamic_cast<eng::Behaviour&>(*_container).GetComponent<foundation::ObjectPool>());
     SharedValue<eng::Logger>(logger_);
+    economy::BindCollectGameElements(*this);
 }
 
 }  // namespace kernel

@@ -21,6 +21,12 @@ eng::Routine GameConnector::ModuleInitializer() {
     _handshakeState = HandshakeLoopState::TryHandshake;
     _connectionHandler = std::make_unique<ConnectionHandler>();
     _connectionHandler->Init(nullptr, this);
+    const std::string& server = _connectionHandler->BaseAddress();
+    if (server.empty() || server == ConnectionHandler::kPlaceholderServer) {
+        // Nobody to ask: a dialog here would hold start-up for good.
+        eng::Console::Log("Handshake skipped - no server in the connection configuration");
+        _handshakeState = HandshakeLoopState::CanContinue;
+    }
     for (;;) {
         switch (_handshakeState) {
             case HandshakeLoopState::CanContinue:

@@ -3,7 +3,8 @@
 // the rest of the game starts. Its initialiser does not end until the server answered Ok or the
 // player chose to go on without it: any other outcome shows a blocking dialog with "Retry" and
 // "Continue without handshake". It runs before the injection contexts exist, so it takes the
-// dialog service from the kernel's resolver.
+// dialog service from the kernel's resolver. With no server configured there is nothing to ask
+// and it ends at once.
 #include <memory>
 #include <string>
 

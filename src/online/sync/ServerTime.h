@@ -79,7 +79,8 @@ public:
     static constexpr DateTime kUnset =
         DateTime{std::chrono::local_days{std::chrono::year{1} / 1 / 1}.time_since_epoch()};
 
-    std::shared_ptr<ISyncService> syncService;
+    // Not owned: the sync service holds this clock, and an owning pointer back would keep both.
+    ISyncService* syncService = nullptr;
     std::shared_ptr<kernel::GamePausedSignal> gamePausedSignal;
     std::shared_ptr<kernel::GameQuitSignal> gameQuitSignal;
 

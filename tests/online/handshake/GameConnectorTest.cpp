@@ -142,5 +142,26 @@ TEST_F(GameConnectorTest, ARefusedServerOffersRetryWhichAsksAgain) {
     EXPECT_FALSE(ended);
 }
 
+TEST_F(GameConnectorTest, WithNoServerConfiguredItEndsAtOnceWithoutRequestOrDialog) {
+    struct Case {
+        const char* what;
+        const char* extraKeys;
+    };
+    const Case cases[] = {
+        {"no server key", ""},
+        {"an empty server", "\"server\": \"\""},
+    };
+    for (const Case& c : cases) {
+        WriteConnection("", c.extraKeys);
+        ended = false;
+        Start();
+        ASSERT_TRUE(RunUntil([&] { return ended; }, 10)) << c.what;
+        EXPECT_TRUE(dialogs->shown.empty()) << c.what;
+        EXPECT_TRUE(server.Requests().empty()) << c.what;
+        EXPECT_EQ(connector->State(), State::CanContinue) << c.what;
+    }
+    EXPECT_EQ(console.Count("Handshake end ------------"), 2);
+}
+
 }  // namespace
 }  // namespace onlinetest

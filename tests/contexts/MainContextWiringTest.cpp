@@ -1,0 +1,146 @@
+// The online and economy services as the main context wires them: the start waiting on the model
+// sync, the store, and the ticker's clock.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "BootedGame.h"
+#include "economy/store/IStoreManager.h"
+#include "economy/store/StoreManager.h"
+#include "engine/test/ConsoleCapture.h"
+#include "foundation/test/LogCapture.h"
+#include "kernel/interfaces/IGameClock.h"
+#include "kernel/ticker/TickerService.h"
+#include "online/network/NetworkCheck.h"
+#include "online/sync/ISyncService.h"
+#include "online/sync/ModelSyncService.h"
+#include "online/social/SocialServiceEvents.h"
+#include "online/social/SocialStateModel.h"
+#include "online/social/SocialSync.h"
+#include "online/sync/ServerTime.h"
+#include "support/StandInGameServer.h"
+
+namespace contextstest {
+namespace {
+
+// Points the network check's probe at a loopback port, and back at the built-in address after.
+struct LoopbackPing : online::NetworkCheck {
+    explicit LoopbackPing(const std::string& url) { SetNetworkCheckUrl(url); }
+    ~LoopbackPing() { SetNetworkCheckUrl(kDefaultNetworkCheckUrl); }
+};
+
+class MainContextWiring : public ::testing::Test {
+protected:
+    // The index of the first console line containing fragment; -1 when there is none.
+    int LineOf(const std::string& fragment) const {
+        const auto& entries = console.Entries();
+        for (size_t i = 0; i < entries.size(); ++i) {
+            if (entries[i].text.find(fragment) != std::string::npos) return static_cast<int>(i);
+        }
+        return -1;
+    }
+
+    foundation::test::LoggerSandbox sandbox;
+    eng::test::ConsoleCapture console;
+    foundation::test::LogCapture log;
+    BootedGame game;
+};
+
+TEST_F(MainContextWiring, WithContinuousSyncAndNoServerInitDoneFollowsTheConnectTimeOut) {
+    const std::string refused =
+        "http://127.0.0.1:" + std::to_string(testsupport::StandInGameServer::RefusedPort()) + "/";
+    LoopbackPing ping(refused + "ping");
+    game.Write("Resources/Framework/Config/connection.json",
+               R"({"server": ")" + refused +
+                   R"(", "syncType": "Continuous", "syncLoopLength": 2, "syncEnabled": true})");
+    // The handshake would wait on its dialog for this server; this test is about the sync.
+    const auto templatePath =
+        game.content.Path() / "Resources/Framework/Morvask_Application.tmpl.json";
+    auto kernelTemplate = nlohmann::json::parse(std::ifstream(templatePath));
+    auto& children = kernelTemplate["children"];
+    for (auto it = children.begin(); it != children.end();) {
+        it = (*it)["name"] == "GameConnector" ? children.erase(it) : std::next(it);
+    }
+    std::ofstream(templatePath, std::ios::trunc) << kernelTemplate.dump();
+
+    kernel::GameApplication::ResetStatics();
+    eng::EngineOptions options;
+    options.contentPath = game.content.Path();
+    options.dataPath = eng::test::MakeTempFolder("glimmer-contexts");
+    game.engine.emplace(options);
+    app::StartGame();
+    ASSERT_TRUE(game.engine->RunUntil(
+        [] { return BootedGame::Root() && BootedGame::Root()->MainContext(); }, 120));
+    EXPECT_FALSE(kernel::GameApplication::Instance()->ContextServicesInitDone())
+        << "the start waits for the sync";
+
+    game.engine->RunSeconds(1);
+    EXPECT_FALSE(kernel::GameApplication::Instance()->ContextServicesInitDone());
+    ASSERT_TRUE(game.engine->RunUntil(
+        [] { return kernel::GameApplication::Instance()->ContextServicesInitDone(); }, 300));
+    const int timeOut = LineOf("ModelSync - Timing out...");
+    ASSERT_GE(timeOut, 0);
+    EXPECT_GT(LineOf("InitCommand: ZARN Initialisation is done"), timeOut);
+    auto* sync = BootedGame::Main().GetInstance<online::ModelSyncService>();
+    EXPECT_TRUE(sync->IsTimeOut());
+    EXPECT_EQ(static_cast<online::ISyncService*>(sync),
+              BootedGame::Game().GetInstance<online::ISyncService>());
+}
+
+TEST_F(MainContextWiring, TheStoreResolvesInBothContextsAndSells) {
+    game.PackedSql(
+        R"(UPDATE state SET state_data = '{"currencies":[{"type":0,"key":"soft","value":10}]}')"
+        " WHERE state_id = 'currencyState'");
+    game.Boot();
+    auto* store = BootedGame::Main().GetInstance<economy::IStoreManager>();
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store, static_cast<economy::IStoreManager*>(
+                         BootedGame::Game().GetInstance<economy::StoreManager>()));
+
+    auto code = economy::BuyItemResultCode::Error;
+    store->BuyItem("ribbon_pink", economy::CurrencyType::AutoDetect)
+        .Then([&](const economy::BuyItemResult& result) { code = result.resultCode; });
+    EXPECT_EQ(code, economy::BuyItemResultCode::Success);
+    EXPECT_EQ(
+        BootedGame::Main().GetInstance<economy::CurrencyStateModel>()->GetCurrencyAmount("soft"),
+        7);
+    EXPECT_EQ(
+        BootedGame::Main().GetInstance<economy::InventoryStateModel>()->GetQuantity("ribbon_pink"),
+        1);
+}
+
+TEST_F(MainContextWiring, TheSocialSyncAndStateAreOneInstanceAcrossBothContexts) {
+    game.Boot();
+    auto* sync = BootedGame::Main().GetInstance<online::SocialSync>();
+    ASSERT_NE(sync, nullptr);
+    EXPECT_EQ(static_cast<online::ISocialSync*>(sync),
+              BootedGame::Game().GetInstance<online::ISocialSync>());
+    EXPECT_EQ(BootedGame::Main().GetInstance<online::SocialStateModel>(),
+              BootedGame::Game().GetInstance<online::SocialStateModel>());
+    EXPECT_NE(BootedGame::Main().GetInstance<online::SocialServiceEvents>(), nullptr);
+}
+
+TEST_F(MainContextWiring, TheTickerReadsTheGameClock) {
+    game.Boot();
+    auto* ticker = BootedGame::Main().GetInstance<kernel::TickerService>();
+    auto* clock = BootedGame::Main().GetInstance<kernel::ITickerClock>();
+    ASSERT_NE(ticker->clock, nullptr);
+    EXPECT_EQ(ticker->clock.get(), clock);
+    auto* serverTime = BootedGame::Main().GetInstance<online::ServerTime>();
+    EXPECT_EQ(static_cast<kernel::IGameClock*>(serverTime),
+              BootedGame::Game().GetInstance<kernel::IGameClock>());
+
+    // A server time years away from the device's: the ticker's clock follows the game clock.
+    ASSERT_TRUE(serverTime->Set("2040-03-01T10:00:00Z"));
+    const auto reading = clock->GetLocalTime();
+    EXPECT_EQ(reading.time_since_epoch(),
+              std::chrono::duration_cast<kernel::ITickerClock::TimePoint::duration>(
+                  serverTime->GetLocalTime().time_since_epoch()));
+    EXPECT_GT(reading - std::chrono::system_clock::now(), std::chrono::hours(24 * 365));
+}
+
+}  // namespace
+}  // namespace contextstest
