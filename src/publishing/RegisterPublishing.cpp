@@ -5,6 +5,7 @@
 #include "publishing/qxp/QxPAds.h"
 #include "publishing/qxp/QxPAnalytics.h"
 #include "publishing/qxp/QxPCore.h"
+#include "publishing/qxp/QxPNativeCampaign.h"
 #include "publishing/qxp/QxPPrivacySettings.h"
 #include "publishing/qxp/QxPSocial.h"
 #include "publishing/services/YoxaSocialService.h"
@@ -54,6 +55,13 @@ void RegisterPublishing(meta::Registry& registry) {
         .Method("onRequestValueComplete", &AnalyticsDelegate::onRequestValueComplete)
         .Method("onRequestValueDictionaryComplete",
                 &AnalyticsDelegate::onRequestValueDictionaryComplete);
+    registry.Type<NativeCampaignDelegate>()
+        .Base<eng::Behaviour>()
+        .Method("OnNativeCampaignIsReady", &NativeCampaignDelegate::OnNativeCampaignIsReady)
+        .Method("OnNativeCampaignRequestShow",
+                &NativeCampaignDelegate::OnNativeCampaignRequestShow)
+        .Method("OnNativeCampaignRequestHide",
+                &NativeCampaignDelegate::OnNativeCampaignRequestHide);
     registry.Type<SocialDelegate>()
         .Base<eng::Behaviour>()
         .Method("OnSocialSignInSuccess", &SocialDelegate::OnSocialSignInSuccess)

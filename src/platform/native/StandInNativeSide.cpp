@@ -47,7 +47,7 @@ const std::map<std::string, std::vector<std::string>> kRecordingServices = {
     {"getAnalytics", {"logEvent", "endLogEvent", "addExtras", "removeExtras", "ddnaIsReady"}},
     {"getAppsFlyer", {"logEvent"}},
     {"getPopUpMgr", {"onShow", "onClose", "setLevel"}},
-    {"getNativeCampaign", {"isReady", "onShown", "onHidden", "onClicked"}},
+    {"getNativeCampaign", {"onShown", "onHidden", "onClicked"}},
 };
 
 }  // namespace
@@ -246,7 +246,14 @@ ObjectPtr StandInNativeSide::MakeService(const std::string& getter) {
         });
     }
     if (getter == "getNativeCampaign") {
-        service->Define("getProperties", [](const Args&) -> Value { return std::string("{}"); });
+        service->Define("isReady", [this, getter](const Args& a) -> Value {
+            Record(getter, "isReady", a);
+            return campaignReady_;
+        });
+        service->Define("getProperties", [this, getter](const Args& a) -> Value {
+            Record(getter, "getProperties", a);
+            return campaignProperties_;
+        });
     }
     return service;
 }

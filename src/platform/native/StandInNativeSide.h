@@ -10,6 +10,7 @@
 //   - per ad source: a loaded message whenever its readiness changes; after a show it accepted,
 //     the shown message and exactly one closed message (rewarded videos with the reward decision);
 //   - after "signIn": exactly one of success or fail; after "signOut": the sign-out message;
+//   - native campaign: "isReady" and "getProperties" answer the knobs; reports are recorded;
 //   - after "requestPermissions": one answer, names and "true"/"false" alternating, ";"-separated;
 //   - analytics: after "engineStart" the remote values are fetched and the provider is ready; each
 //     "getRemoteValue" and "getRemoteDictionaryForKeys" gets one answer, in the order asked.
@@ -67,6 +68,9 @@ public:
     void SetRemoteValue(const std::string& key, std::string value) {
         remoteValues_[key] = std::move(value);
     }
+    // The native campaign: whether a campaign video is ready, and its properties' text.
+    void SetCampaignReady(bool ready) { campaignReady_ = ready; }
+    void SetCampaignProperties(std::string text) { campaignProperties_ = std::move(text); }
     // A getter the service manager answers with nothing (a service the build lacks).
     void RemoveService(const std::string& getter) { removed_.insert(getter); }
     // Without an activity instance the plug-in layer finds no native side at all.
@@ -117,6 +121,8 @@ private:
     std::set<std::string> granted_;
     std::set<std::string> removed_;
     std::map<std::string, std::string> remoteValues_;
+    bool campaignReady_ = false;
+    std::string campaignProperties_ = "{}";
     std::string consent_ = "ua";
     std::optional<int32_t> age_;
 

@@ -10,6 +10,7 @@
 #include "platform/native/StandInNativeSide.h"
 #include "publishing/qxp/QxPAds.h"
 #include "publishing/qxp/QxPAnalytics.h"
+#include "publishing/qxp/QxPNativeCampaign.h"
 #include "publishing/qxp/QxPPrivacySettings.h"
 #include "publishing/qxp/QxPSocial.h"
 #include "publishing/qxp/QxPUtils.h"
@@ -45,7 +46,7 @@ const std::pair<const char*, void (*)(eng::SceneObject&)> kClassList[] = {
     {"Morvask.QxPlugins.QxPAnalytics+AnalyticsDelegate", &Add<AnalyticsDelegate>},
     {"Morvask.QxPlugins.QxPBanners+BannersDelegate", nullptr},
     {"Morvask.QxPlugins.QxPPromotion+PromotionDelegate", &Add<PromotionDelegate>},
-    {"Morvask.QxPlugins.QxPNativeCampaign+NativeCampaignDelegate", nullptr},
+    {"Morvask.QxPlugins.QxPNativeCampaign+NativeCampaignDelegate", &Add<NativeCampaignDelegate>},
     {"Morvask.QxPlugins.QxPCrossPromotion+CrossPromotionDelegate", &Add<CrossPromotionDelegate>},
     {"Morvask.QxPlugins.QxPSocial+SocialDelegate", &Add<SocialDelegate>},
     {"Morvask.QxPlugins.QxPCrossDevicePersistency+CDPDelegate", nullptr},
