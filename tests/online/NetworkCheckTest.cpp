@@ -35,7 +35,7 @@ protected:
         check.networkConnectionChangedSignal->AddListener(
             [this](bool up) { changes.push_back(up); });
         check.genericDialog = dialogs;
-        check._requestTimeout = 5.0f;  // generous for answered pings on a loaded machine
+        check.requestTimeout_ = 5.0f;  // generous for answered pings on a loaded machine
     }
     // Runs until `count` changes were signalled, then on for two more ping periods.
     void RunPings(std::size_t count) {
@@ -73,7 +73,7 @@ TEST_F(NetworkCheckTest, ASilentPingServiceCountsAsNoConnection) {
     check.Init(kernel::RoutineFactory::Instance());
     RunPings(1);
     pingServer.SetMode(testsupport::StandInGameServer::Mode::Hang);
-    check._requestTimeout = 0.3f;
+    check.requestTimeout_ = 0.3f;
     RunPings(2);
     EXPECT_EQ(changes, (std::vector<bool>{true, false}));
     pingServer.Release();

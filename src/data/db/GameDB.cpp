@@ -62,7 +62,7 @@ void ReadRows(SqlStatement& statement, std::vector<TableRow>& rows) {
 
 }  // namespace
 
-GameDB::GameDB(GameDbOptions options) : _options(std::move(options)) {}
+GameDB::GameDB(GameDbOptions options) : options_(std::move(options)) {}
 
 template <class Work>
 bool GameDB::Frame(std::string_view operation, Work&& work, eng::LogKind failureKind) {
@@ -82,7 +82,7 @@ bool GameDB::Frame(std::string_view operation, Work&& work, eng::LogKind failure
 void GameDB::ConnectDB() {
     // An empty path would make SQLite open a private temporary database.
     if (dbPath.empty()) throw std::runtime_error("the database is not initialised");
-    _dbcon.emplace(dbPath, _options.busyTimeoutMs);
+    _dbcon.emplace(dbPath, options_.busyTimeoutMs);
 }
 
 void GameDB::DisconnectDB() {
@@ -105,7 +105,7 @@ int GameDB::ExecuteQueryWithLockCheck(std::string_view query, SqlValues values) 
         } catch (const SqlError& e) {
             Console::LogError("GameDB Query failed with message: " + std::string(e.what()) + "\n" +
                               std::string(query));
-            if (_inTransaction) throw;
+            if (inTransaction_) throw;
             DisconnectDB();
             if (e.IsBusy()) {
                 // The busy wait is over; give the other connection a moment more, then try again.
@@ -171,11 +171,11 @@ void GameDB::Terminate() {
 
 bool GameDB::InitDB() {
     try {
-        const auto persistent = _options.persistentDataPath.empty() ? eng::App::PersistentDataPath()
-                                                                    : _options.persistentDataPath;
-        const auto streaming = _options.streamingAssetsPath.empty()
+        const auto persistent = options_.persistentDataPath.empty() ? eng::App::PersistentDataPath()
+                                                                    : options_.persistentDataPath;
+        const auto streaming = options_.streamingAssetsPath.empty()
                                    ? eng::App::StreamingAssetsPath()
-                                   : _options.streamingAssetsPath;
+                                   : options_.streamingAssetsPath;
         if (persistent.empty()) throw std::runtime_error("no persistent data folder");
         dbFolder = persistent / "DB";
         dbPath = dbFolder / "game.db";
@@ -218,11 +218,11 @@ bool GameDB::InitDB() {
         }
 
         std::filesystem::create_directories(dbFolder);
-        if (_options.forceReset) {
+        if (options_.forceReset) {
             Console::Log("GameDB Forcing database reset by local config setting");
             refresh = true;
         }
-        _debugQueries = _options.debugQueries;
+        _debugQueries = options_.debugQueries;
 
         if (refresh && !shipped) {
             Console::LogWarning("GameDB No streaming asset to refresh from, keeping local db: " +
@@ -253,12 +253,12 @@ bool GameDB::InitDB() {
 }
 
 bool GameDB::InitLocalDB() {
-    foundation::Debugger::Assert(_options.editor, "Local db can only be used in Engine Editor");
-    const auto streaming = _options.streamingAssetsPath.empty() ? eng::App::StreamingAssetsPath()
-                                                                : _options.streamingAssetsPath;
+    foundation::Debugger::Assert(options_.editor, "Local db can only be used in Engine Editor");
+    const auto streaming = options_.streamingAssetsPath.empty() ? eng::App::StreamingAssetsPath()
+                                                                : options_.streamingAssetsPath;
     dbFolder = streaming / "DB";
     dbPath = dbFolder / "game.db";
-    _debugQueries = _options.debugQueries;
+    _debugQueries = options_.debugQueries;
     std::error_code ec;
     if (!std::filesystem::exists(dbPath, ec)) {
         Console::LogException("GameDB.InitLocalDB - no shipped database: " + dbPath.string());
@@ -274,7 +274,7 @@ void GameDB::DownloadDefaultDB() {
 
 void GameDB::TableCopyFlow(const std::filesystem::path& source,
                            const std::filesystem::path& target) {
-    DbRefresh refresh(source, target, dbFolder / "tempDBCopy.db", _options.busyTimeoutMs);
+    DbRefresh refresh(source, target, dbFolder / "tempDBCopy.db", options_.busyTimeoutMs);
     if (refresh.Run()) {
         Console::Log("GameDB - DB UPDATE DONE to Version " +
                      std::to_string(CheckDBVersion(source)));
@@ -282,7 +282,7 @@ void GameDB::TableCopyFlow(const std::filesystem::path& source,
 }
 
 void GameDB::SetupDbConnectionAndStatus() {
-    const std::string timeout = std::to_string(_options.busyTimeoutMs);
+    const std::string timeout = std::to_string(options_.busyTimeoutMs);
     _connectionString =
         "URI=file:" + dbPath.string() + ";Timeout=" + timeout + ";DefaultTimeout=" + timeout;
     Console::Log(_connectionString);
@@ -294,7 +294,7 @@ void GameDB::SetupDbConnectionAndStatus() {
 int GameDB::CheckDBVersion(const std::filesystem::path& path) {
     std::lock_guard lock(_dbAccessLock);
     try {
-        SqlConnection connection(path, _options.busyTimeoutMs);
+        SqlConnection connection(path, options_.busyTimeoutMs);
         SqlStatement statement = connection.Prepare("SELECT db_version_version FROM db_version");
         if (!statement.Step()) throw std::runtime_error("no version row");
         const auto version = statement.Int32(0);
@@ -362,7 +362,7 @@ bool GameDB::UpdateRows(const RowWrites& rows) {
             try {
                 // Immediate: the write lock is taken up front, so a busy file fails here.
                 Connection().Run("BEGIN IMMEDIATE");
-                _inTransaction = true;
+                inTransaction_ = true;
                 for (const TableRow& state : rows.states) {
                     UpdateElseInsert(kUpdateState, {state.data, outdated, state.id}, kInsertState,
                                      {state.id, state.data, outdated});
@@ -375,12 +375,12 @@ bool GameDB::UpdateRows(const RowWrites& rows) {
                                      {row.id, row.data, outdated});
                 }
                 Connection().Run("COMMIT");
-                _inTransaction = false;
+                inTransaction_ = false;
                 written = true;
                 return;
             } catch (const std::exception& e) {
-                const bool open = _inTransaction;
-                _inTransaction = false;
+                const bool open = inTransaction_;
+                inTransaction_ = false;
                 if (open) {
                     try {
                         Connection().Run("ROLLBACK");
@@ -695,12 +695,12 @@ int GameDB::GetOutdatedData(std::map<std::string, std::string>& outdatedStates) 
 // Maintenance
 
 void GameDB::IncrementLocalDBVersion() {
-    foundation::Debugger::Assert(_options.editor,
+    foundation::Debugger::Assert(options_.editor,
                                  "Local db can only be incremented in Engine Editor");
     std::lock_guard lock(_dbAccessLock);
     try {
         if (dbPath.empty()) throw std::runtime_error("the database is not initialised");
-        SqlConnection connection(dbPath, _options.busyTimeoutMs);
+        SqlConnection connection(dbPath, options_.busyTimeoutMs);
         std::optional<int32_t> version;
         {
             SqlStatement statement =
@@ -755,7 +755,7 @@ bool GameDB::SaveStateRawData(const std::string& stateTable, const StateRawData&
 }
 
 bool GameDB::DeleteConfig(const std::string& configTable, const std::string& configId) {
-    foundation::Debugger::Assert(_options.editor, "DeleteConfig can only be used in Engine Editor");
+    foundation::Debugger::Assert(options_.editor, "DeleteConfig can only be used in Engine Editor");
     bool deleted = false;
     Frame("DeleteConfig", [&] {
         if (!IsTable(configTable)) {
@@ -774,7 +774,7 @@ bool GameDB::DeleteConfig(const std::string& configTable, const std::string& con
 }
 
 bool GameDB::DeleteAllConfigs(const std::string& configTable) {
-    foundation::Debugger::Assert(_options.editor,
+    foundation::Debugger::Assert(options_.editor,
                                  "DeleteAllConfigs can only be used in Engine Editor");
     bool deleted = false;
     Frame("DeleteAllConfigs", [&] {

@@ -135,7 +135,7 @@ private:
     void SetupDbConnectionAndStatus();
     [[noreturn]] void DownloadDefaultDB();
 
-    GameDbOptions _options;
+    GameDbOptions options_;
     std::string _connectionString;
     std::optional<SqlConnection> _dbcon;
     std::recursive_mutex _dbAccessLock;
@@ -146,7 +146,7 @@ private:
     bool _debugQueries = false;
     // Inside a transaction a failed statement is not retried: its reconnect would lose the
     // transaction; the whole transaction is tried again instead.
-    bool _inTransaction = false;
+    bool inTransaction_ = false;
 };
 
 }  // namespace data

@@ -16,7 +16,7 @@ template <class S>
 class ModelBase {
 public:
     virtual ~ModelBase() {
-        if (syncSignal) syncSignal->RemoveListeners(this);
+        if (syncSignal_) syncSignal_->RemoveListeners(this);
     }
     ModelBase(const ModelBase&) = delete;
     ModelBase& operator=(const ModelBase&) = delete;
@@ -24,7 +24,7 @@ public:
     template <class I>
     void Inject(I& in) {
         in(_gameDB);
-        in(syncSignal);
+        in(syncSignal_);
     }
     // The container's call after injection.
     void PostConstruct() { Init(); }
@@ -37,11 +37,11 @@ protected:
 
     // Adds the model's sync listener, removed again when the model goes.
     void ListenToSync(std::function<void(const SyncNames&)> listener) {
-        syncSignal->AddListener(std::move(listener), this);
+        syncSignal_->AddListener(std::move(listener), this);
     }
 
     IGameDB* _gameDB = nullptr;
-    std::shared_ptr<S> syncSignal;
+    std::shared_ptr<S> syncSignal_;
     std::string _class;
 };
 

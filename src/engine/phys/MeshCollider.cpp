@@ -49,15 +49,15 @@ public:
     explicit Tree(const Mesh& mesh) : version(mesh.Version()) {
         const auto& v = mesh.Vertices();
         const auto& t = mesh.Triangles();
-        triangles.reserve(t.size() / 3);
+        triangles_.reserve(t.size() / 3);
         for (size_t i = 0; i + 2 < t.size(); i += 3) {
-            triangles.push_back({v[static_cast<size_t>(t[i])], v[static_cast<size_t>(t[i + 1])],
+            triangles_.push_back({v[static_cast<size_t>(t[i])], v[static_cast<size_t>(t[i + 1])],
                                  v[static_cast<size_t>(t[i + 2])], static_cast<int>(i / 3)});
         }
-        if (!triangles.empty()) {
-            nodes.reserve(triangles.size() / kLeafSize * 2 + 1);
-            nodes.emplace_back();
-            Build(0, 0, static_cast<int>(triangles.size()));
+        if (!triangles_.empty()) {
+            nodes_.reserve(triangles_.size() / kLeafSize * 2 + 1);
+            nodes_.emplace_back();
+            Build(0, 0, static_cast<int>(triangles_.size()));
         }
     }
 
@@ -69,7 +69,7 @@ public:
     };
 
     std::optional<Found> Cast(Vector3 o, Vector3 d, float maxDistance) const {
-        if (nodes.empty()) return std::nullopt;
+        if (nodes_.empty()) return std::nullopt;
         const std::array<float, 3> origin{o.x, o.y, o.z};
         const std::array<float, 3> inverse{1 / d.x, 1 / d.y, 1 / d.z};
         std::optional<Found> best;
@@ -78,11 +78,11 @@ public:
         int top = 0;
         stack[top++] = 0;
         while (top > 0) {
-            const Node& node = nodes[static_cast<size_t>(stack[--top])];
+            const Node& node = nodes_[static_cast<size_t>(stack[--top])];
             if (EnterBox(node, origin, inverse, limit) < 0) continue;
             if (node.count > 0) {
                 for (int i = node.first; i < node.first + node.count; ++i) {
-                    if (auto f = HitTriangle(triangles[static_cast<size_t>(i)], o, d, limit)) {
+                    if (auto f = HitTriangle(triangles_[static_cast<size_t>(i)], o, d, limit)) {
                         limit = f->distance;
                         best = f;
                     }
@@ -90,8 +90,8 @@ public:
                 continue;
             }
             // Nearer child last, so that it is taken first and narrows the limit.
-            const Node& left = nodes[static_cast<size_t>(node.first)];
-            const Node& right = nodes[static_cast<size_t>(node.first + 1)];
+            const Node& left = nodes_[static_cast<size_t>(node.first)];
+            const Node& right = nodes_[static_cast<size_t>(node.first + 1)];
             const float tl = EnterBox(left, origin, inverse, limit);
             const float tr = EnterBox(right, origin, inverse, limit);
             const bool hitLeft = tl >= 0, hitRight = tr >= 0;
@@ -140,8 +140,8 @@ private:
         node.hi = {-node.lo[0], -node.lo[1], -node.lo[2]};
         for (int i = first; i < first + count; ++i) {
             for (Vector3 p :
-                 {triangles[static_cast<size_t>(i)].a, triangles[static_cast<size_t>(i)].b,
-                  triangles[static_cast<size_t>(i)].c}) {
+                 {triangles_[static_cast<size_t>(i)].a, triangles_[static_cast<size_t>(i)].b,
+                  triangles_[static_cast<size_t>(i)].c}) {
                 for (int a = 0; a < 3; ++a) {
                     node.lo[a] = std::min(node.lo[a], Axis(p, a));
                     node.hi[a] = std::max(node.hi[a], Axis(p, a));
@@ -151,7 +151,7 @@ private:
         if (count <= kLeafSize) {
             node.first = first;
             node.count = count;
-            nodes[static_cast<size_t>(nodeIndex)] = node;
+            nodes_[static_cast<size_t>(nodeIndex)] = node;
             return;
         }
         int axis = 0;
@@ -163,20 +163,20 @@ private:
         };
         const int half = count / 2;
         std::nth_element(
-            triangles.begin() + first, triangles.begin() + first + half,
-            triangles.begin() + first + count,
+            triangles_.begin() + first, triangles_.begin() + first + half,
+            triangles_.begin() + first + count,
             [&](const Triangle& x, const Triangle& y) { return centre(x) < centre(y); });
-        node.first = static_cast<int>(nodes.size());
+        node.first = static_cast<int>(nodes_.size());
         node.count = 0;
-        nodes[static_cast<size_t>(nodeIndex)] = node;
-        nodes.emplace_back();
-        nodes.emplace_back();
+        nodes_[static_cast<size_t>(nodeIndex)] = node;
+        nodes_.emplace_back();
+        nodes_.emplace_back();
         Build(node.first, first, half);
         Build(node.first + 1, first + half, count - half);
     }
 
-    std::vector<Triangle> triangles;
-    std::vector<Node> nodes;
+    std::vector<Triangle> triangles_;
+    std::vector<Node> nodes_;
 };
 
 MeshCollider::MeshCollider() = default;

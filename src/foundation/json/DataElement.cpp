@@ -68,7 +68,7 @@ DataElementPtr DataElement::Parse(std::string_view text) {
         throw JsonParseError("JSON parse error: the text holds no document (empty, blank or null)");
     root->_json.assign(text);
     root->_isSynced = true;
-    root->_syncedAt = s_editClock.load(std::memory_order_relaxed);
+    root->syncedAt_ = s_editClock.load(std::memory_order_relaxed);
     return root;
 }
 
@@ -157,13 +157,13 @@ Uri DataElement::ToUri(const DataElementPtr& node) {
 bool DataElement::IsNull() const { return this == NullElement::Instance().get(); }
 
 std::string DataElement::ToString() const {
-    if (!_isSynced || ChangedAfter(_syncedAt, 0)) {
+    if (!_isSynced || ChangedAfter(syncedAt_, 0)) {
         const std::uint64_t now = s_editClock.load(std::memory_order_relaxed);
         std::string text;
         Save(text);
         _json = std::move(text);
         _isSynced = true;
-        _syncedAt = now;
+        syncedAt_ = now;
     }
     return _json;
 }
@@ -184,7 +184,7 @@ void DataElement::Save(std::ostream& stream) const {
 
 void DataElement::MarkChanged() {
     _isSynced = false;
-    _changedAt = s_editClock.fetch_add(1, std::memory_order_relaxed) + 1;
+    changedAt_ = s_editClock.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
 bool DataElement::ChildChangedAfter(const DataElementPtr& child, std::uint64_t stamp, int depth) {

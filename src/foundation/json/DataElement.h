@@ -156,7 +156,7 @@ protected:
     // True when this node, or a node below it, was edited after the given stamp.
     virtual bool ChangedAfter(std::uint64_t /*stamp*/, int /*depth*/) const { return false; }
     static bool ChildChangedAfter(const DataElementPtr& child, std::uint64_t stamp, int depth);
-    bool ChangedAfterSelf(std::uint64_t stamp) const { return _changedAt > stamp; }
+    bool ChangedAfterSelf(std::uint64_t stamp) const { return changedAt_ > stamp; }
 
 private:
     static DataElementPtr NewObject(std::vector<DataPair> pairs);
@@ -164,8 +164,8 @@ private:
 
     mutable std::string _json;
     mutable bool _isSynced = false;
-    mutable std::uint64_t _syncedAt = 0;
-    std::uint64_t _changedAt = 0;
+    mutable std::uint64_t syncedAt_ = 0;
+    std::uint64_t changedAt_ = 0;
 };
 
 template <class T>

@@ -5,6 +5,6 @@
 namespace data {
 
 ArgumentError::ArgumentError(const std::string& message, std::string paramName)
-    : DataError(message + " (parameter '" + paramName + "')"), _paramName(std::move(paramName)) {}
+    : DataError(message + " (parameter '" + paramName + "')"), paramName_(std::move(paramName)) {}
 
 }  // namespace data

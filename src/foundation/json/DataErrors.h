@@ -24,10 +24,10 @@ public:
 class ArgumentError : public DataError {
 public:
     ArgumentError(const std::string& message, std::string paramName);
-    const std::string& ParamName() const { return _paramName; }
+    const std::string& ParamName() const { return paramName_; }
 
 private:
-    std::string _paramName;
+    std::string paramName_;
 };
 
 // An index outside a list's items.

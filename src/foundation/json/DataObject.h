@@ -24,18 +24,18 @@ public:
         using reference = const value_type&;
 
         Iterator() = default;
-        explicit Iterator(std::vector<DataPair>::const_iterator at) : _at(at) {}
-        reference operator*() const { return (*_at).*Member; }
-        pointer operator->() const { return &((*_at).*Member); }
+        explicit Iterator(std::vector<DataPair>::const_iterator at) : at_(at) {}
+        reference operator*() const { return (*at_).*Member; }
+        pointer operator->() const { return &((*at_).*Member); }
         Iterator& operator++() {
-            ++_at;
+            ++at_;
             return *this;
         }
-        Iterator operator++(int) { return Iterator(_at++); }
+        Iterator operator++(int) { return Iterator(at_++); }
         friend bool operator==(const Iterator&, const Iterator&) = default;
 
     private:
-        std::vector<DataPair>::const_iterator _at;
+        std::vector<DataPair>::const_iterator at_;
     };
 
     explicit MemberView(const std::vector<DataPair>& values) : _values(&values) {}

@@ -65,16 +65,16 @@ std::string FormatTimeOfDay(std::int64_t ticks) {
 
 std::string TimeSpan::ToString() const {
     // The magnitude of the most negative span does not fit int64_t; work unsigned.
-    const bool negative = _ticks < 0;
+    const bool negative = ticks_ < 0;
     const std::uint64_t magnitude =
-        negative ? 0 - static_cast<std::uint64_t>(_ticks) : static_cast<std::uint64_t>(_ticks);
+        negative ? 0 - static_cast<std::uint64_t>(ticks_) : static_cast<std::uint64_t>(ticks_);
     const std::uint64_t days = magnitude / TicksPerDay;
     std::string text = negative ? "-" : "";
     if (days != 0) text += std::to_string(days) + ".";
     return text + FormatTimeOfDay(static_cast<std::int64_t>(magnitude % TicksPerDay));
 }
 
-DateTime::DateTime(std::int64_t ticks) : _ticks(ticks) {
+DateTime::DateTime(std::int64_t ticks) : ticks_(ticks) {
     if (ticks < 0 || ticks > MaxTicks)
         throw OutOfRangeError("date-time ticks out of range", "ticks");
 }
@@ -85,33 +85,33 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
         second < 0 || second > 59) {
         throw OutOfRangeError("no such date or time", "date");
     }
-    _ticks = DaysFromCivil(year, month, day) * TimeSpan::TicksPerDay + hour * TicksPerHour +
+    ticks_ = DaysFromCivil(year, month, day) * TimeSpan::TicksPerDay + hour * TicksPerHour +
              minute * TicksPerMinute + second * TimeSpan::TicksPerSecond;
 }
 
 std::string DateTime::ToString() const {
-    const CivilDate date = CivilFromDays(_ticks / TimeSpan::TicksPerDay);
+    const CivilDate date = CivilFromDays(ticks_ / TimeSpan::TicksPerDay);
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02dT", date.year, date.month, date.day);
-    return buffer + FormatTimeOfDay(_ticks % TimeSpan::TicksPerDay);
+    return buffer + FormatTimeOfDay(ticks_ % TimeSpan::TicksPerDay);
 }
 
 std::string DateTimeOffset::ToString() const {
-    const std::int64_t minutes = _offset.Ticks() / TicksPerMinute;
+    const std::int64_t minutes = offset_.Ticks() / TicksPerMinute;
     const std::int64_t magnitude = minutes < 0 ? -minutes : minutes;
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%c%02d:%02d", minutes < 0 ? '-' : '+',
                   static_cast<int>(magnitude / 60), static_cast<int>(magnitude % 60));
-    return _local.ToString() + buffer;
+    return local_.ToString() + buffer;
 }
 
 std::string Guid::ToString() const {
     static constexpr char hex[] = "0123456789abcdef";
     std::string text;
-    for (std::size_t i = 0; i < _bytes.size(); ++i) {
+    for (std::size_t i = 0; i < bytes_.size(); ++i) {
         if (i == 4 || i == 6 || i == 8 || i == 10) text += '-';
-        text += hex[_bytes[i] >> 4];
-        text += hex[_bytes[i] & 0xF];
+        text += hex[bytes_[i] >> 4];
+        text += hex[bytes_[i] & 0xF];
     }
     return text;
 }

@@ -19,18 +19,18 @@ public:
     static constexpr std::int64_t TicksPerDay = TicksPerSecond * 86'400;
 
     constexpr TimeSpan() = default;
-    constexpr explicit TimeSpan(std::int64_t ticks) : _ticks(ticks) {}
+    constexpr explicit TimeSpan(std::int64_t ticks) : ticks_(ticks) {}
     static constexpr TimeSpan MinValue() {
         return TimeSpan(std::numeric_limits<std::int64_t>::min());
     }
 
-    constexpr std::int64_t Ticks() const { return _ticks; }
+    constexpr std::int64_t Ticks() const { return ticks_; }
     // [-][d.]hh:mm:ss[.fffffff]
     std::string ToString() const;
     friend constexpr bool operator==(TimeSpan, TimeSpan) = default;
 
 private:
-    std::int64_t _ticks = 0;
+    std::int64_t ticks_ = 0;
 };
 
 // A calendar date and time of day in 100 ns ticks since 0001-01-01T00:00:00, up to the end of
@@ -45,59 +45,59 @@ public:
     // Throws OutOfRangeError for a date or time that does not exist.
     DateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
 
-    std::int64_t Ticks() const { return _ticks; }
+    std::int64_t Ticks() const { return ticks_; }
     // yyyy-MM-ddTHH:mm:ss[.fffffff]
     std::string ToString() const;
     friend bool operator==(const DateTime&, const DateTime&) = default;
 
 private:
-    std::int64_t _ticks = 0;
+    std::int64_t ticks_ = 0;
 };
 
 // A local date and time with its offset from UTC.
 class DateTimeOffset {
 public:
     constexpr DateTimeOffset() = default;
-    DateTimeOffset(DateTime local, TimeSpan offset) : _local(local), _offset(offset) {}
+    DateTimeOffset(DateTime local, TimeSpan offset) : local_(local), offset_(offset) {}
 
-    DateTime Local() const { return _local; }
-    TimeSpan Offset() const { return _offset; }
+    DateTime Local() const { return local_; }
+    TimeSpan Offset() const { return offset_; }
     // The local date and time followed by +hh:mm or -hh:mm.
     std::string ToString() const;
     friend bool operator==(const DateTimeOffset&, const DateTimeOffset&) = default;
 
 private:
-    DateTime _local;
-    TimeSpan _offset;
+    DateTime local_;
+    TimeSpan offset_;
 };
 
 // A 128-bit identifier. The default value is all zeros.
 class Guid {
 public:
     constexpr Guid() = default;
-    constexpr explicit Guid(const std::array<std::uint8_t, 16>& bytes) : _bytes(bytes) {}
+    constexpr explicit Guid(const std::array<std::uint8_t, 16>& bytes) : bytes_(bytes) {}
 
-    const std::array<std::uint8_t, 16>& Bytes() const { return _bytes; }
+    const std::array<std::uint8_t, 16>& Bytes() const { return bytes_; }
     // 8-4-4-4-12 lower-case hex digits, the bytes in order.
     std::string ToString() const;
     friend bool operator==(const Guid&, const Guid&) = default;
 
 private:
-    std::array<std::uint8_t, 16> _bytes{};
+    std::array<std::uint8_t, 16> bytes_{};
 };
 
 // A resource address, kept as its text. The default value is the empty address.
 class Uri {
 public:
     Uri() = default;
-    explicit Uri(std::string text) : _text(std::move(text)) {}
+    explicit Uri(std::string text) : text_(std::move(text)) {}
 
-    bool IsEmpty() const { return _text.empty(); }
-    const std::string& ToString() const { return _text; }
+    bool IsEmpty() const { return text_.empty(); }
+    const std::string& ToString() const { return text_; }
     friend bool operator==(const Uri&, const Uri&) = default;
 
 private:
-    std::string _text;
+    std::string text_;
 };
 
 }  // namespace data

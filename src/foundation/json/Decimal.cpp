@@ -26,8 +26,8 @@ std::optional<Decimal> Decimal::FromInteger(Int128 value) {
         value < 0 ? -static_cast<UInt128>(value) : static_cast<UInt128>(value);
     if (magnitude > MaxMantissa) return std::nullopt;
     Decimal result;
-    result._mantissa = magnitude;
-    result._negative = value < 0;
+    result.mantissa_ = magnitude;
+    result.negative_ = value < 0;
     return result;
 }
 
@@ -35,13 +35,13 @@ std::optional<Decimal> Decimal::Parse(std::string_view text) {
     Decimal result;
     std::size_t i = 0;
     if (i < text.size() && text[i] == '-') {
-        result._negative = true;
+        result.negative_ = true;
         ++i;
     }
     const std::size_t wholeStart = i;
     while (i < text.size() && IsDigit(text[i])) {
-        result._mantissa = result._mantissa * 10 + static_cast<unsigned>(text[i] - '0');
-        if (result._mantissa > MaxMantissa) return std::nullopt;
+        result.mantissa_ = result.mantissa_ * 10 + static_cast<unsigned>(text[i] - '0');
+        if (result.mantissa_ > MaxMantissa) return std::nullopt;
         ++i;
     }
     const bool hasWhole = i > wholeStart;
@@ -57,11 +57,11 @@ std::optional<Decimal> Decimal::Parse(std::string_view text) {
     }
     if (!hasWhole && fractionStart == text.size()) return std::nullopt;
     // Take fraction digits while they fit, then round on the first digit left over.
-    while (i < text.size() && result._scale < MaxScale) {
-        const UInt128 next = result._mantissa * 10 + static_cast<unsigned>(text[i] - '0');
+    while (i < text.size() && result.scale_ < MaxScale) {
+        const UInt128 next = result.mantissa_ * 10 + static_cast<unsigned>(text[i] - '0');
         if (next > MaxMantissa) break;
-        result._mantissa = next;
-        ++result._scale;
+        result.mantissa_ = next;
+        ++result.scale_;
         ++i;
     }
     if (i < text.size()) {
@@ -69,10 +69,10 @@ std::optional<Decimal> Decimal::Parse(std::string_view text) {
         bool restNonZero = false;
         for (std::size_t j = i + 1; j < text.size(); ++j)
             restNonZero = restNonZero || text[j] != '0';
-        const bool odd = (result._mantissa & 1) != 0;
+        const bool odd = (result.mantissa_ & 1) != 0;
         if (first > 5 || (first == 5 && (restNonZero || odd))) {
-            ++result._mantissa;
-            if (result._mantissa > MaxMantissa) return std::nullopt;
+            ++result.mantissa_;
+            if (result.mantissa_ > MaxMantissa) return std::nullopt;
         }
     }
     return result;
@@ -111,13 +111,13 @@ std::optional<Decimal> Decimal::FromDouble(double value, int significantDigits) 
 }
 
 Int128 Decimal::RoundToInteger() const {
-    const UInt128 divisor = PowerOfTen(_scale);
-    UInt128 whole = _mantissa / divisor;
-    const UInt128 rest = _mantissa % divisor;
+    const UInt128 divisor = PowerOfTen(scale_);
+    UInt128 whole = mantissa_ / divisor;
+    const UInt128 rest = mantissa_ % divisor;
     const UInt128 doubled = rest * 2;
     if (doubled > divisor || (doubled == divisor && (whole & 1) != 0)) ++whole;
     const Int128 magnitude = static_cast<Int128>(whole);
-    return _negative ? -magnitude : magnitude;
+    return negative_ ? -magnitude : magnitude;
 }
 
 double Decimal::ToDouble() const {
@@ -129,13 +129,13 @@ double Decimal::ToDouble() const {
 
 std::string Decimal::ToString() const {
     std::string digits;
-    UInt128 rest = _mantissa;
+    UInt128 rest = mantissa_;
     do {
         digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(rest % 10)));
         rest /= 10;
     } while (rest != 0);
-    if (digits.size() <= _scale) digits.insert(0, _scale + 1 - digits.size(), '0');
-    if (_scale > 0) digits.insert(digits.size() - _scale, 1, '.');
+    if (digits.size() <= scale_) digits.insert(0, scale_ + 1 - digits.size(), '0');
+    if (scale_ > 0) digits.insert(digits.size() - scale_, 1, '.');
     if (IsNegative()) digits.insert(0, 1, '-');
     return digits;
 }

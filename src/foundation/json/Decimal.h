@@ -32,9 +32,9 @@ public:
     // magnitudes beyond the mantissa.
     static std::optional<Decimal> FromDouble(double value, int significantDigits);
 
-    bool IsZero() const { return _mantissa == 0; }
-    bool IsNegative() const { return _negative && _mantissa != 0; }
-    int Scale() const { return _scale; }
+    bool IsZero() const { return mantissa_ == 0; }
+    bool IsNegative() const { return negative_ && mantissa_ != 0; }
+    int Scale() const { return scale_; }
 
     // Rounded to the nearest whole number, a half to the even neighbour.
     Int128 RoundToInteger() const;
@@ -43,9 +43,9 @@ public:
     std::string ToString() const;
 
 private:
-    UInt128 _mantissa = 0;
-    bool _negative = false;
-    std::uint8_t _scale = 0;
+    UInt128 mantissa_ = 0;
+    bool negative_ = false;
+    std::uint8_t scale_ = 0;
 };
 
 }  // namespace data

@@ -29,17 +29,17 @@ public:
                                         const Items& oldItems, const Items& newItems)>;
 
     explicit CollectionChangedEventHandler(Function function, const void* target = nullptr)
-        : _function(std::move(function)), _target(target) {}
+        : function_(std::move(function)), target_(target) {}
 
-    const void* Target() const { return _target; }
+    const void* Target() const { return target_; }
     void operator()(DataElement& sender, CollectionAction action, const Items& oldItems,
                     const Items& newItems) const {
-        _function(sender, action, oldItems, newItems);
+        function_(sender, action, oldItems, newItems);
     }
 
 private:
-    Function _function;
-    const void* _target;
+    Function function_;
+    const void* target_;
 };
 
 template <class TItem>

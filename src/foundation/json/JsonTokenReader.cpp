@@ -22,15 +22,15 @@ std::string Describe(char c) {
 
 }  // namespace
 
-JsonTokenReader::JsonTokenReader(std::string_view text) : _input(text) {
-    if (_input.starts_with("\xEF\xBB\xBF")) _pos = 3;
+JsonTokenReader::JsonTokenReader(std::string_view text) : input_(text) {
+    if (input_.starts_with("\xEF\xBB\xBF")) pos_ = 3;
 }
 
 void JsonTokenReader::Fail(const std::string& what) const {
     std::size_t line = 1;
     std::size_t column = 1;
-    for (std::size_t i = 0; i < _pos && i < _input.size(); ++i) {
-        if (_input[i] == '\n') {
+    for (std::size_t i = 0; i < pos_ && i < input_.size(); ++i) {
+        if (input_[i] == '\n') {
             ++line;
             column = 1;
         } else {
@@ -42,10 +42,10 @@ void JsonTokenReader::Fail(const std::string& what) const {
 }
 
 void JsonTokenReader::SkipBlanks() {
-    while (_pos < _input.size()) {
-        const char c = _input[_pos];
+    while (pos_ < input_.size()) {
+        const char c = input_[pos_];
         if (c != ' ' && c != '\n' && c != '\r' && c != '\t') return;
-        ++_pos;
+        ++pos_;
     }
 }
 
@@ -53,37 +53,37 @@ JsonToken JsonTokenReader::Read() {
     SkipBlanks();
     switch (_state) {
         case State::FirstItem:
-            return _token = Closes(']') ? JsonToken::EndArray : ReadValueToken();
+            return token_ = Closes(']') ? JsonToken::EndArray : ReadValueToken();
         case State::Value:
-            return _token = ReadValueToken();
+            return token_ = ReadValueToken();
         case State::FirstMember:
-            return _token = Closes('}') ? JsonToken::EndObject : ReadMemberName();
+            return token_ = Closes('}') ? JsonToken::EndObject : ReadMemberName();
         case State::Member:
-            return _token = ReadMemberName();
+            return token_ = ReadMemberName();
         case State::AfterValue:
-            return _token = ReadAfterValue();
+            return token_ = ReadAfterValue();
     }
-    return _token = JsonToken::End;
+    return token_ = JsonToken::End;
 }
 
 void JsonTokenReader::ExpectEnd() {
     SkipBlanks();
-    if (_pos < _input.size()) Fail("unexpected " + Describe(_input[_pos]) + " after the document");
+    if (pos_ < input_.size()) Fail("unexpected " + Describe(input_[pos_]) + " after the document");
 }
 
 JsonToken JsonTokenReader::ReadValueToken() {
-    if (_pos == _input.size()) {
-        if (_stack.empty()) return JsonToken::End;
+    if (pos_ == input_.size()) {
+        if (stack_.empty()) return JsonToken::End;
         Fail("unexpected end of text");
     }
-    const char c = _input[_pos];
+    const char c = input_[pos_];
     switch (c) {
         case '{':
-            ++_pos;
+            ++pos_;
             Push('o');
             return JsonToken::StartObject;
         case '[':
-            ++_pos;
+            ++pos_;
             Push('a');
             return JsonToken::StartArray;
         case '"':
@@ -92,11 +92,11 @@ JsonToken JsonTokenReader::ReadValueToken() {
             return JsonToken::String;
         case 't':
             ReadWord("true");
-            _scalar = true;
+            scalar_ = true;
             return JsonToken::Boolean;
         case 'f':
             ReadWord("false");
-            _scalar = false;
+            scalar_ = false;
             return JsonToken::Boolean;
         case 'n':
             ReadWord("null");
@@ -108,12 +108,12 @@ JsonToken JsonTokenReader::ReadValueToken() {
 }
 
 JsonToken JsonTokenReader::ReadAfterValue() {
-    if (_stack.empty()) return JsonToken::End;
-    if (_pos == _input.size()) Fail("unexpected end of text");
-    const char c = _input[_pos];
-    const bool inObject = _stack.back() == 'o';
+    if (stack_.empty()) return JsonToken::End;
+    if (pos_ == input_.size()) Fail("unexpected end of text");
+    const char c = input_[pos_];
+    const bool inObject = stack_.back() == 'o';
     if (c == ',') {
-        ++_pos;
+        ++pos_;
         SkipBlanks();
         if (inObject) return ReadMemberName();
         return ReadValueToken();
@@ -123,44 +123,44 @@ JsonToken JsonTokenReader::ReadAfterValue() {
 }
 
 JsonToken JsonTokenReader::ReadMemberName() {
-    if (_pos == _input.size()) Fail("unexpected end of text");
-    if (_input[_pos] != '"') Fail("expected a member name but found " + Describe(_input[_pos]));
+    if (pos_ == input_.size()) Fail("unexpected end of text");
+    if (input_[pos_] != '"') Fail("expected a member name but found " + Describe(input_[pos_]));
     ReadString();
     SkipBlanks();
-    if (_pos == _input.size() || _input[_pos] != ':') Fail("expected ':' after the member name");
-    ++_pos;
+    if (pos_ == input_.size() || input_[pos_] != ':') Fail("expected ':' after the member name");
+    ++pos_;
     _state = State::Value;
     return JsonToken::PropertyName;
 }
 
 void JsonTokenReader::ReadString() {
-    const std::size_t start = ++_pos;
+    const std::size_t start = ++pos_;
     // Fast path: no escapes, the text is a view of the input.
     while (true) {
-        if (_pos >= _input.size()) Fail("unterminated string");
-        const auto c = static_cast<unsigned char>(_input[_pos]);
+        if (pos_ >= input_.size()) Fail("unterminated string");
+        const auto c = static_cast<unsigned char>(input_[pos_]);
         if (c == '"') {
-            _text = _input.substr(start, _pos - start);
-            ++_pos;
+            text_ = input_.substr(start, pos_ - start);
+            ++pos_;
             return;
         }
         if (c == '\\') break;
         if (c < 0x20) Fail("unescaped control character in string");
         if (c < 0x80) {
-            ++_pos;
+            ++pos_;
             continue;
         }
-        const std::size_t length = foundation::utf8::SequenceLength(_input.substr(_pos));
+        const std::size_t length = foundation::utf8::SequenceLength(input_.substr(pos_));
         if (length == 0) Fail("invalid UTF-8 in string");
-        _pos += length;
+        pos_ += length;
     }
-    _scratch.assign(_input.data() + start, _pos - start);
+    scratch_.assign(input_.data() + start, pos_ - start);
     while (true) {
-        if (_pos >= _input.size()) Fail("unterminated string");
-        const auto c = static_cast<unsigned char>(_input[_pos]);
+        if (pos_ >= input_.size()) Fail("unterminated string");
+        const auto c = static_cast<unsigned char>(input_[pos_]);
         if (c == '"') {
-            _text = _scratch;
-            ++_pos;
+            text_ = scratch_;
+            ++pos_;
             return;
         }
         if (c == '\\') {
@@ -170,66 +170,66 @@ void JsonTokenReader::ReadString() {
         if (c < 0x20) Fail("unescaped control character in string");
         std::size_t length = 1;
         if (c >= 0x80) {
-            length = foundation::utf8::SequenceLength(_input.substr(_pos));
+            length = foundation::utf8::SequenceLength(input_.substr(pos_));
             if (length == 0) Fail("invalid UTF-8 in string");
         }
-        _scratch.append(_input.data() + _pos, length);
-        _pos += length;
+        scratch_.append(input_.data() + pos_, length);
+        pos_ += length;
     }
 }
 
 void JsonTokenReader::ReadEscape() {
-    ++_pos;
-    if (_pos >= _input.size()) Fail("unterminated string");
-    const char c = _input[_pos++];
+    ++pos_;
+    if (pos_ >= input_.size()) Fail("unterminated string");
+    const char c = input_[pos_++];
     switch (c) {
         case '"':
-            _scratch += '"';
+            scratch_ += '"';
             return;
         case '\\':
-            _scratch += '\\';
+            scratch_ += '\\';
             return;
         case '/':
-            _scratch += '/';
+            scratch_ += '/';
             return;
         case 'b':
-            _scratch += '\b';
+            scratch_ += '\b';
             return;
         case 'f':
-            _scratch += '\f';
+            scratch_ += '\f';
             return;
         case 'n':
-            _scratch += '\n';
+            scratch_ += '\n';
             return;
         case 'r':
-            _scratch += '\r';
+            scratch_ += '\r';
             return;
         case 't':
-            _scratch += '\t';
+            scratch_ += '\t';
             return;
         case 'u':
             break;
         default:
-            --_pos;
+            --pos_;
             Fail("invalid escape \\" + std::string(1, c));
     }
     char32_t codePoint = ReadHex4();
     if (codePoint >= 0xDC00 && codePoint <= 0xDFFF) Fail("unpaired low surrogate in \\u escape");
     if (codePoint >= 0xD800 && codePoint <= 0xDBFF) {
-        if (_input.substr(_pos, 2) != "\\u") Fail("unpaired high surrogate in \\u escape");
-        _pos += 2;
+        if (input_.substr(pos_, 2) != "\\u") Fail("unpaired high surrogate in \\u escape");
+        pos_ += 2;
         const char32_t low = ReadHex4();
         if (low < 0xDC00 || low > 0xDFFF) Fail("unpaired high surrogate in \\u escape");
         codePoint = 0x10000 + ((codePoint - 0xD800) << 10) + (low - 0xDC00);
     }
-    foundation::utf8::Append(_scratch, codePoint);
+    foundation::utf8::Append(scratch_, codePoint);
 }
 
 char32_t JsonTokenReader::ReadHex4() {
     char32_t value = 0;
-    for (int i = 0; i < 4; ++i, ++_pos) {
-        if (_pos >= _input.size()) Fail("unterminated string");
-        const char c = _input[_pos];
+    for (int i = 0; i < 4; ++i, ++pos_) {
+        if (pos_ >= input_.size()) Fail("unterminated string");
+        const char c = input_[pos_];
         int digit = 0;
         if (IsDigit(c))
             digit = c - '0';
@@ -245,86 +245,86 @@ char32_t JsonTokenReader::ReadHex4() {
 }
 
 JsonToken JsonTokenReader::ReadNumber() {
-    const std::size_t start = _pos;
-    const bool negative = _input[_pos] == '-';
-    if (negative) ++_pos;
-    if (_pos == _input.size() || !IsDigit(_input[_pos])) Fail("invalid number");
+    const std::size_t start = pos_;
+    const bool negative = input_[pos_] == '-';
+    if (negative) ++pos_;
+    if (pos_ == input_.size() || !IsDigit(input_[pos_])) Fail("invalid number");
     std::uint64_t magnitude = 0;
     bool wide = false;  // the whole part does not fit 64 bits
-    if (_input[_pos] == '0') {
-        ++_pos;
-        if (_pos < _input.size() && IsDigit(_input[_pos])) Fail("number with a leading zero");
+    if (input_[pos_] == '0') {
+        ++pos_;
+        if (pos_ < input_.size() && IsDigit(input_[pos_])) Fail("number with a leading zero");
     } else {
-        for (; _pos < _input.size() && IsDigit(_input[_pos]); ++_pos) {
-            const auto digit = static_cast<std::uint64_t>(_input[_pos] - '0');
+        for (; pos_ < input_.size() && IsDigit(input_[pos_]); ++pos_) {
+            const auto digit = static_cast<std::uint64_t>(input_[pos_] - '0');
             if (magnitude > (std::numeric_limits<std::uint64_t>::max() - digit) / 10) wide = true;
             magnitude = magnitude * 10 + digit;
         }
     }
     bool real = false;
-    if (_pos < _input.size() && _input[_pos] == '.') {
+    if (pos_ < input_.size() && input_[pos_] == '.') {
         real = true;
-        ++_pos;
-        if (_pos == _input.size() || !IsDigit(_input[_pos])) Fail("invalid number");
-        while (_pos < _input.size() && IsDigit(_input[_pos])) ++_pos;
+        ++pos_;
+        if (pos_ == input_.size() || !IsDigit(input_[pos_])) Fail("invalid number");
+        while (pos_ < input_.size() && IsDigit(input_[pos_])) ++pos_;
     }
-    if (_pos < _input.size() && (_input[_pos] == 'e' || _input[_pos] == 'E')) {
+    if (pos_ < input_.size() && (input_[pos_] == 'e' || input_[pos_] == 'E')) {
         real = true;
-        ++_pos;
-        if (_pos < _input.size() && (_input[_pos] == '+' || _input[_pos] == '-')) ++_pos;
-        if (_pos == _input.size() || !IsDigit(_input[_pos])) Fail("invalid number");
-        while (_pos < _input.size() && IsDigit(_input[_pos])) ++_pos;
+        ++pos_;
+        if (pos_ < input_.size() && (input_[pos_] == '+' || input_[pos_] == '-')) ++pos_;
+        if (pos_ == input_.size() || !IsDigit(input_[pos_])) Fail("invalid number");
+        while (pos_ < input_.size() && IsDigit(input_[pos_])) ++pos_;
     }
     _state = State::AfterValue;
-    const std::string_view literal = _input.substr(start, _pos - start);
+    const std::string_view literal = input_.substr(start, pos_ - start);
     if (real) {
         double value = 0;
         if (!numbers::ParseReal(literal, value)) {
-            _pos = start;
+            pos_ = start;
             Fail("number out of range");
         }
-        _scalar = value;
+        scalar_ = value;
         return JsonToken::Real;
     }
     constexpr auto signedLimit =
         static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
     if (!wide && (magnitude <= signedLimit || (negative && magnitude == signedLimit + 1))) {
-        _scalar = negative ? static_cast<std::int64_t>(0 - magnitude)
+        scalar_ = negative ? static_cast<std::int64_t>(0 - magnitude)
                            : static_cast<std::int64_t>(magnitude);
     } else if (!wide && !negative) {
-        _scalar = magnitude;
+        scalar_ = magnitude;
     } else if (const auto value = Decimal::Parse(literal)) {
-        _scalar = *value;
+        scalar_ = *value;
     } else {
-        _pos = start;
+        pos_ = start;
         Fail("number out of range");
     }
     return JsonToken::Integer;
 }
 
 void JsonTokenReader::ReadWord(std::string_view word) {
-    if (_input.substr(_pos, word.size()) != word) Fail("unexpected " + Describe(_input[_pos]));
-    _pos += word.size();
+    if (input_.substr(pos_, word.size()) != word) Fail("unexpected " + Describe(input_[pos_]));
+    pos_ += word.size();
     _state = State::AfterValue;
 }
 
 bool JsonTokenReader::Closes(char closer) {
-    if (_pos == _input.size() || _input[_pos] != closer) return false;
-    ++_pos;
+    if (pos_ == input_.size() || input_[pos_] != closer) return false;
+    ++pos_;
     Pop();
     return true;
 }
 
 void JsonTokenReader::Push(char container) {
-    if (_stack.size() >= static_cast<std::size_t>(DataElement::MaxDepth)) {
+    if (stack_.size() >= static_cast<std::size_t>(DataElement::MaxDepth)) {
         Fail("nesting deeper than " + std::to_string(DataElement::MaxDepth) + " levels");
     }
-    _stack.push_back(container);
+    stack_.push_back(container);
     _state = container == 'o' ? State::FirstMember : State::FirstItem;
 }
 
 void JsonTokenReader::Pop() {
-    _stack.pop_back();
+    stack_.pop_back();
     _state = State::AfterValue;
 }
 

@@ -32,12 +32,12 @@ public:
     explicit JsonTokenReader(std::string_view text);
 
     JsonToken Read();
-    JsonToken Token() const { return _token; }
+    JsonToken Token() const { return token_; }
     // The decoded text of the current PropertyName or String token, valid until the next Read.
-    std::string_view Text() const { return _text; }
+    std::string_view Text() const { return text_; }
     // The typed value of the current Real (double), Integer (int64_t, uint64_t above its range,
     // Decimal above that) or Boolean token.
-    const DataValue& Scalar() const { return _scalar; }
+    const DataValue& Scalar() const { return scalar_; }
     // Throws unless only blanks follow what was read.
     void ExpectEnd();
 
@@ -59,14 +59,14 @@ private:
     void Push(char container);
     void Pop();
 
-    std::string_view _input;
-    std::size_t _pos = 0;
-    std::vector<char> _stack;  // 'o' or 'a' per open container
+    std::string_view input_;
+    std::size_t pos_ = 0;
+    std::vector<char> stack_;  // 'o' or 'a' per open container
     State _state = State::Value;
-    JsonToken _token = JsonToken::End;
-    std::string_view _text;
-    std::string _scratch;  // decoded text of strings with escapes
-    DataValue _scalar;
+    JsonToken token_ = JsonToken::End;
+    std::string_view text_;
+    std::string scratch_;  // decoded text of strings with escapes
+    DataValue scalar_;
 };
 
 }  // namespace data

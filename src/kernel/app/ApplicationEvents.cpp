@@ -36,16 +36,16 @@ void GameApplication::OnAppPaused(bool paused) {
     if (paused) {
         CoreLogger::LogInfo(LoggerModules::GameApplication, [&] { return Format("Game Paused at time {0}", now); });
         _pauseStart = now;
-        _pauseOpen = true;
+        pauseOpen_ = true;
         Paused.Raise();
         return;
     }
     // A resume without an open pause lasted no time; it does not count the whole uptime.
-    const float lasted = _pauseOpen ? now - _pauseStart : 0.0f;
+    const float lasted = pauseOpen_ ? now - _pauseStart : 0.0f;
     CoreLogger::LogInfo(LoggerModules::GameApplication, [&] { return Format("Game Resumed at time {0}, after {1} seconds", now, lasted); });
     Resumed.Raise(lasted);
     _pauseStart = 0;
-    _pauseOpen = false;
+    pauseOpen_ = false;
 }
 
 void GameApplication::OnAppQuit() {

@@ -153,7 +153,7 @@ private:
     std::unique_ptr<kernel::ServiceResolver> _serviceResolver;
     TaskQueue* _taskQueue = nullptr;
     float _pauseStart = 0;
-    bool _pauseOpen = false;
+    bool pauseOpen_ = false;
     std::unique_ptr<kernel::ModuleContainer> _gameModules;
     bool contextServicesInitDone_ = false;
     std::string contextServicesFailure_;  // empty while nothing failed

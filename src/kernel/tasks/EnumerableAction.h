@@ -52,9 +52,9 @@ public:
             return Run();
         }
         int SubscribeResultSet(ResultHandler handler) override {
-            return _resultSet.Subscribe(std::move(handler));
+            return resultSet_.Subscribe(std::move(handler));
         }
-        void UnsubscribeResultSet(int id) override { _resultSet.Unsubscribe(id); }
+        void UnsubscribeResultSet(int id) override { resultSet_.Unsubscribe(id); }
 
     private:
         // Passes the inner routine's waits through; in the step in which it ends, gets the result
@@ -64,10 +64,10 @@ public:
             while (inner.MoveNext()) co_yield std::move(inner.Current());
             if constexpr (std::is_void_v<T>) {
                 if (_resultGetter) _resultGetter();
-                _resultSet.Raise();
+                resultSet_.Raise();
             } else {
                 const T result = _resultGetter();
-                _resultSet.Raise(result);
+                resultSet_.Raise(result);
             }
         }
 
@@ -75,7 +75,7 @@ public:
         ResultGetter _resultGetter;
         int _estimatedIterations;
         std::string _name;
-        typename ResultEventOf<T>::Type _resultSet;
+        typename ResultEventOf<T>::Type resultSet_;
     };
 
     // The shared action "NullAction": one estimated step, ends at its first step.

@@ -9,13 +9,13 @@ namespace kernel {
 ParallelTask::ParallelTask(IRoutineFactory* host, std::vector<std::shared_ptr<ITask<>>> tasks) {
     const size_t count = tasks.size();
     Init(host, EnumerableAction::Create(
-                   [tasks = std::move(tasks), tally = _tally] {
+                   [tasks = std::move(tasks), tally = tally_] {
                        return StartParallelTasks(tasks, tally);
                    },
                    static_cast<int>(count), "parallelization of " + std::to_string(count) + " tasks"));
 }
 
-TaskEnding ParallelTask::WorkEnding() const { return _tally->failure.value_or(TaskEnding::Done); }
+TaskEnding ParallelTask::WorkEnding() const { return tally_->failure.value_or(TaskEnding::Done); }
 
 eng::Routine ParallelTask::StartParallelTasks(std::vector<std::shared_ptr<ITask<>>> tasks,
                                               std::shared_ptr<Tally> tally) {

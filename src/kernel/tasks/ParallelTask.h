@@ -25,7 +25,7 @@ private:
     static eng::Routine StartParallelTasks(std::vector<std::shared_ptr<ITask<>>> tasks,
                                            std::shared_ptr<Tally> tally);
 
-    std::shared_ptr<Tally> _tally = std::make_shared<Tally>();
+    std::shared_ptr<Tally> tally_ = std::make_shared<Tally>();
 };
 
 }  // namespace kernel

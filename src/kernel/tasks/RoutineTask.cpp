@@ -18,7 +18,7 @@ RoutineTask<void>::RoutineTask(IRoutineFactory* host, std::shared_ptr<IRoutineSo
 }
 
 void RoutineTask<void>::Init(IRoutineFactory* host, std::shared_ptr<IRoutineSource> action) {
-    _host = HostRef<IRoutineFactory>(host);
+    host_ = HostRef<IRoutineFactory>(host);
     _serialAction = std::move(action);
     if (_serialAction) _name = _serialAction->Name();
 }
@@ -29,7 +29,7 @@ std::string RoutineTask<void>::ToString() const {
 }
 
 ITask<>& RoutineTask<void>::Start(ResultHandler resultHandler, float timeout) {
-    IRoutineFactory* host = _host.Get();
+    IRoutineFactory* host = host_.Get();
     Debugger::Assert(host != nullptr, "routine host of task [" + _name + "] is gone");
     _taskState = TaskState::Started;
     _startTime = eng::Time::GameTime();

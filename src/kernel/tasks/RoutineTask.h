@@ -80,7 +80,7 @@ private:
     void Fail(bool firstStep);
 
     std::shared_ptr<IRoutineSource> _serialAction;
-    HostRef<IRoutineFactory> _host;
+    HostRef<IRoutineFactory> host_;
     int _countIterations = 0;
     std::string _name = "[Unknown]";
     float _startTime = 0;

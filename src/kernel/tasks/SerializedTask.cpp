@@ -8,12 +8,12 @@
 namespace kernel {
 
 SerializedTask::SerializedTask(IRoutineFactory* host, std::vector<std::shared_ptr<ITask<>>> tasks)
-    : _tasks(std::move(tasks)), _host(host) {
+    : _tasks(std::move(tasks)), host_(host) {
     _name = "serialized task";
 }
 
 ITask<>& SerializedTask::Start(float timeout) {
-    IRoutineFactory* host = _host.Get();
+    IRoutineFactory* host = host_.Get();
     foundation::Debugger::Assert(host != nullptr, "routine host of task [" + _name + "] is gone");
     _timeout = timeout;
     _startTime = eng::Time::RealTimeSinceStartup();

@@ -35,7 +35,7 @@ private:
     void Finish(TaskEnding ending);
 
     std::vector<std::shared_ptr<ITask<>>> _tasks;
-    HostRef<IRoutineFactory> _host;
+    HostRef<IRoutineFactory> host_;
     std::shared_ptr<ITask<>> _running;  // the task being waited for
     bool _cancel = false;
     float _timeout = kNoTimeout;

@@ -8,10 +8,10 @@
 namespace kernel {
 
 WaitTask::WaitTask(IRoutineFactory* host, float seconds, int frames)
-    : _time(seconds), _frames(frames), _host(host) {}
+    : _time(seconds), _frames(frames), host_(host) {}
 
 ITask<>& WaitTask::Start(float /*timeout*/) {
-    IRoutineFactory* host = _host.Get();
+    IRoutineFactory* host = host_.Get();
     foundation::Debugger::Assert(host != nullptr, "routine host of task [" + _name + "] is gone");
     _taskState = TaskState::Started;
     _startTime = eng::Time::RealTimeSinceStartup();

@@ -28,7 +28,7 @@ private:
 
     float _time;
     int _frames;
-    HostRef<IRoutineFactory> _host;
+    HostRef<IRoutineFactory> host_;
 };
 
 }  // namespace kernel

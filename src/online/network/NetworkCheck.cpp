@@ -49,7 +49,7 @@ eng::Routine NetworkCheck::PingLoop() {
         // A second "?" would make the address malformed once it carries the bundle query.
         const char* separator = _networkCheckUrl.find('?') == std::string::npos ? "?p=" : "&p=";
         auto ping = eng::WebRequest::Get(_networkCheckUrl + separator + std::to_string(n));
-        ping->SetTimeout(std::chrono::milliseconds(static_cast<int64_t>(_requestTimeout * 1000)));
+        ping->SetTimeout(std::chrono::milliseconds(static_cast<int64_t>(requestTimeout_ * 1000)));
         ping->Send();
         co_yield std::static_pointer_cast<eng::AsyncOperation>(ping);
         const bool reachable = ping->IsDone() && ping->DownloadedBytes() > 0;
@@ -74,7 +74,7 @@ void NetworkCheck::CheckInternetConnectionAsync(std::function<void(bool)> callba
 
 eng::Routine NetworkCheck::CheckOnce(std::function<void(bool)> callback) {
     auto request = eng::WebRequest::Get(_networkCheckUrl);
-    request->SetTimeout(std::chrono::milliseconds(static_cast<int64_t>(_requestTimeout * 1000)));
+    request->SetTimeout(std::chrono::milliseconds(static_cast<int64_t>(requestTimeout_ * 1000)));
     request->Send();
     co_yield std::static_pointer_cast<eng::AsyncOperation>(request);
     if (callback) callback(request->Error().empty());

@@ -60,7 +60,7 @@ public:
     std::shared_ptr<NetworkConnectionChangedSignal> networkConnectionChangedSignal;
 
     float _checkDelayTime = 5;   // game seconds between pings
-    float _requestTimeout = 10;  // real seconds a ping may take
+    float requestTimeout_ = 10;  // real seconds a ping may take
 
 protected:
     // What Init does with the general parameter.
