@@ -58,8 +58,7 @@ void RegisterPublishing(meta::Registry& registry) {
     registry.Type<NativeCampaignDelegate>()
         .Base<eng::Behaviour>()
         .Method("OnNativeCampaignIsReady", &NativeCampaignDelegate::OnNativeCampaignIsReady)
-        .Method("OnNativeCampaignRequestShow",
-                &NativeCampaignDelegate::OnNativeCampaignRequestShow)
+        .Method("OnNativeCampaignRequestShow", &NativeCampaignDelegate::OnNativeCampaignRequestShow)
         .Method("OnNativeCampaignRequestHide",
                 &NativeCampaignDelegate::OnNativeCampaignRequestHide);
     registry.Type<SocialDelegate>()

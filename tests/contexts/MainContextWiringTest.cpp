@@ -15,11 +15,11 @@
 #include "kernel/interfaces/IGameClock.h"
 #include "kernel/ticker/TickerService.h"
 #include "online/network/NetworkCheck.h"
-#include "online/sync/ISyncService.h"
-#include "online/sync/ModelSyncService.h"
 #include "online/social/SocialServiceEvents.h"
 #include "online/social/SocialStateModel.h"
 #include "online/social/SocialSync.h"
+#include "online/sync/ISyncService.h"
+#include "online/sync/ModelSyncService.h"
 #include "online/sync/ServerTime.h"
 #include "support/StandInGameServer.h"
 

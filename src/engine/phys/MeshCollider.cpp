@@ -52,7 +52,7 @@ public:
         triangles_.reserve(t.size() / 3);
         for (size_t i = 0; i + 2 < t.size(); i += 3) {
             triangles_.push_back({v[static_cast<size_t>(t[i])], v[static_cast<size_t>(t[i + 1])],
-                                 v[static_cast<size_t>(t[i + 2])], static_cast<int>(i / 3)});
+                                  v[static_cast<size_t>(t[i + 2])], static_cast<int>(i / 3)});
         }
         if (!triangles_.empty()) {
             nodes_.reserve(triangles_.size() / kLeafSize * 2 + 1);
