@@ -7,6 +7,8 @@
 #include "economy/models/InventoryStateModel.h"
 #include "economy/models/ItemConfigModel.h"
 #include "economy/models/ItemGroupConfigModel.h"
+#include "economy/models/ProgressStateModel.h"
+#include "economy/models/RankConfigModel.h"
 #include "economy/restrictions/RestrictionVerifier.h"
 #include "economy/store/CollectGameElementsCommand.h"
 #include "economy/store/CurrencyChangeCommands.h"
@@ -42,6 +44,18 @@ void BindStore(ioc::InjectionBinder& binder) {
 }
 
 void BindRestrictions(ioc::InjectionBinder& binder) { Shared<RestrictionVerifier>(binder); }
+
+void BindProgressEvents(ioc::InjectionBinder& binder) {
+    Shared<FirstWinInLevelSignal, RankUpSignal, TopScoreSignal>(binder);
+}
+
+void BindSocialProgressEvents(ioc::InjectionBinder& binder) {
+    Shared<SocialProgressUpdatedSignal>(binder);
+}
+
+void BindProgressConfigModels(ioc::InjectionBinder& binder) { Shared<RankConfigModel>(binder); }
+
+void BindProgressStateModels(ioc::InjectionBinder& binder) { Shared<ProgressStateModel>(binder); }
 
 void BindCurrencyCommands(ioc::Context& context) {
     context.Commands().Bind<CurrencyIncreasingSignal>().To<CurrencyIncreasingCommand>();

@@ -19,6 +19,15 @@ void BindEconomyStateModels(ioc::InjectionBinder& binder);
 void BindStore(ioc::InjectionBinder& binder);
 // The restriction verifier.
 void BindRestrictions(ioc::InjectionBinder& binder);
+// Progress and ranks. Among the model events: FirstWinInLevelSignal, RankUpSignal, TopScoreSignal.
+void BindProgressEvents(ioc::InjectionBinder& binder);
+// Among the social-network bindings: SocialProgressUpdatedSignal.
+void BindSocialProgressEvents(ioc::InjectionBinder& binder);
+// Among the config models, after BindEconomyConfigModels: RankConfigModel.
+void BindProgressConfigModels(ioc::InjectionBinder& binder);
+// Among the state models, after BindEconomyStateModels: ProgressStateModel (the restriction
+// verifier and CollectGameElementsCommand need it).
+void BindProgressStateModels(ioc::InjectionBinder& binder);
 // Among the analytics bindings: the do-nothing commands on the shared currency signals bound by
 // BindEconomyModelEvents.
 void BindCurrencyCommands(ioc::Context& context);

@@ -1,5 +1,6 @@
 #pragma once
 // The economy's signals, each one instance shared by all contexts.
+#include <cstdint>
 #include <vector>
 
 #include "economy/elements/GameElementData.h"
@@ -25,6 +26,12 @@ class RestrictionsNotMetSignal : public ioc::Signal<std::vector<GameElementData>
 class CollectGameElementsSignal : public ioc::Signal<std::vector<GameElementData>> {};
 // An item of type Reward was just bought.
 class RewardItemBoughtSignal : public ioc::Signal<ItemConfigData> {};
+// Progress: the new highest level won, the new rank index, the new top score; the progress state
+// reloaded after a server sync.
+class FirstWinInLevelSignal : public ioc::Signal<int32_t> {};
+class RankUpSignal : public ioc::Signal<int32_t> {};
+class TopScoreSignal : public ioc::Signal<int32_t> {};
+class SocialProgressUpdatedSignal : public ioc::Signal<> {};
 // The example shop button asks for the shop.
 class ExampleRequestOpenShopSignal : public ioc::Signal<> {};
 

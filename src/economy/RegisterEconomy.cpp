@@ -7,7 +7,8 @@
 #include "economy/models/InventoryStateModel.h"
 #include "economy/models/ItemConfigModel.h"
 #include "economy/models/ItemGroupConfigModel.h"
-#include "economy/models/ProgressStateData.h"
+#include "economy/models/ProgressStateModel.h"
+#include "economy/models/RankConfigModel.h"
 #include "economy/restrictions/RestrictionVerifier.h"
 #include "economy/store/CollectGameElementsCommand.h"
 #include "economy/store/CurrencyChangeCommands.h"
@@ -24,6 +25,7 @@ void RegisterEconomy(meta::Registry& registry) {
     registry.Type<ItemData>();
     registry.Type<InventoryStateData>().Implements<data::IStateData>();
     registry.Type<ProgressStateData>().Implements<data::IStateData>();
+    registry.Type<RankConfigData>().Implements<data::IConfigData>();
     registry.Type<ItemConfigData>().Implements<data::IConfigData>();
     registry.Type<ItemGroupConfigData>().Implements<data::IConfigData>();
     registry.Type<CategoryConfigData>().Implements<data::IConfigData>();
@@ -35,6 +37,8 @@ void RegisterEconomy(meta::Registry& registry) {
     registry.Type<CollectibleConfigModel>();
     registry.Type<CurrencyStateModel>();
     registry.Type<InventoryStateModel>();
+    registry.Type<RankConfigModel>();
+    registry.Type<ProgressStateModel>();
     registry.Type<RestrictionVerifier>();
     registry.Type<StoreManager>().Implements<IStoreManager>();
 
@@ -45,6 +49,10 @@ void RegisterEconomy(meta::Registry& registry) {
     registry.Type<UpdateItemsSignal>();
     registry.Type<RestrictionsNotMetSignal>();
     registry.Type<CollectGameElementsSignal>();
+    registry.Type<FirstWinInLevelSignal>();
+    registry.Type<RankUpSignal>();
+    registry.Type<TopScoreSignal>();
+    registry.Type<SocialProgressUpdatedSignal>();
     registry.Type<RewardItemBoughtSignal>();
     registry.Type<ExampleRequestOpenShopSignal>();
 
