@@ -1,6 +1,7 @@
 #include "economy/EconomyBindings.h"
 
 #include "economy/EconomySignals.h"
+#include "economy/match/MatchStateModel.h"
 #include "economy/models/CategoryConfigModel.h"
 #include "economy/models/CollectibleConfigModel.h"
 #include "economy/models/CurrencyStateModel.h"
@@ -56,6 +57,26 @@ void BindSocialProgressEvents(ioc::InjectionBinder& binder) {
 void BindProgressConfigModels(ioc::InjectionBinder& binder) { Shared<RankConfigModel>(binder); }
 
 void BindProgressStateModels(ioc::InjectionBinder& binder) { Shared<ProgressStateModel>(binder); }
+
+void BindMatchEvents(ioc::InjectionBinder& binder) {
+    Shared<MatchStartSignal, MatchEndSignal, MatchScoreUpdatedSignal, MatchRestoreSignal>(binder);
+}
+
+void BindMatchModels(ioc::InjectionBinder& binder) {
+    Shared<LevelStateModel, MatchStateModel>(binder);
+}
+
+void BindEconomyFallbacks(ioc::InjectionBinder& binder) {
+    binder.Bind<kernel::IDataSync>()
+        .ToValue(std::make_shared<kernel::NullDataSync>())
+        .CrossContext();
+    binder.Bind<kernel::IZarnAnalyticsProvider>()
+        .ToValue(std::make_shared<kernel::NullZarnAnalyticsProvider>())
+        .CrossContext();
+    binder.Bind<kernel::IPlayerProfileSource>()
+        .ToValue(std::make_shared<kernel::NullPlayerProfileSource>())
+        .CrossContext();
+}
 
 void BindCurrencyCommands(ioc::Context& context) {
     context.Commands().Bind<CurrencyIncreasingSignal>().To<CurrencyIncreasingCommand>();

@@ -28,6 +28,15 @@ void BindProgressConfigModels(ioc::InjectionBinder& binder);
 // Among the state models, after BindEconomyStateModels: ProgressStateModel (the restriction
 // verifier and CollectGameElementsCommand need it).
 void BindProgressStateModels(ioc::InjectionBinder& binder);
+// Matches. Among the match bindings: MatchStartSignal, MatchEndSignal, MatchScoreUpdatedSignal,
+// MatchRestoreSignal.
+void BindMatchEvents(ioc::InjectionBinder& binder);
+// Among the state models, after BindProgressStateModels: LevelStateModel, MatchStateModel.
+void BindMatchModels(ioc::InjectionBinder& binder);
+// Do-nothing providers of what the economy asks of the online and publishing services
+// (kernel::IDataSync, kernel::IZarnAnalyticsProvider, kernel::IPlayerProfileSource), for a
+// context that binds none of its own.
+void BindEconomyFallbacks(ioc::InjectionBinder& binder);
 // Among the analytics bindings: the do-nothing commands on the shared currency signals bound by
 // BindEconomyModelEvents.
 void BindCurrencyCommands(ioc::Context& context);

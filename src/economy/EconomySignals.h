@@ -5,6 +5,7 @@
 
 #include "economy/elements/GameElementData.h"
 #include "economy/models/CatalogueConfigData.h"
+#include "economy/match/MatchStateData.h"
 #include "economy/models/CurrencyStateData.h"
 #include "platform/ioc/Signal.h"
 
@@ -32,6 +33,12 @@ class FirstWinInLevelSignal : public ioc::Signal<int32_t> {};
 class RankUpSignal : public ioc::Signal<int32_t> {};
 class TopScoreSignal : public ioc::Signal<int32_t> {};
 class SocialProgressUpdatedSignal : public ioc::Signal<> {};
+// Matches: a copy of the record at a start; the end, once progress and level result are kept;
+// the local player's score before a change. MatchRestoreSignal: nothing sends it.
+class MatchStartSignal : public ioc::Signal<MatchStateData> {};
+class MatchEndSignal : public ioc::Signal<> {};
+class MatchScoreUpdatedSignal : public ioc::Signal<int32_t> {};
+class MatchRestoreSignal : public ioc::Signal<MatchStateData> {};
 // The example shop button asks for the shop.
 class ExampleRequestOpenShopSignal : public ioc::Signal<> {};
 

@@ -1,6 +1,7 @@
 #include "economy/RegisterEconomy.h"
 
 #include "economy/EconomySignals.h"
+#include "economy/match/MatchStateModel.h"
 #include "economy/models/CategoryConfigModel.h"
 #include "economy/models/CollectibleConfigModel.h"
 #include "economy/models/CurrencyStateModel.h"
@@ -25,6 +26,10 @@ void RegisterEconomy(meta::Registry& registry) {
     registry.Type<ItemData>();
     registry.Type<InventoryStateData>().Implements<data::IStateData>();
     registry.Type<ProgressStateData>().Implements<data::IStateData>();
+    registry.Type<PlayerMatchData>();
+    registry.Type<LevelMatchData>();
+    registry.Type<MatchStateData>().Implements<data::IStateData>();
+    registry.Type<LevelStateData>().Implements<data::ISharedData>();
     registry.Type<RankConfigData>().Implements<data::IConfigData>();
     registry.Type<ItemConfigData>().Implements<data::IConfigData>();
     registry.Type<ItemGroupConfigData>().Implements<data::IConfigData>();
@@ -39,6 +44,8 @@ void RegisterEconomy(meta::Registry& registry) {
     registry.Type<InventoryStateModel>();
     registry.Type<RankConfigModel>();
     registry.Type<ProgressStateModel>();
+    registry.Type<LevelStateModel>();
+    registry.Type<MatchStateModel>();
     registry.Type<RestrictionVerifier>();
     registry.Type<StoreManager>().Implements<IStoreManager>();
 
@@ -53,6 +60,10 @@ void RegisterEconomy(meta::Registry& registry) {
     registry.Type<RankUpSignal>();
     registry.Type<TopScoreSignal>();
     registry.Type<SocialProgressUpdatedSignal>();
+    registry.Type<MatchStartSignal>();
+    registry.Type<MatchEndSignal>();
+    registry.Type<MatchScoreUpdatedSignal>();
+    registry.Type<MatchRestoreSignal>();
     registry.Type<RewardItemBoughtSignal>();
     registry.Type<ExampleRequestOpenShopSignal>();
 

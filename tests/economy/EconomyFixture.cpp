@@ -87,6 +87,8 @@ EconomyFixture::EconomyFixture() {
     economy::BindSocialProgressEvents(in);
     economy::BindProgressConfigModels(in);
     economy::BindProgressStateModels(in);
+    economy::BindMatchEvents(in);
+    economy::BindMatchModels(in);
     economy::BindStore(in);
     economy::BindRestrictions(in);
     economy::BindCurrencyCommands(*context);
