@@ -3,6 +3,7 @@
 #include "economy/EconomySignals.h"
 #include "economy/match/MatchStateModel.h"
 #include "economy/models/CategoryConfigModel.h"
+#include "economy/rewards/RewardService.h"
 #include "economy/models/CollectibleConfigModel.h"
 #include "economy/models/CurrencyStateModel.h"
 #include "economy/models/InventoryStateModel.h"
@@ -76,6 +77,10 @@ void BindEconomyFallbacks(ioc::InjectionBinder& binder) {
     binder.Bind<kernel::IPlayerProfileSource>()
         .ToValue(std::make_shared<kernel::NullPlayerProfileSource>())
         .CrossContext();
+}
+
+void BindRewards(ioc::InjectionBinder& binder) {
+    Shared<RewardItemConfigModel, RewardConfigModel, RewardStateModel, RewardService>(binder);
 }
 
 void BindCurrencyCommands(ioc::Context& context) {

@@ -37,6 +37,10 @@ void BindMatchModels(ioc::InjectionBinder& binder);
 // (kernel::IDataSync, kernel::IZarnAnalyticsProvider, kernel::IPlayerProfileSource), for a
 // context that binds none of its own.
 void BindEconomyFallbacks(ioc::InjectionBinder& binder);
+// Rewards. Among the config models, after BindProgressConfigModels: RewardItemConfigModel,
+// RewardConfigModel; among the state models: RewardStateModel; then RewardService. The game clock
+// (kernel::IGameClock) must be bound.
+void BindRewards(ioc::InjectionBinder& binder);
 // Among the analytics bindings: the do-nothing commands on the shared currency signals bound by
 // BindEconomyModelEvents.
 void BindCurrencyCommands(ioc::Context& context);

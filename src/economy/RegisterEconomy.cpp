@@ -3,6 +3,7 @@
 #include "economy/EconomySignals.h"
 #include "economy/match/MatchStateModel.h"
 #include "economy/models/CategoryConfigModel.h"
+#include "economy/rewards/RewardService.h"
 #include "economy/models/CollectibleConfigModel.h"
 #include "economy/models/CurrencyStateModel.h"
 #include "economy/models/InventoryStateModel.h"
@@ -30,6 +31,10 @@ void RegisterEconomy(meta::Registry& registry) {
     registry.Type<LevelMatchData>();
     registry.Type<MatchStateData>().Implements<data::IStateData>();
     registry.Type<LevelStateData>().Implements<data::ISharedData>();
+    registry.Type<RewardConfigData>().Implements<data::IConfigData>();
+    registry.Type<RewardItemConfigData>().Implements<data::IConfigData>();
+    registry.Type<RewardItemData>();
+    registry.Type<RewardStateData>().Implements<data::IStateData>();
     registry.Type<RankConfigData>().Implements<data::IConfigData>();
     registry.Type<ItemConfigData>().Implements<data::IConfigData>();
     registry.Type<ItemGroupConfigData>().Implements<data::IConfigData>();
@@ -46,6 +51,10 @@ void RegisterEconomy(meta::Registry& registry) {
     registry.Type<ProgressStateModel>();
     registry.Type<LevelStateModel>();
     registry.Type<MatchStateModel>();
+    registry.Type<RewardItemConfigModel>();
+    registry.Type<RewardConfigModel>();
+    registry.Type<RewardStateModel>();
+    registry.Type<RewardService>();
     registry.Type<RestrictionVerifier>();
     registry.Type<StoreManager>().Implements<IStoreManager>();
 
