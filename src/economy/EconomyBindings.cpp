@@ -3,6 +3,7 @@
 #include "economy/EconomySignals.h"
 #include "economy/match/MatchStateModel.h"
 #include "economy/models/CategoryConfigModel.h"
+#include "economy/rewards/MysteryBoxCommands.h"
 #include "economy/rewards/RewardService.h"
 #include "economy/models/CollectibleConfigModel.h"
 #include "economy/models/CurrencyStateModel.h"
@@ -81,6 +82,13 @@ void BindEconomyFallbacks(ioc::InjectionBinder& binder) {
 
 void BindRewards(ioc::InjectionBinder& binder) {
     Shared<RewardItemConfigModel, RewardConfigModel, RewardStateModel, RewardService>(binder);
+}
+
+void BindMysteryBoxes(ioc::Context& context) {
+    Shared<OpenMysteryBoxSignal, MysteryBoxOpenedSignal, DoubleUpMysteryBoxSignal,
+           MysteryBoxAnnouncements>(context.Injection());
+    context.Commands().Bind<OpenMysteryBoxSignal>().To<CollectMysteryBoxCommand>();
+    context.Commands().Bind<DoubleUpMysteryBoxSignal>().To<DoubleUpMysteryBoxCommand>();
 }
 
 void BindCurrencyCommands(ioc::Context& context) {

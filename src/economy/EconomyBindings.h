@@ -41,6 +41,10 @@ void BindEconomyFallbacks(ioc::InjectionBinder& binder);
 // RewardConfigModel; among the state models: RewardStateModel; then RewardService. The game clock
 // (kernel::IGameClock) must be bound.
 void BindRewards(ioc::InjectionBinder& binder);
+// Mystery boxes, in the main context after BindRewards: OpenMysteryBoxSignal with
+// CollectMysteryBoxCommand, MysteryBoxOpenedSignal, DoubleUpMysteryBoxSignal with
+// DoubleUpMysteryBoxCommand, and the record of the last prize announced.
+void BindMysteryBoxes(ioc::Context& context);
 // Among the analytics bindings: the do-nothing commands on the shared currency signals bound by
 // BindEconomyModelEvents.
 void BindCurrencyCommands(ioc::Context& context);

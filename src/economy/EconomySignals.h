@@ -7,6 +7,7 @@
 #include "economy/models/CatalogueConfigData.h"
 #include "economy/match/MatchStateData.h"
 #include "economy/models/CurrencyStateData.h"
+#include "economy/rewards/MysteryBoxData.h"
 #include "platform/ioc/Signal.h"
 
 namespace economy {
@@ -39,6 +40,10 @@ class MatchStartSignal : public ioc::Signal<MatchStateData> {};
 class MatchEndSignal : public ioc::Signal<> {};
 class MatchScoreUpdatedSignal : public ioc::Signal<int32_t> {};
 class MatchRestoreSignal : public ioc::Signal<MatchStateData> {};
+// Mystery boxes: the box item to open; the prize announced; the prize to grant once more.
+class OpenMysteryBoxSignal : public ioc::Signal<ItemConfigData> {};
+class MysteryBoxOpenedSignal : public ioc::Signal<MysteryBoxData> {};
+class DoubleUpMysteryBoxSignal : public ioc::Signal<MysteryBoxData> {};
 // The example shop button asks for the shop.
 class ExampleRequestOpenShopSignal : public ioc::Signal<> {};
 

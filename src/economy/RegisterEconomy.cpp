@@ -3,6 +3,7 @@
 #include "economy/EconomySignals.h"
 #include "economy/match/MatchStateModel.h"
 #include "economy/models/CategoryConfigModel.h"
+#include "economy/rewards/MysteryBoxCommands.h"
 #include "economy/rewards/RewardService.h"
 #include "economy/models/CollectibleConfigModel.h"
 #include "economy/models/CurrencyStateModel.h"
@@ -55,6 +56,7 @@ void RegisterEconomy(meta::Registry& registry) {
     registry.Type<RewardConfigModel>();
     registry.Type<RewardStateModel>();
     registry.Type<RewardService>();
+    registry.Type<MysteryBoxAnnouncements>();
     registry.Type<RestrictionVerifier>();
     registry.Type<StoreManager>().Implements<IStoreManager>();
 
@@ -73,10 +75,15 @@ void RegisterEconomy(meta::Registry& registry) {
     registry.Type<MatchEndSignal>();
     registry.Type<MatchScoreUpdatedSignal>();
     registry.Type<MatchRestoreSignal>();
+    registry.Type<OpenMysteryBoxSignal>();
+    registry.Type<MysteryBoxOpenedSignal>();
+    registry.Type<DoubleUpMysteryBoxSignal>();
     registry.Type<RewardItemBoughtSignal>();
     registry.Type<ExampleRequestOpenShopSignal>();
 
     registry.Type<CollectGameElementsCommand>();
+    registry.Type<CollectMysteryBoxCommand>();
+    registry.Type<DoubleUpMysteryBoxCommand>();
     registry.Type<CurrencyIncreasingCommand>();
     registry.Type<CurrencyDecreasingCommand>();
     registry.Type<ExampleShopButtonCommand>();

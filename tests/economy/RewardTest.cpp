@@ -272,5 +272,96 @@ TEST_F(Rewards, RowsTheSchedulesCannotRunOnAreLeftOut) {
     }
 }
 
+class MysteryBoxes : public Rewards {
+protected:
+    MysteryBoxes() { economy::BindMysteryBoxes(*context); }
+    void SetUp() override {
+        Hold("soft=0", "box:1");
+        Schedule(R"("rewardType":4,"delayType":2,"delays":[5])");
+        Injection().GetInstance<economy::MysteryBoxOpenedSignal>()->AddListener(
+            [this](const economy::MysteryBoxData& prize) {
+                events.push_back("opened " + prize.rewardItemId.value_or("nothing"));
+                last = prize;
+            },
+            this);
+        Service().SetRandomSource([] { return 0.5; });  // the middle prize
+    }
+    void Open(economy::ItemType type = economy::ItemType::Reward, const char* schedule = "s") {
+        economy::ItemConfigData box;
+        box.id = "box";
+        box.itemType = type;
+        box.itemTypeKey = schedule;
+        Injection().GetInstance<economy::OpenMysteryBoxSignal>()->Dispatch(box);
+    }
+    void DoubleUp(const economy::MysteryBoxData& prize) {
+        Injection().GetInstance<economy::DoubleUpMysteryBoxSignal>()->Dispatch(prize);
+    }
+    economy::MysteryBoxData last;
+};
+
+TEST_F(MysteryBoxes, ABoxOpensOnlyWhenHeldAndItsScheduleIsEligible) {
+    Open();
+    EXPECT_EQ(events, std::vector<std::string>{"opened p1"});
+    EXPECT_EQ(Items(), "box:0");
+    EXPECT_EQ(Currencies(), "soft=2");
+    EXPECT_EQ(State().GetRewardHistory("s").size(), 1u);
+
+    // None held now, then held but the delay has not passed: the box stays, nothing is granted.
+    Open();
+    EXPECT_EQ(console.Count("no box is held"), 1);
+    Hold("soft=2", "box:1");
+    Injection().GetInstance<economy::InventoryStateModel>()->Load();
+    events.clear();
+    clock->now += std::chrono::minutes(4);
+    Open();
+    EXPECT_EQ(events, std::vector<std::string>{"opened nothing"});
+    EXPECT_EQ(Items(), "box:1");
+    clock->now += std::chrono::minutes(1);
+    Open();
+    EXPECT_EQ(Items(), "box:0");
+    EXPECT_EQ(Currencies(), "soft=4");
+}
+
+TEST_F(MysteryBoxes, BoxesThatNameNoMysteryBoxScheduleAreRefused) {
+    Schedule(R"("rewardType":4,"delayType":3)");
+    AddConfig("reward_config", "c", R"({"id":"c","rewardType":1,"delays":[1]})");
+    AddConfig("reward_item_config", "c0", R"({"id":"c0","weight":1,"rewardConfigId":"c"})");
+    Model<economy::RewardItemConfigModel>().Load();
+    Model<economy::RewardConfigModel>().Load();
+    struct Case {
+        const char* what;
+        economy::ItemType type;
+        const char* schedule;
+        const char* error;
+    } cases[] = {
+        {"a plain item", economy::ItemType::Item, "s", "input item is not of reward type : box"},
+        {"no such schedule", economy::ItemType::Reward, "ghost",
+         "Cannot find reward with id : ghost"},
+        {"a Consecutive schedule", economy::ItemType::Reward, "c",
+         "using a reward of a different type. Reward Id: c"},
+    };
+    for (const Case& c : cases) {
+        Open(c.type, c.schedule);
+        EXPECT_EQ(console.Count(c.error), 1) << c.what;
+        EXPECT_EQ(Items(), "box:1") << c.what;
+        EXPECT_TRUE(events.empty()) << c.what;
+    }
+}
+
+TEST_F(MysteryBoxes, ADoubleUpGrantsTheLastPrizeOnceMore) {
+    Open();
+    const economy::MysteryBoxData prize = last;
+    DoubleUp(economy::MysteryBoxData(
+        {economy::GameElementData::CreateCurrency(economy::CurrenciesType::soft, 500)},
+        prize.rewardItemId));
+    EXPECT_EQ(Currencies(), "soft=2");
+    DoubleUp(prize);
+    EXPECT_EQ(Currencies(), "soft=4");
+    DoubleUp(prize);
+    EXPECT_EQ(Currencies(), "soft=4");
+    EXPECT_EQ(console.Count("not the last prize announced, or doubled already"), 2);
+    EXPECT_EQ(State().GetRewardHistory("s").size(), 1u);
+}
+
 }  // namespace
 }  // namespace economytest
