@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "economy/elements/GameElementData.h"
-#include "economy/models/CatalogueConfigData.h"
 #include "economy/match/MatchStateData.h"
+#include "economy/models/CatalogueConfigData.h"
 #include "economy/models/CurrencyStateData.h"
 #include "economy/rewards/MysteryBoxData.h"
 #include "platform/ioc/Signal.h"

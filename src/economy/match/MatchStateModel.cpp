@@ -212,7 +212,8 @@ double MatchStateModel::GetRandValue() {
 }
 
 int32_t MatchStateModel::GetRandValue(int32_t min, int32_t max) {
-    return static_cast<int32_t>(std::floor(GetRandValue() * (static_cast<double>(max) - min) + min));
+    return static_cast<int32_t>(
+        std::floor(GetRandValue() * (static_cast<double>(max) - min) + min));
 }
 
 double MatchStateModel::GetRandValue(double min, double max) {
