@@ -1,13 +1,18 @@
 #include "economy/EconomyBindings.h"
 
 #include "economy/EconomySignals.h"
+#include "economy/match/MatchStateModel.h"
 #include "economy/models/CategoryConfigModel.h"
 #include "economy/models/CollectibleConfigModel.h"
 #include "economy/models/CurrencyStateModel.h"
 #include "economy/models/InventoryStateModel.h"
 #include "economy/models/ItemConfigModel.h"
 #include "economy/models/ItemGroupConfigModel.h"
+#include "economy/models/ProgressStateModel.h"
+#include "economy/models/RankConfigModel.h"
 #include "economy/restrictions/RestrictionVerifier.h"
+#include "economy/rewards/MysteryBoxCommands.h"
+#include "economy/rewards/RewardService.h"
 #include "economy/store/CollectGameElementsCommand.h"
 #include "economy/store/CurrencyChangeCommands.h"
 #include "economy/store/StoreManager.h"
@@ -42,6 +47,46 @@ void BindStore(ioc::InjectionBinder& binder) {
 }
 
 void BindRestrictions(ioc::InjectionBinder& binder) { Shared<RestrictionVerifier>(binder); }
+
+void BindProgressEvents(ioc::InjectionBinder& binder) {
+    Shared<FirstWinInLevelSignal, RankUpSignal, TopScoreSignal>(binder);
+}
+
+void BindSocialProgressEvents(ioc::InjectionBinder& binder) {
+    Shared<SocialProgressUpdatedSignal>(binder);
+}
+
+void BindProgressConfigModels(ioc::InjectionBinder& binder) { Shared<RankConfigModel>(binder); }
+
+void BindProgressStateModels(ioc::InjectionBinder& binder) { Shared<ProgressStateModel>(binder); }
+
+void BindMatchEvents(ioc::InjectionBinder& binder) {
+    Shared<MatchStartSignal, MatchEndSignal, MatchScoreUpdatedSignal, MatchRestoreSignal>(binder);
+}
+
+void BindMatchModels(ioc::InjectionBinder& binder) {
+    Shared<LevelStateModel, MatchStateModel>(binder);
+}
+
+void BindEconomyFallbacks(ioc::InjectionBinder& binder) {
+    binder.Bind<kernel::IZarnAnalyticsProvider>()
+        .ToValue(std::make_shared<kernel::NullZarnAnalyticsProvider>())
+        .CrossContext();
+    binder.Bind<kernel::IPlayerProfileSource>()
+        .ToValue(std::make_shared<kernel::NullPlayerProfileSource>())
+        .CrossContext();
+}
+
+void BindRewards(ioc::InjectionBinder& binder) {
+    Shared<RewardItemConfigModel, RewardConfigModel, RewardStateModel, RewardService>(binder);
+}
+
+void BindMysteryBoxes(ioc::Context& context) {
+    Shared<OpenMysteryBoxSignal, MysteryBoxOpenedSignal, DoubleUpMysteryBoxSignal,
+           MysteryBoxAnnouncements>(context.Injection());
+    context.Commands().Bind<OpenMysteryBoxSignal>().To<CollectMysteryBoxCommand>();
+    context.Commands().Bind<DoubleUpMysteryBoxSignal>().To<DoubleUpMysteryBoxCommand>();
+}
 
 void BindCurrencyCommands(ioc::Context& context) {
     context.Commands().Bind<CurrencyIncreasingSignal>().To<CurrencyIncreasingCommand>();

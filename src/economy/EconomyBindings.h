@@ -19,6 +19,32 @@ void BindEconomyStateModels(ioc::InjectionBinder& binder);
 void BindStore(ioc::InjectionBinder& binder);
 // The restriction verifier.
 void BindRestrictions(ioc::InjectionBinder& binder);
+// Progress and ranks. Among the model events: FirstWinInLevelSignal, RankUpSignal, TopScoreSignal.
+void BindProgressEvents(ioc::InjectionBinder& binder);
+// Among the social-network bindings: SocialProgressUpdatedSignal.
+void BindSocialProgressEvents(ioc::InjectionBinder& binder);
+// Among the config models, after BindEconomyConfigModels: RankConfigModel.
+void BindProgressConfigModels(ioc::InjectionBinder& binder);
+// Among the state models, after BindEconomyStateModels: ProgressStateModel (the restriction
+// verifier and CollectGameElementsCommand need it).
+void BindProgressStateModels(ioc::InjectionBinder& binder);
+// Matches. Among the match bindings: MatchStartSignal, MatchEndSignal, MatchScoreUpdatedSignal,
+// MatchRestoreSignal.
+void BindMatchEvents(ioc::InjectionBinder& binder);
+// Among the state models, after BindProgressStateModels: LevelStateModel, MatchStateModel.
+void BindMatchModels(ioc::InjectionBinder& binder);
+// Do-nothing providers of what the economy asks of services not built yet: the publishing
+// analytics (kernel::IZarnAnalyticsProvider) and the social profile (kernel::IPlayerProfileSource).
+// The upload request (kernel::IDataSync) comes from the model synchronisation.
+void BindEconomyFallbacks(ioc::InjectionBinder& binder);
+// Rewards. Among the config models, after BindProgressConfigModels: RewardItemConfigModel,
+// RewardConfigModel; among the state models: RewardStateModel; then RewardService. The game clock
+// (kernel::IGameClock) must be bound.
+void BindRewards(ioc::InjectionBinder& binder);
+// Mystery boxes, in the main context after BindRewards: OpenMysteryBoxSignal with
+// CollectMysteryBoxCommand, MysteryBoxOpenedSignal, DoubleUpMysteryBoxSignal with
+// DoubleUpMysteryBoxCommand, and the record of the last prize announced.
+void BindMysteryBoxes(ioc::Context& context);
 // Among the analytics bindings: the do-nothing commands on the shared currency signals bound by
 // BindEconomyModelEvents.
 void BindCurrencyCommands(ioc::Context& context);

@@ -1,10 +1,13 @@
 #pragma once
 // The economy's signals, each one instance shared by all contexts.
+#include <cstdint>
 #include <vector>
 
 #include "economy/elements/GameElementData.h"
+#include "economy/match/MatchStateData.h"
 #include "economy/models/CatalogueConfigData.h"
 #include "economy/models/CurrencyStateData.h"
+#include "economy/rewards/MysteryBoxData.h"
 #include "platform/ioc/Signal.h"
 
 namespace economy {
@@ -25,6 +28,22 @@ class RestrictionsNotMetSignal : public ioc::Signal<std::vector<GameElementData>
 class CollectGameElementsSignal : public ioc::Signal<std::vector<GameElementData>> {};
 // An item of type Reward was just bought.
 class RewardItemBoughtSignal : public ioc::Signal<ItemConfigData> {};
+// Progress: the new highest level won, the new rank index, the new top score; the progress state
+// reloaded after a server sync.
+class FirstWinInLevelSignal : public ioc::Signal<int32_t> {};
+class RankUpSignal : public ioc::Signal<int32_t> {};
+class TopScoreSignal : public ioc::Signal<int32_t> {};
+class SocialProgressUpdatedSignal : public ioc::Signal<> {};
+// Matches: a copy of the record at a start; the end, once progress and level result are kept;
+// the local player's score before a change. MatchRestoreSignal: nothing sends it.
+class MatchStartSignal : public ioc::Signal<MatchStateData> {};
+class MatchEndSignal : public ioc::Signal<> {};
+class MatchScoreUpdatedSignal : public ioc::Signal<int32_t> {};
+class MatchRestoreSignal : public ioc::Signal<MatchStateData> {};
+// Mystery boxes: the box item to open; the prize announced; the prize to grant once more.
+class OpenMysteryBoxSignal : public ioc::Signal<ItemConfigData> {};
+class MysteryBoxOpenedSignal : public ioc::Signal<MysteryBoxData> {};
+class DoubleUpMysteryBoxSignal : public ioc::Signal<MysteryBoxData> {};
 // The example shop button asks for the shop.
 class ExampleRequestOpenShopSignal : public ioc::Signal<> {};
 

@@ -1,14 +1,18 @@
 #include "economy/RegisterEconomy.h"
 
 #include "economy/EconomySignals.h"
+#include "economy/match/MatchStateModel.h"
 #include "economy/models/CategoryConfigModel.h"
 #include "economy/models/CollectibleConfigModel.h"
 #include "economy/models/CurrencyStateModel.h"
 #include "economy/models/InventoryStateModel.h"
 #include "economy/models/ItemConfigModel.h"
 #include "economy/models/ItemGroupConfigModel.h"
-#include "economy/models/ProgressStateData.h"
+#include "economy/models/ProgressStateModel.h"
+#include "economy/models/RankConfigModel.h"
 #include "economy/restrictions/RestrictionVerifier.h"
+#include "economy/rewards/MysteryBoxCommands.h"
+#include "economy/rewards/RewardService.h"
 #include "economy/store/CollectGameElementsCommand.h"
 #include "economy/store/CurrencyChangeCommands.h"
 #include "economy/store/StoreManager.h"
@@ -24,6 +28,15 @@ void RegisterEconomy(meta::Registry& registry) {
     registry.Type<ItemData>();
     registry.Type<InventoryStateData>().Implements<data::IStateData>();
     registry.Type<ProgressStateData>().Implements<data::IStateData>();
+    registry.Type<PlayerMatchData>();
+    registry.Type<LevelMatchData>();
+    registry.Type<MatchStateData>().Implements<data::IStateData>();
+    registry.Type<LevelStateData>().Implements<data::ISharedData>();
+    registry.Type<RewardConfigData>().Implements<data::IConfigData>();
+    registry.Type<RewardItemConfigData>().Implements<data::IConfigData>();
+    registry.Type<RewardItemData>();
+    registry.Type<RewardStateData>().Implements<data::IStateData>();
+    registry.Type<RankConfigData>().Implements<data::IConfigData>();
     registry.Type<ItemConfigData>().Implements<data::IConfigData>();
     registry.Type<ItemGroupConfigData>().Implements<data::IConfigData>();
     registry.Type<CategoryConfigData>().Implements<data::IConfigData>();
@@ -35,6 +48,15 @@ void RegisterEconomy(meta::Registry& registry) {
     registry.Type<CollectibleConfigModel>();
     registry.Type<CurrencyStateModel>();
     registry.Type<InventoryStateModel>();
+    registry.Type<RankConfigModel>();
+    registry.Type<ProgressStateModel>();
+    registry.Type<LevelStateModel>();
+    registry.Type<MatchStateModel>();
+    registry.Type<RewardItemConfigModel>();
+    registry.Type<RewardConfigModel>();
+    registry.Type<RewardStateModel>();
+    registry.Type<RewardService>();
+    registry.Type<MysteryBoxAnnouncements>();
     registry.Type<RestrictionVerifier>();
     registry.Type<StoreManager>().Implements<IStoreManager>();
 
@@ -45,10 +67,23 @@ void RegisterEconomy(meta::Registry& registry) {
     registry.Type<UpdateItemsSignal>();
     registry.Type<RestrictionsNotMetSignal>();
     registry.Type<CollectGameElementsSignal>();
+    registry.Type<FirstWinInLevelSignal>();
+    registry.Type<RankUpSignal>();
+    registry.Type<TopScoreSignal>();
+    registry.Type<SocialProgressUpdatedSignal>();
+    registry.Type<MatchStartSignal>();
+    registry.Type<MatchEndSignal>();
+    registry.Type<MatchScoreUpdatedSignal>();
+    registry.Type<MatchRestoreSignal>();
+    registry.Type<OpenMysteryBoxSignal>();
+    registry.Type<MysteryBoxOpenedSignal>();
+    registry.Type<DoubleUpMysteryBoxSignal>();
     registry.Type<RewardItemBoughtSignal>();
     registry.Type<ExampleRequestOpenShopSignal>();
 
     registry.Type<CollectGameElementsCommand>();
+    registry.Type<CollectMysteryBoxCommand>();
+    registry.Type<DoubleUpMysteryBoxCommand>();
     registry.Type<CurrencyIncreasingCommand>();
     registry.Type<CurrencyDecreasingCommand>();
     registry.Type<ExampleShopButtonCommand>();

@@ -83,6 +83,12 @@ EconomyFixture::EconomyFixture() {
     economy::BindEconomyModelEvents(in);
     economy::BindEconomyConfigModels(in);
     economy::BindEconomyStateModels(in);
+    economy::BindProgressEvents(in);
+    economy::BindSocialProgressEvents(in);
+    economy::BindProgressConfigModels(in);
+    economy::BindProgressStateModels(in);
+    economy::BindMatchEvents(in);
+    economy::BindMatchModels(in);
     economy::BindStore(in);
     economy::BindRestrictions(in);
     economy::BindCurrencyCommands(*context);
@@ -100,6 +106,11 @@ void EconomyFixture::Hold(const std::string& currencies, const std::string& item
         " WHERE state_id = 'currencyState'");
     Sql("UPDATE state SET state_sync = 0, state_data = " + quoted(InventoryJson(items)) +
         " WHERE state_id = 'inventoryState'");
+}
+
+void EconomyFixture::HoldProgress(const std::string& json) {
+    Sql("UPDATE state SET state_sync = 0, state_data = '" + json +
+        "' WHERE state_id = 'progressState'");
 }
 
 std::string EconomyFixture::Currencies() {
@@ -167,6 +178,14 @@ void EconomyFixture::Record() {
             events.push_back("decreasing " + amount.key + " " + std::to_string(amount.value));
         },
         this);
+    const auto number = [this](const char* what) {
+        return [this, what](int32_t value) { events.push_back(what + std::to_string(value)); };
+    };
+    in.GetInstance<economy::FirstWinInLevelSignal>()->AddListener(number("first win "), this);
+    in.GetInstance<economy::RankUpSignal>()->AddListener(number("rank up "), this);
+    in.GetInstance<economy::TopScoreSignal>()->AddListener(number("top score "), this);
+    in.GetInstance<economy::SocialProgressUpdatedSignal>()->AddListener(
+        [this] { events.push_back("social progress"); }, this);
 }
 
 void EconomyFixture::StopRecording() {
@@ -176,6 +195,10 @@ void EconomyFixture::StopRecording() {
     in.GetInstance<economy::RestrictionsNotMetSignal>()->RemoveListeners(this);
     in.GetInstance<economy::InsufficientCurrencySignal>()->RemoveListeners(this);
     in.GetInstance<economy::CurrencyDecreasingSignal>()->RemoveListeners(this);
+    in.GetInstance<economy::FirstWinInLevelSignal>()->RemoveListeners(this);
+    in.GetInstance<economy::RankUpSignal>()->RemoveListeners(this);
+    in.GetInstance<economy::TopScoreSignal>()->RemoveListeners(this);
+    in.GetInstance<economy::SocialProgressUpdatedSignal>()->RemoveListeners(this);
 }
 
 }  // namespace economytest

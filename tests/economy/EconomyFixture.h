@@ -8,6 +8,7 @@
 #include "data/models/ModelFixture.h"
 #include "economy/models/CurrencyStateModel.h"
 #include "economy/models/InventoryStateModel.h"
+#include "economy/models/ProgressStateModel.h"
 #include "economy/store/StoreManager.h"
 
 namespace economytest {
@@ -25,13 +26,17 @@ protected:
 
     economy::CurrencyStateModel& Currency() { return Model<economy::CurrencyStateModel>(); }
     economy::InventoryStateModel& Inventory() { return Model<economy::InventoryStateModel>(); }
+    economy::ProgressStateModel& Progress() { return Model<economy::ProgressStateModel>(); }
+    // The player's progress row (Updated), before the model loads it.
+    void HoldProgress(const std::string& json);
     economy::StoreManager& Store() { return Model<economy::StoreManager>(); }
     economy::BuyItemResultCode Buy(const std::string& itemId,
                                    economy::CurrencyType type = economy::CurrencyType::AutoDetect);
     economy::BuyItemResultCode BuyGroup(const std::string& groupId);
 
     // Writes down the economy's signals from now on: "collect item a 1", "reward r",
-    // "restrictions 1", "insufficient", "decreasing soft 3".
+    // "restrictions 1", "insufficient", "decreasing soft 3", "first win 3", "rank up 2",
+    // "top score 500", "social progress".
     void Record();
     void StopRecording();
     std::vector<std::string> events;

@@ -21,10 +21,7 @@ bool RestrictionVerifier::Verify(const GameElementData& restriction) const {
         case GameElementType::Item:
             return inventoryStateModel_->VerifyRestriction(restriction);
         case GameElementType::State:
-            eng::Console::LogWarning(
-                "RestrictionVerifier - progress restrictions cannot be tested yet, not met: " +
-                restriction.ToString());
-            return false;
+            return progressStateModel_->VerifyRestriction(restriction);
     }
     eng::Console::LogWarning("RestrictionVerifier - restriction of unknown type, not met: " +
                              restriction.ToString());

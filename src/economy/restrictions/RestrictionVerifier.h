@@ -1,13 +1,14 @@
 #pragma once
 // Tests lists of restrictions (minimums the player must hold) against the player's states and
-// announces those not met. Every restriction is tested. A kind it cannot test fails closed, with
-// a warning: progress ("State") restrictions until a progress model is bound, and unknown kinds.
+// announces those not met. Every restriction is tested; one of an unknown kind fails closed, with
+// a warning.
 #include <memory>
 #include <vector>
 
 #include "economy/EconomySignals.h"
 #include "economy/models/CurrencyStateModel.h"
 #include "economy/models/InventoryStateModel.h"
+#include "economy/models/ProgressStateModel.h"
 
 namespace economy {
 
@@ -17,6 +18,7 @@ public:
     void Inject(I& in) {
         in(currencyStateModel_);
         in(inventoryStateModel_);
+        in(progressStateModel_);
         in(restrictionsNotMetSignal_);
     }
 
@@ -29,6 +31,7 @@ private:
 
     std::shared_ptr<CurrencyStateModel> currencyStateModel_;
     std::shared_ptr<InventoryStateModel> inventoryStateModel_;
+    std::shared_ptr<ProgressStateModel> progressStateModel_;
     std::shared_ptr<RestrictionsNotMetSignal> restrictionsNotMetSignal_;
 };
 

@@ -33,9 +33,9 @@ bool CollectGameElementsCommand::Collect(const GameElementData& element) {
             return inventoryStateModel_->IncreaseQuantity(element.key, element.value);
         }
         case GameElementType::State:
-            break;
+            return progressStateModel_->IncreaseProgress(element);
     }
-    logger_->Log(kTag, "Cannot grant " + element.ToString() + ": no progress model is bound",
+    logger_->Log(kTag, "Cannot grant " + element.ToString() + ": its kind is unknown",
                  eng::LogKind::Warning);
     return false;
 }

@@ -10,6 +10,7 @@
 #include "economy/models/CurrencyStateModel.h"
 #include "economy/models/InventoryStateModel.h"
 #include "economy/models/ItemConfigModel.h"
+#include "economy/models/ProgressStateModel.h"
 #include "engine/Logger.h"
 #include "platform/ioc/Command.h"
 
@@ -25,6 +26,7 @@ public:
         in(currencyStateModel_);
         in(inventoryStateModel_);
         in(itemConfigModel_);
+        in(progressStateModel_);
         in(logger_);
         in(gameDB_);
     }
@@ -38,6 +40,7 @@ private:
     std::shared_ptr<CurrencyStateModel> currencyStateModel_;
     std::shared_ptr<InventoryStateModel> inventoryStateModel_;
     std::shared_ptr<ItemConfigModel> itemConfigModel_;
+    std::shared_ptr<ProgressStateModel> progressStateModel_;
     std::shared_ptr<eng::Logger> logger_;
     data::IGameDB* gameDB_ = nullptr;
 };

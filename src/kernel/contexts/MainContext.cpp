@@ -19,6 +19,7 @@
 #include "kernel/contexts/LoadBindingsCommand.h"
 #include "kernel/contexts/StartCommand.h"
 #include "kernel/interfaces/IAssetManager.h"
+#include "kernel/interfaces/IDataSync.h"
 #include "kernel/interfaces/IGeneralDialogService.h"
 #include "kernel/interfaces/IModalityManager.h"
 #include "kernel/interfaces/ISceneManager.h"
@@ -116,6 +117,7 @@ void MainContext::BindServices() {
     Shared<online::ConfigurationService>();
     online::BindSocialService(*this);
     online::BindSocialNetworkService(*this);
+    economy::BindSocialProgressEvents(Injection());
 }
 
 void MainContext::BindPublishingInterface() {
@@ -145,6 +147,8 @@ void MainContext::BindModelEvents() {
     Shared<online::ConnectionAllowUserToSwitchUserSignal>();
     Singleton<online::ConnectionAllowUserToStartNewGameSignal>();  // this context only
     economy::BindEconomyModelEvents(Injection());
+    economy::BindProgressEvents(Injection());
+    economy::BindMatchEvents(Injection());
 }
 
 void MainContext::BindModelSync() {
@@ -163,7 +167,7 @@ void MainContext::BindModelSync() {
         .ToSingleton()
         .CrossContext();
     Injection()
-        .Bind<online::ISyncService, online::ModelSyncService>()
+        .Bind<online::ISyncService, online::ModelSyncService, IDataSync>()
         .To<online::ModelSyncService>()
         .ToSingleton()
         .CrossContext();
@@ -175,6 +179,7 @@ void MainContext::BindConfigsModels() {
     Shared<data::ZARNConfigModel>();
     Shared<data::TextConfigModel>();
     economy::BindEconomyConfigModels(Injection());
+    economy::BindProgressConfigModels(Injection());
 }
 
 void MainContext::BindStateModels() {
@@ -183,6 +188,11 @@ void MainContext::BindStateModels() {
     online::BindSocialStateModel(Injection());
     online::BindRelationshipModels(Injection());
     economy::BindEconomyStateModels(Injection());
+    economy::BindProgressStateModels(Injection());
+    economy::BindMatchModels(Injection());
+    economy::BindEconomyFallbacks(Injection());
+    economy::BindRewards(Injection());
+    economy::BindMysteryBoxes(*this);
 }
 
 void MainContext::BindRestrictions() { economy::BindRestrictions(Injection()); }

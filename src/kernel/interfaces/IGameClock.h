@@ -4,7 +4,9 @@
 // wall-clock date and time without a zone, in whole seconds.
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <ratio>
+#include <string>
 
 namespace kernel {
 
@@ -16,6 +18,12 @@ class IGameClock {
 public:
     virtual ~IGameClock() = default;
     [[nodiscard]] virtual LocalDateTime GetLocalTime() const = 0;
+    // A server time text as local time, cut to whole seconds; nothing when it is no time.
+    [[nodiscard]] virtual std::optional<LocalDateTime> ParseTime(const std::string& text) const = 0;
+    // The server text of a local time.
+    [[nodiscard]] virtual std::string ToServerString(LocalDateTime localTime) const = 0;
+    // The same calendar date at the hour a game day starts.
+    [[nodiscard]] virtual LocalDateTime GetDateStart(LocalDateTime value) const = 0;
 };
 
 }  // namespace kernel

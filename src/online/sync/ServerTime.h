@@ -44,10 +44,13 @@ public:
     // Parse, cut to whole seconds; nothing when the text is no time.
     [[nodiscard]] static std::optional<DateTime> ToLocal(const std::string& text);
     static DateTime ToLocal(DateTime value) { return TruncateMillisecs(value); }
+    std::optional<DateTime> ParseTime(const std::string& text) const override {
+        return ToLocal(text);
+    }
     // The server text of a local time, with the counted difference taken off.
-    std::string ToServerString(DateTime localTime) const;
+    std::string ToServerString(DateTime localTime) const override;
     std::string GetAsServerString() const;
-    DateTime GetDateStart(DateTime value) const;
+    DateTime GetDateStart(DateTime value) const override;
     std::string GetTodayStart() const;
     // Whether a new game day (from 06:00) began since the stored day; nothing when it is no time.
     [[nodiscard]] std::optional<bool> IsNewDay(const std::string& lastStoredDay);
