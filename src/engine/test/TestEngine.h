@@ -32,7 +32,7 @@ public:
     bool RunUntil(const std::function<bool()>& done, int maxFrames);
 
     void Touch(int finger, TouchPhase phase, Vector2 position) {
-        Input::QueueTouch({finger, phase, position});
+        Input::QueueTouch({finger, phase, position, {}});
     }
     void PressBack() { Input::QueueBackKey(); }
 
