@@ -45,22 +45,6 @@ Vector2 Canvas::WorldToScreenPoint(Vector3 world) const {
     return {world.x, world.y};
 }
 
-bool Canvas::RectHolds(const UiRect& rect, Vector2 screen) const {
-    if (!rect.HasValidRect()) return false;
-    const Ray ray = ScreenPointToRay(screen);
-    const Transform& t = rect.GetTransform();
-    const Vector3 origin = t.InverseTransformPoint(ray.origin);
-    const Vector3 direction = t.InverseTransformPoint(ray.origin + ray.direction) - origin;
-    if (direction.z == 0) return false;
-    const float distance = -origin.z / direction.z;
-    // A camera sees nothing behind it; an overlay has no depth to speak of.
-    if (EventCamera() && distance < 0) return false;
-    const float x = origin.x + direction.x * distance;
-    const float y = origin.y + direction.y * distance;
-    const Rect r = rect.GetRect();
-    return x >= r.x && x <= r.XMax() && y >= r.y && y <= r.YMax();
-}
-
 void Canvas::Layout() {
     UiRect* own = GetComponent<UiRect>();
     if (renderMode == RenderMode::WorldSpace) {

@@ -46,8 +46,6 @@ public:
     // A ray in world space through a screen point, as the canvas is seen.
     [[nodiscard]] Ray ScreenPointToRay(Vector2 screen) const;
     [[nodiscard]] Vector2 WorldToScreenPoint(Vector3 world) const;
-    // Whether the screen point, as the canvas is seen, falls in the rect's quad.
-    [[nodiscard]] bool RectHolds(const UiRect& rect, Vector2 screen) const;
 
     // Places a screen-space canvas and lays out the rects under it that changed.
     void Layout();
