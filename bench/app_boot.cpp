@@ -19,7 +19,9 @@ namespace {
 
 class ContextsReady : public kernel::Module {
 public:
-    void StartModule() override { kernel::GameApplication::Instance()->SetContextServicesInitDone(true); }
+    void StartModule() override {
+        kernel::GameApplication::Instance()->SetContextServicesInitDone(true);
+    }
 
 protected:
     eng::Routine ModuleInitializer() override { co_return; }
@@ -30,9 +32,11 @@ void BM_BootToOpeningScene(benchmark::State& state) {
     meta::Registry::Global().Type<ContextsReady>("bench::ContextsReady").Base<kernel::Module>();
     eng::test::TestContent content;
     std::filesystem::copy(GLIMMER_CONTENT_DIR, content.Path(),
-                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
-    content.Write("Resources/Framework/Morvask_Application.tmpl.json",
-                  R"({"name": "Morvask_Application", "components": [{"type": "kernel::GameApplication"}],
+                          std::filesystem::copy_options::recursive |
+                              std::filesystem::copy_options::overwrite_existing);
+    content.Write(
+        "Resources/Framework/Morvask_Application.tmpl.json",
+        R"({"name": "Morvask_Application", "components": [{"type": "kernel::GameApplication"}],
                       "children": [
                         {"name": "GameDbInitializer", "components": [{"type": "data::GameDbInitializer", "fields": {"loadingStage": 0}}]},
                         {"name": "ContextsReady", "components": [{"type": "bench::ContextsReady", "fields": {"loadingStage": 1}}]}]})");
@@ -41,7 +45,8 @@ void BM_BootToOpeningScene(benchmark::State& state) {
         kernel::GameApplication::ResetStatics();
         eng::test::TestEngine engine(content.Path());
         app::StartGame();
-        const bool entered = engine.RunUntil([] { return eng::SceneManager::GetActiveScene()->Name() == "CoverPage"; }, 300);
+        const bool entered = engine.RunUntil(
+            [] { return eng::SceneManager::GetActiveScene()->Name() == "CoverPage"; }, 300);
         if (!entered) state.SkipWithError("the opening scene was not entered");
     }
 }

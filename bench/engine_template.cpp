@@ -49,11 +49,14 @@ public:
 // A root with 7 groups of 7 leaves: 50 objects, two components on each.
 std::string MakeTemplate() {
     const auto object = [](const std::string& name, const std::string& children) {
-        return R"({"id": ")" + name + R"(", "name": ")" + name + R"(", "transform": {"position": [1, 2, 3]},
-            "components": [{"type": "bench::Widget", "fields": {"value": 7, "label": ")" + name +
+        return R"({"id": ")" + name + R"(", "name": ")" + name +
+               R"(", "transform": {"position": [1, 2, 3]},
+            "components": [{"type": "bench::Widget", "fields": {"value": 7, "label": ")" +
+               name +
                R"(", "offset": [0.5, 1, 0], "anchor": {"ref": "root"}}},
                            {"type": "bench::Tint", "fields": {"color": [1, 0.5, 0.25], "glow": true}}],
-            "children": [)" + children + "]}";
+            "children": [)" +
+               children + "]}";
     };
     std::string groups;
     for (int g = 0; g < 7; ++g) {

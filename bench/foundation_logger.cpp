@@ -39,7 +39,8 @@ private:
 
 class ProviderScope {
 public:
-    explicit ProviderScope(CoreLogger::ILoggerProvider* provider) : previous_(CoreLogger::Provider()) {
+    explicit ProviderScope(CoreLogger::ILoggerProvider* provider)
+        : previous_(CoreLogger::Provider()) {
         CoreLogger::SetProvider(provider);
     }
     ~ProviderScope() { CoreLogger::SetProvider(previous_); }
@@ -75,8 +76,9 @@ void BM_FilteredLazyFormattedLine(benchmark::State& state) {
     const std::string task = "LoadScene";
     const int frames = 42;
     for (auto _ : state) {
-        CoreLogger::LogWarning(LoggerModules::Tasks,
-                               [&] { return foundation::Format("task {0} finished in {1} frames", task, frames); });
+        CoreLogger::LogWarning(LoggerModules::Tasks, [&] {
+            return foundation::Format("task {0} finished in {1} frames", task, frames);
+        });
     }
     if (capture.lines != 0) state.SkipWithError("a filtered line reached the sink");
 }
@@ -89,7 +91,8 @@ void BM_FilteredEagerFormattedLine(benchmark::State& state) {
     const std::string task = "LoadScene";
     const int frames = 42;
     for (auto _ : state) {
-        CoreLogger::LogWarning(LoggerModules::Tasks, foundation::Format("task {0} finished in {1} frames", task, frames));
+        CoreLogger::LogWarning(LoggerModules::Tasks,
+                               foundation::Format("task {0} finished in {1} frames", task, frames));
     }
     if (capture.lines != 0) state.SkipWithError("a filtered line reached the sink");
 }

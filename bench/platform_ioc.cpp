@@ -44,7 +44,12 @@ void BM_DispatchToThreeCommandsInSequence(benchmark::State& state) {
     registry.Type<AddSignal>();
     ioc::Context context(registry);
     context.Injection().Bind<Counter>().ToSingleton();
-    context.Commands().Bind<AddSignal>().To<AddCommand>().To<SecondCommand>().To<ThirdCommand>().InSequence();
+    context.Commands()
+        .Bind<AddSignal>()
+        .To<AddCommand>()
+        .To<SecondCommand>()
+        .To<ThirdCommand>()
+        .InSequence();
     AddSignal& signal = *context.Injection().GetInstance<AddSignal>();
     for (auto _ : state) signal.Dispatch(1);
     benchmark::DoNotOptimize(context.Injection().GetInstance<Counter>()->total);

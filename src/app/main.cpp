@@ -27,7 +27,8 @@ const char* kUsage =
     "  --help          this text\n";
 
 std::filesystem::path DefaultDataPath() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "glimmerfall";
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return std::filesystem::path(xdg) / "glimmerfall";
     if (const char* home = std::getenv("HOME"); home && *home) {
         return std::filesystem::path(home) / ".local" / "share" / "glimmerfall";
     }
@@ -59,7 +60,8 @@ int main(int argc, char** argv) {
         } else if (arg == "--platform" && hasValue) {
             const std::string platform = argv[++i];
             if (platform != "android" && platform != "desktop") {
-                std::fprintf(stderr, "glimmerfall: unknown platform '%s'\n%s", platform.c_str(), kUsage);
+                std::fprintf(stderr, "glimmerfall: unknown platform '%s'\n%s", platform.c_str(),
+                             kUsage);
                 return 2;
             }
             options.platform = platform == "android" ? "Android" : "LinuxPlayer";
@@ -68,7 +70,8 @@ int main(int argc, char** argv) {
         } else if (arg == "--verbose") {
             eng::Console::SetKeptKinds(eng::Console::kAllKinds);
         } else {
-            std::fprintf(stderr, "glimmerfall: unknown or incomplete option '%s'\n%s", arg.c_str(), kUsage);
+            std::fprintf(stderr, "glimmerfall: unknown or incomplete option '%s'\n%s", arg.c_str(),
+                         kUsage);
             return 2;
         }
     }
@@ -76,8 +79,8 @@ int main(int argc, char** argv) {
     std::error_code ec;
     std::filesystem::create_directories(options.dataPath, ec);
     if (ec) {
-        std::fprintf(stderr, "glimmerfall: cannot use data folder %s: %s\n", options.dataPath.c_str(),
-                     ec.message().c_str());
+        std::fprintf(stderr, "glimmerfall: cannot use data folder %s: %s\n",
+                     options.dataPath.c_str(), ec.message().c_str());
         return 1;
     }
 

@@ -12,12 +12,16 @@ public:
     static const std::string& Platform() { return state_.platform; }
     // "LinuxPlayer" on the desktop; "Android" or "IPhonePlayer" make the app a mobile one.
     static void SetPlatform(std::string platform) { state_.platform = std::move(platform); }
-    static bool IsMobile() { return state_.platform == "Android" || state_.platform == "IPhonePlayer"; }
+    static bool IsMobile() {
+        return state_.platform == "Android" || state_.platform == "IPhonePlayer";
+    }
     static bool IsEditor() { return false; }
     static bool IsDebugBuild() { return state_.debugBuild; }
     static void SetDebugBuild(bool debugBuild) { state_.debugBuild = debugBuild; }
     static const std::string& SystemLanguage() { return state_.systemLanguage; }
-    static void SetSystemLanguage(std::string language) { state_.systemLanguage = std::move(language); }
+    static void SetSystemLanguage(std::string language) {
+        state_.systemLanguage = std::move(language);
+    }
     static const std::string& Version() { return state_.version; }
     // The application's bundle identifier.
     static const std::string& Identifier() { return state_.identifier; }
@@ -27,7 +31,9 @@ public:
     // Where the application may keep files between runs.
     static const std::filesystem::path& PersistentDataPath() { return state_.dataPath; }
     static const std::filesystem::path& TemporaryCachePath() { return state_.cachePath; }
-    static std::filesystem::path StreamingAssetsPath() { return state_.contentPath / "StreamingAssets"; }
+    static std::filesystem::path StreamingAssetsPath() {
+        return state_.contentPath / "StreamingAssets";
+    }
     // The packed data folder of the application (read-only).
     static const std::filesystem::path& DataPath() { return state_.contentPath; }
 

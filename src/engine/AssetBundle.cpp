@@ -20,15 +20,18 @@ std::string LastComponent(const std::string& path) {
 
 std::shared_ptr<AssetBundle> AssetBundle::Open(const std::filesystem::path& folder) {
     const std::filesystem::path root = App::StreamingAssetsPath();
-    const std::filesystem::path full = (folder.is_absolute() ? folder : root / folder).lexically_normal();
+    const std::filesystem::path full =
+        (folder.is_absolute() ? folder : root / folder).lexically_normal();
     if (!ContentFiles::IsInside(full, root)) {
-        Console::LogError("asset bundle path refused: '" + folder.string() + "' is not inside the streaming assets");
+        Console::LogError("asset bundle path refused: '" + folder.string() +
+                          "' is not inside the streaming assets");
         return nullptr;
     }
     const std::string display = ContentFiles::DisplayName(full / kManifest);
     const auto text = ContentFiles::ReadText(full / kManifest);
     if (!text) {
-        Console::LogError("no asset bundle at '" + ContentFiles::DisplayName(full) + "' (it has no " + kManifest + ")");
+        Console::LogError("no asset bundle at '" + ContentFiles::DisplayName(full) +
+                          "' (it has no " + kManifest + ")");
         return nullptr;
     }
     meta::Json manifest;
@@ -40,8 +43,10 @@ std::shared_ptr<AssetBundle> AssetBundle::Open(const std::filesystem::path& fold
     auto bundle = std::make_shared<AssetBundle>();
     meta::ReadContext context(true);
     const auto name = manifest.is_object() ? manifest.find("name") : manifest.end();
-    if (name == manifest.end() || !name->is_string() || name->get_ref<const std::string&>().empty()) {
-        Console::LogError(display + ": expected {\"name\": \"<bundle name>\", \"dependencies\": [...]}");
+    if (name == manifest.end() || !name->is_string() ||
+        name->get_ref<const std::string&>().empty()) {
+        Console::LogError(display +
+                          ": expected {\"name\": \"<bundle name>\", \"dependencies\": [...]}");
         return nullptr;
     }
     bundle->name_ = name->get<std::string>();
@@ -59,7 +64,8 @@ std::shared_ptr<AssetBundle> AssetBundle::Open(const std::filesystem::path& fold
     }
     for (const auto& other : AllLoaded()) {
         if (other->name_ == bundle->name_) {
-            Console::LogError("the asset bundle '" + bundle->name_ + "' cannot be loaded: it is loaded already");
+            Console::LogError("the asset bundle '" + bundle->name_ +
+                              "' cannot be loaded: it is loaded already");
             return nullptr;
         }
     }
@@ -139,17 +145,17 @@ std::shared_ptr<Asset> AssetBundle::FindOwn(std::string_view name, AssetTest tes
 std::shared_ptr<Asset> AssetBundle::LoadAsset(std::string_view name, AssetTest test) {
     auto asset = FindOwn(name, test);
     if (!asset) {
-        Console::LogWarning("asset '" + std::string(name) + "' not found in the asset bundle '" + name_ + "'" +
-                            (loaded_ ? "" : ", which is unloaded"));
+        Console::LogWarning("asset '" + std::string(name) + "' not found in the asset bundle '" +
+                            name_ + "'" + (loaded_ ? "" : ", which is unloaded"));
     }
     return asset;
 }
 
-std::shared_ptr<ResourceRequest> AssetBundle::LoadAssetAsync(std::string_view name, AssetTest test) {
+std::shared_ptr<ResourceRequest> AssetBundle::LoadAssetAsync(std::string_view name,
+                                                             AssetTest test) {
     auto request = std::make_shared<ResourceRequest>();
-    ResourceStore::Current().Defer([request, self = shared_from_this(), name = std::string(name), test] {
-        request->Finish(self->LoadAsset(name, test));
-    });
+    ResourceStore::Current().Defer([request, self = shared_from_this(), name = std::string(name),
+                                    test] { request->Finish(self->LoadAsset(name, test)); });
     return request;
 }
 

@@ -2,11 +2,11 @@
 
 #include <deque>
 
+#include "engine/Console.h"
 #include "engine/ContentFiles.h"
 #include "engine/DataAssetLoader.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/TextAsset.h"
-#include "engine/Console.h"
 #include "engine/gfx/Texture2D.h"
 
 namespace eng {
@@ -38,7 +38,8 @@ struct Table {
     std::deque<AssetKinds::Kind> kinds;  // stable addresses for Match's callers
     int version = 1;
     Table() {
-        for (const char* ending : {".txt", ".json", ".csv", ".bytes"}) kinds.push_back({ending, LoadText});
+        for (const char* ending : {".txt", ".json", ".csv", ".bytes"})
+            kinds.push_back({ending, LoadText});
         kinds.push_back({".asset.json", DataAssetLoader::Load});
         kinds.push_back({".tmpl.json", ObjectTemplate::Load});
         for (const char* ending : {".png", ".jpg", ".jpeg"}) kinds.push_back({ending, LoadPicture});

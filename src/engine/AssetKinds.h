@@ -19,8 +19,8 @@ class AssetLookup;
 // One file to load as an asset.
 struct AssetSource {
     std::filesystem::path file;
-    std::string path;         // its path without the kind ending, "UI/Button"
-    std::string displayName;  // how messages name the file
+    std::string path;                   // its path without the kind ending, "UI/Button"
+    std::string displayName;            // how messages name the file
     std::weak_ptr<AssetLookup> bundle;  // the asset bundle it belongs to; empty: the resources
 };
 

@@ -16,13 +16,16 @@ bool Behaviour::IsActiveAndEnabled() const { return activeNow_; }
 
 RoutineHandle Behaviour::StartRoutine(Routine routine) {
     if (!Owner()->ActiveInHierarchy() || IsDestroyPending()) {
-        Console::LogError("Routine couldn't be started because the object '" + Name() + "' is inactive!");
+        Console::LogError("Routine couldn't be started because the object '" + Name() +
+                          "' is inactive!");
         return {};
     }
     return World::Current().Routines().Start(this, std::move(routine));
 }
 
-void Behaviour::StopRoutine(const RoutineHandle& handle) { World::Current().Routines().Stop(handle); }
+void Behaviour::StopRoutine(const RoutineHandle& handle) {
+    World::Current().Routines().Stop(handle);
+}
 
 void Behaviour::StopAllRoutines() { World::Current().Routines().StopAll(this); }
 

@@ -25,10 +25,14 @@ ConsoleState& State() {
 
 const char* LogKindName(LogKind kind) {
     switch (kind) {
-        case LogKind::Log: return "Log";
-        case LogKind::Warning: return "Warning";
-        case LogKind::Error: return "Error";
-        case LogKind::Exception: return "Exception";
+        case LogKind::Log:
+            return "Log";
+        case LogKind::Warning:
+            return "Warning";
+        case LogKind::Error:
+            return "Error";
+        case LogKind::Exception:
+            return "Exception";
     }
     return "Log";
 }

@@ -17,8 +17,9 @@ std::optional<std::string> ContentFiles::CleanPath(std::string_view path) {
         size_t end = path.find('/', start);
         if (end == std::string_view::npos) end = path.size();
         const std::string_view step = path.substr(start, end - start);
-        if (step.empty() || step == "." || step == ".." || step.find('\\') != std::string_view::npos ||
-            step.find(':') != std::string_view::npos || step.find('\0') != std::string_view::npos) {
+        if (step.empty() || step == "." || step == ".." ||
+            step.find('\\') != std::string_view::npos || step.find(':') != std::string_view::npos ||
+            step.find('\0') != std::string_view::npos) {
             return std::nullopt;
         }
         if (!clean.empty()) clean += '/';
@@ -68,7 +69,9 @@ bool ContentFiles::ParseJson(std::string_view text, std::string_view displayName
 std::string ContentFiles::DisplayName(const std::filesystem::path& file) {
     const auto& content = App::ContentPath();
     if (!content.empty() && IsInside(file, content)) {
-        return file.lexically_normal().lexically_relative(content.lexically_normal()).generic_string();
+        return file.lexically_normal()
+            .lexically_relative(content.lexically_normal())
+            .generic_string();
     }
     return file.filename().string();
 }

@@ -13,8 +13,8 @@ Object* ContentReadContext::ResolveRef(const meta::Json&) {
     return nullptr;
 }
 
-std::shared_ptr<Asset> ReadAssetValue(const meta::Json& value, AssetTest test, std::string_view typeName,
-                                      meta::ReadContext& context) {
+std::shared_ptr<Asset> ReadAssetValue(const meta::Json& value, AssetTest test,
+                                      std::string_view typeName, meta::ReadContext& context) {
     if (value.is_null()) return nullptr;
     if (value.is_object() && value.size() == 1 && value.contains("assetId")) {
         const auto& id = value["assetId"];
@@ -34,7 +34,8 @@ std::shared_ptr<Asset> ReadAssetValue(const meta::Json& value, AssetTest test, s
         return nullptr;
     }
     auto* content = dynamic_cast<ContentReadContext*>(&context);
-    AssetLookup* assets = content && content->Assets() ? content->Assets() : &ResourceStore::Current();
+    AssetLookup* assets =
+        content && content->Assets() ? content->Assets() : &ResourceStore::Current();
     auto asset = assets->Find(*clean, test);
     if (!asset) context.Error("no " + std::string(typeName) + " at '" + *clean + "'");
     return asset;

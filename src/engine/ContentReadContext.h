@@ -32,8 +32,8 @@ private:
 
 // Reads an asset value ({"asset": "path"}, or {"assetId": n} in a copy of a scene object) into an
 // asset that passes `test`; errors go to the context.
-std::shared_ptr<Asset> ReadAssetValue(const meta::Json& value, AssetTest test, std::string_view typeName,
-                                      meta::ReadContext& context);
+std::shared_ptr<Asset> ReadAssetValue(const meta::Json& value, AssetTest test,
+                                      std::string_view typeName, meta::ReadContext& context);
 // The JSON form of an asset value: its path, or its serial for a run-time asset; null for none.
 meta::Json WriteAssetValue(const Asset* asset);
 

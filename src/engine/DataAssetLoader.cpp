@@ -15,14 +15,16 @@ std::shared_ptr<Asset> DataAssetLoader::Load(const AssetSource& source) {
     const meta::Json& json = *parsed;
     const auto type = json.is_object() ? json.find("type") : json.end();
     if (type == json.end() || !type->is_string()) {
-        Console::LogError(source.displayName + ": expected {\"type\": \"<data asset type>\", \"fields\": {...}}");
+        Console::LogError(source.displayName +
+                          ": expected {\"type\": \"<data asset type>\", \"fields\": {...}}");
         return nullptr;
     }
     const std::string& typeName = type->get_ref<const std::string&>();
     const meta::TypeInfo* info = meta::Registry::Global().FindByName(typeName);
     std::unique_ptr<Asset> made = info ? info->Create<Asset>() : nullptr;
     if (!made || !dynamic_cast<DataAsset*>(made.get())) {
-        Console::LogError(source.displayName + ": '" + typeName + "' is not a registered data asset type");
+        Console::LogError(source.displayName + ": '" + typeName +
+                          "' is not a registered data asset type");
         return nullptr;
     }
     ContentFileContext context(source);

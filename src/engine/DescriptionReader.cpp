@@ -38,13 +38,15 @@ int Height(const ObjectDescription& description) {
 
 }  // namespace
 
-DescriptionReader::DescriptionReader(ObjectDescription& out, std::string file, std::weak_ptr<AssetLookup> bundle)
+DescriptionReader::DescriptionReader(ObjectDescription& out, std::string file,
+                                     std::weak_ptr<AssetLookup> bundle)
     : out_(out), file_(std::move(file)), bundle_(std::move(bundle)) {
     scope_ = static_cast<int>(out_.scopes.size());
     out_.scopes.push_back({file_, {}, bundle_});
 }
 
-bool DescriptionReader::ReadTemplate(std::shared_ptr<const meta::Json> document, const std::string& rootName) {
+bool DescriptionReader::ReadTemplate(std::shared_ptr<const meta::Json> document,
+                                     const std::string& rootName) {
     out_.documents.push_back(document);
     const meta::Json& root = *document;
     if (!root.is_object()) {
@@ -52,7 +54,8 @@ bool DescriptionReader::ReadTemplate(std::shared_ptr<const meta::Json> document,
         return false;
     }
     const int index = ReadNode(root, -1);
-    if (index >= 0 && !root.contains("name") && !root.contains("template")) out_.objects[index].name = rootName;
+    if (index >= 0 && !root.contains("name") && !root.contains("template"))
+        out_.objects[index].name = rootName;
     return errors_.empty();
 }
 
@@ -88,23 +91,29 @@ int DescriptionReader::ReadNode(const meta::Json& node, int parent) {
         out_.roots.push_back(index);
     }
     ReadLooks(node, index);
-    CheckKeys(node, {"id", "name", "tag", "layer", "active", "transform", "components", "children"}, index);
+    CheckKeys(node, {"id", "name", "tag", "layer", "active", "transform", "components", "children"},
+              index);
     RegisterId(node, index);
-    if (const auto components = node.find("components"); components != node.end()) ReadComponents(*components, index);
-    if (const auto children = node.find("children"); children != node.end()) ReadChildren(*children, index);
+    if (const auto components = node.find("components"); components != node.end())
+        ReadComponents(*components, index);
+    if (const auto children = node.find("children"); children != node.end())
+        ReadChildren(*children, index);
     return index;
 }
 
 int DescriptionReader::ReadNestedTemplate(const meta::Json& node, int parent) {
     const meta::Json& path = node["template"];
-    const auto clean = path.is_string() ? ContentFiles::CleanPath(path.get_ref<const std::string&>()) : std::nullopt;
+    const auto clean = path.is_string()
+                           ? ContentFiles::CleanPath(path.get_ref<const std::string&>())
+                           : std::nullopt;
     if (!clean) {
         Error(parent, "template path refused: " + path.dump());
         return -1;
     }
     auto bundle = bundle_.lock();
     AssetLookup& assets = bundle ? *bundle : static_cast<AssetLookup&>(ResourceStore::Current());
-    const auto found = std::static_pointer_cast<ObjectTemplate>(assets.Find(*clean, &IsAssetOf<ObjectTemplate>));
+    const auto found =
+        std::static_pointer_cast<ObjectTemplate>(assets.Find(*clean, &IsAssetOf<ObjectTemplate>));
     if (!found) {
         Error(parent, "no object template at '" + *clean + "'");
         return -1;
@@ -112,13 +121,17 @@ int DescriptionReader::ReadNestedTemplate(const meta::Json& node, int parent) {
     if (!CheckDepth(parent, Height(found->Description()))) return -1;
     const int root = out_.Append(found->Description(), parent);
     ReadLooks(node, root);
-    CheckKeys(node, {"template", "id", "name", "tag", "layer", "active", "transform", "overrides", "components",
-                     "children"},
+    CheckKeys(node,
+              {"template", "id", "name", "tag", "layer", "active", "transform", "overrides",
+               "components", "children"},
               root);
     RegisterId(node, root);
-    if (const auto overrides = node.find("overrides"); overrides != node.end()) ReadOverrides(*overrides, root);
-    if (const auto components = node.find("components"); components != node.end()) ReadComponents(*components, root);
-    if (const auto children = node.find("children"); children != node.end()) ReadChildren(*children, root);
+    if (const auto overrides = node.find("overrides"); overrides != node.end())
+        ReadOverrides(*overrides, root);
+    if (const auto components = node.find("components"); components != node.end())
+        ReadComponents(*components, root);
+    if (const auto children = node.find("children"); children != node.end())
+        ReadChildren(*children, root);
     return root;
 }
 
@@ -127,13 +140,15 @@ void DescriptionReader::ReadLooks(const meta::Json& node, int object) {
     std::string problem;
     const auto read = [&](const char* key, auto& value) {
         const auto it = node.find(key);
-        if (it != node.end() && !ReadValue(*it, value, problem)) Error(object, std::string(key) + ": " + problem);
+        if (it != node.end() && !ReadValue(*it, value, problem))
+            Error(object, std::string(key) + ": " + problem);
     };
     read("name", o.name);
     read("tag", o.tag);
     read("layer", o.layer);
     read("active", o.active);
-    if (const auto transform = node.find("transform"); transform != node.end()) ReadTransform(*transform, object);
+    if (const auto transform = node.find("transform"); transform != node.end())
+        ReadTransform(*transform, object);
 }
 
 void DescriptionReader::ReadTransform(const meta::Json& transform, int object) {
@@ -168,15 +183,19 @@ void DescriptionReader::ReadComponents(const meta::Json& list, int object) {
             continue;
         }
         if (!info->Is(typeid(eng::Component)) || !info->CanCreate()) {
-            Error(object, "'" + name + "' is not a component type that can be made (register it with its base)");
+            Error(object,
+                  "'" + name +
+                      "' is not a component type that can be made (register it with its base)");
             continue;
         }
         CheckKeys(entry, {"type", "fields", "enabled"}, object);
         ObjectDescription::Component component{info, {}};
-        if (const auto fields = entry.find("fields"); fields != entry.end()) component.layers.push_back({scope_, &*fields});
+        if (const auto fields = entry.find("fields"); fields != entry.end())
+            component.layers.push_back({scope_, &*fields});
         if (const auto enabled = entry.find("enabled"); enabled != entry.end()) {
             if (!enabled->is_boolean() || !info->Is(typeid(Behaviour))) {
-                Error(object, name + ".enabled: only behaviours have an enabled flag (true or false)");
+                Error(object,
+                      name + ".enabled: only behaviours have an enabled flag (true or false)");
             } else {
                 component.enabled = enabled->get<bool>() ? 1 : 0;
             }
@@ -215,7 +234,8 @@ void DescriptionReader::ReadOverrides(const meta::Json& overrides, int root) {
         for (auto c = components->begin(); c != components->end(); ++c) {
             const meta::TypeInfo* info = registry.FindByName(c.key());
             auto& list = out_.objects[target].components;
-            const auto found = std::find_if(list.begin(), list.end(), [&](const auto& x) { return info && x.type == info; });
+            const auto found = std::find_if(list.begin(), list.end(),
+                                            [&](const auto& x) { return info && x.type == info; });
             if (found == list.end()) {
                 Error(target, "overrides: no component '" + c.key() + "'");
                 continue;
@@ -245,7 +265,8 @@ int DescriptionReader::FindBelow(int root, const std::string& path) const {
         if (end == std::string::npos) end = path.size();
         const std::string_view name(path.data() + start, end - start);
         const auto& children = out_.objects[current].children;
-        const auto next = std::find_if(children.begin(), children.end(), [&](int c) { return out_.objects[c].name == name; });
+        const auto next = std::find_if(children.begin(), children.end(),
+                                       [&](int c) { return out_.objects[c].name == name; });
         if (next == children.end()) return -1;
         current = *next;
         start = end + 1;
@@ -265,10 +286,12 @@ bool DescriptionReader::CheckDepth(int parent, int levels) {
     return false;
 }
 
-bool DescriptionReader::CheckKeys(const meta::Json& node, std::initializer_list<const char*> allowed, int object) {
+bool DescriptionReader::CheckKeys(const meta::Json& node,
+                                  std::initializer_list<const char*> allowed, int object) {
     bool ok = true;
     for (auto it = node.begin(); it != node.end(); ++it) {
-        if (std::none_of(allowed.begin(), allowed.end(), [&](const char* key) { return it.key() == key; })) {
+        if (std::none_of(allowed.begin(), allowed.end(),
+                         [&](const char* key) { return it.key() == key; })) {
             Error(object, "unknown key \"" + it.key() + "\"");
             ok = false;
         }

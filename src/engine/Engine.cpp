@@ -61,23 +61,23 @@ float Engine::NextDelta() {
 
 void Engine::StepFrame() {
     const auto frameStart = std::chrono::steady_clock::now();
-    Time::Advance(NextDelta());                                   // 1
-    Input::TakeIn();                                              // 2
+    Time::Advance(NextDelta());  // 1
+    Input::TakeIn();             // 2
     RunPhase(FramePhase::Input);
-    world_->StartPending();                                       // 3
-    RunPhase(FramePhase::Pointer);                                // 4
+    world_->StartPending();         // 3
+    RunPhase(FramePhase::Pointer);  // 4
     RunPhase(FramePhase::Gestures);
-    world_->TickAll();                                            // 5
-    world_->Routines().ResumeWaiting();                           // 6
-    RunPhase(FramePhase::Animators);                              // 7
+    world_->TickAll();                   // 5
+    world_->Routines().ResumeWaiting();  // 6
+    RunPhase(FramePhase::Animators);     // 7
     RunPhase(FramePhase::Tweens);
-    world_->LateTickAll();                                        // 8
+    world_->LateTickAll();  // 8
     RunPhase(FramePhase::CameraBlends);
-    world_->DrawOverlayAll();                                     // 9
-    world_->Routines().ResumeEndOfFrame();                        // 10
-    world_->DestroyPending();                                     // 11
-    RunPhase(FramePhase::SceneLoads);                             // 12
-    if (options_.realtime && Time::TargetFrameRate() > 0) {       // 13
+    world_->DrawOverlayAll();                                // 9
+    world_->Routines().ResumeEndOfFrame();                   // 10
+    world_->DestroyPending();                                // 11
+    RunPhase(FramePhase::SceneLoads);                        // 12
+    if (options_.realtime && Time::TargetFrameRate() > 0) {  // 13
         const auto budget = std::chrono::duration<double>(1.0 / Time::TargetFrameRate());
         std::this_thread::sleep_until(frameStart + budget);
     }

@@ -6,7 +6,8 @@ void ReadFloats(const meta::Json& json, float* const* members, const char* const
                 int required, meta::ReadContext& context) {
     if (json.is_array()) {
         const int size = static_cast<int>(json.size());
-        if (size < required || size > count) return context.Error("expected " + std::to_string(required) + " numbers");
+        if (size < required || size > count)
+            return context.Error("expected " + std::to_string(required) + " numbers");
         for (int i = 0; i < size; ++i) {
             if (!json[i].is_number()) return context.Error("expected a number");
         }
@@ -21,7 +22,8 @@ void ReadFloats(const meta::Json& json, float* const* members, const char* const
             if (i < required) return context.Error(std::string("missing \"") + names[i] + "\"");
             continue;
         }
-        if (!it->is_number()) return context.Error(std::string("\"") + names[i] + "\" is not a number");
+        if (!it->is_number())
+            return context.Error(std::string("\"") + names[i] + "\" is not a number");
         *members[i] = it->get<float>();
         ++found;
     }

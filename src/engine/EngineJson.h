@@ -47,7 +47,9 @@ struct JsonTraits<eng::Vector2> {
         const char* names[] = {"x", "y"};
         eng::detail::ReadFloats(json, members, names, 2, 2, context);
     }
-    static Json Write(const eng::Vector2& v) { return {{"x", WriteJson(v.x)}, {"y", WriteJson(v.y)}}; }
+    static Json Write(const eng::Vector2& v) {
+        return {{"x", WriteJson(v.x)}, {"y", WriteJson(v.y)}};
+    }
 };
 
 template <>
@@ -66,7 +68,10 @@ template <>
 struct JsonTraits<eng::Quaternion> {
     static void Read(const Json& json, eng::Quaternion& q, ReadContext& context);
     static Json Write(const eng::Quaternion& q) {
-        return {{"x", WriteJson(q.x)}, {"y", WriteJson(q.y)}, {"z", WriteJson(q.z)}, {"w", WriteJson(q.w)}};
+        return {{"x", WriteJson(q.x)},
+                {"y", WriteJson(q.y)},
+                {"z", WriteJson(q.z)},
+                {"w", WriteJson(q.w)}};
     }
 };
 
@@ -79,7 +84,10 @@ struct JsonTraits<eng::Color> {
         eng::detail::ReadFloats(json, members, names, 4, 3, context);
     }
     static Json Write(const eng::Color& c) {
-        return {{"r", WriteJson(c.r)}, {"g", WriteJson(c.g)}, {"b", WriteJson(c.b)}, {"a", WriteJson(c.a)}};
+        return {{"r", WriteJson(c.r)},
+                {"g", WriteJson(c.g)},
+                {"b", WriteJson(c.b)},
+                {"a", WriteJson(c.a)}};
     }
 };
 
@@ -90,11 +98,15 @@ struct JsonTraits<eng::Ref<T>> {
         ref.Reset();
         if (json.is_null()) return;
         auto* content = dynamic_cast<eng::ContentReadContext*>(&context);
-        if (!content) return context.Error("object references are only allowed in scenes and object templates");
+        if (!content)
+            return context.Error(
+                "object references are only allowed in scenes and object templates");
         eng::Object* target = content->ResolveRef(json);
         if (!target) return;
         T* typed = eng::detail::RefTarget<T>(target);
-        if (!typed) return context.Error("the reference does not lead to a " + std::string(FullTypeName<T>()));
+        if (!typed)
+            return context.Error("the reference does not lead to a " +
+                                 std::string(FullTypeName<T>()));
         ref = typed;
     }
     // The instance id, which a copy of a scene object maps to its own objects.
@@ -105,7 +117,7 @@ struct JsonTraits<eng::Ref<T>> {
 };
 
 template <class T>
-    requires std::is_base_of_v<eng::Asset, T>
+requires std::is_base_of_v<eng::Asset, T>
 struct JsonTraits<std::shared_ptr<T>> {
     static constexpr bool kReadsNull = true;
     static void Read(const Json& json, std::shared_ptr<T>& asset, ReadContext& context) {

@@ -21,7 +21,8 @@ SceneObject* BuildOne(const ObjectDescription& description, SceneObject* parent,
 
 }  // namespace
 
-SceneObject* Instantiate(const ObjectTemplate& objectTemplate, SceneObject* parent, StayOption stay) {
+SceneObject* Instantiate(const ObjectTemplate& objectTemplate, SceneObject* parent,
+                         StayOption stay) {
     return BuildOne(objectTemplate.Description(), parent, stay, {});
 }
 

@@ -40,8 +40,9 @@ public:
             if (const auto ref = value.find("ref"); ref != value.end() && ref->is_string()) {
                 return ResolveId(ref->get_ref<const std::string&>());
             }
-            if (const auto instance = value.find("instance");
-                description_.copiedObjects && instance != value.end() && instance->is_number_integer()) {
+            if (const auto instance = value.find("instance"); description_.copiedObjects &&
+                                                              instance != value.end() &&
+                                                              instance->is_number_integer()) {
                 return ResolveInstance(instance->get<int>());
             }
         }
@@ -52,9 +53,9 @@ public:
 protected:
     void OnError(meta::ReadError error) override {
         const auto& component = description_.objects[object_].components[component_];
-        errors_.push_back(description_.scopes[scope_].file + ": " + description_.PathOf(object_) + ": " +
-                          component.type->ShortName() + (error.path.empty() ? "" : "." + error.path) + ": " +
-                          error.message);
+        errors_.push_back(description_.scopes[scope_].file + ": " + description_.PathOf(object_) +
+                          ": " + component.type->ShortName() +
+                          (error.path.empty() ? "" : "." + error.path) + ": " + error.message);
     }
 
 private:
@@ -72,7 +73,8 @@ private:
         const meta::TypeInfo* type = meta::Registry::Global().FindByName(typeName);
         const auto& described = description_.objects[found->second].components;
         for (size_t i = 0; type && i < described.size(); ++i) {
-            if (described[i].type == type || described[i].type->Is(type->Type())) return components_[found->second][i];
+            if (described[i].type == type || described[i].type->Is(type->Type()))
+                return components_[found->second][i];
         }
         Error("the object '" + id + "' has no component '" + typeName + "'");
         return nullptr;
@@ -119,8 +121,8 @@ void Place(Transform& transform, const ObjectDescription::Object& object, bool a
 
 // Makes the objects inside an open load batch. The roots are in `result` even on failure, for
 // the caller to throw away.
-void MakeObjects(const ObjectDescription& description, SceneObject* parent, StayOption stay, bool checkKeys,
-                 ObjectBuilder::Result& result) {
+void MakeObjects(const ObjectDescription& description, SceneObject* parent, StayOption stay,
+                 bool checkKeys, ObjectBuilder::Result& result) {
     const size_t count = description.objects.size();
     std::vector<SceneObject*> objects(count);
     Made components(count);
@@ -128,7 +130,8 @@ void MakeObjects(const ObjectDescription& description, SceneObject* parent, Stay
         for (size_t i = 0; i < count; ++i) {
             const ObjectDescription::Object& d = description.objects[i];
             const bool isRoot = d.parent < 0;
-            SceneObject* under = isRoot ? (stay == StayOption::World ? nullptr : parent) : objects[d.parent];
+            SceneObject* under =
+                isRoot ? (stay == StayOption::World ? nullptr : parent) : objects[d.parent];
             SceneObject* object = SceneObject::Create(d.name, under);
             objects[i] = object;
             if (isRoot) result.roots.push_back(object);
@@ -143,14 +146,15 @@ void MakeObjects(const ObjectDescription& description, SceneObject* parent, Stay
                 std::unique_ptr<Component> made = c.type->Create<Component>();
                 if (!made) {
                     result.errors.push_back(description.scopes.front().file + ": " +
-                                            description.PathOf(static_cast<int>(i)) + ": '" + c.type->FullName() +
-                                            "' cannot be made as a component");
+                                            description.PathOf(static_cast<int>(i)) + ": '" +
+                                            c.type->FullName() + "' cannot be made as a component");
                     components[i].push_back(nullptr);
                     continue;
                 }
                 Component* component = object->AddComponent(std::move(made));
                 components[i].push_back(component);
-                if (auto* behaviour = dynamic_cast<Behaviour*>(component); behaviour && c.enabled >= 0) {
+                if (auto* behaviour = dynamic_cast<Behaviour*>(component);
+                    behaviour && c.enabled >= 0) {
                     behaviour->SetEnabled(c.enabled == 1);
                 }
             }
@@ -193,8 +197,8 @@ void ThrowAway(ObjectBuilder::Result& result) {
 
 }  // namespace
 
-ObjectBuilder::Result ObjectBuilder::Build(const ObjectDescription& description, SceneObject* parent,
-                                           StayOption stay, bool checkKeys) {
+ObjectBuilder::Result ObjectBuilder::Build(const ObjectDescription& description,
+                                           SceneObject* parent, StayOption stay, bool checkKeys) {
     Result result;
     Batch batch(World::Current());
     MakeObjects(description, parent, stay, checkKeys, result);
@@ -212,7 +216,8 @@ std::vector<std::string> ObjectBuilder::Check(const ObjectDescription& descripti
 
 namespace {
 
-void DescribeObject(const SceneObject& source, int parent, ObjectDescription& out, std::vector<std::string>& errors) {
+void DescribeObject(const SceneObject& source, int parent, ObjectDescription& out,
+                    std::vector<std::string>& errors) {
     const meta::Registry& registry = meta::Registry::Global();
     const int index = static_cast<int>(out.objects.size());
     ObjectDescription::Object& o = out.objects.emplace_back();
@@ -234,10 +239,12 @@ void DescribeObject(const SceneObject& source, int parent, ObjectDescription& ou
                              " is not registered, so it cannot be copied");
             continue;
         }
-        auto fields = std::make_shared<const meta::Json>(info->WriteFields(dynamic_cast<const void*>(component.get())));
+        auto fields = std::make_shared<const meta::Json>(
+            info->WriteFields(dynamic_cast<const void*>(component.get())));
         ObjectDescription::Component c{info, {{0, fields.get()}}};
         c.sourceId = component->InstanceId();
-        if (const auto* behaviour = dynamic_cast<const Behaviour*>(component.get())) c.enabled = behaviour->Enabled();
+        if (const auto* behaviour = dynamic_cast<const Behaviour*>(component.get()))
+            c.enabled = behaviour->Enabled();
         out.documents.push_back(std::move(fields));
         out.objects[index].components.push_back(std::move(c));
     }
@@ -251,7 +258,8 @@ void DescribeObject(const SceneObject& source, int parent, ObjectDescription& ou
 
 }  // namespace
 
-ObjectDescription ObjectBuilder::Describe(const SceneObject& original, std::vector<std::string>& errors) {
+ObjectDescription ObjectBuilder::Describe(const SceneObject& original,
+                                          std::vector<std::string>& errors) {
     ObjectDescription description;
     description.copiedObjects = true;
     description.scopes.push_back({"copy of " + original.Name(), {}, {}});

@@ -26,12 +26,14 @@ public:
 
     // Builds into the active scene, the roots under `parent` when given. `checkKeys` reports field
     // names that no field claims (descriptions already checked may skip it).
-    static Result Build(const ObjectDescription& description, SceneObject* parent, StayOption stay, bool checkKeys);
+    static Result Build(const ObjectDescription& description, SceneObject* parent, StayOption stay,
+                        bool checkKeys);
     // Builds and throws away, without any hook: the errors a real build would meet.
     static std::vector<std::string> Check(const ObjectDescription& description);
     // Describes a live object and its subtree (its world pose as the root's pose), so that it can
     // be built again: a copy whose references into the subtree lead to the copies.
-    static ObjectDescription Describe(const SceneObject& original, std::vector<std::string>& errors);
+    static ObjectDescription Describe(const SceneObject& original,
+                                      std::vector<std::string>& errors);
 };
 
 }  // namespace eng

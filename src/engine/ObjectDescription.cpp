@@ -29,7 +29,8 @@ int ObjectDescription::Append(const ObjectDescription& nested, int parent) {
 
 std::string ObjectDescription::PathOf(int object) const {
     std::string path = objects[object].name;
-    for (int p = objects[object].parent; p >= 0; p = objects[p].parent) path = objects[p].name + "/" + path;
+    for (int p = objects[object].parent; p >= 0; p = objects[p].parent)
+        path = objects[p].name + "/" + path;
     return path;
 }
 

@@ -28,8 +28,8 @@ struct ObjectDescription {
     struct Component {
         const meta::TypeInfo* type;
         std::vector<FieldLayer> layers;
-        int enabled = -1;   // -1: as made; 0 or 1: a behaviour's enabled flag
-        int sourceId = 0;   // a copied object's component: the original's instance id
+        int enabled = -1;  // -1: as made; 0 or 1: a behaviour's enabled flag
+        int sourceId = 0;  // a copied object's component: the original's instance id
     };
     struct Object {
         int parent = -1;
@@ -42,7 +42,7 @@ struct ObjectDescription {
         Vector3 scale = Vector3::One();
         std::vector<Component> components;
         std::vector<int> children;
-        int sourceId = 0;   // a copied object: the original's instance id
+        int sourceId = 0;  // a copied object: the original's instance id
     };
     // One file's ids; references in a layer of this scope name objects through them.
     struct Scope {

@@ -22,7 +22,8 @@ std::shared_ptr<Asset> ObjectTemplate::Load(const AssetSource& source) {
     auto made = std::make_shared<ObjectTemplate>();
     DescriptionReader reader(made->description_, source.displayName, source.bundle);
     const size_t slash = source.path.rfind('/');
-    const std::string name = slash == std::string::npos ? source.path : source.path.substr(slash + 1);
+    const std::string name =
+        slash == std::string::npos ? source.path : source.path.substr(slash + 1);
     std::vector<std::string> errors;
     if (reader.ReadTemplate(std::move(document), name)) {
         errors = ObjectBuilder::Check(made->description_);

@@ -72,7 +72,8 @@ nlohmann::json ToJson(const std::map<std::string, std::variant<int, float, std::
 }  // namespace
 
 void Prefs::ThrowIfFailing(const char* operation) {
-    if (failing_) throw PrefsException(std::string("Could not access the preferences store: ") + operation);
+    if (failing_)
+        throw PrefsException(std::string("Could not access the preferences store: ") + operation);
 }
 
 template <class T>
@@ -85,7 +86,9 @@ T Prefs::Get(const std::string& key, T defaultValue) {
 }
 
 int Prefs::GetInt(const std::string& key, int defaultValue) { return Get<int>(key, defaultValue); }
-float Prefs::GetFloat(const std::string& key, float defaultValue) { return Get<float>(key, defaultValue); }
+float Prefs::GetFloat(const std::string& key, float defaultValue) {
+    return Get<float>(key, defaultValue);
+}
 std::string Prefs::GetString(const std::string& key, const std::string& defaultValue) {
     return Get<std::string>(key, defaultValue);
 }
@@ -137,7 +140,8 @@ void Prefs::Open(const std::filesystem::path& file) {
             }
         } else if (entry.contains("float") && FloatOutOfRange(entry["float"])) {
             outOfRange(it.key());
-        } else if (const auto f = entry.contains("float") ? FloatFromJson(entry["float"]) : std::nullopt) {
+        } else if (const auto f =
+                       entry.contains("float") ? FloatFromJson(entry["float"]) : std::nullopt) {
             loaded[it.key()] = *f;
         } else if (entry.contains("string") && entry["string"].is_string()) {
             loaded[it.key()] = entry["string"].get<std::string>();

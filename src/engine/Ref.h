@@ -18,8 +18,7 @@ public:
         if (object) token_ = static_cast<const Object*>(object)->LifeToken();
     }
     template <class U>
-        requires std::convertible_to<U*, T*>
-    Ref(const Ref<U>& other) : Ref(other.Get()) {}
+    requires std::convertible_to<U*, T*> Ref(const Ref<U>& other) : Ref(other.Get()) {}
 
     T* Get() const { return token_.expired() ? nullptr : ptr_; }
     T* operator->() const { return Get(); }

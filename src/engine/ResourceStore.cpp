@@ -37,26 +37,31 @@ void ResourceStore::FileIndex::Scan(const std::filesystem::path& root, std::stri
     }
     // Several files for one path (a text and a template, say) are tried in name order.
     for (auto& [path, list] : entries_) {
-        std::sort(list.begin(), list.end(), [](const Entry& a, const Entry& b) { return a.file < b.file; });
+        std::sort(list.begin(), list.end(),
+                  [](const Entry& a, const Entry& b) { return a.file < b.file; });
     }
 }
 
-std::vector<ResourceStore::FileIndex::Entry>* ResourceStore::FileIndex::At(const std::string& path) {
+std::vector<ResourceStore::FileIndex::Entry>* ResourceStore::FileIndex::At(
+    const std::string& path) {
     const auto it = entries_.find(path);
     return it == entries_.end() ? nullptr : &it->second;
 }
 
 std::shared_ptr<Asset> ResourceStore::LoadEntry(FileIndex::Entry& entry, const std::string& path,
-                                                const std::weak_ptr<AssetLookup>& bundle, bool setPath) {
+                                                const std::weak_ptr<AssetLookup>& bundle,
+                                                bool setPath) {
     if (entry.asset || entry.failed) return entry.asset;
     if (entry.loading) {
-        Console::LogError(ContentFiles::DisplayName(entry.file) + ": refers to itself through its templates");
+        Console::LogError(ContentFiles::DisplayName(entry.file) +
+                          ": refers to itself through its templates");
         return nullptr;
     }
     entry.loading = true;
     std::shared_ptr<Asset> asset;
     try {
-        asset = entry.kind->load(AssetSource{entry.file, path, ContentFiles::DisplayName(entry.file), bundle});
+        asset = entry.kind->load(
+            AssetSource{entry.file, path, ContentFiles::DisplayName(entry.file), bundle});
     } catch (const std::exception& e) {
         Console::LogException(ContentFiles::DisplayName(entry.file) + ": " + e.what());
     }
@@ -96,9 +101,11 @@ bool ResourceStore::Exists(std::string_view path) {
     return clean && Index().At(*clean) != nullptr;
 }
 
-std::vector<std::shared_ptr<Asset>> ResourceStore::FindAll(std::string_view folder, AssetTest test) {
+std::vector<std::shared_ptr<Asset>> ResourceStore::FindAll(std::string_view folder,
+                                                           AssetTest test) {
     std::vector<std::shared_ptr<Asset>> found;
-    const auto clean = folder.empty() ? std::optional<std::string>("") : ContentFiles::CheckPath(folder, "resource");
+    const auto clean = folder.empty() ? std::optional<std::string>("")
+                                      : ContentFiles::CheckPath(folder, "resource");
     if (!clean) return found;
     const std::string prefix = clean->empty() ? "" : *clean + "/";
     auto& all = Index().All();
@@ -133,7 +140,8 @@ void ResourceStore::FileIndex::ForgetUnused() {
 }
 
 ResourceStore::FileIndex& ResourceStore::Index() {
-    if (!index_.IsCurrent() && !App::ContentPath().empty()) index_.Scan(App::ContentPath() / "Resources");
+    if (!index_.IsCurrent() && !App::ContentPath().empty())
+        index_.Scan(App::ContentPath() / "Resources");
     return index_;
 }
 

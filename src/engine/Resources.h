@@ -16,7 +16,9 @@ namespace eng {
 
 class Resources {
 public:
-    static std::shared_ptr<Asset> Load(std::string_view path) { return Load(path, &IsAssetOf<Asset>); }
+    static std::shared_ptr<Asset> Load(std::string_view path) {
+        return Load(path, &IsAssetOf<Asset>);
+    }
     template <class T>
     static std::shared_ptr<T> Load(std::string_view path) {
         return std::static_pointer_cast<T>(Load(path, &IsAssetOf<T>));
@@ -30,7 +32,8 @@ public:
     template <class T = Asset>
     static std::vector<std::shared_ptr<T>> LoadAll(std::string_view folder) {
         std::vector<std::shared_ptr<T>> typed;
-        for (auto& asset : LoadAll(folder, &IsAssetOf<T>)) typed.push_back(std::static_pointer_cast<T>(asset));
+        for (auto& asset : LoadAll(folder, &IsAssetOf<T>))
+            typed.push_back(std::static_pointer_cast<T>(asset));
         return typed;
     }
     static std::vector<std::shared_ptr<Asset>> LoadAll(std::string_view folder, AssetTest test);

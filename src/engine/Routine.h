@@ -40,7 +40,9 @@ public:
     // True once the routine ended, was stopped, or when the handle is empty.
     bool IsDone() const;
     bool IsEmpty() const { return !state_; }
-    friend bool operator==(const RoutineHandle& a, const RoutineHandle& b) { return a.state_ == b.state_; }
+    friend bool operator==(const RoutineHandle& a, const RoutineHandle& b) {
+        return a.state_ == b.state_;
+    }
 
 private:
     friend class RoutineScheduler;
@@ -77,8 +79,8 @@ private:
     Handle h_;
 };
 
-struct Routine::WaitValue
-    : std::variant<NextFrame, Seconds, RealSeconds, EndOfFrame, RoutineHandle, AsyncOperationPtr, Routine> {
+struct Routine::WaitValue : std::variant<NextFrame, Seconds, RealSeconds, EndOfFrame, RoutineHandle,
+                                         AsyncOperationPtr, Routine> {
     using variant::variant;
 };
 

@@ -68,16 +68,19 @@ int SceneLoader::BuildIndexOf(std::string_view name) {
     return it == list.end() ? -1 : static_cast<int>(it - list.begin());
 }
 
-std::shared_ptr<SceneOperation> SceneLoader::Load(std::string_view name, LoadSceneMode mode, bool async) {
+std::shared_ptr<SceneOperation> SceneLoader::Load(std::string_view name, LoadSceneMode mode,
+                                                  bool async) {
     if (const int index = BuildIndexOf(name); index >= 0) return Load(index, mode, async);
     if (name.find('/') == std::string_view::npos && ContentFiles::CleanPath(name)) {
         for (const auto& bundle : AssetBundle::AllLoaded()) {
             auto file = bundle->SceneFile(name);
-            if (!file.empty()) return Enqueue(std::string(name), -1, std::move(file), bundle, mode, async);
+            if (!file.empty())
+                return Enqueue(std::string(name), -1, std::move(file), bundle, mode, async);
         }
     }
     Console::LogError("Scene '" + std::string(name) +
-                      "' couldn't be loaded because it is not in the build list and no loaded asset bundle has it");
+                      "' couldn't be loaded because it is not in the build list and no loaded "
+                      "asset bundle has it");
     return nullptr;
 }
 
@@ -85,17 +88,20 @@ std::shared_ptr<SceneOperation> SceneLoader::Load(int buildIndex, LoadSceneMode 
     const auto& list = BuildList();
     if (buildIndex < 0 || buildIndex >= static_cast<int>(list.size())) {
         Console::LogError("Scene with build index " + std::to_string(buildIndex) +
-                          " couldn't be loaded: the build list has " + std::to_string(list.size()) + " scenes");
+                          " couldn't be loaded: the build list has " + std::to_string(list.size()) +
+                          " scenes");
         return nullptr;
     }
     const std::string& name = list[buildIndex];
-    return Enqueue(name, buildIndex, App::ContentPath() / "Scenes" / (name + std::string(kSceneEnding)), nullptr,
+    return Enqueue(name, buildIndex,
+                   App::ContentPath() / "Scenes" / (name + std::string(kSceneEnding)), nullptr,
                    mode, async);
 }
 
-std::shared_ptr<SceneOperation> SceneLoader::Enqueue(std::string name, int buildIndex, std::filesystem::path file,
-                                                     std::shared_ptr<AssetBundle> bundle, LoadSceneMode mode,
-                                                     bool async) {
+std::shared_ptr<SceneOperation> SceneLoader::Enqueue(std::string name, int buildIndex,
+                                                     std::filesystem::path file,
+                                                     std::shared_ptr<AssetBundle> bundle,
+                                                     LoadSceneMode mode, bool async) {
     auto operation = std::make_shared<SceneOperation>();
     operation->sceneName_ = std::move(name);
     operation->buildIndex_ = buildIndex;
@@ -109,13 +115,15 @@ std::shared_ptr<SceneOperation> SceneLoader::Enqueue(std::string name, int build
 
 std::shared_ptr<SceneOperation> SceneLoader::Unload(std::string_view name) {
     const auto loaded = World::Current().LoadedScenes();
-    const bool found = std::any_of(loaded.begin(), loaded.end(), [&](Scene* s) { return s->Name() == name; });
+    const bool found =
+        std::any_of(loaded.begin(), loaded.end(), [&](Scene* s) { return s->Name() == name; });
     if (!found) {
         Console::LogError("Scene '" + std::string(name) + "' cannot be unloaded: it is not loaded");
         return nullptr;
     }
     if (loaded.size() == 1) {
-        Console::LogWarning("Scene '" + std::string(name) + "' is the last loaded scene and cannot be unloaded");
+        Console::LogWarning("Scene '" + std::string(name) +
+                            "' is the last loaded scene and cannot be unloaded");
         return nullptr;
     }
     auto operation = std::make_shared<SceneOperation>();
@@ -217,10 +225,14 @@ void SceneLoader::Activate(SceneOperation& operation) {
 void SceneLoader::RunUnload(SceneOperation& operation) {
     World& world = World::Current();
     const auto loaded = world.LoadedScenes();
-    const auto it = std::find_if(loaded.begin(), loaded.end(), [&](Scene* s) { return s->Name() == operation.sceneName_; });
-    if (it == loaded.end()) return Fail(operation, {"Scene '" + operation.sceneName_ + "' cannot be unloaded: it is not loaded"});
+    const auto it = std::find_if(loaded.begin(), loaded.end(),
+                                 [&](Scene* s) { return s->Name() == operation.sceneName_; });
+    if (it == loaded.end())
+        return Fail(operation,
+                    {"Scene '" + operation.sceneName_ + "' cannot be unloaded: it is not loaded"});
     if (loaded.size() == 1) {
-        return Fail(operation, {"Scene '" + operation.sceneName_ + "' is the last loaded scene and cannot be unloaded"});
+        return Fail(operation, {"Scene '" + operation.sceneName_ +
+                                "' is the last loaded scene and cannot be unloaded"});
     }
     world.UnloadScene(*it);
     world.DestroyPending();

@@ -37,8 +37,10 @@ public:
                                                   ObjectDescription& description);
 
 private:
-    std::shared_ptr<SceneOperation> Enqueue(std::string name, int buildIndex, std::filesystem::path file,
-                                            std::shared_ptr<AssetBundle> bundle, LoadSceneMode mode, bool async);
+    std::shared_ptr<SceneOperation> Enqueue(std::string name, int buildIndex,
+                                            std::filesystem::path file,
+                                            std::shared_ptr<AssetBundle> bundle, LoadSceneMode mode,
+                                            bool async);
     void RunPhase();
     // One step of the operation at the head of the queue; false while it must wait.
     bool Advance(SceneOperation& operation);

@@ -7,13 +7,16 @@
 
 namespace eng {
 
-void SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) { SceneLoader::Current().Load(name, mode, false); }
+void SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) {
+    SceneLoader::Current().Load(name, mode, false);
+}
 
 void SceneManager::LoadScene(int buildIndex, LoadSceneMode mode) {
     SceneLoader::Current().Load(buildIndex, mode, false);
 }
 
-std::shared_ptr<SceneOperation> SceneManager::LoadSceneAsync(std::string_view name, LoadSceneMode mode) {
+std::shared_ptr<SceneOperation> SceneManager::LoadSceneAsync(std::string_view name,
+                                                             LoadSceneMode mode) {
     return SceneLoader::Current().Load(name, mode, true);
 }
 
@@ -43,13 +46,18 @@ Scene* SceneManager::GetSceneByName(std::string_view name) {
 
 int SceneManager::SceneCount() { return static_cast<int>(World::Current().LoadedScenes().size()); }
 
-int SceneManager::SceneCountInBuildSettings() { return static_cast<int>(SceneLoader::Current().BuildList().size()); }
+int SceneManager::SceneCountInBuildSettings() {
+    return static_cast<int>(SceneLoader::Current().BuildList().size());
+}
 
 std::string SceneManager::SceneNameByBuildIndex(int buildIndex) {
     const auto& list = SceneLoader::Current().BuildList();
-    return buildIndex >= 0 && buildIndex < static_cast<int>(list.size()) ? list[buildIndex] : std::string();
+    return buildIndex >= 0 && buildIndex < static_cast<int>(list.size()) ? list[buildIndex]
+                                                                         : std::string();
 }
 
-int SceneManager::BuildIndexByName(std::string_view name) { return SceneLoader::Current().BuildIndexOf(name); }
+int SceneManager::BuildIndexByName(std::string_view name) {
+    return SceneLoader::Current().BuildIndexOf(name);
+}
 
 }  // namespace eng

@@ -23,9 +23,10 @@ public:
     static void LoadScene(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
     static void LoadScene(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
     // Null (after an error) for unknown names and indexes.
-    static std::shared_ptr<SceneOperation> LoadSceneAsync(std::string_view name,
-                                                          LoadSceneMode mode = LoadSceneMode::Single);
-    static std::shared_ptr<SceneOperation> LoadSceneAsync(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
+    static std::shared_ptr<SceneOperation> LoadSceneAsync(
+        std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
+    static std::shared_ptr<SceneOperation> LoadSceneAsync(
+        int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
     // Destroys the first loaded scene of that name; null (after a message) when none is loaded or
     // it is the last loaded scene.
     static std::shared_ptr<SceneOperation> UnloadSceneAsync(std::string_view name);

@@ -3,9 +3,8 @@
 // are found, merged and cached by the kernel, which installs the lookup at start-up; until then,
 // and for an id that has no document, the lookup gives a null JSON value.
 #include <functional>
-#include <string_view>
-
 #include <nlohmann/json.hpp>
+#include <string_view>
 
 namespace foundation {
 
@@ -14,7 +13,9 @@ public:
     using Lookup = std::function<nlohmann::json(std::string_view id)>;
 
     static void Install(Lookup lookup) { lookup_ = std::move(lookup); }
-    static nlohmann::json Find(std::string_view id) { return lookup_ ? lookup_(id) : nlohmann::json(); }
+    static nlohmann::json Find(std::string_view id) {
+        return lookup_ ? lookup_(id) : nlohmann::json();
+    }
 
 private:
     static inline Lookup lookup_;

@@ -34,7 +34,8 @@ void CheckIndex(int index) {
 
 }  // namespace
 
-Range::Range(eng::Vector2 ends) : Range(ends.x < ends.y ? ends.x : ends.y, ends.x < ends.y ? ends.y : ends.x) {}
+Range::Range(eng::Vector2 ends)
+    : Range(ends.x < ends.y ? ends.x : ends.y, ends.x < ends.y ? ends.y : ends.x) {}
 
 Range::Range(float min, float max) : min(min), max(max) { SetCurrent(min); }
 
@@ -59,7 +60,9 @@ float Range::CurrentPercentage() const { return min == max ? 0 : (current_ - min
 
 float Range::Random() const { return eng::Random::Range(min, max); }
 
-int Range::IntRandom() const { return eng::Random::Range(static_cast<int>(min), static_cast<int>(max)); }
+int Range::IntRandom() const {
+    return eng::Random::Range(static_cast<int>(min), static_cast<int>(max));
+}
 
 float Range::Percentage(float value) const {
     if (min == max) return 0;
@@ -95,11 +98,16 @@ float Range::Item(int index) const {
 
 void Range::SetItem(int index, float value) {
     CheckIndex(index);
-    if (index == 0) min = value;
-    else if (index == 1) max = value;
-    else SetCurrent(value);
+    if (index == 0)
+        min = value;
+    else if (index == 1)
+        max = value;
+    else
+        SetCurrent(value);
 }
 
-std::string Range::ToString() const { return "[Min - " + Pattern(min) + " , Max - " + Pattern(max) + "]"; }
+std::string Range::ToString() const {
+    return "[Min - " + Pattern(min) + " , Max - " + Pattern(max) + "]";
+}
 
 }  // namespace foundation

@@ -9,7 +9,9 @@
 namespace foundation {
 
 void RegisterFoundation(meta::Registry& registry) {
-    registry.Type<ServerLoggerProvider>().Base<eng::Behaviour>().Implements<CoreLogger::ILoggerProvider>();
+    registry.Type<ServerLoggerProvider>()
+        .Base<eng::Behaviour>()
+        .Implements<CoreLogger::ILoggerProvider>();
     registry.Type<ObjectPool>().Base<eng::Component>();
     registry.Type<CameraMovementData>().Base<eng::Behaviour>();
 }

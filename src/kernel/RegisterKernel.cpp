@@ -3,8 +3,8 @@
 #include "engine/EngineJson.h"
 #include "kernel/app/GameApplication.h"
 #include "kernel/app/GameIdentity.h"
-#include "kernel/app/GameProperties.h"
 #include "kernel/app/GameInitializer.h"
+#include "kernel/app/GameProperties.h"
 #include "kernel/app/GameStateModel.h"
 #include "kernel/app/SplashScreen.h"
 #include "kernel/app/ZarnSettingsData.h"
@@ -28,7 +28,9 @@ namespace kernel {
 
 void RegisterKernel(meta::Registry& registry) {
     RegisterTasks(registry);
-    registry.Type<GameApplication>().Base<TaskFactory>().Implements<IGameApplication, ISceneController>();
+    registry.Type<GameApplication>()
+        .Base<TaskFactory>()
+        .Implements<IGameApplication, ISceneController>();
     registry.Type<GameInitializer>().Base<eng::Behaviour>();
     registry.Type<SplashScreen>().Base<TaskQueue>().Implements<ISplashScreen>();
     registry.Type<Module>().Base<TaskFactory>().Implements<IModule>();
@@ -75,7 +77,9 @@ void RegisterKernel(meta::Registry& registry) {
     registry.Type<NullGeneralDialogService>().Implements<IGeneralDialogService, IService>();
     registry.Type<NullNotifications>().Implements<ILocalNotificationServices, IService>();
     registry.Type<NullNotificationService>().Implements<INotificationService, IService>();
-    registry.Type<NullRealtimeService>().Base<FrameService>().Implements<IRealtimeMultiplayerService, IService>();
+    registry.Type<NullRealtimeService>()
+        .Base<FrameService>()
+        .Implements<IRealtimeMultiplayerService, IService>();
     registry.Type<NullLocations>().Implements<ILocationManager>();
     registry.Type<NullRewardedAds>().Implements<IRewardedAds>();
     registry.Type<NullBannerAds>().Implements<IBannerAds>();

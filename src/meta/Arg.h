@@ -20,9 +20,8 @@ enum class CallResult {
 };
 
 template <class P>
-concept PlainArg = std::is_same_v<P, bool> || std::is_same_v<P, int> ||
-                   std::is_same_v<P, float> || std::is_same_v<P, double> ||
-                   std::is_same_v<P, std::string>;
+concept PlainArg = std::is_same_v<P, bool> || std::is_same_v<P, int> || std::is_same_v<P, float> ||
+    std::is_same_v<P, double> || std::is_same_v<P, std::string>;
 
 // The argument as P: exact kinds always; numbers convert among themselves (to int only when
 // whole); nothing else converts.

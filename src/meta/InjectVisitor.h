@@ -31,7 +31,9 @@ template <class F>
 struct InjectTraits {
     using Key = F;
     static constexpr bool kKeepsOwner = true;
-    static void Assign(F& field, const Resolved& found) { field = *static_cast<const F*>(found.object); }
+    static void Assign(F& field, const Resolved& found) {
+        field = *static_cast<const F*>(found.object);
+    }
 };
 
 // A plain pointer refers to an object the context keeps alive.
@@ -77,8 +79,8 @@ private:
     template <class F>
     void Point(F& field, std::string_view name, bool required) {
         using Traits = InjectTraits<F>;
-        const Resolved found =
-            Resolve(InjectRequest{typeid(typename Traits::Key), name, required, Traits::kKeepsOwner});
+        const Resolved found = Resolve(
+            InjectRequest{typeid(typename Traits::Key), name, required, Traits::kKeepsOwner});
         if (found.object) Traits::Assign(field, found);
     }
 };

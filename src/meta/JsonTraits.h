@@ -10,13 +10,12 @@
 #include <cstdint>
 #include <limits>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <type_traits>
 #include <unordered_map>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "meta/JsonFwd.h"
 #include "meta/ReadContext.h"
@@ -53,7 +52,8 @@ void ReadInteger(const Json& json, T& value, ReadContext& context) {
     using Limits = std::numeric_limits<T>;
     if (json.is_number_unsigned()) {
         const auto n = json.get<std::uint64_t>();
-        if (n > static_cast<std::uint64_t>(Limits::max())) return context.Error("number out of range");
+        if (n > static_cast<std::uint64_t>(Limits::max()))
+            return context.Error("number out of range");
         value = static_cast<T>(n);
     } else if (json.is_number_integer()) {
         const auto n = json.get<std::int64_t>();
@@ -87,8 +87,7 @@ struct JsonTraits<bool> {
 };
 
 template <class T>
-    requires(std::is_integral_v<T> && !std::is_same_v<T, bool>)
-struct JsonTraits<T> {
+requires(std::is_integral_v<T> && !std::is_same_v<T, bool>) struct JsonTraits<T> {
     static void Read(const Json& json, T& value, ReadContext& context) {
         detail::ReadInteger(json, value, context);
     }
@@ -96,7 +95,7 @@ struct JsonTraits<T> {
 };
 
 template <class T>
-    requires std::is_enum_v<T>
+requires std::is_enum_v<T>
 struct JsonTraits<T> {
     using Number = std::underlying_type_t<T>;
     static void Read(const Json& json, T& value, ReadContext& context) {
@@ -108,7 +107,7 @@ struct JsonTraits<T> {
 };
 
 template <class T>
-    requires std::is_floating_point_v<T>
+requires std::is_floating_point_v<T>
 struct JsonTraits<T> {
     static void Read(const Json& json, T& value, ReadContext& context) {
         if (!json.is_number()) return context.Error("expected a number");
@@ -180,7 +179,8 @@ struct JsonTraits<std::vector<T, A>> {
 namespace detail {
 template <class K>
 concept MapKey = std::is_same_v<K, std::string> ||
-                 (std::is_integral_v<K> && !std::is_same_v<K, bool>) || std::is_enum_v<K>;
+                 (std::is_integral_v<K> && !std::is_same_v<K, bool>) ||
+                 std::is_enum_v<K>;
 
 // A key of the map's own type; an error text when the text is none.
 template <class K>

@@ -9,11 +9,11 @@ Registry& Registry::Global() {
     return registry;
 }
 
-TypeInfo& Registry::Add(std::type_index type, std::string fullName, bool nameGiven,
-                        bool& added) {
+TypeInfo& Registry::Add(std::type_index type, std::string fullName, bool nameGiven, bool& added) {
     if (const auto it = types_.find(type); it != types_.end()) {
         if (nameGiven && it->second->FullName() != fullName) {
-            throw std::logic_error("type " + it->second->FullName() + " registered again as " + fullName);
+            throw std::logic_error("type " + it->second->FullName() + " registered again as " +
+                                   fullName);
         }
         added = false;
         return *it->second;

@@ -62,7 +62,9 @@ private:
 
     struct NameHash {
         using is_transparent = void;
-        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+        std::size_t operator()(std::string_view s) const {
+            return std::hash<std::string_view>{}(s);
+        }
     };
     using NameMap = std::unordered_map<std::string, const TypeInfo*, NameHash, std::equal_to<>>;
 

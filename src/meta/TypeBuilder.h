@@ -15,10 +15,14 @@
 namespace meta {
 
 template <class T>
-concept HasInject = requires(T& t, InjectVisitor& visitor) { t.Inject(visitor); };
+concept HasInject = requires(T& t, InjectVisitor& visitor) {
+    t.Inject(visitor);
+};
 
 template <class T>
-concept HasPostConstruct = requires(T& t) { t.PostConstruct(); };
+concept HasPostConstruct = requires(T& t) {
+    t.PostConstruct();
+};
 
 namespace detail {
 template <class F>
@@ -89,9 +93,10 @@ public:
     template <class... P>
     TypeBuilder& Constructor() {
         static_assert(std::is_constructible_v<T, const P&...> && !std::is_abstract_v<T>);
-        info_.constructors_.push_back({{typeid(P)...}, [](const std::vector<std::any>& args) -> void* {
-                                           return Construct<P...>(args, std::index_sequence_for<P...>{});
-                                       }});
+        info_.constructors_.push_back(
+            {{typeid(P)...}, [](const std::vector<std::any>& args) -> void* {
+                 return Construct<P...>(args, std::index_sequence_for<P...>{});
+             }});
         info_.destroy_ = [](void* self) { delete static_cast<T*>(self); };
         return *this;
     }
@@ -135,8 +140,9 @@ private:
         for (const auto& cast : info_.casts_) {
             if (cast.target == typeid(B)) return;
         }
-        info_.casts_.push_back(
-            {typeid(B), [](void* self) -> void* { return static_cast<B*>(static_cast<T*>(self)); }});
+        info_.casts_.push_back({typeid(B), [](void* self) -> void* {
+                                    return static_cast<B*>(static_cast<T*>(self));
+                                }});
     }
 
     TypeInfo& info_;

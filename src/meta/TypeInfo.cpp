@@ -17,7 +17,8 @@ void* TypeInfo::NewWith(const std::vector<std::any>& args) const {
     for (const Constructor& constructor : constructors_) {
         if (constructor.params.size() != args.size()) continue;
         bool fits = true;
-        for (size_t i = 0; i < args.size() && fits; ++i) fits = constructor.params[i] == std::type_index(args[i].type());
+        for (size_t i = 0; i < args.size() && fits; ++i)
+            fits = constructor.params[i] == std::type_index(args[i].type());
         if (fits) return constructor.make(args);
     }
     return args.empty() ? New() : nullptr;

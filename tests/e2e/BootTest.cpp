@@ -18,8 +18,8 @@
 #include "foundation/test/LogCapture.h"
 #include "kernel/app/GameApplication.h"
 #include "kernel/app/GameInitializer.h"
-#include "kernel/contexts/ContextRoot.h"
 #include "kernel/app/SplashScreen.h"
+#include "kernel/contexts/ContextRoot.h"
 #include "kernel/managers/EngineAssetManager.h"
 #include "kernel/managers/EngineSceneManager.h"
 #include "kernel/modules/Module.h"
@@ -70,7 +70,9 @@ public:
         v("succeeds", succeeds);
     }
     void Init() override { done_.Raise(succeeds); }
-    int SubscribeDone(std::function<void(bool)> handler) override { return done_.Subscribe(std::move(handler)); }
+    int SubscribeDone(std::function<void(bool)> handler) override {
+        return done_.Subscribe(std::move(handler));
+    }
 
 private:
     kernel::Event<bool> done_;
@@ -107,12 +109,15 @@ public:
     void Fields(V& v) {
         v("finishEarly", finishEarly);
     }
-    std::shared_ptr<kernel::ITask<>> Enqueue(kernel::RoutineMaker routineFactory, std::string name) override {
+    std::shared_ptr<kernel::ITask<>> Enqueue(kernel::RoutineMaker routineFactory,
+                                             std::string name) override {
         splashQueue.push_back(std::move(name));
         work_ = StartRoutine(routineFactory());
         return nullptr;
     }
-    int SubscribeDone(std::function<void()> handler) override { return done_.Subscribe(std::move(handler)); }
+    int SubscribeDone(std::function<void()> handler) override {
+        return done_.Subscribe(std::move(handler));
+    }
     bool IsDone() const override { return isDone_; }
     std::string ToString() const override { return "FakeSplash"; }
     void Tick() override {
@@ -135,26 +140,36 @@ void RegisterBootTypes() {
     r.Type<FailingModule>("test::FailingModule").Base<BootModule>();
     r.Type<StageZeroModule>("test::StageZeroModule").Base<BootModule>();
     r.Type<ReadyModule>("test::ReadyModule").Base<BootModule>();
-    r.Type<PreInit>("test::PreInit").Base<eng::Behaviour>().Implements<kernel::IApplicationPreInit>();
-    r.Type<SlowPreInit>("test::SlowPreInit").Base<PreInit>().Implements<kernel::IApplicationPreInit>();
-    r.Type<FakeSplash>("test::FakeSplash").Base<eng::Behaviour>().Implements<kernel::ISplashScreen>();
+    r.Type<PreInit>("test::PreInit")
+        .Base<eng::Behaviour>()
+        .Implements<kernel::IApplicationPreInit>();
+    r.Type<SlowPreInit>("test::SlowPreInit")
+        .Base<PreInit>()
+        .Implements<kernel::IApplicationPreInit>();
+    r.Type<FakeSplash>("test::FakeSplash")
+        .Base<eng::Behaviour>()
+        .Implements<kernel::ISplashScreen>();
 }
 
 // The shipped content with a kernel template of test modules (and, optionally, pre-init
 // services under the initializer).
 class BootContent {
 public:
-    explicit BootContent(const std::string& children, const std::string& initializerChildren = "[]") {
+    explicit BootContent(const std::string& children,
+                         const std::string& initializerChildren = "[]") {
         std::filesystem::copy(GLIMMER_CONTENT_DIR, content.Path(),
-                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+                              std::filesystem::copy_options::recursive |
+                                  std::filesystem::copy_options::overwrite_existing);
         content.Write("Resources/Framework/Morvask_Application.tmpl.json",
                       R"({"name": "Morvask_Application",
                           "components": [{"type": "kernel::GameApplication"}],
-                          "children": )" + children + "}");
+                          "children": )" +
+                          children + "}");
         content.Write("Scenes/Bootstrap.scene.json",
                       R"({"objects": [{"name": "GameInitializer",
                           "components": [{"type": "kernel::GameInitializer", "fields": {"openingScene": "CoverPage"}}],
-                          "children": )" + initializerChildren + "}]}");
+                          "children": )" +
+                          initializerChildren + "}]}");
     }
     const std::filesystem::path& Path() const { return content.Path(); }
 
@@ -181,9 +196,7 @@ protected:
         initialised.clear();
         kernel::GameApplication::ResetStatics();
     }
-    ~BootTest() override {
-        kernel::GameApplication::ResetStatics();
-    }
+    ~BootTest() override { kernel::GameApplication::ResetStatics(); }
     static std::string ActiveScene() { return eng::SceneManager::GetActiveScene()->Name(); }
 
     foundation::test::LoggerSandbox sandbox;
@@ -222,24 +235,29 @@ TEST_F(BootTest, ShippedContentBootsThroughTheStartSequenceOnEachPlatform) {
         eng::App::SetDebugBuild(true);
         app::StartGame();
         // The splash (1 s, then a 2 s blend) holds the opening scene back.
-        ASSERT_TRUE(engine.RunUntil([] { return eng::SceneManager::GetActiveScene()->Name() == "CoverPage"; }, 200));
+        ASSERT_TRUE(engine.RunUntil(
+            [] { return eng::SceneManager::GetActiveScene()->Name() == "CoverPage"; }, 200));
         EXPECT_TRUE(std::filesystem::exists(engine.DataPath() / "DB" / "game.db"));
-        EXPECT_TRUE(log.Contains("successfully done with module GameDbInitializer (Done); 0 modules remaining"));
+        EXPECT_TRUE(log.Contains(
+            "successfully done with module GameDbInitializer (Done); 0 modules remaining"));
         // The real publishing providers come from the data; the rest get their null providers.
-        EXPECT_TRUE(console.Contains("BindingLoading - Successfully binded: { Bind:kernel::IYoxaCoreInitializer"));
+        EXPECT_TRUE(console.Contains(
+            "BindingLoading - Successfully binded: { Bind:kernel::IYoxaCoreInitializer"));
         EXPECT_FALSE(console.Contains("loading null provider NullYoxaCoreInitializer"));
         EXPECT_TRUE(console.Contains("loading null provider NullSocialProvider"));
         EXPECT_EQ(console.Contains("--------- Initializing YOXA Core"), c.device);
         EXPECT_TRUE(console.Contains("InitCommand: ZARN Initialisation is done"));
         EXPECT_TRUE(log.Contains("GameApplication succesfully finished Init!"));
         // The kit's main controller is not part of the shipped content yet.
-        EXPECT_TRUE(log.Contains("the object template \"QuibMainController\" is missing: the game cannot start"));
+        EXPECT_TRUE(log.Contains(
+            "the object template \"QuibMainController\" is missing: the game cannot start"));
         EXPECT_EQ(eng::Prefs::GetInt("TimesLaunched"), 1);
         auto* root = eng::World::Current().FindObjectOfType<kernel::ContextRoot>();
         ASSERT_NE(root, nullptr);
         ASSERT_NE(root->GameRoot(), nullptr);
         EXPECT_TRUE(root->GameRoot()->Owner()->SurvivesLoads());
-        EXPECT_NE(root->GameRoot()->Owner()->GetComponent<presentation::BackButtonService>(), nullptr);
+        EXPECT_NE(root->GameRoot()->Owner()->GetComponent<presentation::BackButtonService>(),
+                  nullptr);
     }
 }
 
@@ -250,48 +268,56 @@ TEST_F(BootTest, TheSplashShowsItsPictureThroughItsOwnCameraWhileTheKernelStarts
     EXPECT_EQ(ActiveScene(), "Bootstrap");
     auto* splash = eng::World::Current().FindObjectOfType<kernel::SplashScreen>();
     ASSERT_NE(splash, nullptr);
-    EXPECT_EQ(splash->Owner()->GetComponent<eng::SpriteRenderer>()->sprite, eng::Resources::Load<eng::Sprite>("Framework/Splash/logo"));
+    EXPECT_EQ(splash->Owner()->GetComponent<eng::SpriteRenderer>()->sprite,
+              eng::Resources::Load<eng::Sprite>("Framework/Splash/logo"));
     EXPECT_EQ(splash->GetCamera()->Owner()->Name(), "Splash_Camera");
     ASSERT_NE(splash->Processor(), nullptr);
     EXPECT_FALSE(splash->IsDone());
 }
 
 TEST_F(BootTest, StagesRunInOrderAndTheOpeningSceneFollowsInitDone) {
-    BootContent content(Children({Module("early", "test::EarlyModule", -3),
-                                  Module("failing", "test::FailingModule", 0, R"(, "fails": true)"),
-                                  Module("zero", "test::StageZeroModule", 0),
-                                  Module("ready", "test::ReadyModule", 1, R"(, "readiesContexts": true)")}));
+    BootContent content(
+        Children({Module("early", "test::EarlyModule", -3),
+                  Module("failing", "test::FailingModule", 0, R"(, "fails": true)"),
+                  Module("zero", "test::StageZeroModule", 0),
+                  Module("ready", "test::ReadyModule", 1, R"(, "readiesContexts": true)")}));
     eng::test::TestEngine engine(content.Path());
     int initDone = 0;
     app::StartGame();
     engine.RunFrames(1);
     kernel::GameApplication::InitDone.Subscribe([&] { ++initDone; });
     // The splash (1 s, then a 2 s blend) holds the opening scene back.
-        ASSERT_TRUE(engine.RunUntil([] { return eng::SceneManager::GetActiveScene()->Name() == "CoverPage"; }, 200));
+    ASSERT_TRUE(engine.RunUntil(
+        [] { return eng::SceneManager::GetActiveScene()->Name() == "CoverPage"; }, 200));
     EXPECT_EQ(initDone, 1);
     EXPECT_EQ(initialised, (std::vector<std::string>{"early", "failing", "zero", "ready"}));
     EXPECT_TRUE(log.Contains("failed with module FailingModule (Exception)"));
 
     // The queue's entries in their order, T1 to T10.
     std::vector<size_t> order;
-    for (const char* line : {"starting task...Create Resolvers", "done creating module containers: Done",
-                             "starting task...Add Service Providers to Service Resolver", "done finding service providers: Done",
-                             "done preparing service IConfigurationService: Done; provider is: null",
-                             "done preparing service IModalityManager: Done; provider is: NullModalityManager",
-                             "done preparing service IBackButtonService: Done; provider is: NullBackButtonService",
-                             "done preparing service IGeneralDialogService: Done; provider is: NullGeneralDialogService",
-                             "setting logger thresholds", "located module EarlyModule - starting init",
-                             "done preparing service IAssetManager: Done; provider is: EngineAssetManager",
-                             "done preparing service ISceneManager: Done; provider is: EngineSceneManager",
-                             "located module StageZeroModule - starting init", "located module ReadyModule - starting init",
-                             "starting module EarlyModule", "GameApplication succesfully finished Init!"}) {
+    for (const char* line :
+         {"starting task...Create Resolvers", "done creating module containers: Done",
+          "starting task...Add Service Providers to Service Resolver",
+          "done finding service providers: Done",
+          "done preparing service IConfigurationService: Done; provider is: null",
+          "done preparing service IModalityManager: Done; provider is: NullModalityManager",
+          "done preparing service IBackButtonService: Done; provider is: NullBackButtonService",
+          "done preparing service IGeneralDialogService: Done; provider is: "
+          "NullGeneralDialogService",
+          "setting logger thresholds", "located module EarlyModule - starting init",
+          "done preparing service IAssetManager: Done; provider is: EngineAssetManager",
+          "done preparing service ISceneManager: Done; provider is: EngineSceneManager",
+          "located module StageZeroModule - starting init",
+          "located module ReadyModule - starting init", "starting module EarlyModule",
+          "GameApplication succesfully finished Init!"}) {
         order.push_back(IndexOf(log, line));
         EXPECT_LT(order.back(), log.Lines().size()) << line;
     }
     EXPECT_TRUE(std::is_sorted(order.begin(), order.end()));
     EXPECT_EQ(log.Count("setting logger thresholds"), 2);
     EXPECT_FALSE(log.Contains("early access to application singleton") &&
-                 IndexOf(log, "early access to application singleton") > IndexOf(log, "GameApplication succesfully finished Init!"));
+                 IndexOf(log, "early access to application singleton") >
+                     IndexOf(log, "GameApplication succesfully finished Init!"));
     EXPECT_FALSE(console.Contains("GameApplication initialization called twice!"));
 
     // The kernel survives the switch, with the default managers it resolved.
@@ -306,12 +332,14 @@ TEST_F(BootTest, MissingTemplateGivesABareKernelWithDefaults) {
     content.Write("build.json", R"({"scenes": ["Startup", "Bootstrap", "CoverPage"]})");
     content.Write("Scenes/Startup.scene.json", R"({"objects": []})");
     content.Write("Scenes/CoverPage.scene.json", R"({"objects": []})");
-    content.Write("Scenes/Bootstrap.scene.json",
-                  R"({"objects": [{"name": "GameInitializer", "components": [{"type": "kernel::GameInitializer", "fields": {"openingScene": "CoverPage"}}]}]})");
+    content.Write(
+        "Scenes/Bootstrap.scene.json",
+        R"({"objects": [{"name": "GameInitializer", "components": [{"type": "kernel::GameInitializer", "fields": {"openingScene": "CoverPage"}}]}]})");
     eng::test::TestEngine engine(content.Path());
     app::StartGame();
     engine.RunFrames(5);
-    EXPECT_TRUE(console.Contains("Unable to load Morvask_Application.tmpl.json - creating object with defaults"));
+    EXPECT_TRUE(console.Contains(
+        "Unable to load Morvask_Application.tmpl.json - creating object with defaults"));
     auto* kernel = eng::World::Current().FindObjectOfType<kernel::GameApplication>();
     ASSERT_NE(kernel, nullptr);
     EXPECT_TRUE(kernel->Owner()->SurvivesLoads());
@@ -321,17 +349,23 @@ TEST_F(BootTest, MissingTemplateGivesABareKernelWithDefaults) {
 }
 
 TEST_F(BootTest, SlowStartUpWarnsOnceNamingWhatHoldsItAndStillEnds) {
-    BootContent content(Children({Module("slow", "test::StageZeroModule", 0, R"(, "seconds": 25)"),
-                                  Module("ready", "test::ReadyModule", 1, R"(, "readiesContexts": true)")}));
+    BootContent content(
+        Children({Module("slow", "test::StageZeroModule", 0, R"(, "seconds": 25)"),
+                  Module("ready", "test::ReadyModule", 1, R"(, "readiesContexts": true)")}));
     eng::test::TestEngine engine(content.Path());
     app::StartGame();
-    ASSERT_TRUE(engine.RunUntil([] { return eng::SceneManager::GetActiveScene()->Name() == "CoverPage"; }, 30 * 30));
+    ASSERT_TRUE(engine.RunUntil(
+        [] { return eng::SceneManager::GetActiveScene()->Name() == "CoverPage"; }, 30 * 30));
     EXPECT_EQ(log.Count("timeout in creating GameApplication object"), 1);
-    EXPECT_TRUE(log.Contains("timeout in creating GameApplication object; start-up is waiting for the modules of stages 0 to 0"));
+    EXPECT_TRUE(
+        log.Contains("timeout in creating GameApplication object; start-up is waiting for the "
+                     "modules of stages 0 to 0"));
 }
 
 TEST_F(BootTest, FailingPreInitialisationQuitsWithoutStartingTheKernel) {
-    BootContent content("[]", R"([{"name": "pre", "components": [{"type": "test::PreInit", "fields": {"succeeds": false}}]},
+    BootContent content(
+        "[]",
+        R"([{"name": "pre", "components": [{"type": "test::PreInit", "fields": {"succeeds": false}}]},
                                   {"name": "pre2", "components": [{"type": "test::PreInit"}]}])");
     eng::test::TestEngine engine(content.Path());
     app::StartGame();
@@ -343,17 +377,21 @@ TEST_F(BootTest, FailingPreInitialisationQuitsWithoutStartingTheKernel) {
 
 TEST_F(BootTest, WithASplashScreenTheOpeningSceneFollowsItsDone) {
     for (const bool early : {false, true}) {
-        SCOPED_TRACE(early ? "splash done before the pre-initialisation" : "splash done after the kernel");
+        SCOPED_TRACE(early ? "splash done before the pre-initialisation"
+                           : "splash done after the kernel");
         kernel::GameApplication::ResetStatics();
-        BootContent content(Children({Module("ready", "test::ReadyModule", 1, R"(, "readiesContexts": true)")}),
-                            std::string(R"([{"name": "splash", "components": [{"type": "test::FakeSplash", "fields": {"finishEarly": )") +
-                                (early ? "true" : "false") +
-                                R"(}}]}, {"name": "pre", "components": [{"type": "test::SlowPreInit", "fields": {"frames": 3}}]}])");
+        BootContent content(
+            Children({Module("ready", "test::ReadyModule", 1, R"(, "readiesContexts": true)")}),
+            std::string(
+                R"([{"name": "splash", "components": [{"type": "test::FakeSplash", "fields": {"finishEarly": )") +
+                (early ? "true" : "false") +
+                R"(}}]}, {"name": "pre", "components": [{"type": "test::SlowPreInit", "fields": {"frames": 3}}]}])");
         eng::test::TestEngine engine(content.Path());
         splashQueue.clear();
         app::StartGame();
         // The splash (1 s, then a 2 s blend) holds the opening scene back.
-        ASSERT_TRUE(engine.RunUntil([] { return eng::SceneManager::GetActiveScene()->Name() == "CoverPage"; }, 200));
+        ASSERT_TRUE(engine.RunUntil(
+            [] { return eng::SceneManager::GetActiveScene()->Name() == "CoverPage"; }, 200));
         EXPECT_TRUE(log.Contains("GameApplication.Instance.SceneManager ==EngineSceneManager"));
         EXPECT_EQ(splashQueue, std::vector<std::string>{"Build Game Application"});
         log.Clear();

@@ -140,9 +140,9 @@ TEST_F(Catalogue, HostileRowsAreLeftOutWithAWarningAndThePlayerKeepsHisRows) {
         EXPECT_FALSE(Groups().GetGroup("h"));
         EXPECT_EQ(Model<economy::CategoryConfigModel>().GetName("h"), "");
         EXPECT_EQ(Model<economy::CollectibleConfigModel>().GetName("h"), "");
-        EXPECT_EQ(console.Count(std::string("leaving out row 'h' of table ") + c.table + ": " +
-                                c.reason),
-                  1);
+        EXPECT_EQ(
+            console.Count(std::string("leaving out row 'h' of table ") + c.table + ": " + c.reason),
+            1);
         EXPECT_EQ(Buy("h"), economy::BuyItemResultCode::Error);
         EXPECT_EQ(StateRow("currencyState"), currency);
         EXPECT_TRUE(Items().GetItem("a"));  // the sound rows stay

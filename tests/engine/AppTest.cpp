@@ -8,8 +8,8 @@
 #include "engine/Input.h"
 #include "engine/Prefs.h"
 #include "engine/Random.h"
-#include "engine/Time.h"
 #include "engine/SceneObject.h"
+#include "engine/Time.h"
 #include "engine/test/ConsoleCapture.h"
 #include "engine/test/TestEngine.h"
 #include "meta/Registry.h"
@@ -27,7 +27,8 @@ public:
     }
     void Tick() override {
         if (eng::Input::BackKeyDown()) events.push_back("back");
-        for (const auto& t : eng::Input::Touches()) events.push_back("touch" + std::to_string(t.fingerId));
+        for (const auto& t : eng::Input::Touches())
+            events.push_back("touch" + std::to_string(t.fingerId));
     }
     void OnNativeMessage(std::string text) { events.push_back("message:" + text); }
     void Fail() { throw std::runtime_error("message failed"); }
@@ -45,11 +46,12 @@ TEST(App, PauseFocusInputAndQuit) {
     engine.Touch(0, eng::TouchPhase::Began, {1, 2});
     eng::Input::SetMultiTouchEnabled(false);
     engine.Touch(1, eng::TouchPhase::Began, {3, 4});  // dropped: multitouch is off
-    engine.RunFrames(2);                              // back is seen in one frame only, a held finger in every frame
+    engine.RunFrames(2);  // back is seen in one frame only, a held finger in every frame
     eng::App::Quit();
     EXPECT_EQ(engine.GetEngine().Run(10), 1);
     EXPECT_FALSE(engine.GetEngine().IsRunning());
-    EXPECT_EQ(listener->events, (std::vector<std::string>{"paused", "resumed", "blur", "back", "touch0", "touch0", "touch0", "quit"}));
+    EXPECT_EQ(listener->events, (std::vector<std::string>{"paused", "resumed", "blur", "back",
+                                                          "touch0", "touch0", "touch0", "quit"}));
     const auto data = engine.Shutdown();
     eng::test::TestEngine again({}, data);
     EXPECT_EQ(eng::Prefs::GetInt("quitSeen"), 1);  // preferences were saved after OnAppQuit

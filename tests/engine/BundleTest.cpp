@@ -64,7 +64,8 @@ TEST_F(BundleTest, AssetsByNameOrPathTemplatesAndScenes) {
     EXPECT_EQ(bundle->SceneNames(), (std::vector<std::string>{"Lobby"}));
     EXPECT_EQ(AssetBundle::AllLoaded().size(), 1u);
 
-    const auto title = bundle->LoadAsset<TextAsset>("title");  // by the last component, as the kit asks
+    const auto title =
+        bundle->LoadAsset<TextAsset>("title");  // by the last component, as the kit asks
     ASSERT_TRUE(title);
     EXPECT_EQ(title->Text(), "Glimmerfall");
     EXPECT_EQ(title->Name(), "title");
@@ -92,7 +93,8 @@ TEST_F(BundleTest, AssetsByNameOrPathTemplatesAndScenes) {
 
 TEST_F(BundleTest, UnloadWithOrWithoutItsAssetsAndLoadAsynchronously) {
     eng::test::TestEngine engine(content.Path());
-    auto bundle = AssetBundle::LoadFromFile(eng::App::StreamingAssetsPath() / kUi);  // a full path serves too
+    auto bundle =
+        AssetBundle::LoadFromFile(eng::App::StreamingAssetsPath() / kUi);  // a full path serves too
     ASSERT_TRUE(bundle);
     const auto title = bundle->LoadAsset<TextAsset>("title");
     bundle->Unload(false);
@@ -138,8 +140,9 @@ TEST_F(BundleTest, OnlyManifestedFoldersInsideTheStreamingAssetsAreBundles) {
     for (const Case& c : cases) {
         eng::test::ConsoleCapture console;
         EXPECT_EQ(AssetBundle::LoadFromFile(c.folder), nullptr) << c.folder;
-        EXPECT_TRUE(console.Contains(c.error)) << c.folder << ": "
-                                               << (console.Entries().empty() ? "" : console.Entries().front().text);
+        EXPECT_TRUE(console.Contains(c.error))
+            << c.folder << ": "
+            << (console.Entries().empty() ? "" : console.Entries().front().text);
     }
 }
 

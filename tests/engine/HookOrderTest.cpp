@@ -5,8 +5,8 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Ref.h"
-#include "engine/Time.h"
 #include "engine/SceneObject.h"
+#include "engine/Time.h"
 #include "engine/test/ConsoleCapture.h"
 #include "engine/test/TestEngine.h"
 
@@ -27,7 +27,9 @@ public:
     void OnDestroyed() override { Note("destroyed"); }
 
 private:
-    void Note(const char* hook) { journal.push_back(tag_ + ":" + hook + "@" + std::to_string(eng::Time::FrameCount())); }
+    void Note(const char* hook) {
+        journal.push_back(tag_ + ":" + hook + "@" + std::to_string(eng::Time::FrameCount()));
+    }
     std::string tag_;
 };
 
@@ -51,10 +53,10 @@ TEST(HookOrder, ObjectsCreatedBeforeAndDuringAFrame) {
     eng::SceneObject::Create("spawner")->AddComponent<Spawner>();
     engine.RunFrames(3);
     const std::vector<std::string> expected = {
-        "early:created@0", "early:activated@0",
-        "early:started@1", "early:tick@1", "late:created@1", "late:activated@1", "early:late@1",
-        "late:started@2", "early:tick@2", "late:tick@2", "early:late@2", "late:late@2",
-        "early:tick@3", "late:tick@3", "early:late@3", "late:late@3",
+        "early:created@0", "early:activated@0", "early:started@1", "early:tick@1",
+        "late:created@1",  "late:activated@1",  "early:late@1",    "late:started@2",
+        "early:tick@2",    "late:tick@2",       "early:late@2",    "late:late@2",
+        "early:tick@3",    "late:tick@3",       "early:late@3",    "late:late@3",
     };
     EXPECT_EQ(journal, expected);
 }
@@ -75,8 +77,8 @@ TEST(HookOrder, DeactivationAndDestruction) {
     eng::SceneObject::Destroy(parent);
     eng::SceneObject::Destroy(parent);  // repeat-safe
     engine.RunFrames(1);                // a destroyed object no longer ticks
-    EXPECT_EQ(journal, (std::vector<std::string>{"child:deactivated@1", "child:activated@2", "child:deactivated@3",
-                                                 "child:destroyed@3"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"child:deactivated@1", "child:activated@2",
+                                                 "child:deactivated@3", "child:destroyed@3"}));
 }
 
 TEST(HookOrder, InactiveObjectIsCreatedOnFirstActivation) {
@@ -104,8 +106,9 @@ TEST(HookOrder, LoadBatchDefersCreationInOrder) {
     a->AddComponent<Recorder>("a2");
     EXPECT_TRUE(journal.empty());
     engine.GetWorld().EndLoadBatch();
-    EXPECT_EQ(journal, (std::vector<std::string>{"a1:created@0", "a1:activated@0", "b:created@0", "b:activated@0",
-                                                 "a2:created@0", "a2:activated@0"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"a1:created@0", "a1:activated@0", "b:created@0",
+                                        "b:activated@0", "a2:created@0", "a2:activated@0"}));
 }
 
 TEST(Destruction, SeenAsEmptyOnlyAfterTheFrameEnds) {
@@ -242,7 +245,8 @@ TEST(Destruction, PartsDestroyedBeforeTheirObjectAreDestroyedOnce) {
     eng::SceneObject::Destroy(parent);
     engine.RunFrames(1);
     for (const char* name : {"parent", "part", "child"}) {
-        EXPECT_EQ(std::count(journal.begin(), journal.end(), std::string(name) + ":destroyed@2"), 1) << name;
+        EXPECT_EQ(std::count(journal.begin(), journal.end(), std::string(name) + ":destroyed@2"), 1)
+            << name;
     }
     EXPECT_TRUE(engine.GetWorld().Objects().empty());
 }
@@ -263,8 +267,8 @@ TEST(Destruction, ImmediateDestructionTakesWhatWasQueuedInsideIt) {
     eng::SceneObject::Destroy(part);
     eng::SceneObject::Destroy(other);
     engine.GetWorld().DestroyImmediate(parent);
-    EXPECT_EQ(journal, (std::vector<std::string>{"part:deactivated@1", "child:deactivated@1", "part:destroyed@1",
-                                                 "child:destroyed@1"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"part:deactivated@1", "child:deactivated@1",
+                                                 "part:destroyed@1", "child:destroyed@1"}));
     engine.RunFrames(1);  // only what is left of the queue goes at the end of the frame
     EXPECT_EQ(journal.size(), 6u);
     EXPECT_EQ(journal.back(), "other:destroyed@2");

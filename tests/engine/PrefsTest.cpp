@@ -88,7 +88,8 @@ TEST(Prefs, NumbersBeyondTheirTypeReadAsTheDefaultAndTheOtherKeysStay) {
     EXPECT_EQ(eng::Prefs::GetInt("edge"), -2147483647 - 1);
     EXPECT_EQ(eng::Prefs::GetInt("TimesLaunched"), 3);
     EXPECT_EQ(console.Count(eng::LogKind::Warning), 3);
-    EXPECT_TRUE(console.Contains("Preference big in prefs.json holds a number out of its type's range"));
+    EXPECT_TRUE(
+        console.Contains("Preference big in prefs.json holds a number out of its type's range"));
     EXPECT_FALSE(std::filesystem::exists(folder / "prefs.json.corrupt"));
     std::filesystem::remove_all(folder);
 }

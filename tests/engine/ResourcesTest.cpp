@@ -36,8 +36,10 @@ struct Settings : eng::DataAsset {
 
 // A 2x1 RGBA picture: one red pixel, one half-transparent green one.
 constexpr char kPng[] =
-    "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x02\x00\x00\x00\x01\x08\x06"
-    "\x00\x00\x00\xf4\x22\x7f\x8a\x00\x00\x00\x0f\x49\x44\x41\x54\x78\x9c\x63\xf8\xcf\xc0\xf0\x1f\x08\x1b\x00"
+    "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x02\x00\x00\x00"
+    "\x01\x08\x06"
+    "\x00\x00\x00\xf4\x22\x7f\x8a\x00\x00\x00\x0f\x49\x44\x41\x54\x78\x9c\x63\xf8\xcf\xc0\xf0\x1f"
+    "\x08\x1b\x00"
     "\x10\x79\x03\x7e\x7d\x63\xce\xd7\x00\x00\x00\x00\x49\x45\x4e\x44\xae\x42\x60\x82";
 
 class ResourcesTest : public ::testing::Test {
@@ -49,8 +51,9 @@ protected:
         content.Write("Resources/Texts/table.csv", "a,b\n1,2\n");
         content.Write("Resources/Texts/Deep/more.txt", "more");
         content.Write("Resources/Texts-old/stale.txt", "stale");
-        content.Write("Resources/Settings.asset.json",
-                      R"({"type": "test::Settings", "fields": {"level": 7, "notes": {"asset": "Texts/hello"}}})");
+        content.Write(
+            "Resources/Settings.asset.json",
+            R"({"type": "test::Settings", "fields": {"level": 7, "notes": {"asset": "Texts/hello"}}})");
         content.Write("Resources/Pictures/dot.png", std::string_view(kPng, sizeof kPng - 1));
     }
     eng::test::TestContent content;
@@ -81,8 +84,8 @@ TEST_F(ResourcesTest, MissingAndRefusedPathsGiveNone) {
     EXPECT_EQ(Resources::Load("Texts/absent"), nullptr);
     EXPECT_EQ(console.Count(eng::LogKind::Warning), 1);
     EXPECT_TRUE(console.Contains("'Texts/absent'"));
-    for (const char* path : {"../Resources/Texts/hello", "/etc/passwd", "Texts/../Texts/hello", "Texts\\hello",
-                             "Texts//hello", "./Texts/hello", "C:/Texts/hello"}) {
+    for (const char* path : {"../Resources/Texts/hello", "/etc/passwd", "Texts/../Texts/hello",
+                             "Texts\\hello", "Texts//hello", "./Texts/hello", "C:/Texts/hello"}) {
         console.Clear();
         EXPECT_EQ(Resources::Load(path), nullptr) << path;
         EXPECT_EQ(console.Count(eng::LogKind::Error), 1) << path;
@@ -116,10 +119,15 @@ TEST_F(ResourcesTest, BrokenDataAssetsAndPicturesDoNotLoad) {
         const char* error;
     };
     const Case cases[] = {
-        {"Bad1.asset.json", R"({"type": "test::Settings", "fields": {"levl": 7}})", "Resources/Bad1.asset.json: fields.levl: unknown field"},
-        {"Bad2.asset.json", R"({"type": "test::Nothing"})", "'test::Nothing' is not a registered data asset type"},
-        {"Bad3.asset.json", "{\"type\":\n  \"test::Settings\",,}", "Resources/Bad3.asset.json:2:20: not valid JSON"},
-        {"Bad4.asset.json", R"({"type": "test::Settings", "fields": {"notes": {"asset": "Texts/none"}}})", "fields.notes: no "},
+        {"Bad1.asset.json", R"({"type": "test::Settings", "fields": {"levl": 7}})",
+         "Resources/Bad1.asset.json: fields.levl: unknown field"},
+        {"Bad2.asset.json", R"({"type": "test::Nothing"})",
+         "'test::Nothing' is not a registered data asset type"},
+        {"Bad3.asset.json", "{\"type\":\n  \"test::Settings\",,}",
+         "Resources/Bad3.asset.json:2:20: not valid JSON"},
+        {"Bad4.asset.json",
+         R"({"type": "test::Settings", "fields": {"notes": {"asset": "Texts/none"}}})",
+         "fields.notes: no "},
         {"Bad5.png", "not a picture", "Resources/Bad5.png: not a readable PNG"},
     };
     for (const Case& c : cases) content.Write(std::string("Resources/") + c.file, c.text);
@@ -129,7 +137,8 @@ TEST_F(ResourcesTest, BrokenDataAssetsAndPicturesDoNotLoad) {
         std::string path = c.file;
         path.resize(path.find('.'));
         EXPECT_EQ(Resources::Load(path), nullptr) << c.file;
-        EXPECT_TRUE(console.Contains(c.error)) << c.file << ": " << (console.Entries().empty() ? "" : console.Entries().front().text);
+        EXPECT_TRUE(console.Contains(c.error))
+            << c.file << ": " << (console.Entries().empty() ? "" : console.Entries().front().text);
     }
 }
 
@@ -159,9 +168,10 @@ TEST_F(ResourcesTest, AsynchronousLoadsAndUnloadingUnusedAssetsFinishInTheNextFr
     EXPECT_FALSE(unload->IsDone());
     engine.RunFrames(1);
     EXPECT_TRUE(unload->IsDone());
-    EXPECT_EQ(Resources::Load("Texts/table")->Serial(), heldSerial);  // still held: still cached
+    EXPECT_EQ(Resources::Load("Texts/table")->Serial(), heldSerial);   // still held: still cached
     EXPECT_EQ(Resources::Load("Texts/hello")->Serial(), helloSerial);  // the request holds it
-    EXPECT_NE(Resources::Load("Texts/Deep/more")->Serial(), freeSerial);  // nobody held it: read anew
+    EXPECT_NE(Resources::Load("Texts/Deep/more")->Serial(),
+              freeSerial);  // nobody held it: read anew
 }
 
 TEST_F(ResourcesTest, LaterSubsystemsAddFileKinds) {

@@ -74,9 +74,11 @@ TEST(RoutineWaits, NestedRoutineRunsToItsEndFirst) {
     auto* host = eng::SceneObject::Create("host")->AddComponent<Host>();
     std::vector<std::string> log;
     host->StartRoutine(Outer(&log));
-    EXPECT_EQ(log, (std::vector<std::string>{"outer@0", "inner0@0"}));  // first step inside the call
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"outer@0", "inner0@0"}));  // first step inside the call
     engine.RunFrames(3);
-    EXPECT_EQ(log, (std::vector<std::string>{"outer@0", "inner0@0", "inner1@1", "innerend@2", "outer-after@2"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"outer@0", "inner0@0", "inner1@1", "innerend@2",
+                                             "outer-after@2"}));
 }
 
 eng::Routine WaitHandle(eng::RoutineHandle other, int* resumedAt) {

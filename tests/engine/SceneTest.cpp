@@ -31,9 +31,13 @@ public:
     void Fields(V& v) {
         v("buddy", buddy);
     }
-    void OnCreated() override { journal.push_back(Owner()->Name() + " created" + (buddy ? " with " + buddy->Name() : "")); }
+    void OnCreated() override {
+        journal.push_back(Owner()->Name() + " created" + (buddy ? " with " + buddy->Name() : ""));
+    }
     void OnDestroyed() override { journal.push_back(Owner()->Name() + " destroyed"); }
-    void OnLevelLoaded(int index) override { journal.push_back(Owner()->Name() + " level " + std::to_string(index)); }
+    void OnLevelLoaded(int index) override {
+        journal.push_back(Owner()->Name() + " level " + std::to_string(index));
+    }
 };
 
 // Marks its object to survive scene loads as soon as it is made.
@@ -69,8 +73,10 @@ protected:
             {"name": "MapRoot", "components": [{"type": "test::Noted", "fields": {"buddy": {"ref": "avatar"}}}],
              "children": [{"id": "avatar", "name": "Avatar"}]}]})");
         content.Write("Scenes/Empty.scene.json", R"({"objects": []})");
-        content.Write("Scenes/Broken.scene.json", "{\"objects\": [\n  {\"name\": \"A\"},\n  {\"name\" \"B\"}]}");
-        content.Write("Scenes/BadType.scene.json", R"({"objects": [{"name": "A", "components": [{"type": "test::None"}]}]})");
+        content.Write("Scenes/Broken.scene.json",
+                      "{\"objects\": [\n  {\"name\": \"A\"},\n  {\"name\" \"B\"}]}");
+        content.Write("Scenes/BadType.scene.json",
+                      R"({"objects": [{"name": "A", "components": [{"type": "test::None"}]}]})");
     }
     static std::string Active() { return SceneManager::GetActiveScene()->Name(); }
     eng::test::TestContent content;
@@ -91,7 +97,8 @@ TEST_F(SceneTest, SingleLoadReplacesEverythingButTheSurvivors) {
     journal.clear();
     SceneManager::LoadScene("Map");
     engine.RunFrames(1);
-    EXPECT_EQ(journal, (std::vector<std::string>{"Splash destroyed", "MapRoot created with Avatar", "Kernel level 1"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"Splash destroyed", "MapRoot created with Avatar",
+                                                 "Kernel level 1"}));
     EXPECT_EQ(Active(), "Map");
     EXPECT_EQ(SceneManager::GetActiveScene()->BuildIndex(), 1);
     EXPECT_NE(engine.GetWorld().FindByName("Kernel"), nullptr);
@@ -101,7 +108,8 @@ TEST_F(SceneTest, SingleLoadReplacesEverythingButTheSurvivors) {
 
 // The resources are first used (and set up) from inside the scene loads of the frame.
 TEST_F(SceneTest, HooksOfANewSceneMayUseTheResourcesFirst) {
-    content.Write("Scenes/Empty.scene.json", R"({"objects": [{"name": "R", "components": [{"type": "test::Reader"}]}]})");
+    content.Write("Scenes/Empty.scene.json",
+                  R"({"objects": [{"name": "R", "components": [{"type": "test::Reader"}]}]})");
     content.Write("Resources/Texts/greeting.txt", "hi");
     eng::test::TestEngine engine(content.Path());
     SceneManager::LoadScene("Empty");
@@ -156,7 +164,8 @@ TEST_F(SceneTest, AsynchronousLoadHoldsAtNineTenthsUntilActivationIsAllowed) {
     EXPECT_TRUE(load->IsDone());
     EXPECT_EQ(load->Progress(), 1.0f);
     EXPECT_EQ(Active(), "Empty");  // the waiting load went right after
-    EXPECT_NE(std::find(journal.begin(), journal.end(), "MapRoot created with Avatar"), journal.end());
+    EXPECT_NE(std::find(journal.begin(), journal.end(), "MapRoot created with Avatar"),
+              journal.end());
 
     // Without a hold: 0.9 after the first frame, done after the second.
     const auto again = SceneManager::LoadSceneAsync(1, LoadSceneMode::Additive);
@@ -169,9 +178,12 @@ TEST_F(SceneTest, AsynchronousLoadHoldsAtNineTenthsUntilActivationIsAllowed) {
 }
 
 TEST_F(SceneTest, BadScenesLoadNothingAndThePreviousSceneStays) {
-    content.Write("Scenes/Unresolved.scene.json",
-                  R"({"objects": [{"name": "A", "components": [{"type": "test::Noted", "fields": {"buddy": {"ref": "x"}}}]}]})");
-    content.Write("build.json", R"({"scenes": ["Boot", "Map", "Empty", "Broken", "BadType", "Unresolved", "Missing"]})");
+    content.Write(
+        "Scenes/Unresolved.scene.json",
+        R"({"objects": [{"name": "A", "components": [{"type": "test::Noted", "fields": {"buddy": {"ref": "x"}}}]}]})");
+    content.Write(
+        "build.json",
+        R"({"scenes": ["Boot", "Map", "Empty", "Broken", "BadType", "Unresolved", "Missing"]})");
     eng::test::TestEngine engine(content.Path());
     SceneManager::LoadScene("Boot");
     engine.RunFrames(1);
@@ -191,7 +203,8 @@ TEST_F(SceneTest, BadScenesLoadNothingAndThePreviousSceneStays) {
         const auto load = SceneManager::LoadSceneAsync(c.scene);
         engine.RunFrames(2);
         EXPECT_TRUE(load->IsDone()) << c.scene;
-        EXPECT_NE(load->Error().find(c.error), std::string::npos) << c.scene << ": " << load->Error();
+        EXPECT_NE(load->Error().find(c.error), std::string::npos)
+            << c.scene << ": " << load->Error();
         EXPECT_TRUE(console.Contains(c.error)) << c.scene;
         EXPECT_EQ(Active(), "Boot") << c.scene;
         EXPECT_EQ(SceneManager::SceneCount(), 1) << c.scene;
@@ -207,10 +220,14 @@ TEST_F(SceneTest, BadScenesLoadNothingAndThePreviousSceneStays) {
 TEST_F(SceneTest, AnUnreadableOrTooDeepSceneFailsOnceAndTheQueueGoesOn) {
     using eng::test::TestContent;
     content.Write("Scenes/Huge.scene.json", R"({"objects": [{"name": "A", "layer": 1e999}]})");
-    content.Write("Scenes/Deep.scene.json", R"({"objects": [)" + TestContent::NestedObjects(20000) + "]}");
-    content.Write("Scenes/Tall.scene.json", R"({"objects": [)" + TestContent::NestedObjects(257) + "]}");
-    content.Write("Scenes/AtLimit.scene.json", R"({"objects": [)" + TestContent::NestedObjects(256) + "]}");
-    content.Write("build.json", R"({"scenes": ["Boot", "Map", "Huge", "Deep", "Tall", "AtLimit"]})");
+    content.Write("Scenes/Deep.scene.json",
+                  R"({"objects": [)" + TestContent::NestedObjects(20000) + "]}");
+    content.Write("Scenes/Tall.scene.json",
+                  R"({"objects": [)" + TestContent::NestedObjects(257) + "]}");
+    content.Write("Scenes/AtLimit.scene.json",
+                  R"({"objects": [)" + TestContent::NestedObjects(256) + "]}");
+    content.Write("build.json",
+                  R"({"scenes": ["Boot", "Map", "Huge", "Deep", "Tall", "AtLimit"]})");
     eng::test::TestEngine engine(content.Path());
     struct Case {
         const char* scene;
@@ -229,7 +246,8 @@ TEST_F(SceneTest, AnUnreadableOrTooDeepSceneFailsOnceAndTheQueueGoesOn) {
         const auto next = SceneManager::LoadSceneAsync("Map");
         engine.RunFrames(5);
         EXPECT_TRUE(load->IsDone()) << c.scene;
-        EXPECT_NE(load->Error().find(c.error), std::string::npos) << c.scene << ": " << load->Error();
+        EXPECT_NE(load->Error().find(c.error), std::string::npos)
+            << c.scene << ": " << load->Error();
         EXPECT_EQ(console.Count(eng::LogKind::Error), 1) << c.scene;
         EXPECT_EQ(console.Count(eng::LogKind::Exception), 0) << c.scene;
         EXPECT_TRUE(next->IsDone()) << c.scene;

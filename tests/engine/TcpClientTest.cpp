@@ -16,8 +16,12 @@ TEST(IpEndPoint, ParsesDottedQuadsAndPortsOnly) {
     const auto ok = IpEndPoint::Parse("127.0.0.1", 28777);
     ASSERT_TRUE(ok);
     EXPECT_EQ(ok->ToString(), "127.0.0.1:28777");
-    for (const auto& [ip, port] : {std::pair<const char*, int>{"localhost", 80}, {"", 80}, {"1.2.3", 80},
-                                   {"127.0.0.1", 0}, {"127.0.0.1", 70000}, {"::1", 80}}) {
+    for (const auto& [ip, port] : {std::pair<const char*, int>{"localhost", 80},
+                                   {"", 80},
+                                   {"1.2.3", 80},
+                                   {"127.0.0.1", 0},
+                                   {"127.0.0.1", 70000},
+                                   {"::1", 80}}) {
         EXPECT_FALSE(IpEndPoint::Parse(ip, port)) << ip << ":" << port;
     }
 }

@@ -108,8 +108,8 @@ TEST_F(TemplateTest, InstancesAreDeepCopiesWhoseReferencesLeadToTheirOwnObjects)
     SceneObject* b = eng::Instantiate(*button);
     ASSERT_TRUE(a && b);
     // Fields and references are in place when OnCreated runs; parents wake before children.
-    EXPECT_EQ(journal, (std::vector<std::string>{"Button:button->Icon", "Icon:icon->Button", "Button:button->Icon",
-                                                 "Icon:icon->Button"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"Button:button->Icon", "Icon:icon->Button",
+                                                 "Button:button->Icon", "Icon:icon->Button"}));
     for (SceneObject* root : {a, b}) {
         EXPECT_EQ(root->Name(), "Button");  // the root takes the file's name
         SceneObject* icon = root->GetTransform().Find("Icon")->Owner();
@@ -137,11 +137,12 @@ TEST_F(TemplateTest, NestedTemplatesTakeOverridesAndAddedObjects) {
     EXPECT_EQ(root->GetComponent<Part>()->target.Get(), ok);
     EXPECT_EQ(root->GetComponent<Part>()->peer.Get(), cancel->GetComponent<Part>());
     EXPECT_EQ(ok->GetComponent<Part>()->label, "ok");
-    EXPECT_EQ(ok->GetComponent<Part>()->target.Get(), find("Ok/Icon"));  // the nested file's own ids
+    EXPECT_EQ(ok->GetComponent<Part>()->target.Get(),
+              find("Ok/Icon"));  // the nested file's own ids
     EXPECT_EQ(find("Ok/Icon")->Tag(), "Icon");
     EXPECT_EQ(find("Ok/Icon")->GetComponent<Part>()->value, 5);
     EXPECT_EQ(find("Ok/Icon")->GetComponent<Part>()->target.Get(), cancel);  // the outer file's ids
-    EXPECT_EQ(find("Ok/Icon")->GetComponent<Part>()->label, "icon");          // kept where not overridden
+    EXPECT_EQ(find("Ok/Icon")->GetComponent<Part>()->label, "icon");  // kept where not overridden
     EXPECT_EQ(cancel->GetComponent<Part>()->label, "button");
     EXPECT_EQ(find("Cancel/Icon")->GetComponent<Part>()->target.Get(), cancel);
     EXPECT_EQ(cancel->GetTransform().LocalScale(), (eng::Vector3{2, 2, 2}));
@@ -149,8 +150,9 @@ TEST_F(TemplateTest, NestedTemplatesTakeOverridesAndAddedObjects) {
     EXPECT_EQ(cancel->GetTransform().ChildCount(), 2u);
     EXPECT_FALSE(find("Cancel/Extra")->ActiveSelf());
     // File order, parents first; the inactive object waits for its activation.
-    EXPECT_EQ(journal, (std::vector<std::string>{"Panel:panel->Ok", "Ok:ok->Icon", "Icon:icon->Cancel",
-                                                 "Cancel:button->Icon", "Icon:icon->Cancel"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"Panel:panel->Ok", "Ok:ok->Icon", "Icon:icon->Cancel",
+                                        "Cancel:button->Icon", "Icon:icon->Cancel"}));
 }
 
 TEST_F(TemplateTest, StayOptionsPlaceTheRootUnderItsParent) {
@@ -190,19 +192,24 @@ TEST_F(TemplateTest, BrokenTemplatesDoNotLoadAndNameTheFileAndObject) {
     };
     using eng::test::TestContent;
     const Case cases[] = {
-        {"Overflow", R"({"name": "A", "layer": 1e999})", "Resources/Bad/Overflow.tmpl.json:1:24: not valid JSON: number overflow"},
-        {"Deep", TestContent::NestedObjects(30000), "Resources/Bad/Deep.tmpl.json:1:13501: not valid JSON: nesting deeper than 1000 levels"},
+        {"Overflow", R"({"name": "A", "layer": 1e999})",
+         "Resources/Bad/Overflow.tmpl.json:1:24: not valid JSON: number overflow"},
+        {"Deep", TestContent::NestedObjects(30000),
+         "Resources/Bad/Deep.tmpl.json:1:13501: not valid JSON: nesting deeper than 1000 levels"},
         {"Tall", TestContent::NestedObjects(257), "L/L/L: objects nested deeper than 256 levels"},
         // 100 levels above a template of 200 (Tower, sound by itself)
-        {"TallNested", TestContent::NestedObjects(100, R"({"template": "Pieces/Tower"})"), ": objects nested deeper than 256 levels"},
+        {"TallNested", TestContent::NestedObjects(100, R"({"template": "Pieces/Tower"})"),
+         ": objects nested deeper than 256 levels"},
         {"UnknownType", R"({"name": "A", "components": [{"type": "test::Nope"}]})",
          "Resources/Bad/UnknownType.tmpl.json: A: unknown component type 'test::Nope'"},
         {"UnknownField",
          R"({"name": "A", "children": [{"name": "B", "components": [{"type": "test::Part", "fields": {"lable": 1}}]}]})",
          "Resources/Bad/UnknownField.tmpl.json: A/B: Part.lable: unknown field"},
-        {"BadValue", R"({"name": "A", "components": [{"type": "test::Part", "fields": {"offset": [1, "x", 3]}}]})",
+        {"BadValue",
+         R"({"name": "A", "components": [{"type": "test::Part", "fields": {"offset": [1, "x", 3]}}]})",
          "A: Part.offset: expected a number"},
-        {"Unresolved", R"({"name": "A", "components": [{"type": "test::Part", "fields": {"target": {"ref": "ghost"}}}]})",
+        {"Unresolved",
+         R"({"name": "A", "components": [{"type": "test::Part", "fields": {"target": {"ref": "ghost"}}}]})",
          "A: Part.target: no object with the id 'ghost'"},
         {"WrongTarget",
          R"({"id": "a", "name": "A", "components": [{"type": "test::Marker"}, {"type": "test::Part", "fields": {"peer": {"ref": "b"}}}], "children": [{"id": "b", "name": "B"}]})",
@@ -210,32 +217,42 @@ TEST_F(TemplateTest, BrokenTemplatesDoNotLoadAndNameTheFileAndObject) {
         {"NoComponent",
          R"({"id": "a", "name": "A", "components": [{"type": "test::Part", "fields": {"peer": {"ref": "a#test::Marker"}}}]})",
          "the object 'a' has no component 'test::Marker'"},
-        {"NotJson", "{\"name\": \"A\" \"tag\": 1}", "Resources/Bad/NotJson.tmpl.json:1:18: not valid JSON"},
-        {"UnknownKey", R"({"name": "A", "children": [{"nmae": "B"}]})", "A/New Object: unknown key \"nmae\""},
-        {"MissingNested", R"({"name": "A", "children": [{"template": "Bad/None"}]})", "A: no object template at 'Bad/None'"},
-        {"OutsideNested", R"({"name": "A", "children": [{"template": "../Resources/Pieces/Button"}]})", "template path refused"},
-        {"Loop", R"({"name": "A", "children": [{"template": "Bad/Loop"}]})", "Resources/Bad/Loop.tmpl.json: refers to itself"},
-        {"NoSuchOverride", R"({"name": "A", "children": [{"template": "Pieces/Button", "overrides": {"Nope": {}}}]})",
+        {"NotJson", "{\"name\": \"A\" \"tag\": 1}",
+         "Resources/Bad/NotJson.tmpl.json:1:18: not valid JSON"},
+        {"UnknownKey", R"({"name": "A", "children": [{"nmae": "B"}]})",
+         "A/New Object: unknown key \"nmae\""},
+        {"MissingNested", R"({"name": "A", "children": [{"template": "Bad/None"}]})",
+         "A: no object template at 'Bad/None'"},
+        {"OutsideNested",
+         R"({"name": "A", "children": [{"template": "../Resources/Pieces/Button"}]})",
+         "template path refused"},
+        {"Loop", R"({"name": "A", "children": [{"template": "Bad/Loop"}]})",
+         "Resources/Bad/Loop.tmpl.json: refers to itself"},
+        {"NoSuchOverride",
+         R"({"name": "A", "children": [{"template": "Pieces/Button", "overrides": {"Nope": {}}}]})",
          "the template has no object 'Nope'"},
-        {"MissingAsset", R"({"name": "A", "components": [{"type": "test::Part", "fields": {"text": {"asset": "Texts/none"}}}]})",
+        {"MissingAsset",
+         R"({"name": "A", "components": [{"type": "test::Part", "fields": {"text": {"asset": "Texts/none"}}}]})",
          "A: Part.text: no "},
     };
-    for (const Case& c : cases) content.Write(std::string("Resources/Bad/") + c.name + ".tmpl.json", c.text);
+    for (const Case& c : cases)
+        content.Write(std::string("Resources/Bad/") + c.name + ".tmpl.json", c.text);
     content.Write("Resources/Pieces/Tower.tmpl.json", TestContent::NestedObjects(200));
     eng::test::TestEngine engine(content.Path());
     EXPECT_NE(Template("Pieces/Tower"), nullptr);
     for (const Case& c : cases) {
         eng::test::ConsoleCapture console;
         EXPECT_EQ(Template((std::string("Bad/") + c.name).c_str()), nullptr) << c.name;
-        EXPECT_TRUE(console.Contains(c.error)) << c.name << ": "
-                                               << (console.Entries().empty() ? "" : console.Entries().front().text);
+        EXPECT_TRUE(console.Contains(c.error))
+            << c.name << ": " << (console.Entries().empty() ? "" : console.Entries().front().text);
     }
     EXPECT_TRUE(journal.empty());
     EXPECT_TRUE(engine.GetWorld().Objects().empty());  // nothing is left of the checks
 }
 
 TEST_F(TemplateTest, ValuesOfTheEngineTypesReadFromObjectsOrArrays) {
-    content.Write("Resources/Values.tmpl.json", R"({"components": [{"type": "test::Part", "fields": {
+    content.Write("Resources/Values.tmpl.json",
+                  R"({"components": [{"type": "test::Part", "fields": {
         "offset": {"x": 1, "y": 2, "z": 3}, "tint": [1, 0.5, 0]}}],
         "children": [{"name": "Turned", "transform": {"rotation": [0, 90, 0]}},
                      {"name": "Quat", "transform": {"rotation": {"x": 0, "y": 0, "z": 0, "w": 1}}}]})");
@@ -244,7 +261,8 @@ TEST_F(TemplateTest, ValuesOfTheEngineTypesReadFromObjectsOrArrays) {
     const auto* part = made->GetComponent<Part>();
     EXPECT_EQ(part->offset, (eng::Vector3{1, 2, 3}));
     EXPECT_EQ(part->tint, (eng::Color{1, 0.5f, 0, 1}));
-    EXPECT_EQ(made->GetTransform().Find("Turned")->LocalRotation(), eng::Quaternion::Euler({0, 90, 0}));
+    EXPECT_EQ(made->GetTransform().Find("Turned")->LocalRotation(),
+              eng::Quaternion::Euler({0, 90, 0}));
     EXPECT_EQ(made->GetTransform().Find("Quat")->LocalRotation(), eng::Quaternion::Identity());
 }
 

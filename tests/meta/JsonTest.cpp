@@ -1,5 +1,3 @@
-#include "meta/Json.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -8,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "meta/Json.h"
 #include "meta/Registry.h"
 #include "meta/TypeBuilder.h"
 
@@ -93,7 +92,8 @@ TEST(JsonRecordTest, ReadsNestedValues) {
         "scores": {"x": 1, "y": 2}, "names": {"3": "three"}, "best": 12,
         "bonus": {"type": 1, "key": "hat"},
         "costs": [{"type": 0, "key": "coins", "value": 30}, {"type": 2, "value": 1.0}]
-    })", record));
+    })",
+                                   record));
     EXPECT_EQ(record.id, "r1");
     EXPECT_FLOAT_EQ(record.ratio, 2.0f);
     EXPECT_FALSE(record.enabled);
@@ -160,7 +160,8 @@ TEST(JsonRecordTest, ErrorsNameThePathAndChangeNothing) {
 TEST(JsonRecordTest, UnknownKeysAreErrorsWhenTheContextSaysSo) {
     meta::ReadContext strict(true);
     RecordData record;
-    meta::ReadFields(Parse(R"({"id": "x", "colour": 1, "costs": [{"keys": "a"}]})"), record, strict);
+    meta::ReadFields(Parse(R"({"id": "x", "colour": 1, "costs": [{"keys": "a"}]})"), record,
+                     strict);
     EXPECT_EQ(record.id, "x");
     ASSERT_EQ(strict.ErrorCount(), 2u);
     EXPECT_EQ(strict.Errors()[0].path, "costs[0].keys");
@@ -185,13 +186,18 @@ TEST(JsonNumberTest, NumbersBeyondTheTargetAreErrorsNeverWrapped) {
         const char* result;
     };
     const Case cases[] = {
-        {"u64 from 2^64 as a real", ReadBack<std::uint64_t>, "18446744073709551616.0", "number out of range"},
+        {"u64 from 2^64 as a real", ReadBack<std::uint64_t>, "18446744073709551616.0",
+         "number out of range"},
         {"u64 from the largest real below 2^64", ReadBack<std::uint64_t>, "18446744073709549568.0",
          "18446744073709549568"},
-        {"u64 from its largest integer", ReadBack<std::uint64_t>, "18446744073709551615", "18446744073709551615"},
-        {"i64 from 2^63 as a real", ReadBack<std::int64_t>, "9223372036854775808.0", "number out of range"},
-        {"i64 from -2^63 as a real", ReadBack<std::int64_t>, "-9223372036854775808.0", "-9223372036854775808"},
-        {"i64 from 2^63 as an integer", ReadBack<std::int64_t>, "9223372036854775808", "number out of range"},
+        {"u64 from its largest integer", ReadBack<std::uint64_t>, "18446744073709551615",
+         "18446744073709551615"},
+        {"i64 from 2^63 as a real", ReadBack<std::int64_t>, "9223372036854775808.0",
+         "number out of range"},
+        {"i64 from -2^63 as a real", ReadBack<std::int64_t>, "-9223372036854775808.0",
+         "-9223372036854775808"},
+        {"i64 from 2^63 as an integer", ReadBack<std::int64_t>, "9223372036854775808",
+         "number out of range"},
         {"u32 from 2^32 as a real", ReadBack<std::uint32_t>, "4294967296.0", "number out of range"},
         {"u32 from -1", ReadBack<std::uint32_t>, "-1", "number out of range"},
         {"int from 2^31", ReadBack<int>, "2147483648", "number out of range"},
@@ -200,16 +206,20 @@ TEST(JsonNumberTest, NumbersBeyondTheTargetAreErrorsNeverWrapped) {
         {"float at its largest", ReadBack<float>, "3.4028234663852886e38", "3.4028235e+38"},
         {"int map key beyond 32 bits", ReadBack<std::map<int, int>>, R"({"4294967297": 1})",
          "4294967297: key out of range"},
-        {"int map key that is no number", ReadBack<std::map<int, int>>, R"({"7up": 1})", "7up: bad key"},
-        {"u64 map key at its largest", ReadBack<std::map<std::uint64_t, int>>, R"({"18446744073709551615": 1})",
-         R"({"18446744073709551615":1})"},
-        {"i8 map key", ReadBack<std::map<std::int8_t, int>>, R"({"-128": 1, "128": 2})", "128: key out of range"},
+        {"int map key that is no number", ReadBack<std::map<int, int>>, R"({"7up": 1})",
+         "7up: bad key"},
+        {"u64 map key at its largest", ReadBack<std::map<std::uint64_t, int>>,
+         R"({"18446744073709551615": 1})", R"({"18446744073709551615":1})"},
+        {"i8 map key", ReadBack<std::map<std::int8_t, int>>, R"({"-128": 1, "128": 2})",
+         "128: key out of range"},
     };
     for (const Case& c : cases) EXPECT_EQ(c.read(c.text), c.result) << c.what;
 }
 
 TEST(JsonParseTest, OutsideTextGivesAnErrorNeverAnExceptionAndNestingIsCapped) {
-    const auto nested = [](int levels) { return std::string(levels, '[') + std::string(levels, ']'); };
+    const auto nested = [](int levels) {
+        return std::string(levels, '[') + std::string(levels, ']');
+    };
     const auto objects = [](int levels) {
         std::string text;
         for (int i = 0; i < levels; ++i) text += R"({"a":)";
@@ -226,11 +236,13 @@ TEST(JsonParseTest, OutsideTextGivesAnErrorNeverAnExceptionAndNestingIsCapped) {
          "not valid JSON: line 1, column 1001: nesting deeper than 1000 levels"},
         {"30000 levels of objects", objects(30000),
          "not valid JSON: line 1, column 5001: nesting deeper than 1000 levels"},
-        {"brackets inside texts do not count", "[\"" + std::string(2000, '[') + "\\\"\", " + nested(1000) + "]",
+        {"brackets inside texts do not count",
+         "[\"" + std::string(2000, '[') + "\\\"\", " + nested(1000) + "]",
          "not valid JSON: line 1, column 3007: nesting deeper than 1000 levels"},
         {"a number beyond a double", "{\n  \"level\": 1e999}",
          "not valid JSON: line 2, column 12: number overflow parsing '1e999'"},
-        {"a syntax error", "{\"a\": 1,\n \"b\" 2}", "not valid JSON: line 2, column 6: syntax error"},
+        {"a syntax error", "{\"a\": 1,\n \"b\" 2}",
+         "not valid JSON: line 2, column 6: syntax error"},
         {"no text", "", "not valid JSON: line 1, column 1: syntax error"},
     };
     for (const Case& c : cases) {
@@ -258,13 +270,15 @@ struct RawHolder {
 TEST(JsonParseTest, ARecordWithARawFieldRefusesTooDeepText) {
     RawHolder holder;
     std::string error;
-    std::string text = R"({"id": "x", "extra": )" + std::string(20000, '[') + std::string(20000, ']') + "}";
+    std::string text =
+        R"({"id": "x", "extra": )" + std::string(20000, '[') + std::string(20000, ']') + "}";
     EXPECT_FALSE(meta::FromJsonText(text, holder, &error));
     EXPECT_NE(error.find("nesting deeper than 1000 levels"), std::string::npos) << error;
     EXPECT_EQ(holder.id, "kept");
     text = R"({"id": "x", "extra": )" + std::string(900, '[') + std::string(900, ']') + "}";
     ASSERT_TRUE(meta::FromJsonText(text, holder, &error)) << error;
-    EXPECT_EQ(meta::ToJsonText(holder), R"({"id":"x","extra":)" + std::string(900, '[') + std::string(900, ']') + "}");
+    EXPECT_EQ(meta::ToJsonText(holder),
+              R"({"id":"x","extra":)" + std::string(900, '[') + std::string(900, ']') + "}");
 }
 
 // An engine-like type read through its own traits and a derived context.
@@ -277,7 +291,9 @@ struct LookupContext : meta::ReadContext {
     std::vector<std::string> lines;
 
 protected:
-    void OnError(meta::ReadError error) override { lines.push_back(error.path + " " + error.message); }
+    void OnError(meta::ReadError error) override {
+        lines.push_back(error.path + " " + error.message);
+    }
 };
 
 }  // namespace
@@ -286,7 +302,8 @@ template <>
 struct meta::JsonTraits<Handle> {
     static void Read(const Json& json, Handle& value, ReadContext& context) {
         auto* lookup = dynamic_cast<LookupContext*>(&context);
-        if (!json.is_object() || !json.contains("ref") || !lookup) return context.Error("expected a reference");
+        if (!json.is_object() || !json.contains("ref") || !lookup)
+            return context.Error("expected a reference");
         const auto it = lookup->known.find(json["ref"].get<std::string>());
         if (it == lookup->known.end()) return context.Error("unresolved reference");
         value.target = it->second;
@@ -328,7 +345,8 @@ TEST(JsonTraitsTest, RegistryReadsAndWritesFieldsOfARegisteredType) {
     EXPECT_EQ(element->key, "gem");
     EXPECT_EQ(element->value, 4);
     EXPECT_EQ(context.FirstErrorText(), "extra: unknown field");
-    EXPECT_EQ(meta::DumpJson(info->WriteFields(element.get())), R"({"type":0,"key":"gem","value":4})");
+    EXPECT_EQ(meta::DumpJson(info->WriteFields(element.get())),
+              R"({"type":0,"key":"gem","value":4})");
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
-#include "meta/Registry.h"
-#include "meta/TypeBuilder.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "meta/Registry.h"
+#include "meta/TypeBuilder.h"
 
 namespace shapes {
 
@@ -160,12 +160,12 @@ TEST_F(RegistryTest, MethodsByName) {
         std::string call;  // what the square records, empty for none
     };
     const std::vector<Case> cases = {
-        {"Reset", {}, CallResult::Called, "Reset"},                  // inherited from the base
-        {"Reset", 5, CallResult::Called, "Reset"},                   // no parameter: argument ignored
+        {"Reset", {}, CallResult::Called, "Reset"},  // inherited from the base
+        {"Reset", 5, CallResult::Called, "Reset"},   // no parameter: argument ignored
         {"Label", std::string("hi"), CallResult::Called, "Label hi"},
         {"Label", 3, CallResult::BadArgument, ""},
         {"Label", {}, CallResult::BadArgument, ""},
-        {"Scale", 2, CallResult::Called, "Scale 2.000000"},          // int widens to float
+        {"Scale", 2, CallResult::Called, "Scale 2.000000"},  // int widens to float
         {"Scale", 0.5, CallResult::Called, "Scale 0.500000"},
         {"Flag", true, CallResult::Called, "Flag on"},
         {"Flag", 1, CallResult::BadArgument, ""},
@@ -175,8 +175,8 @@ TEST_F(RegistryTest, MethodsByName) {
         shapes::Square square;
         shapes::IShape& asShape = square;  // the caller holds some base; the dynamic type decides
         EXPECT_EQ(registry.Call(asShape, c.method, c.arg), c.result) << c.method;
-        EXPECT_EQ(square.calls, c.call.empty() ? std::vector<std::string>{}
-                                               : std::vector<std::string>{c.call})
+        EXPECT_EQ(square.calls,
+                  c.call.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.call})
             << c.method;
     }
 }

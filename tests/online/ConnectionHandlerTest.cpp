@@ -238,9 +238,8 @@ TEST_F(ConnectionHandlerTest, BodiesAndTheirLengthsFollowTheRequest) {
     const std::string json = R"({"playerData":{"s":{"name":"é"}}})";
     const std::string longJson = "[" + std::string(120, ' ') + "]";
     const Case cases[] = {
-        {"sync: its JSON, counted in bytes, logged as its size only", RequestType::SyncData,
-         json, false, "POST", "/players/0", json,
-         "\nBody: " + std::to_string(json.size()) + " bytes"},
+        {"sync: its JSON, counted in bytes, logged as its size only", RequestType::SyncData, json,
+         false, "POST", "/players/0", json, "\nBody: " + std::to_string(json.size()) + " bytes"},
         {"upload: at most 100 characters logged", RequestType::UploadConfig, longJson, false,
          "POST", "/admin/gamedata/item_config", longJson, "\nBody: " + longJson.substr(0, 100)},
         {"first connect: the marker", RequestType::ConnectToSocialNetwork, "", true, "POST",

@@ -26,7 +26,7 @@ public:
     static void UnzipAndroidStreamingAsset() {}
     // The same for any file.
     [[nodiscard]] static bool CopyFile(const std::filesystem::path& source,
-                         const std::filesystem::path& destinationPath);
+                                       const std::filesystem::path& destinationPath);
 };
 
 }  // namespace data

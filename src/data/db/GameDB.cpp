@@ -354,7 +354,8 @@ bool GameDB::UpdateRows(const RowWrites& rows) {
     Frame("UpdateRows", [&] {
         for (const RowWrites::Shared& shared : rows.shared) {
             bool known = false;
-            for (const std::string& table : _listStateTables) known = known || table == shared.table;
+            for (const std::string& table : _listStateTables)
+                known = known || table == shared.table;
             if (!known) throw std::runtime_error("not a shared state table: " + shared.table);
         }
         const int64_t outdated = Status(SyncStatus::Outdated);
@@ -369,10 +370,9 @@ bool GameDB::UpdateRows(const RowWrites& rows) {
                 }
                 for (const RowWrites::Shared& shared : rows.shared) {
                     const TableRow& row = shared.row;
-                    UpdateElseInsert(TableSql(kUpdateShared, shared.table),
-                                     {row.data, outdated, row.id},
-                                     TableSql(kInsertShared, shared.table),
-                                     {row.id, row.data, outdated});
+                    UpdateElseInsert(
+                        TableSql(kUpdateShared, shared.table), {row.data, outdated, row.id},
+                        TableSql(kInsertShared, shared.table), {row.id, row.data, outdated});
                 }
                 Connection().Run("COMMIT");
                 _inTransaction = false;
@@ -533,9 +533,9 @@ bool GameDB::WriteSharedState(const std::string& table, const std::string& id,
         status == SyncStatus::Outdated ? "UpdateSharedState" : "SyncSharedState",
         [&] {
             RequireSharedStateTable(table);
-            written = UpdateElseInsert(TableSql(kUpdateShared, table), {json, Status(status), id},
-                                       TableSql(kInsertShared, table),
-                                       {id, json, Status(status)}) > 0;
+            written =
+                UpdateElseInsert(TableSql(kUpdateShared, table), {json, Status(status), id},
+                                 TableSql(kInsertShared, table), {id, json, Status(status)}) > 0;
         },
         eng::LogKind::Error);
     return written;
@@ -600,8 +600,7 @@ int GameDB::SetSyncStatus(SyncStatus oldStatus, SyncStatus newStatus) {
     return changed;
 }
 
-int GameDB::SetSyncStatus(const SyncUpdates& carried, SyncStatus oldStatus,
-                          SyncStatus newStatus) {
+int GameDB::SetSyncStatus(const SyncUpdates& carried, SyncStatus oldStatus, SyncStatus newStatus) {
     int changed = 0;
     Frame("SetSyncStatus", [&] {
         for (const auto& [stateId, json] : carried.playerData) {
@@ -616,8 +615,8 @@ int GameDB::SetSyncStatus(const SyncUpdates& carried, SyncStatus oldStatus,
             const std::string query = TableSql(
                 "UPDATE {0} SET {0_sync}=?1 WHERE {0_id}=?2 AND {0_sync}=?3 AND {0_data}=?4",
                 table);
-            for (std::size_t i = 0; rows != carried.listStateData.end() && i < ids.size() &&
-                                    i < rows->second.size();
+            for (std::size_t i = 0;
+                 rows != carried.listStateData.end() && i < ids.size() && i < rows->second.size();
                  ++i) {
                 changed += ExecuteQueryWithLockCheck(
                     query, {Status(newStatus), ids[i], Status(oldStatus), rows->second[i]});

@@ -54,9 +54,9 @@ public:
     [[nodiscard]] bool UpdateRows(const RowWrites& rows) override;
     [[nodiscard]] bool SyncState(const std::string& stateId, const std::string& data) override;
     [[nodiscard]] bool SaveConfig(const std::string& configTable, const std::string& configId,
-                    const std::string& configData) override;
+                                  const std::string& configData) override;
     [[nodiscard]] bool SaveSharedState(const std::string& shared, const std::string& sharedId,
-                         const std::string& sharedData) override;
+                                       const std::string& sharedData) override;
     int SetSyncStatus(SyncStatus oldStatus, SyncStatus newStatus) override;
     int SetSyncStatus(const SyncUpdates& carried, SyncStatus oldStatus,
                       SyncStatus newStatus) override;
@@ -68,9 +68,10 @@ public:
                                              StateRead* read) override;
     std::vector<TableRow> LoadConfigRows(const std::string& table) override;
     std::vector<TableRow> LoadSharedStateRows(const std::string& table) override;
-    [[nodiscard]] bool WriteSharedState(const std::string& table, const std::string& id, const std::string& json,
-                          SyncStatus status) override;
-    [[nodiscard]] bool DeleteSharedStateRow(const std::string& table, const std::string& id) override;
+    [[nodiscard]] bool WriteSharedState(const std::string& table, const std::string& id,
+                                        const std::string& json, SyncStatus status) override;
+    [[nodiscard]] bool DeleteSharedStateRow(const std::string& table,
+                                            const std::string& id) override;
     [[nodiscard]] bool ClearSharedStateTable(const std::string& table) override;
 
     // The content version of a database file; 0 when it cannot be read.
@@ -87,10 +88,12 @@ public:
     // is a programming error and fails its assertion.
     void IncrementLocalDBVersion();
     std::vector<StateRawData> LoadStateRawData();
-    [[nodiscard]] bool SaveStateRawData(const std::string& stateTable, const StateRawData& stateRawData);
+    [[nodiscard]] bool SaveStateRawData(const std::string& stateTable,
+                                        const StateRawData& stateRawData);
     [[nodiscard]] bool DeleteConfig(const std::string& configTable, const std::string& configId);
     [[nodiscard]] bool DeleteAllConfigs(const std::string& configTable);
-    [[nodiscard]] bool DeleteStateRawData(const std::string& stateTable, const std::string& stateId);
+    [[nodiscard]] bool DeleteStateRawData(const std::string& stateTable,
+                                          const std::string& stateId);
     [[nodiscard]] bool DeleteAllStateRawDatas(const std::string& stateTable);
     // Six plain lines about a failure: its type, message, inner failure (of a nested exception),
     // source and data (the library and result code of an SQLite failure) and stack, which C++

@@ -27,7 +27,9 @@ bool Switch(const DataElementPtr& config, const char* key) {
 }  // namespace
 
 eng::Routine GameDbInitializer::ModuleInitializer() {
-    eng::Console::Log("GameDbInitializer - ModuleInitializer start --------------------------------------------1");
+    eng::Console::Log(
+        "GameDbInitializer - ModuleInitializer start "
+        "--------------------------------------------1");
     const DataElementPtr config = kernel::GameApplication::GetConfiguration("database");
     GameDbOptions options;
     options.forceReset = Switch(config, "forceReset");
@@ -37,13 +39,15 @@ eng::Routine GameDbInitializer::ModuleInitializer() {
     // applies here.
     const bool opened = _gameDB->InitDB();
     CoreLogger::LogDebug("GameDbInitializer", "done with Init");
-    eng::Console::Log("GameDbInitializer - ModuleInitializer end --------------------------------------------2");
+    eng::Console::Log(
+        "GameDbInitializer - ModuleInitializer end --------------------------------------------2");
     if (!opened) throw std::runtime_error("the local database could not be opened");
     co_return;
 }
 
 void GameDbInitializer::OnAppPaused(bool paused) {
-    CoreLogger::LogDebug("GameDbInitializer", std::string("OnApplicationPause ") + (paused ? "True" : "False"));
+    CoreLogger::LogDebug("GameDbInitializer",
+                         std::string("OnApplicationPause ") + (paused ? "True" : "False"));
 }
 
 void GameDbInitializer::OnDestroyed() {

@@ -84,8 +84,9 @@ public:
     template <ConfigRecord T>
     std::vector<T> LoadConfig();
     // A config row from the server; only tables whose name ends in "_config".
-    [[nodiscard]] virtual bool SaveConfig(const std::string& configTable, const std::string& configId,
-                            const std::string& configData) = 0;
+    [[nodiscard]] virtual bool SaveConfig(const std::string& configTable,
+                                          const std::string& configId,
+                                          const std::string& configData) = 0;
     template <SharedRecord T>
     std::vector<T> LoadSharedState();
     template <SharedRecord T>
@@ -99,8 +100,9 @@ public:
                                 SyncStatus::Updated);
     }
     // A shared row from the server, status untouched; only registered shared-state tables.
-    [[nodiscard]] virtual bool SaveSharedState(const std::string& shared, const std::string& sharedId,
-                                 const std::string& sharedData) = 0;
+    [[nodiscard]] virtual bool SaveSharedState(const std::string& shared,
+                                               const std::string& sharedId,
+                                               const std::string& sharedData) = 0;
     // Rows with the old status get the new one, in state and every registered shared-state table;
     // the rows the last statement changed.
     virtual int SetSyncStatus(SyncStatus oldStatus, SyncStatus newStatus) = 0;
@@ -132,8 +134,9 @@ public:
     // These three touch only registered shared-state tables (false, logged, for any other).
     // Updates the row of that id or adds it, with the given status.
     [[nodiscard]] virtual bool WriteSharedState(const std::string& table, const std::string& id,
-                                  const std::string& json, SyncStatus status) = 0;
-    [[nodiscard]] virtual bool DeleteSharedStateRow(const std::string& table, const std::string& id) = 0;
+                                                const std::string& json, SyncStatus status) = 0;
+    [[nodiscard]] virtual bool DeleteSharedStateRow(const std::string& table,
+                                                    const std::string& id) = 0;
     [[nodiscard]] virtual bool ClearSharedStateTable(const std::string& table) = 0;
 };
 

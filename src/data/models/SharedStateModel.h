@@ -48,9 +48,9 @@ public:
     bool Save(const T& shared) {
         if (SaveBatch::JoinShared(*_gameDB, shared.GetTableName(), shared.GetId(),
                                   meta::ToJsonText(shared), this, [this] { Load(); })) {
-            const auto it = std::find_if(
-                _sharedStateItems.begin(), _sharedStateItems.end(),
-                [&](const T& item) { return item.GetId() == shared.GetId(); });
+            const auto it =
+                std::find_if(_sharedStateItems.begin(), _sharedStateItems.end(),
+                             [&](const T& item) { return item.GetId() == shared.GetId(); });
             if (it != _sharedStateItems.end()) {
                 *it = shared;
             } else {

@@ -34,9 +34,9 @@ std::vector<CategoryConfigData> CategoryConfigModel::GetAllCategories() const {
 }
 
 std::string CategoryConfigModel::RowProblem(const CategoryConfigData& category) const {
-    return rowcheck::First(
-        {rowcheck::Restrictions(category.restrictions),
-         rowcheck::Assets(category.assets), rowcheck::Properties(category.properties)});
+    return rowcheck::First({rowcheck::Restrictions(category.restrictions),
+                            rowcheck::Assets(category.assets),
+                            rowcheck::Properties(category.properties)});
 }
 
 }  // namespace economy

@@ -35,8 +35,8 @@ std::vector<CollectibleConfigData> CollectibleConfigModel::GetAllCollectible() c
 }
 
 std::string CollectibleConfigModel::RowProblem(const CollectibleConfigData& collectible) const {
-    return rowcheck::First({rowcheck::Assets(collectible.assets),
-                            rowcheck::Properties(collectible.properties)});
+    return rowcheck::First(
+        {rowcheck::Assets(collectible.assets), rowcheck::Properties(collectible.properties)});
 }
 
 }  // namespace economy

@@ -30,7 +30,8 @@ int AwaitConnect(int fd, int timeoutMilliseconds) {
     for (;;) {
         int wait = -1;
         if (timeoutMilliseconds > 0) {
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
             if (left.count() <= 0) return ETIMEDOUT;
             wait = static_cast<int>(left.count());
         }
@@ -105,10 +106,12 @@ TcpClient::Result TcpClient::Send(std::string_view data) {
         return result;
     }
     while (result.sent < data.size()) {
-        const ssize_t n = send(fd_, data.data() + result.sent, data.size() - result.sent, MSG_NOSIGNAL);
+        const ssize_t n =
+            send(fd_, data.data() + result.sent, data.size() - result.sent, MSG_NOSIGNAL);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
-            result.error = errno == EAGAIN || errno == EWOULDBLOCK ? "send timed out" : ErrorText(errno);
+            result.error =
+                errno == EAGAIN || errno == EWOULDBLOCK ? "send timed out" : ErrorText(errno);
             connected_ = false;
             return result;
         }

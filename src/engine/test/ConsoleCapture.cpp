@@ -3,7 +3,9 @@
 namespace eng::test {
 
 ConsoleCapture::ConsoleCapture(bool quiet, uint32_t kinds)
-    : wasStderr_(Console::StderrEnabled()), oldFilter_(Console::Filter()), oldKept_(Console::KeptKinds()) {
+    : wasStderr_(Console::StderrEnabled()),
+      oldFilter_(Console::Filter()),
+      oldKept_(Console::KeptKinds()) {
     if (quiet) Console::SetStderrEnabled(false);
     Console::SetFilter(kinds);
     Console::SetKeptKinds(kinds);

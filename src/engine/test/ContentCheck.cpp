@@ -30,8 +30,8 @@ void CheckScenes(std::vector<std::string>& problems) {
     const auto folder = App::ContentPath() / "Scenes";
     std::set<std::string> files;
     std::error_code ec;
-    for (auto it = std::filesystem::directory_iterator(folder, ec); !ec && it != std::filesystem::directory_iterator();
-         it.increment(ec)) {
+    for (auto it = std::filesystem::directory_iterator(folder, ec);
+         !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
         const std::string name = it->path().filename().string();
         if (!name.ends_with(kSceneEnding)) continue;
         files.insert(name.substr(0, name.size() - kSceneEnding.size()));
@@ -41,7 +41,8 @@ void CheckScenes(std::vector<std::string>& problems) {
             problems.push_back("Scenes/" + name + ".scene.json: not in the build list");
         }
     }
-    for (const auto& name : list) CheckScene(folder / (name + std::string(kSceneEnding)), nullptr, problems);
+    for (const auto& name : list)
+        CheckScene(folder / (name + std::string(kSceneEnding)), nullptr, problems);
 }
 
 void CheckBundles(std::vector<std::string>& problems) {
@@ -53,7 +54,8 @@ void CheckBundles(std::vector<std::string>& problems) {
         const auto bundle = AssetBundle::LoadFromFile(it->path().parent_path());
         if (!bundle) continue;  // the reason is logged
         for (const auto& name : bundle->AssetNames()) bundle->LoadAsset(name);
-        for (const auto& name : bundle->SceneNames()) CheckScene(bundle->SceneFile(name), bundle, problems);
+        for (const auto& name : bundle->SceneNames())
+            CheckScene(bundle->SceneFile(name), bundle, problems);
         bundle->Unload(true);
     }
 }

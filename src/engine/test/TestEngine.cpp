@@ -117,7 +117,8 @@ bool TestEngine::Drag(std::string_view path, Vector2 by, int steps) {
     RunFrames(1);
     steps = std::max(steps, 1);
     for (int i = 1; i <= steps; ++i) {
-        Touch(0, TouchPhase::Moved, *point + by * (static_cast<float>(i) / static_cast<float>(steps)));
+        Touch(0, TouchPhase::Moved,
+              *point + by * (static_cast<float>(i) / static_cast<float>(steps)));
         RunFrames(1);
     }
     Touch(0, TouchPhase::Ended, *point + by);

@@ -16,7 +16,8 @@ class TestEngine {
 public:
     // Content from `contentPath` (may be empty); a new temporary data folder unless `dataPath`
     // is given. The temporary folder is removed again when the driver goes.
-    explicit TestEngine(std::filesystem::path contentPath = {}, std::filesystem::path dataPath = {});
+    explicit TestEngine(std::filesystem::path contentPath = {},
+                        std::filesystem::path dataPath = {});
     explicit TestEngine(EngineOptions options);
     ~TestEngine();
 

@@ -38,7 +38,8 @@ public:
 template <class TValue>
 class CacheEntry {
 public:
-    explicit CacheEntry(TValue value) : value_(std::move(value)), creationTime_(eng::Time::GameTime()) {}
+    explicit CacheEntry(TValue value)
+        : value_(std::move(value)), creationTime_(eng::Time::GameTime()) {}
 
     const TValue& Value() const { return value_; }
     int RequestCount() const { return requestCount_; }
@@ -113,7 +114,8 @@ public:
 protected:
     using Entry = CacheEntry<TValue>;
 
-    explicit Cache(Factory factory, Destroyer destroyer = [](const TValue&) {}, int maxSize = DefaultMaxSize)
+    explicit Cache(
+        Factory factory, Destroyer destroyer = [](const TValue&) {}, int maxSize = DefaultMaxSize)
         : maxSize_(maxSize), factory_(std::move(factory)), destroyer_(std::move(destroyer)) {}
 
 private:
@@ -151,7 +153,8 @@ private:
         }
     }
     void ReleaseEntry(Entry& entry) {
-        if (!entry.Release()) CoreLogger::LogWarning("cache entry released more often than retained");
+        if (!entry.Release())
+            CoreLogger::LogWarning("cache entry released more often than retained");
     }
     void CollectGarbage() {
         const TKey* chosen = nullptr;

@@ -22,7 +22,9 @@ public:
     void SetItem(TKey key, TValue value) { this->Set(std::move(key), std::move(value)); }
 
     // Stores the value when the key is missing; a present key keeps its value and gives false.
-    bool AddIfMissing(TKey key, TValue value) { return this->TryAdd(std::move(key), std::move(value)); }
+    bool AddIfMissing(TKey key, TValue value) {
+        return this->TryAdd(std::move(key), std::move(value));
+    }
     bool AddIfMissing(std::pair<TKey, TValue> pair) {
         return this->TryAdd(std::move(pair.first), std::move(pair.second));
     }

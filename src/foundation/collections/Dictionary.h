@@ -31,7 +31,9 @@ struct KeyHash : std::hash<K> {};
 template <>
 struct KeyHash<std::string> {
     using is_transparent = void;
-    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    std::size_t operator()(std::string_view text) const {
+        return std::hash<std::string_view>{}(text);
+    }
 };
 
 template <class K>

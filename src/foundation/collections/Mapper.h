@@ -30,7 +30,8 @@ template <class TKey, class TValue>
 class DictionaryMapper : public Dictionary<TKey, TValue> {
 public:
     using Mapper = std::function<TValue(const TKey&)>;
-    explicit DictionaryMapper(Mapper mapper) : mapper_(detail::OrDefault<TKey, TValue>(std::move(mapper))) {}
+    explicit DictionaryMapper(Mapper mapper)
+        : mapper_(detail::OrDefault<TKey, TValue>(std::move(mapper))) {}
 
     TValue Item(const TKey& key) const {
         if (const TValue* found = this->Find(key)) return *found;

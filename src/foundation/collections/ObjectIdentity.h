@@ -23,7 +23,9 @@ struct ObjectIdentity {
 template <class T>
 struct ObjectIdentity<std::shared_ptr<T>> {
     static bool IsNull(const std::shared_ptr<T>& value) { return value == nullptr; }
-    static bool Same(const std::shared_ptr<T>& a, const std::shared_ptr<T>& b) { return a.get() == b.get(); }
+    static bool Same(const std::shared_ptr<T>& a, const std::shared_ptr<T>& b) {
+        return a.get() == b.get();
+    }
 };
 
 }  // namespace foundation

@@ -46,7 +46,9 @@ public:
         }
         void operator++(int) { ++at_; }
         // Compared with end(), an iterator ends after its last element.
-        friend bool operator==(const iterator& a, const iterator& b) { return a.Done() && b.Done(); }
+        friend bool operator==(const iterator& a, const iterator& b) {
+            return a.Done() && b.Done();
+        }
 
     private:
         bool Done() const { return !list_ || at_ >= list_->size(); }
@@ -57,11 +59,13 @@ public:
     // A view of `source` sorted by a first key.
     template <class Source, class KeySelector>
     static OrderedEnumerable OrderBy(const Source& source, KeySelector keySelector) {
-        return FromSource(source).CreateOrderedEnumerable(std::move(keySelector), DefaultKeyComparer(), false);
+        return FromSource(source).CreateOrderedEnumerable(std::move(keySelector),
+                                                          DefaultKeyComparer(), false);
     }
     template <class Source, class KeySelector>
     static OrderedEnumerable OrderByDescending(const Source& source, KeySelector keySelector) {
-        return FromSource(source).CreateOrderedEnumerable(std::move(keySelector), DefaultKeyComparer(), true);
+        return FromSource(source).CreateOrderedEnumerable(std::move(keySelector),
+                                                          DefaultKeyComparer(), true);
     }
     // The view reads its source at every walk, so a temporary source would be gone by then.
     template <class Source, class KeySelector>
@@ -72,9 +76,11 @@ public:
 
     // A view over the same source whose ties under this view's comparison are broken by the key.
     template <class KeySelector, class KeyComparer>
-    OrderedEnumerable CreateOrderedEnumerable(KeySelector keySelector, KeyComparer keyComparer, bool descending) const {
+    OrderedEnumerable CreateOrderedEnumerable(KeySelector keySelector, KeyComparer keyComparer,
+                                              bool descending) const {
         Comparison previous = comparison_;
-        Comparison next = [previous, keySelector, keyComparer, descending](const TElement& a, const TElement& b) {
+        Comparison next = [previous, keySelector, keyComparer, descending](const TElement& a,
+                                                                           const TElement& b) {
             if (const int first = previous(a, b); first != 0) return first;
             const auto keyA = std::invoke(keySelector, a);
             const auto keyB = std::invoke(keySelector, b);
@@ -88,14 +94,16 @@ public:
         return source.CreateOrderedEnumerable(std::move(keySelector), DefaultKeyComparer(), false);
     }
     template <class KeySelector>
-    static OrderedEnumerable ThenByDescending(const OrderedEnumerable& source, KeySelector keySelector) {
+    static OrderedEnumerable ThenByDescending(const OrderedEnumerable& source,
+                                              KeySelector keySelector) {
         return source.CreateOrderedEnumerable(std::move(keySelector), DefaultKeyComparer(), true);
     }
 
     iterator begin() const {
         auto list = std::make_shared<std::vector<TElement>>(source_());
-        std::stable_sort(list->begin(), list->end(),
-                         [this](const TElement& a, const TElement& b) { return comparison_(a, b) < 0; });
+        std::stable_sort(list->begin(), list->end(), [this](const TElement& a, const TElement& b) {
+            return comparison_(a, b) < 0;
+        });
         return iterator(std::move(list));
     }
     iterator end() const { return iterator(); }
@@ -108,8 +116,11 @@ private:
 
     template <class Source>
     static OrderedEnumerable FromSource(const Source& source) {
-        Snapshot snapshot = [&source] { return std::vector<TElement>(std::begin(source), std::end(source)); };
-        return OrderedEnumerable(std::move(snapshot), [](const TElement&, const TElement&) { return 0; });
+        Snapshot snapshot = [&source] {
+            return std::vector<TElement>(std::begin(source), std::end(source));
+        };
+        return OrderedEnumerable(std::move(snapshot),
+                                 [](const TElement&, const TElement&) { return 0; });
     }
 
     Snapshot source_;

@@ -24,8 +24,9 @@ public:
     // Keeps the object unless it is kept already; nothing is ever let go before the retainer.
     void Retain(std::shared_ptr<void> object) override {
         if (!object) return;
-        const bool kept = std::any_of(objects_.begin(), objects_.end(),
-                                      [&](const std::shared_ptr<void>& o) { return o.get() == object.get(); });
+        const bool kept =
+            std::any_of(objects_.begin(), objects_.end(),
+                        [&](const std::shared_ptr<void>& o) { return o.get() == object.get(); });
         if (!kept) objects_.push_back(std::move(object));
     }
     std::size_t Count() const { return objects_.size(); }
@@ -38,7 +39,9 @@ template <class TObject>
 class Retainer : public Retainer<void>, public IRetainer<TObject> {
 public:
     using Retainer<void>::Retain;
-    void Retain(std::shared_ptr<TObject> object) override { Retainer<void>::Retain(std::move(object)); }
+    void Retain(std::shared_ptr<TObject> object) override {
+        Retainer<void>::Retain(std::move(object));
+    }
 };
 
 }  // namespace foundation

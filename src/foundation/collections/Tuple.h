@@ -82,10 +82,14 @@ constexpr int32_t CombineHash(int32_t x, int32_t y) {
 // Up to four hashes, paired as ((h0, h1), (h2, h3)).
 constexpr int32_t CombineFour(const int32_t* h, std::size_t n) {
     switch (n) {
-        case 1: return h[0];
-        case 2: return CombineHash(h[0], h[1]);
-        case 3: return CombineHash(CombineHash(h[0], h[1]), h[2]);
-        default: return CombineHash(CombineHash(h[0], h[1]), CombineHash(h[2], h[3]));
+        case 1:
+            return h[0];
+        case 2:
+            return CombineHash(h[0], h[1]);
+        case 3:
+            return CombineHash(CombineHash(h[0], h[1]), h[2]);
+        default:
+            return CombineHash(CombineHash(h[0], h[1]), CombineHash(h[2], h[3]));
     }
 }
 
@@ -114,7 +118,8 @@ public:
     bool Equals(const Tuple& other, const Comparer& comparer) const {
         return [&]<std::size_t... I>(std::index_sequence<I...>) {
             return (comparer.Equals(std::get<I>(items_), std::get<I>(other.items_)) && ...);
-        }(std::make_index_sequence<N>());
+        }
+        (std::make_index_sequence<N>());
     }
     bool Equals(const ITuple* other) const override {
         const auto* same = dynamic_cast<const Tuple*>(other);
@@ -125,8 +130,11 @@ public:
     int CompareTo(const Tuple& other, const Comparer& comparer) const {
         int result = 0;
         [&]<std::size_t... I>(std::index_sequence<I...>) {
-            (void)(((result = comparer.Compare(std::get<I>(items_), std::get<I>(other.items_))) == 0) && ...);
-        }(std::make_index_sequence<N>());
+            (void)(((result = comparer.Compare(std::get<I>(items_), std::get<I>(other.items_))) ==
+                    0) &&
+                   ...);
+        }
+        (std::make_index_sequence<N>());
         return result;
     }
     int CompareTo(const Tuple& other) const { return CompareTo(other, DefaultOrderingComparer()); }
@@ -141,9 +149,11 @@ public:
     int32_t GetHashCode(const Comparer& comparer) const {
         const auto h = [&]<std::size_t... I>(std::index_sequence<I...>) {
             return std::array<int32_t, N>{comparer.GetHashCode(std::get<I>(items_))...};
-        }(std::make_index_sequence<N>());
+        }
+        (std::make_index_sequence<N>());
         if (N <= 4) return detail::CombineFour(h.data(), N);
-        return detail::CombineHash(detail::CombineFour(h.data(), 4), detail::CombineFour(h.data() + 4, N - 4));
+        return detail::CombineHash(detail::CombineFour(h.data(), 4),
+                                   detail::CombineFour(h.data() + 4, N - 4));
     }
     int32_t GetHashCode() const { return GetHashCode(DefaultEqualityComparer()); }
 
@@ -151,11 +161,14 @@ public:
         std::string text;
         [&]<std::size_t... I>(std::index_sequence<I...>) {
             ((text += (I ? ", " : ""), text += ItemText<I>()), ...);
-        }(std::make_index_sequence<N>());
+        }
+        (std::make_index_sequence<N>());
         return text;
     }
 
-    friend bool operator==(const Tuple& a, const Tuple& b) { return a.Equals(b, DefaultEqualityComparer()); }
+    friend bool operator==(const Tuple& a, const Tuple& b) {
+        return a.Equals(b, DefaultEqualityComparer());
+    }
     friend bool operator<(const Tuple& a, const Tuple& b) { return a.CompareTo(b) < 0; }
 
 private:
@@ -177,20 +190,21 @@ private:
 template <>
 class Tuple<> {
     template <class T>
-    using Item = std::conditional_t<std::is_convertible_v<T, const char*>, std::string, std::decay_t<T>>;
+    using Item =
+        std::conditional_t<std::is_convertible_v<T, const char*>, std::string, std::decay_t<T>>;
 
 public:
     template <class... T>
-        requires(sizeof...(T) >= 1 && sizeof...(T) <= 7)
-    static Tuple<Item<T>...> Create(T&&... items) {
+    requires(sizeof...(T) >= 1 && sizeof...(T) <= 7) static Tuple<Item<T>...> Create(T&&... items) {
         return Tuple<Item<T>...>(Item<T>(std::forward<T>(items))...);
     }
     template <class T1, class T2, class T3, class T4, class T5, class T6, class T7, class T8>
     static auto Create(T1&& i1, T2&& i2, T3&& i3, T4&& i4, T5&& i5, T6&& i6, T7&& i7, T8&& i8) {
         using Rest = Tuple<Item<T8>>;
         return Tuple<Item<T1>, Item<T2>, Item<T3>, Item<T4>, Item<T5>, Item<T6>, Item<T7>, Rest>(
-            Item<T1>(std::forward<T1>(i1)), Item<T2>(std::forward<T2>(i2)), Item<T3>(std::forward<T3>(i3)),
-            Item<T4>(std::forward<T4>(i4)), Item<T5>(std::forward<T5>(i5)), Item<T6>(std::forward<T6>(i6)),
+            Item<T1>(std::forward<T1>(i1)), Item<T2>(std::forward<T2>(i2)),
+            Item<T3>(std::forward<T3>(i3)), Item<T4>(std::forward<T4>(i4)),
+            Item<T5>(std::forward<T5>(i5)), Item<T6>(std::forward<T6>(i6)),
             Item<T7>(std::forward<T7>(i7)), Rest(Item<T8>(std::forward<T8>(i8))));
     }
 };

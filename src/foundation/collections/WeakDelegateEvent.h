@@ -39,7 +39,8 @@ public:
 
     template <class... Args>
     void Invoke(Args&&... args) {
-        std::erase_if(callbacks_, [](const WeakReference<TDelegate>& entry) { return !entry.IsAlive(); });
+        std::erase_if(callbacks_,
+                      [](const WeakReference<TDelegate>& entry) { return !entry.IsAlive(); });
         std::vector<std::shared_ptr<TDelegate>> live;
         live.reserve(callbacks_.size());
         for (const auto& entry : callbacks_) {
@@ -47,7 +48,8 @@ public:
         }
         for (const auto& callback : live) {
             if (!*callback) continue;
-            CoreLogger::LogInfo([] { return "calling delegate " + std::string(meta::FullTypeName<TDelegate>()); });
+            CoreLogger::LogInfo(
+                [] { return "calling delegate " + std::string(meta::FullTypeName<TDelegate>()); });
             (*callback)(args...);
         }
     }

@@ -26,7 +26,7 @@ private:
 };
 
 template <class E>
-    requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 class EnumDescs {
 public:
     // Attaches (or replaces) the description of a member.

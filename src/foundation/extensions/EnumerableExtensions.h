@@ -67,31 +67,34 @@ auto SelectDistinct(S&& sequence, K&& key) {
 // same key replaces the earlier value in its place. Missing keys read as defaultValue.
 template <std::ranges::input_range S, class K, class F,
           class V = std::decay_t<std::invoke_result_t<F&, const std::ranges::range_value_t<S>&>>>
-    requires std::invocable<F&, const std::ranges::range_value_t<S>&>
-auto ToDefaultingDictionary(S&& sequence, K&& key, F&& value, std::type_identity_t<V> defaultValue = V()) {
+requires std::invocable < F&, const std::ranges::range_value_t<S>
+& > auto ToDefaultingDictionary(S&& sequence, K&& key, F&& value,
+                                std::type_identity_t<V> defaultValue = V()) {
     using T = std::ranges::range_value_t<S>;
     using Key = std::decay_t<std::invoke_result_t<K&, const T&>>;
     DefaultingDictionary<Key, V> dictionary(std::move(defaultValue));
-    for (auto&& element : sequence) dictionary.SetItem(key(std::as_const(element)), value(std::as_const(element)));
+    for (auto&& element : sequence)
+        dictionary.SetItem(key(std::as_const(element)), value(std::as_const(element)));
     return dictionary;
 }
 
 // The same with the elements themselves as the values.
 template <std::ranges::input_range S, class K, class T = std::ranges::range_value_t<S>>
 auto ToDefaultingDictionary(S&& sequence, K&& key, std::type_identity_t<T> defaultValue = T()) {
-    return ToDefaultingDictionary(sequence, key, [](const T& element) { return element; }, std::move(defaultValue));
+    return ToDefaultingDictionary(
+        sequence, key, [](const T& element) { return element; }, std::move(defaultValue));
 }
 
 template <std::ranges::input_range S, class F>
 int32_t Sum(S&& sequence, F&& value) {
     uint32_t sum = 0;
-    for (auto&& element : sequence) sum += static_cast<uint32_t>(static_cast<int32_t>(value(element)));
+    for (auto&& element : sequence)
+        sum += static_cast<uint32_t>(static_cast<int32_t>(value(element)));
     return static_cast<int32_t>(sum);
 }
 
 template <std::ranges::input_range S>
-    requires std::integral<std::ranges::range_value_t<S>>
-int32_t Sum(S&& sequence) {
+requires std::integral<std::ranges::range_value_t<S>> int32_t Sum(S&& sequence) {
     return Sum(sequence, [](auto v) { return v; });
 }
 
@@ -107,14 +110,13 @@ int32_t Max(S&& sequence, F&& value) {
 }
 
 template <std::ranges::input_range S>
-    requires std::integral<std::ranges::range_value_t<S>>
-int32_t Max(S&& sequence) {
+requires std::integral<std::ranges::range_value_t<S>> int32_t Max(S&& sequence) {
     return Max(sequence, [](auto v) { return v; });
 }
 
 // The largest value; the most negative finite double (not minus infinity) for an empty sequence.
 template <std::ranges::input_range S>
-    requires std::floating_point<std::ranges::range_value_t<S>>
+requires std::floating_point<std::ranges::range_value_t<S>>
 double Max(S&& sequence) {
     double max = std::numeric_limits<double>::lowest();
     for (const double v : sequence) {

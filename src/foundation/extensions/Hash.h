@@ -41,8 +41,10 @@ int32_t HashOf(const T& value) {
     } else if constexpr (std::is_enum_v<T>) {
         return HashOf(static_cast<std::underlying_type_t<T>>(value));
     } else if constexpr (std::integral<T>) {
-        if constexpr (sizeof(T) <= 4) return static_cast<int32_t>(value);
-        else return detail::FoldHash(static_cast<uint64_t>(value));
+        if constexpr (sizeof(T) <= 4)
+            return static_cast<int32_t>(value);
+        else
+            return detail::FoldHash(static_cast<uint64_t>(value));
     } else if constexpr (std::same_as<T, float>) {
         // 0.0 and -0.0 are equal, so they hash alike.
         return value == 0.0f ? 0 : std::bit_cast<int32_t>(value);

@@ -44,7 +44,9 @@ auto OfType(const C& collection) {
 
 namespace detail {
 template <class T>
-concept HasClone = requires(const T& t) { t.Clone(); };
+concept HasClone = requires(const T& t) {
+    t.Clone();
+};
 
 template <class T>
 auto CopyOf(const T& element) {

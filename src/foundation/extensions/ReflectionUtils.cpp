@@ -14,12 +14,14 @@ std::vector<std::string_view> ModulesInOrder(const meta::Registry& registry) {
     std::vector<std::string_view> modules;
     for (const meta::TypeInfo* type : registry.Types()) {
         const std::string_view module = ModuleOf(*type);
-        if (std::find(modules.begin(), modules.end(), module) == modules.end()) modules.push_back(module);
+        if (std::find(modules.begin(), modules.end(), module) == modules.end())
+            modules.push_back(module);
     }
     return modules;
 }
 
-std::vector<const meta::TypeInfo*> FirstOfEachModule(std::string_view name, const meta::Registry& registry,
+std::vector<const meta::TypeInfo*> FirstOfEachModule(std::string_view name,
+                                                     const meta::Registry& registry,
                                                      const Filter& counts) {
     std::vector<const meta::TypeInfo*> found;
     for (const std::string_view module : ModulesInOrder(registry)) {
@@ -42,7 +44,8 @@ std::string_view ModuleOf(const meta::TypeInfo& type) {
     return full.substr(0, full.find("::"));
 }
 
-std::vector<const meta::TypeInfo*> FindTypes(std::string_view name, const meta::Registry& registry) {
+std::vector<const meta::TypeInfo*> FindTypes(std::string_view name,
+                                             const meta::Registry& registry) {
     return FirstOfEachModule(name, registry, [](const meta::TypeInfo&) { return true; });
 }
 

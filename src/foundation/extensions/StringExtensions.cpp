@@ -1,13 +1,13 @@
 #include "foundation/extensions/StringExtensions.h"
 
+#include <locale.h>
+#include <wctype.h>
+
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <cwctype>
 #include <limits>
-
-#include <locale.h>
-#include <wctype.h>
 
 #include "foundation/extensions/Utf8.h"
 
@@ -37,12 +37,14 @@ locale_t CaseLocale() {
 }
 
 char32_t Lower(char32_t c) {
-    if (const locale_t l = CaseLocale()) return static_cast<char32_t>(towlower_l(static_cast<wint_t>(c), l));
+    if (const locale_t l = CaseLocale())
+        return static_cast<char32_t>(towlower_l(static_cast<wint_t>(c), l));
     return (c >= 'A' && c <= 'Z') ? c + 32 : c;
 }
 
 char32_t Upper(char32_t c) {
-    if (const locale_t l = CaseLocale()) return static_cast<char32_t>(towupper_l(static_cast<wint_t>(c), l));
+    if (const locale_t l = CaseLocale())
+        return static_cast<char32_t>(towupper_l(static_cast<wint_t>(c), l));
     return (c >= 'a' && c <= 'z') ? c - 32 : c;
 }
 

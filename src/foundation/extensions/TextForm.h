@@ -20,11 +20,11 @@ concept HasToString = requires(const T& t) {
 
 // Raw pointers and smart pointers: anything that tests as a boolean and dereferences.
 template <class T>
-concept PointerLike = !std::is_array_v<T> && !std::convertible_to<T, std::string_view> &&
-                      requires(const T& p) {
-                          static_cast<bool>(p);
-                          *p;
-                      };
+concept PointerLike =
+    !std::is_array_v<T> && !std::convertible_to<T, std::string_view> && requires(const T& p) {
+    static_cast<bool>(p);
+    *p;
+};
 
 template <class T>
 std::string ToText(const T& value);

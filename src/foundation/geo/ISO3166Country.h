@@ -9,7 +9,10 @@ namespace foundation {
 class ISO3166Country {
 public:
     ISO3166Country(std::string name, std::string alpha2, std::string alpha3, int32_t numericCode)
-        : name_(std::move(name)), alpha2_(std::move(alpha2)), alpha3_(std::move(alpha3)), numericCode_(numericCode) {}
+        : name_(std::move(name)),
+          alpha2_(std::move(alpha2)),
+          alpha3_(std::move(alpha3)),
+          numericCode_(numericCode) {}
 
     const std::string& Name() const { return name_; }
     const std::string& Alpha2() const { return alpha2_; }

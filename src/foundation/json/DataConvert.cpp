@@ -5,9 +5,9 @@
 #include <string_view>
 #include <type_traits>
 
+#include "foundation/extensions/Utf8.h"
 #include "foundation/json/DataErrors.h"
 #include "foundation/json/NumberText.h"
-#include "foundation/extensions/Utf8.h"
 
 namespace data {
 

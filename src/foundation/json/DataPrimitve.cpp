@@ -4,10 +4,10 @@
 #include <cmath>
 #include <type_traits>
 
+#include "foundation/extensions/Utf8.h"
 #include "foundation/json/DataConvert.h"
 #include "foundation/json/DataErrors.h"
 #include "foundation/json/NumberText.h"
-#include "foundation/extensions/Utf8.h"
 
 namespace data {
 

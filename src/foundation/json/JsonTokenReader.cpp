@@ -2,10 +2,10 @@
 
 #include <limits>
 
+#include "foundation/extensions/Utf8.h"
 #include "foundation/json/DataElement.h"
 #include "foundation/json/DataErrors.h"
 #include "foundation/json/NumberText.h"
-#include "foundation/extensions/Utf8.h"
 
 namespace data {
 

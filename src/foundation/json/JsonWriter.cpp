@@ -1,9 +1,9 @@
 #include "foundation/json/JsonWriter.h"
 
+#include "foundation/extensions/Utf8.h"
 #include "foundation/json/DataArray.h"
 #include "foundation/json/DataErrors.h"
 #include "foundation/json/DataPrimitve.h"
-#include "foundation/extensions/Utf8.h"
 
 namespace data {
 

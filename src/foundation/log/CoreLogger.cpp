@@ -37,10 +37,10 @@ void CoreLogger::IndexToName(int module, std::string_view message) {
 
 void CoreLogger::Install(State& state, ILoggerProvider* provider) {
     state.provider = provider;
-    state.nameSinks = {provider->LogTrace(), provider->LogInfo(),    provider->LogDebug(),
-                       provider->LogNotice(), provider->LogWarning(), provider->LogError(),
+    state.nameSinks = {provider->LogTrace(),   provider->LogInfo(),    provider->LogDebug(),
+                       provider->LogNotice(),  provider->LogWarning(), provider->LogError(),
                        provider->LogCritical()};
-    state.indexSinks = {&IndexToName<kTrace>,   &IndexToName<kInfo>,  &IndexToName<kDebug>,
+    state.indexSinks = {&IndexToName<kTrace>,   &IndexToName<kInfo>,    &IndexToName<kDebug>,
                         &IndexToName<kNotice>,  &IndexToName<kWarning>, &IndexToName<kError>,
                         &IndexToName<kCritical>};
 }
@@ -74,13 +74,14 @@ int CoreLogger::RegisterModule(std::string_view name) {
         if (state.modules[i].Name == name) return i;
     }
     if (state.count >= MaxModules) {
-        LogWarning(kLoggerModule,
-                   "unable to register module " + std::string(name) + " - too many modules already!");
+        LogWarning(kLoggerModule, "unable to register module " + std::string(name) +
+                                      " - too many modules already!");
         return 0;
     }
     const int index = state.count;
-    LogDebug(kLoggerModule,
-             [&] { return "module " + std::string(name) + " registered as " + std::to_string(index); });
+    LogDebug(kLoggerModule, [&] {
+        return "module " + std::string(name) + " registered as " + std::to_string(index);
+    });
     Module& module = state.modules[index];
     module.Name = std::string(name);
     module.Threshold = state.modules[0].Threshold;

@@ -25,8 +25,9 @@ class LoggerSandbox;
 
 // A callable that makes a line's text, for the lazy forms of the Log calls.
 template <class F>
-concept TextMaker = std::invocable<F&> && std::convertible_to<std::invoke_result_t<F&>, std::string> &&
-                    !std::convertible_to<F, std::string_view>;
+concept TextMaker =
+    std::invocable<F&> && std::convertible_to<std::invoke_result_t<F&>, std::string> &&
+    !std::convertible_to<F, std::string_view>;
 
 class CoreLogger {
 public:
@@ -68,51 +69,134 @@ public:
     static constexpr const char* DefaultModuleName = "Default";
 
     // --- writing lines: by module name, by module index, or for the default module
-    static void LogTrace(std::string_view module, std::string_view message) { ByName(kTrace, module, message); }
+    static void LogTrace(std::string_view module, std::string_view message) {
+        ByName(kTrace, module, message);
+    }
     static void LogTrace(int module, std::string_view message) { ByIndex(kTrace, module, message); }
     static void LogTrace(std::string_view message) { ByIndex(kTrace, 0, message); }
-    static void LogInfo(std::string_view module, std::string_view message) { ByName(kInfo, module, message); }
+    static void LogInfo(std::string_view module, std::string_view message) {
+        ByName(kInfo, module, message);
+    }
     static void LogInfo(int module, std::string_view message) { ByIndex(kInfo, module, message); }
     static void LogInfo(std::string_view message) { ByIndex(kInfo, 0, message); }
-    static void LogDebug(std::string_view module, std::string_view message) { ByName(kDebug, module, message); }
+    static void LogDebug(std::string_view module, std::string_view message) {
+        ByName(kDebug, module, message);
+    }
     static void LogDebug(int module, std::string_view message) { ByIndex(kDebug, module, message); }
     static void LogDebug(std::string_view message) { ByIndex(kDebug, 0, message); }
-    static void LogNotice(std::string_view module, std::string_view message) { ByName(kNotice, module, message); }
-    static void LogNotice(int module, std::string_view message) { ByIndex(kNotice, module, message); }
+    static void LogNotice(std::string_view module, std::string_view message) {
+        ByName(kNotice, module, message);
+    }
+    static void LogNotice(int module, std::string_view message) {
+        ByIndex(kNotice, module, message);
+    }
     static void LogNotice(std::string_view message) { ByIndex(kNotice, 0, message); }
-    static void LogWarning(std::string_view module, std::string_view message) { ByName(kWarning, module, message); }
-    static void LogWarning(int module, std::string_view message) { ByIndex(kWarning, module, message); }
+    static void LogWarning(std::string_view module, std::string_view message) {
+        ByName(kWarning, module, message);
+    }
+    static void LogWarning(int module, std::string_view message) {
+        ByIndex(kWarning, module, message);
+    }
     static void LogWarning(std::string_view message) { ByIndex(kWarning, 0, message); }
-    static void LogError(std::string_view module, std::string_view message) { ByName(kError, module, message); }
+    static void LogError(std::string_view module, std::string_view message) {
+        ByName(kError, module, message);
+    }
     static void LogError(int module, std::string_view message) { ByIndex(kError, module, message); }
     static void LogError(std::string_view message) { ByIndex(kError, 0, message); }
-    static void LogCritical(std::string_view module, std::string_view message) { ByName(kCritical, module, message); }
-    static void LogCritical(int module, std::string_view message) { ByIndex(kCritical, module, message); }
+    static void LogCritical(std::string_view module, std::string_view message) {
+        ByName(kCritical, module, message);
+    }
+    static void LogCritical(int module, std::string_view message) {
+        ByIndex(kCritical, module, message);
+    }
     static void LogCritical(std::string_view message) { ByIndex(kCritical, 0, message); }
 
     // --- lazy lines: the text is made only when the line passes, so a filtered line costs no
     // formatting: LogDebug(module, [&] { return Format("...", value); }).
-    template <TextMaker F> static void LogTrace(int module, F&& makeText) { ByIndexLazy(kTrace, module, makeText); }
-    template <TextMaker F> static void LogTrace(std::string_view module, F&& makeText) { ByNameLazy(kTrace, module, makeText); }
-    template <TextMaker F> static void LogTrace(F&& makeText) { ByIndexLazy(kTrace, 0, makeText); }
-    template <TextMaker F> static void LogInfo(int module, F&& makeText) { ByIndexLazy(kInfo, module, makeText); }
-    template <TextMaker F> static void LogInfo(std::string_view module, F&& makeText) { ByNameLazy(kInfo, module, makeText); }
-    template <TextMaker F> static void LogInfo(F&& makeText) { ByIndexLazy(kInfo, 0, makeText); }
-    template <TextMaker F> static void LogDebug(int module, F&& makeText) { ByIndexLazy(kDebug, module, makeText); }
-    template <TextMaker F> static void LogDebug(std::string_view module, F&& makeText) { ByNameLazy(kDebug, module, makeText); }
-    template <TextMaker F> static void LogDebug(F&& makeText) { ByIndexLazy(kDebug, 0, makeText); }
-    template <TextMaker F> static void LogNotice(int module, F&& makeText) { ByIndexLazy(kNotice, module, makeText); }
-    template <TextMaker F> static void LogNotice(std::string_view module, F&& makeText) { ByNameLazy(kNotice, module, makeText); }
-    template <TextMaker F> static void LogNotice(F&& makeText) { ByIndexLazy(kNotice, 0, makeText); }
-    template <TextMaker F> static void LogWarning(int module, F&& makeText) { ByIndexLazy(kWarning, module, makeText); }
-    template <TextMaker F> static void LogWarning(std::string_view module, F&& makeText) { ByNameLazy(kWarning, module, makeText); }
-    template <TextMaker F> static void LogWarning(F&& makeText) { ByIndexLazy(kWarning, 0, makeText); }
-    template <TextMaker F> static void LogError(int module, F&& makeText) { ByIndexLazy(kError, module, makeText); }
-    template <TextMaker F> static void LogError(std::string_view module, F&& makeText) { ByNameLazy(kError, module, makeText); }
-    template <TextMaker F> static void LogError(F&& makeText) { ByIndexLazy(kError, 0, makeText); }
-    template <TextMaker F> static void LogCritical(int module, F&& makeText) { ByIndexLazy(kCritical, module, makeText); }
-    template <TextMaker F> static void LogCritical(std::string_view module, F&& makeText) { ByNameLazy(kCritical, module, makeText); }
-    template <TextMaker F> static void LogCritical(F&& makeText) { ByIndexLazy(kCritical, 0, makeText); }
+    template <TextMaker F>
+    static void LogTrace(int module, F&& makeText) {
+        ByIndexLazy(kTrace, module, makeText);
+    }
+    template <TextMaker F>
+    static void LogTrace(std::string_view module, F&& makeText) {
+        ByNameLazy(kTrace, module, makeText);
+    }
+    template <TextMaker F>
+    static void LogTrace(F&& makeText) {
+        ByIndexLazy(kTrace, 0, makeText);
+    }
+    template <TextMaker F>
+    static void LogInfo(int module, F&& makeText) {
+        ByIndexLazy(kInfo, module, makeText);
+    }
+    template <TextMaker F>
+    static void LogInfo(std::string_view module, F&& makeText) {
+        ByNameLazy(kInfo, module, makeText);
+    }
+    template <TextMaker F>
+    static void LogInfo(F&& makeText) {
+        ByIndexLazy(kInfo, 0, makeText);
+    }
+    template <TextMaker F>
+    static void LogDebug(int module, F&& makeText) {
+        ByIndexLazy(kDebug, module, makeText);
+    }
+    template <TextMaker F>
+    static void LogDebug(std::string_view module, F&& makeText) {
+        ByNameLazy(kDebug, module, makeText);
+    }
+    template <TextMaker F>
+    static void LogDebug(F&& makeText) {
+        ByIndexLazy(kDebug, 0, makeText);
+    }
+    template <TextMaker F>
+    static void LogNotice(int module, F&& makeText) {
+        ByIndexLazy(kNotice, module, makeText);
+    }
+    template <TextMaker F>
+    static void LogNotice(std::string_view module, F&& makeText) {
+        ByNameLazy(kNotice, module, makeText);
+    }
+    template <TextMaker F>
+    static void LogNotice(F&& makeText) {
+        ByIndexLazy(kNotice, 0, makeText);
+    }
+    template <TextMaker F>
+    static void LogWarning(int module, F&& makeText) {
+        ByIndexLazy(kWarning, module, makeText);
+    }
+    template <TextMaker F>
+    static void LogWarning(std::string_view module, F&& makeText) {
+        ByNameLazy(kWarning, module, makeText);
+    }
+    template <TextMaker F>
+    static void LogWarning(F&& makeText) {
+        ByIndexLazy(kWarning, 0, makeText);
+    }
+    template <TextMaker F>
+    static void LogError(int module, F&& makeText) {
+        ByIndexLazy(kError, module, makeText);
+    }
+    template <TextMaker F>
+    static void LogError(std::string_view module, F&& makeText) {
+        ByNameLazy(kError, module, makeText);
+    }
+    template <TextMaker F>
+    static void LogError(F&& makeText) {
+        ByIndexLazy(kError, 0, makeText);
+    }
+    template <TextMaker F>
+    static void LogCritical(int module, F&& makeText) {
+        ByIndexLazy(kCritical, module, makeText);
+    }
+    template <TextMaker F>
+    static void LogCritical(std::string_view module, F&& makeText) {
+        ByNameLazy(kCritical, module, makeText);
+    }
+    template <TextMaker F>
+    static void LogCritical(F&& makeText) {
+        ByIndexLazy(kCritical, 0, makeText);
+    }
 
     // Coarse routing by value: 600 and up is an Error line, 500 to 599 a Warning line, anything
     // below 500 a Debug line (so it needs Enabled).
@@ -207,7 +291,9 @@ private:
         state.indexSinks[level](slot, text);
     }
     static int RouteLevel(int severity) {
-        return severity >= Severity::Error ? kError : severity < Severity::Warning ? kDebug : kWarning;
+        return severity >= Severity::Error    ? kError
+               : severity < Severity::Warning ? kDebug
+                                              : kWarning;
     }
 
     static inline bool enabled_ = false;

@@ -55,8 +55,12 @@ CoreLogger::Sink EngineLoggerProvider::LogTrace() { return &Write<eng::LogKind::
 CoreLogger::Sink EngineLoggerProvider::LogInfo() { return &Write<eng::LogKind::Log, kInfo>; }
 CoreLogger::Sink EngineLoggerProvider::LogDebug() { return &Write<eng::LogKind::Log, kDebug>; }
 CoreLogger::Sink EngineLoggerProvider::LogNotice() { return &Write<eng::LogKind::Log, kNotice>; }
-CoreLogger::Sink EngineLoggerProvider::LogWarning() { return &Write<eng::LogKind::Warning, kWarning>; }
+CoreLogger::Sink EngineLoggerProvider::LogWarning() {
+    return &Write<eng::LogKind::Warning, kWarning>;
+}
 CoreLogger::Sink EngineLoggerProvider::LogError() { return &Write<eng::LogKind::Error, kError>; }
-CoreLogger::Sink EngineLoggerProvider::LogCritical() { return &Write<eng::LogKind::Error, kCritical>; }
+CoreLogger::Sink EngineLoggerProvider::LogCritical() {
+    return &Write<eng::LogKind::Error, kCritical>;
+}
 
 }  // namespace foundation

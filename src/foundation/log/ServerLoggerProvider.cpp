@@ -23,16 +23,26 @@ void AppendField(std::string& out, std::string_view text) {
             continue;
         }
         switch (c) {
-            case '\\': out += "\\\\"; break;
-            case '|': out += "\\x7c"; break;
-            case '\r': out += "\\r"; break;
-            case '\n': out += "\\n"; break;
-            default: out += static_cast<char>(c);
+            case '\\':
+                out += "\\\\";
+                break;
+            case '|':
+                out += "\\x7c";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            default:
+                out += static_cast<char>(c);
         }
     }
 }
 
-std::string LogRecord(std::string_view module, std::string_view severity, std::string_view message) {
+std::string LogRecord(std::string_view module, std::string_view severity,
+                      std::string_view message) {
     std::string record = "+log|";
     record.append(kAppTag).append("|");
     AppendField(record, module);
@@ -66,16 +76,30 @@ ServerLoggerProvider::~ServerLoggerProvider() {
     if (CoreLogger::Provider() == this) CoreLogger::SetProvider(previous_);
 }
 
-CoreLogger::Sink ServerLoggerProvider::LogTrace() { return BuildLogMethod("trace", passthrough, fallbacks_[kTrace]); }
-CoreLogger::Sink ServerLoggerProvider::LogInfo() { return BuildLogMethod("info", passthrough, fallbacks_[kInfo]); }
-CoreLogger::Sink ServerLoggerProvider::LogDebug() { return BuildLogMethod("debug", passthrough, fallbacks_[kDebug]); }
-CoreLogger::Sink ServerLoggerProvider::LogNotice() { return BuildLogMethod("notice", passthrough, fallbacks_[kNotice]); }
-CoreLogger::Sink ServerLoggerProvider::LogWarning() { return BuildLogMethod("warning", passthrough, fallbacks_[kWarning]); }
-CoreLogger::Sink ServerLoggerProvider::LogError() { return BuildLogMethod("error", passthrough, fallbacks_[kError]); }
-CoreLogger::Sink ServerLoggerProvider::LogCritical() { return BuildLogMethod("critical", passthrough, fallbacks_[kCritical]); }
+CoreLogger::Sink ServerLoggerProvider::LogTrace() {
+    return BuildLogMethod("trace", passthrough, fallbacks_[kTrace]);
+}
+CoreLogger::Sink ServerLoggerProvider::LogInfo() {
+    return BuildLogMethod("info", passthrough, fallbacks_[kInfo]);
+}
+CoreLogger::Sink ServerLoggerProvider::LogDebug() {
+    return BuildLogMethod("debug", passthrough, fallbacks_[kDebug]);
+}
+CoreLogger::Sink ServerLoggerProvider::LogNotice() {
+    return BuildLogMethod("notice", passthrough, fallbacks_[kNotice]);
+}
+CoreLogger::Sink ServerLoggerProvider::LogWarning() {
+    return BuildLogMethod("warning", passthrough, fallbacks_[kWarning]);
+}
+CoreLogger::Sink ServerLoggerProvider::LogError() {
+    return BuildLogMethod("error", passthrough, fallbacks_[kError]);
+}
+CoreLogger::Sink ServerLoggerProvider::LogCritical() {
+    return BuildLogMethod("critical", passthrough, fallbacks_[kCritical]);
+}
 
 CoreLogger::Sink ServerLoggerProvider::BuildLogMethod(std::string_view severity, bool through,
-                                                     CoreLogger::Sink fallback) {
+                                                      CoreLogger::Sink fallback) {
     const char* failure = through ? "ServerLoggerProvider: socket.Send fail 1 "
                                   : "ServerLoggerProvider: socket.Send fail 2 ";
     return [link = std::weak_ptr<Link>(link_), word = std::string(severity), through, failure,
@@ -114,16 +138,17 @@ void ServerLoggerProvider::Connect() {
         step = "send time-out";
     }
     if (!result.Ok()) {
-        CoreLogger::LogWarning(kModule, "failed to create socket: " + result.error + ", stack: " + step +
-                                            " - reverting to previous logger");
+        CoreLogger::LogWarning(kModule, "failed to create socket: " + result.error +
+                                            ", stack: " + step + " - reverting to previous logger");
         link_->Drop();
         return;
     }
 
     const auto endPoint = GetRemoteEndPoint();
     if (!endPoint) {
-        CoreLogger::LogWarning(kModule, "failed to connect to socket: no IPv4 address and port in " +
-                                            GetServerAddress().ToString());
+        CoreLogger::LogWarning(kModule,
+                               "failed to connect to socket: no IPv4 address and port in " +
+                                   GetServerAddress().ToString());
         link_->Drop();
         return;
     }
@@ -137,7 +162,8 @@ void ServerLoggerProvider::Connect() {
 
     for (const std::string& name : CoreLogger::Modules()) {
         if (socket->Send(NodeRecord(name)).Ok()) continue;
-        if (fallbacks_[kWarning]) fallbacks_[kWarning](kModule, "failed to send registraion of module " + name);
+        if (fallbacks_[kWarning])
+            fallbacks_[kWarning](kModule, "failed to send registraion of module " + name);
         link_->Drop();
         return;
     }
@@ -151,7 +177,8 @@ bool ServerLoggerProvider::HasSavedServerAddress() {
 }
 
 ServerAddress ServerLoggerProvider::GetServerAddress() const {
-    if (HasSavedServerAddress()) return {eng::Prefs::GetString(IP_KEY), eng::Prefs::GetInt(PORT_KEY)};
+    if (HasSavedServerAddress())
+        return {eng::Prefs::GetString(IP_KEY), eng::Prefs::GetInt(PORT_KEY)};
     const nlohmann::json document = ConfigDocumentLookup::Find("serverLogger");
     if (document.is_null()) return defaultServer;
     ServerAddress address;
@@ -177,7 +204,7 @@ std::optional<eng::IpEndPoint> ServerLoggerProvider::GetRemoteEndPoint() const {
 void ServerLoggerProvider::OnCreated() {
     Owner()->DontDestroyOnLoad();
     previous_ = CoreLogger::Provider();
-    fallbacks_ = {previous_->LogTrace(),   previous_->LogInfo(),  previous_->LogDebug(),
+    fallbacks_ = {previous_->LogTrace(),   previous_->LogInfo(),    previous_->LogDebug(),
                   previous_->LogNotice(),  previous_->LogWarning(), previous_->LogError(),
                   previous_->LogCritical()};
     CoreLogger::SetProvider(this);

@@ -61,7 +61,8 @@ public:
     CoreLogger::Sink LogWarning() override;
     CoreLogger::Sink LogError() override;
     CoreLogger::Sink LogCritical() override;
-    CoreLogger::Sink BuildLogMethod(std::string_view severity, bool passthrough, CoreLogger::Sink fallback);
+    CoreLogger::Sink BuildLogMethod(std::string_view severity, bool passthrough,
+                                    CoreLogger::Sink fallback);
 
     // (Re)opens the connection and announces the registered modules.
     void Connect();

@@ -6,9 +6,9 @@ namespace foundation {
 
 std::string_view ColorName(Colors color) {
     static constexpr std::array<std::string_view, 21> kNames = {
-        "aqua",  "black", "blue",  "brown",  "cyan",   "darkblue", "fuchsia",
-        "green", "grey",  "lightblue", "lime", "magenta", "maroon", "navy",
-        "olive", "purple", "red", "silver", "teal", "white", "yellow",
+        "aqua",  "black",  "blue",      "brown",  "cyan",    "darkblue", "fuchsia",
+        "green", "grey",   "lightblue", "lime",   "magenta", "maroon",   "navy",
+        "olive", "purple", "red",       "silver", "teal",    "white",    "yellow",
     };
     const auto at = static_cast<std::size_t>(color);
     return at < kNames.size() ? kNames[at] : std::string_view();
@@ -27,7 +27,9 @@ std::string Wrap(std::string_view open, std::string_view message, std::string_vi
 
 }  // namespace
 
-std::string Colored(std::string_view message, Colors color) { return Colored(message, ColorName(color)); }
+std::string Colored(std::string_view message, Colors color) {
+    return Colored(message, ColorName(color));
+}
 
 std::string Colored(std::string_view message, std::string_view colorCode) {
     return Wrap("<color=" + std::string(colorCode) + ">", message, "</color>");

@@ -114,7 +114,8 @@ void ObjectPool::Release(eng::SceneObject* instance) {
     const Allocation* allocation = allocated_.Find(instance->InstanceId());
     if (!allocation || allocation->instance.Get() != instance) {
         if (IsFree(instance)) {
-            CoreLogger::LogWarning("ObjectPool: " + instance->Name() + " is already back in the pool");
+            CoreLogger::LogWarning("ObjectPool: " + instance->Name() +
+                                   " is already back in the pool");
             return;
         }
         eng::SceneObject::Destroy(instance);

@@ -39,8 +39,10 @@ public:
 
     // A free instance (the one released longest ago) or a new one, active, under the pool's object.
     eng::SceneObject* Allocate(const Template& objectTemplate);
-    // With a world pose for a reused instance; a new one gets the pose relative to the pool's object.
-    eng::SceneObject* Allocate(const Template& objectTemplate, eng::Vector3 position, eng::Quaternion rotation);
+    // With a world pose for a reused instance; a new one gets the pose relative to the pool's
+    // object.
+    eng::SceneObject* Allocate(const Template& objectTemplate, eng::Vector3 position,
+                               eng::Quaternion rotation);
     // Null when the path has no template.
     eng::SceneObject* Allocate(std::string_view path);
 

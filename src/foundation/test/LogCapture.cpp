@@ -29,11 +29,13 @@ LoggerSandbox::LoggerSandbox()
 LoggerSandbox::~LoggerSandbox() {
     CoreLogger::State& state = CoreLogger::S();
     for (int i = 0; i < CoreLogger::MaxModules; ++i) {
-        state.modules[i] = i < static_cast<int>(modules_.size()) ? modules_[i] : CoreLogger::Module{};
+        state.modules[i] =
+            i < static_cast<int>(modules_.size()) ? modules_[i] : CoreLogger::Module{};
     }
     state.count = static_cast<int>(modules_.size());
     state.byName.Clear();
-    for (int i = 0; i < state.count; ++i) state.byName.SetItem(state.modules[i].Name, &state.modules[i]);
+    for (int i = 0; i < state.count; ++i)
+        state.byName.SetItem(state.modules[i].Name, &state.modules[i]);
     CoreLogger::SetEnabled(enabled_);
     if (state.provider != provider_) CoreLogger::Install(state, provider_);
 }

@@ -44,7 +44,8 @@ void AlignLocalTo(eng::Transform& transform, const eng::Transform& other) {
         t->SetLocalRotation(o->LocalRotation());
         t->SetLocalScale(o->LocalScale());
         if (t->ChildCount() != o->ChildCount()) continue;
-        for (std::size_t i = 0; i < t->ChildCount(); ++i) stack.emplace_back(t->GetChild(i), o->GetChild(i));
+        for (std::size_t i = 0; i < t->ChildCount(); ++i)
+            stack.emplace_back(t->GetChild(i), o->GetChild(i));
     }
 }
 

@@ -11,7 +11,9 @@ namespace foundation::TransformExtensions {
 
 // The top-most ancestor; the transform itself when it has no parent.
 eng::Transform& GetRoot(eng::Transform& transform);
-inline ChildrenSequence GetChildren(eng::Transform& transform) { return ChildrenSequence(transform); }
+inline ChildrenSequence GetChildren(eng::Transform& transform) {
+    return ChildrenSequence(transform);
+}
 
 // The transform itself when its name matches; otherwise, when recursive, the first match of a
 // depth-first search (each child before its own children, children by index); otherwise null.
@@ -20,7 +22,9 @@ eng::Transform* FindNode(eng::Transform& transform, std::string_view name, bool 
 // One line per node from the root down to the transform, each one tab deeper: "Root\n\tBody\n".
 std::string GetPath(const eng::Transform& transform);
 
-inline SubtreeSequence SelectSubtree(eng::Transform& transform) { return SubtreeSequence(transform); }
+inline SubtreeSequence SelectSubtree(eng::Transform& transform) {
+    return SubtreeSequence(transform);
+}
 inline SubtreeSequence DFS(eng::Transform& transform) { return SubtreeSequence(transform); }
 
 template <class T>

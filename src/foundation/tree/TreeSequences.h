@@ -65,7 +65,9 @@ public:
         explicit Iterator(eng::Transform* root) : current_(root) {}
         eng::Transform* operator*() const { return current_; }
         Iterator& operator++();
-        friend bool operator==(const Iterator& it, std::default_sentinel_t) { return it.current_ == nullptr; }
+        friend bool operator==(const Iterator& it, std::default_sentinel_t) {
+            return it.current_ == nullptr;
+        }
 
     private:
         eng::Transform* current_ = nullptr;

@@ -4,7 +4,8 @@
 
 namespace foundation {
 
-TreeSnapshot::TreeSnapshot(eng::Transform& root) : object_(root.Owner()), name_(root.Owner()->Name()) {
+TreeSnapshot::TreeSnapshot(eng::Transform& root)
+    : object_(root.Owner()), name_(root.Owner()->Name()) {
     for (eng::Transform* child : root.Children()) {
         children_.SetItem(child->Owner()->Name(), std::make_unique<TreeSnapshot>(*child));
     }

@@ -22,7 +22,9 @@ public:
     explicit TreeSnapshot(eng::Transform& root);
 
     bool Contains(const eng::Transform* node) const { return allNodes_.contains(node); }
-    bool Contains(std::string_view name) const { return allNodeNames_.find(name) != allNodeNames_.end(); }
+    bool Contains(std::string_view name) const {
+        return allNodeNames_.find(name) != allNodeNames_.end();
+    }
     // Children are kept by name: of children that share a name only the last one is kept, in the
     // place where the name first occurs, and the subtrees of the others are in none of the sets.
     // The snapshot of the child of that name, or null.

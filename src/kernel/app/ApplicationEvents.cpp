@@ -23,10 +23,12 @@ ApplicaitonEvents::ApplicaitonEvents(GameApplication& application) {
 void GameApplication::OnAppFocus(bool focused) {
     const float now = eng::Time::RealTimeSinceStartup();
     if (focused) {
-        CoreLogger::LogInfo(LoggerModules::GameApplication, [&] { return Format("Game gained focus at time: {0}", now); });
+        CoreLogger::LogInfo(LoggerModules::GameApplication,
+                            [&] { return Format("Game gained focus at time: {0}", now); });
         GainedFocus.Raise();
     } else {
-        CoreLogger::LogInfo(LoggerModules::GameApplication, [&] { return Format("Game lost focus at time: {0}", now); });
+        CoreLogger::LogInfo(LoggerModules::GameApplication,
+                            [&] { return Format("Game lost focus at time: {0}", now); });
         LostFocus.Raise();
     }
 }
@@ -34,7 +36,8 @@ void GameApplication::OnAppFocus(bool focused) {
 void GameApplication::OnAppPaused(bool paused) {
     const float now = eng::Time::RealTimeSinceStartup();
     if (paused) {
-        CoreLogger::LogInfo(LoggerModules::GameApplication, [&] { return Format("Game Paused at time {0}", now); });
+        CoreLogger::LogInfo(LoggerModules::GameApplication,
+                            [&] { return Format("Game Paused at time {0}", now); });
         _pauseStart = now;
         _pauseOpen = true;
         Paused.Raise();
@@ -42,7 +45,9 @@ void GameApplication::OnAppPaused(bool paused) {
     }
     // A resume without an open pause lasted no time; it does not count the whole uptime.
     const float lasted = _pauseOpen ? now - _pauseStart : 0.0f;
-    CoreLogger::LogInfo(LoggerModules::GameApplication, [&] { return Format("Game Resumed at time {0}, after {1} seconds", now, lasted); });
+    CoreLogger::LogInfo(LoggerModules::GameApplication, [&] {
+        return Format("Game Resumed at time {0}, after {1} seconds", now, lasted);
+    });
     Resumed.Raise(lasted);
     _pauseStart = 0;
     _pauseOpen = false;

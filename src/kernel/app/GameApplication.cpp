@@ -11,11 +11,11 @@
 #include "foundation/ConfigDocumentLookup.h"
 #include "foundation/log/LoggerModules.h"
 #include "foundation/pool/ObjectPool.h"
-#include "kernel/app/ZarnSettingsData.h"
 #include "foundation/text/Format.h"
+#include "kernel/app/ZarnSettingsData.h"
+#include "kernel/interfaces/ISocialServices.h"
 #include "kernel/managers/EngineAssetManager.h"
 #include "kernel/managers/EngineSceneManager.h"
-#include "kernel/interfaces/ISocialServices.h"
 #include "kernel/services/null/NullNotificationServices.h"
 #include "kernel/services/null/NullPresentationServices.h"
 #include "meta/RuntimeTypeName.h"
@@ -33,9 +33,12 @@ Event<> GameApplication::InitDone;
 
 // The kernel's default configuration service: the static configuration through the service
 // interface.
-class GameApplication::ConfigurationServiceAdaptor : public NullService, public IConfigurationService {
+class GameApplication::ConfigurationServiceAdaptor : public NullService,
+                                                     public IConfigurationService {
 public:
-    data::DataElementPtr GetConfiguration(const std::string& id) override { return GameApplication::GetConfiguration(id); }
+    data::DataElementPtr GetConfiguration(const std::string& id) override {
+        return GameApplication::GetConfiguration(id);
+    }
 };
 
 GameApplication::GameApplication()
@@ -64,35 +67,43 @@ void GameApplication::ResetStatics() {
     ZarnSettingsData::Reset();
 }
 
-std::string GameApplication::ToString() const { return "GameApplication (" + Owner()->Name() + ")"; }
+std::string GameApplication::ToString() const {
+    return "GameApplication (" + Owner()->Name() + ")";
+}
 
 IGameApplication* GameApplication::Instance() {
     if (s_earlyAccess) {
-        CoreLogger::LogWarning(LoggerModules::GameApplication, "early access to application singleton - consider revising!");
+        CoreLogger::LogWarning(LoggerModules::GameApplication,
+                               "early access to application singleton - consider revising!");
     }
     return s_instance;
 }
 
 const PopupResultHandler& GameApplication::PopupResultHandler() const {
-    static const kernel::PopupResultHandler handler = [](const std::shared_ptr<IModalHandle>&, const PopupResult& result) {
-        CoreLogger::LogDebug(LoggerModules::GameApplication,
-                             Format("received popup result handler: {0}", PopupEndResultName(result.Result)));
+    static const kernel::PopupResultHandler handler = [](const std::shared_ptr<IModalHandle>&,
+                                                         const PopupResult& result) {
+        CoreLogger::LogDebug(
+            LoggerModules::GameApplication,
+            Format("received popup result handler: {0}", PopupEndResultName(result.Result)));
     };
     return handler;
 }
 
 const PopupHandleReceiver& GameApplication::PopupHandleReceiver() {
-    static const kernel::PopupHandleReceiver receiver = [](const std::shared_ptr<IModalHandle>& handle) {
-        CoreLogger::LogDebug(LoggerModules::GameApplication,
-                             Format("received popup handle: {0}", handle ? handle->Name() : std::string("null")));
-    };
+    static const kernel::PopupHandleReceiver receiver =
+        [](const std::shared_ptr<IModalHandle>& handle) {
+            CoreLogger::LogDebug(LoggerModules::GameApplication,
+                                 Format("received popup handle: {0}",
+                                        handle ? handle->Name() : std::string("null")));
+        };
     return receiver;
 }
 
 GameApplication* GameApplication::CreateOrGet() {
     s_instance = eng::World::Current().FindObjectOfType<GameApplication>();
     if (s_instance) {
-        CoreLogger::LogDebug(LoggerModules::GameApplication, "an instance of GameApplication has miraculously appeared...");
+        CoreLogger::LogDebug(LoggerModules::GameApplication,
+                             "an instance of GameApplication has miraculously appeared...");
         return s_instance;
     }
     if (auto tmpl = LoadFrameworkResource<eng::ObjectTemplate>(s_applicationResourceName)) {
@@ -103,7 +114,8 @@ GameApplication* GameApplication::CreateOrGet() {
         }
         if (root) eng::World::Current().DestroyImmediate(root);
     }
-    eng::Console::LogError("Unable to load " + s_applicationResourceName + ".tmpl.json - creating object with defaults");
+    eng::Console::LogError("Unable to load " + s_applicationResourceName +
+                           ".tmpl.json - creating object with defaults");
     eng::SceneObject* root = eng::SceneObject::Create(s_applicationResourceName);
     root->DontDestroyOnLoad();
     return root->AddComponent<GameApplication>();
@@ -112,13 +124,16 @@ GameApplication* GameApplication::CreateOrGet() {
 GameApplication* GameApplication::CreateInstanceSync() {
     if (s_instance) {
         CoreLogger::LogError(LoggerModules::GameApplication,
-                             "calling GameApplication sync init while in async init - this is a serious error, unless in a special debug mode!!");
+                             "calling GameApplication sync init while in async init - this is a "
+                             "serious error, unless in a special debug mode!!");
         return s_instance;
     }
-    CoreLogger::LogDebug(LoggerModules::GameApplication, "creating GameApplication instance synchronously");
+    CoreLogger::LogDebug(LoggerModules::GameApplication,
+                         "creating GameApplication instance synchronously");
     GameApplication* kernel = CreateOrGet();
     if (!kernel) {
-        CoreLogger::LogCritical(LoggerModules::GameApplication, "unable to obtain kernel instance!");
+        CoreLogger::LogCritical(LoggerModules::GameApplication,
+                                "unable to obtain kernel instance!");
         return nullptr;
     }
     if (kernel->AllowSynchronousCreation) {
@@ -128,13 +143,15 @@ GameApplication* GameApplication::CreateInstanceSync() {
         return kernel;
     }
     if (!kernel->synchronousCreationFallbackScene.empty()) {
-        CoreLogger::LogDebug(LoggerModules::GameApplication,
-                             [&] { return Format("synchronous creation not allowed in this game - reverting to scene {0}",
-                                    kernel->synchronousCreationFallbackScene); });
+        CoreLogger::LogDebug(LoggerModules::GameApplication, [&] {
+            return Format("synchronous creation not allowed in this game - reverting to scene {0}",
+                          kernel->synchronousCreationFallbackScene);
+        });
         eng::SceneObject::Destroy(kernel->Owner());
         return nullptr;
     }
-    CoreLogger::LogCritical(LoggerModules::GameApplication, "synchrnous creation not allowed in this Game!!!");
+    CoreLogger::LogCritical(LoggerModules::GameApplication,
+                            "synchrnous creation not allowed in this Game!!!");
     return nullptr;
 }
 
@@ -144,7 +161,8 @@ void GameApplication::OnCreated() {
     LoggerModules::Register();
     eng::Console::Log(std::string("Setting ZARN logging mode : Is logging enabled - ") +
                       (eng::App::IsDebugBuild() ? "True" : "False"));
-    eng::Console::SetFilter(eng::App::IsDebugBuild() ? eng::Console::kAllKinds : eng::Console::kWarningsAndErrors);
+    eng::Console::SetFilter(eng::App::IsDebugBuild() ? eng::Console::kAllKinds
+                                                     : eng::Console::kWarningsAndErrors);
     // The settings asset's logger switch holds from the first start-up line on.
     ZarnSettingsData::Instance();
     // Foundation code reads its configuration documents ("serverLogger") through the kernel.
@@ -165,16 +183,21 @@ void GameApplication::OnCreated() {
 void GameApplication::CreateServiceResolver() {
     if (_serviceResolver) return;
     _serviceResolver = std::make_unique<kernel::ServiceResolver>(*this, loggerModule_);
-    _serviceResolver->AddServices({ServiceType::Of<ISceneManager>(), ServiceType::Of<IAssetManager>(),
-                                   ServiceType::Of<ILocalNotificationServices>(), ServiceType::Of<IGeneralDialogService>(),
-                                   ServiceType::Of<IConfigurationService>(),
-                                   ServiceType::Of<IModalityManager>(), ServiceType::Of<IRealtimeMultiplayerService>(),
-                                   ServiceType::Of<IBackButtonService>()});
-    _serviceResolver->AddProvider<EngineSceneManager>([] { return std::make_shared<EngineSceneManager>(); });
-    _serviceResolver->AddProvider<EngineAssetManager>([this] { return std::make_shared<EngineAssetManager>(this); });
-    _serviceResolver->AddProvider<NullBackButtonService>([] { return std::make_shared<NullBackButtonService>(); });
-    _serviceResolver->AddProvider<NullGeneralDialogService>([] { return std::make_shared<NullGeneralDialogService>(); });
-    _serviceResolver->AddProvider<NullModalityManager>([] { return std::make_shared<NullModalityManager>(); });
+    _serviceResolver->AddServices(
+        {ServiceType::Of<ISceneManager>(), ServiceType::Of<IAssetManager>(),
+         ServiceType::Of<ILocalNotificationServices>(), ServiceType::Of<IGeneralDialogService>(),
+         ServiceType::Of<IConfigurationService>(), ServiceType::Of<IModalityManager>(),
+         ServiceType::Of<IRealtimeMultiplayerService>(), ServiceType::Of<IBackButtonService>()});
+    _serviceResolver->AddProvider<EngineSceneManager>(
+        [] { return std::make_shared<EngineSceneManager>(); });
+    _serviceResolver->AddProvider<EngineAssetManager>(
+        [this] { return std::make_shared<EngineAssetManager>(this); });
+    _serviceResolver->AddProvider<NullBackButtonService>(
+        [] { return std::make_shared<NullBackButtonService>(); });
+    _serviceResolver->AddProvider<NullGeneralDialogService>(
+        [] { return std::make_shared<NullGeneralDialogService>(); });
+    _serviceResolver->AddProvider<NullModalityManager>(
+        [] { return std::make_shared<NullModalityManager>(); });
 }
 
 void GameApplication::CreateModuleContainer() {

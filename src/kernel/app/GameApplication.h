@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "foundation/json/DataElement.h"
 #include "engine/Asset.h"
+#include "foundation/json/DataElement.h"
 #include "foundation/log/CoreLogger.h"
 #include "kernel/app/ApplicationEvents.h"
 #include "kernel/app/IConfigurationService.h"
@@ -71,12 +71,14 @@ public:
     static const std::string s_defaultConfigName;
     // The four framework folders in lookup order, for the running platform.
     static std::vector<std::string> FrameworkFolders();
-    static std::shared_ptr<eng::Asset> LoadFrameworkResource(const std::string& name, eng::AssetTest test = &eng::IsAssetOf<eng::Asset>);
+    static std::shared_ptr<eng::Asset> LoadFrameworkResource(
+        const std::string& name, eng::AssetTest test = &eng::IsAssetOf<eng::Asset>);
     template <class T>
     static std::shared_ptr<T> LoadFrameworkResource(const std::string& name) {
         return std::static_pointer_cast<T>(LoadFrameworkResource(name, &eng::IsAssetOf<T>));
     }
-    static std::vector<std::shared_ptr<eng::Asset>> LoadCascadingFrameworkResource(const std::string& name, eng::AssetTest test);
+    static std::vector<std::shared_ptr<eng::Asset>> LoadCascadingFrameworkResource(
+        const std::string& name, eng::AssetTest test);
     // The document "Config/" + id merged over the framework folders, most specific first; the
     // Null element when there is none. Every caller gets the one cached tree, so a change made
     // through it is seen by later callers.
@@ -103,13 +105,19 @@ public:
 
     // --- IGameApplication
     ServiceRef<IAssetManager> AssetManager() const override { return _assetManager; }
-    ServiceRef<ILocalNotificationServices> NotificationServices() const override { return _notificationServices; }
+    ServiceRef<ILocalNotificationServices> NotificationServices() const override {
+        return _notificationServices;
+    }
     ServiceRef<ISceneManager> SceneManager() const override { return _sceneManager; }
-    ServiceRef<IGeneralDialogService> GeneralDialog() const override { return _generalDialogService; }
+    ServiceRef<IGeneralDialogService> GeneralDialog() const override {
+        return _generalDialogService;
+    }
     ServiceRef<IBackButtonService> BackButtonService() const override { return _backButtonService; }
     ServiceRef<IModalityManager> ModalityManager() const override { return _modalityManager; }
     IApplicationEvents& ApplicationEvents() override { return *_applicationEvents; }
-    ServiceRef<IConfigurationService> Configuration() const override { return _configurationService; }
+    ServiceRef<IConfigurationService> Configuration() const override {
+        return _configurationService;
+    }
     IDispatcher& Dispatcher() override { return *this; }
     IServiceResolver& ServiceResolver() override { return *_serviceResolver; }
     kernel::ModuleContainer& ModuleContainer() override { return *_gameModules; }

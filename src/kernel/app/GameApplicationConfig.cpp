@@ -22,27 +22,34 @@ std::map<std::string, data::DataElementPtr> GameApplication::s_config;
 std::vector<std::string> GameApplication::FrameworkFolders() {
     const std::string& platform = eng::App::Platform();
     const std::string local = "Local" + s_frameworkResourcePath;
-    return {platform + "/" + local, local, platform + "/" + s_frameworkResourcePath, s_frameworkResourcePath};
+    return {platform + "/" + local, local, platform + "/" + s_frameworkResourcePath,
+            s_frameworkResourcePath};
 }
 
-std::shared_ptr<eng::Asset> GameApplication::LoadFrameworkResource(const std::string& name, eng::AssetTest test) {
+std::shared_ptr<eng::Asset> GameApplication::LoadFrameworkResource(const std::string& name,
+                                                                   eng::AssetTest test) {
     const std::vector<std::string> folders = FrameworkFolders();
     for (size_t i = 0; i < folders.size(); ++i) {
         if (auto found = ProbeResource(folders[i] + "/" + name, test)) return found;
         if (i + 1 < folders.size()) {
-            CoreLogger::LogInfo(LoggerModules::GameApplication,
-                                [&] { return Format("resource {0} not found in {1}, looking in {2}...", name, folders[i], folders[i + 1]); });
+            CoreLogger::LogInfo(LoggerModules::GameApplication, [&] {
+                return Format("resource {0} not found in {1}, looking in {2}...", name, folders[i],
+                              folders[i + 1]);
+            });
         }
     }
-    CoreLogger::LogWarning(LoggerModules::GameApplication, [&] { return Format("resource {0} not found in framework paths!", name); });
+    CoreLogger::LogWarning(LoggerModules::GameApplication, [&] {
+        return Format("resource {0} not found in framework paths!", name);
+    });
     return nullptr;
 }
 
-std::vector<std::shared_ptr<eng::Asset>> GameApplication::LoadCascadingFrameworkResource(const std::string& name,
-                                                                                         eng::AssetTest test) {
+std::vector<std::shared_ptr<eng::Asset>> GameApplication::LoadCascadingFrameworkResource(
+    const std::string& name, eng::AssetTest test) {
     std::vector<std::shared_ptr<eng::Asset>> found;
     for (const std::string& folder : FrameworkFolders()) {
-        if (auto asset = ProbeResource(folder + "/" + name, test)) found.push_back(std::move(asset));
+        if (auto asset = ProbeResource(folder + "/" + name, test))
+            found.push_back(std::move(asset));
     }
     return found;
 }
@@ -53,9 +60,11 @@ data::DataElementPtr GameApplication::GetConfiguration(const std::string& id) {
     const auto documents = LoadCascadingFrameworkResource(name, &eng::IsAssetOf<eng::TextAsset>);
     if (documents.empty()) return data::DataElement::Null();
     // A document that does not parse throws to the caller and nothing is cached.
-    data::DataElementPtr merged = data::DataElement::Parse(static_cast<const eng::TextAsset&>(*documents[0]).Text());
+    data::DataElementPtr merged =
+        data::DataElement::Parse(static_cast<const eng::TextAsset&>(*documents[0]).Text());
     for (size_t i = 1; i < documents.size(); ++i) {
-        merged->Merge(data::DataElement::Parse(static_cast<const eng::TextAsset&>(*documents[i]).Text()));
+        merged->Merge(
+            data::DataElement::Parse(static_cast<const eng::TextAsset&>(*documents[i]).Text()));
     }
     s_config[name] = merged;
     return merged;
@@ -64,18 +73,23 @@ data::DataElementPtr GameApplication::GetConfiguration(const std::string& id) {
 void GameApplication::LoadLoggerConfig() {
     const data::DataElementPtr document = GetConfiguration("logger");
     if (document->IsNull()) return;
-    CoreLogger::LogDebug(loggerModule_, "/////////////////////////// setting logger thresholds ////////////////////////");
+    CoreLogger::LogDebug(
+        loggerModule_,
+        "/////////////////////////// setting logger thresholds ////////////////////////");
     // Without "Default" every module starts from 0, so the document alone decides what is quiet.
     const int threshold = document->ContainsKey("Default")
-                              ? CoreLogger::Severity::ParseSeverity(data::DataElement::ToText(document->Item("Default")))
+                              ? CoreLogger::Severity::ParseSeverity(
+                                    data::DataElement::ToText(document->Item("Default")))
                               : 0;
     std::vector<std::string> modules;
     for (const std::string& module : CoreLogger::Modules()) modules.push_back(module);
-    for (const std::string& module : modules) CoreLogger::SetThreshold(std::string_view(module), threshold);
+    for (const std::string& module : modules)
+        CoreLogger::SetThreshold(std::string_view(module), threshold);
     CoreLogger::SetThreshold(threshold);
     for (const data::DataPair& pair : document->GetDataPairs()) {
-        CoreLogger::SetThreshold(std::string_view(pair.first),
-                                 CoreLogger::Severity::ParseSeverity(data::DataElement::ToText(pair.second)));
+        CoreLogger::SetThreshold(
+            std::string_view(pair.first),
+            CoreLogger::Severity::ParseSeverity(data::DataElement::ToText(pair.second)));
     }
 }
 

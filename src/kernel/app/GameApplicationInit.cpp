@@ -18,11 +18,14 @@ namespace {
 
 // Once initTimeout has passed, one warning for each step that still holds start-up, instead of
 // one per frame.
-void WarnIfLate(float startTime, float initTimeout, const std::string& holder, std::string& warnedHolder) {
+void WarnIfLate(float startTime, float initTimeout, const std::string& holder,
+                std::string& warnedHolder) {
     if (eng::Time::GameTime() - startTime <= initTimeout || warnedHolder == holder) return;
     warnedHolder = holder;
-    CoreLogger::LogWarning(LoggerModules::GameApplication,
-                           [&] { return Format("timeout in creating GameApplication object; start-up is waiting for {0}", holder); });
+    CoreLogger::LogWarning(LoggerModules::GameApplication, [&] {
+        return Format("timeout in creating GameApplication object; start-up is waiting for {0}",
+                      holder);
+    });
 }
 
 }  // namespace
@@ -52,17 +55,21 @@ void GameApplication::QueueResolve(ServiceRef<T>& field, bool block) {
                 }));
         },
         "");
-    auto wait = _taskQueue->Parallelize([found] { return *found; }, kNoTimeout, Format("find service {0}", typeName));
+    auto wait = _taskQueue->Parallelize([found] { return *found; }, kNoTimeout,
+                                        Format("find service {0}", typeName));
     wait->SubscribeDone([this, typeName, delivered](TaskEnding ending) {
-        CoreLogger::LogDebug(loggerModule_, [&] { return Format("done preparing service {0}: {1}; provider is: {2}", typeName,
-                                                   TaskEndingName(ending),
-                                                   *delivered ? meta::RuntimeShortName(typeid(**delivered)) : "null"); });
+        CoreLogger::LogDebug(loggerModule_, [&] {
+            return Format("done preparing service {0}: {1}; provider is: {2}", typeName,
+                          TaskEndingName(ending),
+                          *delivered ? meta::RuntimeShortName(typeid(**delivered)) : "null");
+        });
     });
 }
 
 void GameApplication::QueueStageRange(int fromStage, int toStage, bool block) {
     if (block) {
-        _taskQueue->Enqueue([this, fromStage, toStage] { _gameModules->Init(fromStage, toStage); }, "");
+        _taskQueue->Enqueue([this, fromStage, toStage] { _gameModules->Init(fromStage, toStage); },
+                            "");
         return;
     }
     auto done = std::make_shared<bool>(false);
@@ -90,28 +97,34 @@ eng::Routine GameApplication::Init(bool block) {
 
     auto queueFinished = std::make_shared<bool>(false);
     startupHolder_ = "the task \"Create Resolvers\"";
-    _taskQueue->Enqueue(
-        [this] {
-            CreateServiceResolver();
-            CreateModuleContainer();
-        },
-        "Create Resolvers")
+    _taskQueue
+        ->Enqueue(
+            [this] {
+                CreateServiceResolver();
+                CreateModuleContainer();
+            },
+            "Create Resolvers")
         ->SubscribeDone([this](TaskEnding ending) {
-            CoreLogger::LogDebug(loggerModule_, [&] { return Format("done creating module containers: {0}", TaskEndingName(ending)); });
+            CoreLogger::LogDebug(loggerModule_, [&] {
+                return Format("done creating module containers: {0}", TaskEndingName(ending));
+            });
         });
-    _taskQueue->Enqueue(
-        [this] {
-            startupHolder_ = "the task \"Add Service Providers to Service Resolver\"";
-            // The world owns the kernel object's components: the resolver only watches them.
-            std::vector<ServiceRef<IService>> providers;
-            for (IService* service : Owner()->GetComponentsInChildren<IService>()) {
-                providers.push_back(ServiceRef<IService>::Watch(service));
-            }
-            _serviceResolver->AddProviders(providers);
-        },
-        "Add Service Providers to Service Resolver")
+    _taskQueue
+        ->Enqueue(
+            [this] {
+                startupHolder_ = "the task \"Add Service Providers to Service Resolver\"";
+                // The world owns the kernel object's components: the resolver only watches them.
+                std::vector<ServiceRef<IService>> providers;
+                for (IService* service : Owner()->GetComponentsInChildren<IService>()) {
+                    providers.push_back(ServiceRef<IService>::Watch(service));
+                }
+                _serviceResolver->AddProviders(providers);
+            },
+            "Add Service Providers to Service Resolver")
         ->SubscribeDone([this](TaskEnding ending) {
-            CoreLogger::LogDebug(loggerModule_, [&] { return Format("done finding service providers: {0}", TaskEndingName(ending)); });
+            CoreLogger::LogDebug(loggerModule_, [&] {
+                return Format("done finding service providers: {0}", TaskEndingName(ending));
+            });
         });
     QueueResolve(_configurationService, block);
     QueueResolve(_modalityManager, block);
@@ -153,7 +166,8 @@ eng::Routine GameApplication::Init(bool block) {
         co_yield eng::NextFrame{};
     }
     if (!contextServicesFailure_.empty()) {
-        CoreLogger::LogCritical(loggerModule_, "failed to start the application: " + contextServicesFailure_);
+        CoreLogger::LogCritical(loggerModule_,
+                                "failed to start the application: " + contextServicesFailure_);
         eng::App::Quit();
         co_return;
     }
@@ -167,7 +181,8 @@ eng::Routine GameApplication::WaitForContextServicesInit() {
 
 void GameApplication::FailContextServicesInit(const std::string& reason) {
     CoreLogger::LogCritical(loggerModule_, "the main context's start sequence failed: " + reason);
-    if (contextServicesFailure_.empty()) contextServicesFailure_ = reason.empty() ? "unknown error" : reason;
+    if (contextServicesFailure_.empty())
+        contextServicesFailure_ = reason.empty() ? "unknown error" : reason;
 }
 
 }  // namespace kernel

@@ -13,8 +13,8 @@ namespace kernel {
 
 using foundation::CoreLogger;
 
-GameInitializer::ServiceInitializer& GameInitializer::ServiceInitializer::Run(const std::vector<IApplicationPreInit*>& services,
-                                                                              std::function<void(bool)> doneHandler) {
+GameInitializer::ServiceInitializer& GameInitializer::ServiceInitializer::Run(
+    const std::vector<IApplicationPreInit*>& services, std::function<void(bool)> doneHandler) {
     Done.Subscribe(std::move(doneHandler));
     for (IApplicationPreInit* service : services) {
         ++_numServices;
@@ -51,8 +51,8 @@ void GameInitializer::OnCreated() {
 
     std::function<void(bool)> onPreInit;
     if (!splash) {
-        initDoneSubscription_ =
-            GameApplication::InitDone.Subscribe([this, kernel, scene] { SwitchToOpeningScene(*kernel, scene); });
+        initDoneSubscription_ = GameApplication::InitDone.Subscribe(
+            [this, kernel, scene] { SwitchToOpeningScene(*kernel, scene); });
         onPreInit = [this, kernel](bool success) {
             if (!success) return Fail();
             StartRoutine(kernel->Init(false));
@@ -62,12 +62,15 @@ void GameInitializer::OnCreated() {
             if (!success) return Fail();
             splash->Enqueue([kernel] { return kernel->Init(false); }, "Build Game Application");
             auto enter = [this, kernel, scene] {
-                CoreLogger::LogDebug([&] { return "GameApplication.Instance == " + kernel->ToString(); });
+                CoreLogger::LogDebug(
+                    [&] { return "GameApplication.Instance == " + kernel->ToString(); });
                 const auto sceneManager = kernel->SceneManager();
                 CoreLogger::LogDebug([&] {
-                    if (!sceneManager) return std::string("GameApplication.Instance.SceneManager ==null");
+                    if (!sceneManager)
+                        return std::string("GameApplication.Instance.SceneManager ==null");
                     const auto& manager = *sceneManager;
-                    return "GameApplication.Instance.SceneManager ==" + meta::RuntimeShortName(typeid(manager));
+                    return "GameApplication.Instance.SceneManager ==" +
+                           meta::RuntimeShortName(typeid(manager));
                 });
                 SwitchToOpeningScene(*kernel, scene);
             };
@@ -86,6 +89,8 @@ void GameInitializer::OnCreated() {
     }
 }
 
-void GameInitializer::OnDestroyed() { GameApplication::InitDone.Unsubscribe(initDoneSubscription_); }
+void GameInitializer::OnDestroyed() {
+    GameApplication::InitDone.Unsubscribe(initDoneSubscription_);
+}
 
 }  // namespace kernel

@@ -42,7 +42,8 @@ public:
     // succeeded.
     class ServiceInitializer {
     public:
-        ServiceInitializer& Run(const std::vector<IApplicationPreInit*>& services, std::function<void(bool)> doneHandler);
+        ServiceInitializer& Run(const std::vector<IApplicationPreInit*>& services,
+                                std::function<void(bool)> doneHandler);
         Event<bool> Done;
 
     private:

@@ -35,7 +35,8 @@ std::vector<const ApplicationLocation*> ApplicationLocation::Events() {
 // Interned in this order when the program starts.
 const ApplicationLocation* const ApplicationLocation::AppLoaded = NameToEvent("sessionStart");
 const ApplicationLocation* const ApplicationLocation::MoreApps = NameToEvent("moreApps");
-const ApplicationLocation* const ApplicationLocation::MoreAppsInSeries = NameToEvent("MoreAppsInSeries");
+const ApplicationLocation* const ApplicationLocation::MoreAppsInSeries =
+    NameToEvent("MoreAppsInSeries");
 const ApplicationLocation* const ApplicationLocation::Terminated = NameToEvent("SessionEnded");
 const ApplicationLocation* const ApplicationLocation::SceneStart = NameToEvent("SceneStart");
 const ApplicationLocation* const ApplicationLocation::SceneEnd = NameToEvent("SceneEnd");
@@ -48,6 +49,7 @@ const ApplicationLocation* const ApplicationLocation::GameStart = NameToEvent("G
 const ApplicationLocation* const ApplicationLocation::RewardedAds = NameToEvent("RewardedAds");
 const ApplicationLocation* const ApplicationLocation::Interstitial = NameToEvent("interstitial");
 const ApplicationLocation* const ApplicationLocation::BannerAds = NameToEvent("BannerAds");
-const ApplicationLocation* const ApplicationLocation::SceneTransitions = NameToEvent("sceneTransitions");
+const ApplicationLocation* const ApplicationLocation::SceneTransitions =
+    NameToEvent("sceneTransitions");
 
 }  // namespace kernel

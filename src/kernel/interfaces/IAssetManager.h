@@ -18,7 +18,8 @@ public:
     virtual ~IResourceLibrary() = default;
     // The asset of that path passing `test`, or null. Cascading looks in the framework folders
     // first.
-    virtual std::shared_ptr<eng::Asset> GetResource(const std::string& name, bool isCascading, eng::AssetTest test) = 0;
+    virtual std::shared_ptr<eng::Asset> GetResource(const std::string& name, bool isCascading,
+                                                    eng::AssetTest test) = 0;
 
     template <class T>
     std::shared_ptr<T> GetResource(const std::string& name, bool isCascading = false) {
@@ -30,8 +31,10 @@ using ResourceMap = foundation::DefaultingDictionary<std::string, std::shared_pt
 
 class IAssetManager : public virtual IService, public IResourceLibrary {
 public:
-    virtual std::shared_ptr<ITask<std::shared_ptr<eng::Asset>>> LoadResource(const std::string& name) = 0;
-    virtual void LoadResources(const std::vector<std::string>& names, std::function<void(const ResourceMap&)> handler) = 0;
+    virtual std::shared_ptr<ITask<std::shared_ptr<eng::Asset>>> LoadResource(
+        const std::string& name) = 0;
+    virtual void LoadResources(const std::vector<std::string>& names,
+                               std::function<void(const ResourceMap&)> handler) = 0;
     virtual RoutineMaker GetBundleCacher(const std::vector<std::string>& bundleNames) = 0;
     virtual RoutineMaker GetResourceCacher(const std::vector<std::string>& resourceNames) = 0;
 };

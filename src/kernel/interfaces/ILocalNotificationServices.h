@@ -36,8 +36,10 @@ private:
 
 class ILocalNotificationServices : public virtual IService {
 public:
-    virtual std::shared_ptr<ILocalGameNotifiation> Schedule(const std::string& title, const std::string& body,
-                                                            const std::string& image, DateTime time) = 0;
+    virtual std::shared_ptr<ILocalGameNotifiation> Schedule(const std::string& title,
+                                                            const std::string& body,
+                                                            const std::string& image,
+                                                            DateTime time) = 0;
     virtual std::vector<std::shared_ptr<ILocalGameNotifiation>> Pending() const = 0;
 };
 

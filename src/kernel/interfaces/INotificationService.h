@@ -13,11 +13,12 @@ public:
     virtual bool Initialize() = 0;
     virtual void PostNotification(const std::string& title, const std::string& text, int id,
                                   const std::string& notificationProfile) = 0;
-    virtual void ScheduleNotification(DateTime triggerDateTime, const std::string& title, const std::string& text,
-                                      int id, const std::string& notificationProfile) = 0;
+    virtual void ScheduleNotification(DateTime triggerDateTime, const std::string& title,
+                                      const std::string& text, int id,
+                                      const std::string& notificationProfile) = 0;
     virtual void ScheduleNotificationRepeating(DateTime firstTriggerDateTime, int intervalSeconds,
-                                               const std::string& title, const std::string& text, int id,
-                                               const std::string& notificationProfile) = 0;
+                                               const std::string& title, const std::string& text,
+                                               int id, const std::string& notificationProfile) = 0;
     virtual bool NotificationsEnabled() const = 0;
     virtual void SetNotificationsEnabled(bool enabled) = 0;
     virtual void CancelNotification(int id) = 0;

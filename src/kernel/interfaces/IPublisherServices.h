@@ -61,7 +61,8 @@ public:
     virtual ~IShareService() = default;
     virtual void Init() = 0;
     virtual void ShareWithImage(const std::string& shareSubject, const std::string& shareBodyText,
-                                const std::string& appStoreUrl, const std::string& shareHeadLine) = 0;
+                                const std::string& appStoreUrl,
+                                const std::string& shareHeadLine) = 0;
 };
 
 }  // namespace kernel

@@ -34,9 +34,9 @@ public:
     virtual void SwitchScene(const std::string& newScene) = 0;
     virtual int AddHandler(SceneEvent event, SceneHandler handler) = 0;
     virtual void RemoveHandler(SceneEvent event, int id) = 0;
-    virtual std::shared_ptr<ITask<>> GetAdditiveLoader(const std::string& sceneName,
-                                                       std::shared_ptr<eng::ObjectTemplate> sceneTransition,
-                                                       const std::vector<eng::Ref<eng::SceneObject>>& removals) = 0;
+    virtual std::shared_ptr<ITask<>> GetAdditiveLoader(
+        const std::string& sceneName, std::shared_ptr<eng::ObjectTemplate> sceneTransition,
+        const std::vector<eng::Ref<eng::SceneObject>>& removals) = 0;
     // Tasks kept for the scene being loaded; the manager itself never runs them.
     virtual void QueueLoadAction(std::shared_ptr<ITask<>> task) = 0;
     virtual const std::vector<std::shared_ptr<ITask<>>>& LoadActions() const = 0;

@@ -29,7 +29,8 @@ public:
     virtual void GetPermissions() = 0;
     virtual void InviteFriends() = 0;
     virtual void FacebookNotificationRequest(const std::string& message, const std::string& title,
-                                             const std::string& data, const std::string& recepient) = 0;
+                                             const std::string& data,
+                                             const std::string& recepient) = 0;
 };
 
 class ISocialService {
@@ -59,7 +60,8 @@ public:
     virtual void Init() = 0;
     virtual void ShowMatchmakerWithMinMaxPlayers(int minPlayers, int maxPlayers) = 0;
     virtual void StartQuickMatch(int minPlayers, int maxPlayers) = 0;
-    virtual std::string SendRawMessageToAllPeers(const std::vector<uint8_t>& bytes, bool reliably) = 0;
+    virtual std::string SendRawMessageToAllPeers(const std::vector<uint8_t>& bytes,
+                                                 bool reliably) = 0;
     virtual void DisconnectFromMatch() = 0;
     virtual bool IsMaster() = 0;
 };

@@ -28,8 +28,9 @@ ITask<>& EngineAssetManager::ResourceLoader::Start(ResultHandler handler, float)
     if (!_asset.empty()) {
         _resource = ProbeResource(_asset, &eng::IsAssetOf<eng::Asset>);
         if (!_resource) {
-            CoreLogger::LogWarning("EngineResourceManager",
-                                   [&] { return Format("resource {0} not found in project!", _asset); });
+            CoreLogger::LogWarning("EngineResourceManager", [&] {
+                return Format("resource {0} not found in project!", _asset);
+            });
         }
     }
     _startTime = eng::Time::GameTime();
@@ -44,8 +45,9 @@ ITask<>& EngineAssetManager::ResourceLoader::Start(float timeout) {
 }
 
 void EngineAssetManager::ResourceLoader::Cancel() {
-    CoreLogger::LogWarning(foundation::LoggerModules::SceneManager,
-                           [&] { return Format("resource loader {0} received Cancel, which is not supported!", _name); });
+    CoreLogger::LogWarning(foundation::LoggerModules::SceneManager, [&] {
+        return Format("resource loader {0} received Cancel, which is not supported!", _name);
+    });
 }
 
 void EngineAssetManager::ResourceLoader::Cancel(ResultHandler handler) {
@@ -57,7 +59,8 @@ std::shared_ptr<ITask<>> EngineAssetManager::GetInitializer(IServiceResolver& re
     return resolver.TaskFactory().FromEnumerableAction(&NullService::Init);
 }
 
-std::shared_ptr<eng::Asset> EngineAssetManager::GetResource(const std::string& name, bool isCascading, eng::AssetTest test) {
+std::shared_ptr<eng::Asset> EngineAssetManager::GetResource(const std::string& name,
+                                                            bool isCascading, eng::AssetTest test) {
     std::shared_ptr<eng::Asset> found;
     if (isCascading) {
         found = GameApplication::LoadFrameworkResource(name);
@@ -65,7 +68,9 @@ std::shared_ptr<eng::Asset> EngineAssetManager::GetResource(const std::string& n
     }
     if (!found) found = ProbeResource(name, &eng::IsAssetOf<eng::Asset>);
     if (!found) {
-        CoreLogger::LogWarning("EngineResourceManager", [&] { return Format("resource {0} not found in framework paths!", name); });
+        CoreLogger::LogWarning("EngineResourceManager", [&] {
+            return Format("resource {0} not found in framework paths!", name);
+        });
         return nullptr;
     }
     return test(*found) ? found : nullptr;
@@ -76,13 +81,16 @@ eng::Routine EngineAssetManager::StartLater(std::shared_ptr<ResourceLoader> load
     loader->Start(kNoTimeout);
 }
 
-std::shared_ptr<ITask<std::shared_ptr<eng::Asset>>> EngineAssetManager::LoadResource(const std::string& name) {
-    auto loader = std::make_shared<ResourceLoader>(GetResource(name, false, &eng::IsAssetOf<eng::Asset>));
+std::shared_ptr<ITask<std::shared_ptr<eng::Asset>>> EngineAssetManager::LoadResource(
+    const std::string& name) {
+    auto loader =
+        std::make_shared<ResourceLoader>(GetResource(name, false, &eng::IsAssetOf<eng::Asset>));
     _owner->StartRoutine([loader] { return StartLater(loader); });
     return loader;
 }
 
-void EngineAssetManager::LoadResources(const std::vector<std::string>& names, std::function<void(const ResourceMap&)> handler) {
+void EngineAssetManager::LoadResources(const std::vector<std::string>& names,
+                                       std::function<void(const ResourceMap&)> handler) {
     auto results = std::make_shared<ResourceMap>(std::shared_ptr<eng::Asset>());
     auto pending = std::make_shared<int>(static_cast<int>(names.size()));
     if (names.empty()) {

@@ -19,7 +19,9 @@ public:
         TaskState State() const override { return _taskState; }
         ITask<>& Start(ResultHandler handler, float timeout) override;
         ITask<>& Start(float timeout) override;
-        int SubscribeDone(ResultHandler handler) override { return done_.Subscribe(std::move(handler)); }
+        int SubscribeDone(ResultHandler handler) override {
+            return done_.Subscribe(std::move(handler));
+        }
         void UnsubscribeDone(int id) override { done_.Unsubscribe(id); }
         void Cancel() override;
         void Cancel(ResultHandler handler) override;
@@ -29,7 +31,9 @@ public:
         void SetName(std::string name) override { _name = std::move(name); }
         float Progress() const override { return 1; }
         const std::shared_ptr<eng::Asset>& Result() const override { return _resource; }
-        int SubscribeResultSet(ResultSetHandler handler) override { return resultSet_.Subscribe(std::move(handler)); }
+        int SubscribeResultSet(ResultSetHandler handler) override {
+            return resultSet_.Subscribe(std::move(handler));
+        }
         void UnsubscribeResultSet(int id) override { resultSet_.Unsubscribe(id); }
 
     private:
@@ -46,12 +50,17 @@ public:
 
     std::shared_ptr<ITask<>> GetInitializer(IServiceResolver& resolver) override;
     using IResourceLibrary::GetResource;
-    std::shared_ptr<eng::Asset> GetResource(const std::string& name, bool isCascading, eng::AssetTest test) override;
-    std::shared_ptr<ITask<std::shared_ptr<eng::Asset>>> LoadResource(const std::string& name) override;
-    void LoadResources(const std::vector<std::string>& names, std::function<void(const ResourceMap&)> handler) override;
+    std::shared_ptr<eng::Asset> GetResource(const std::string& name, bool isCascading,
+                                            eng::AssetTest test) override;
+    std::shared_ptr<ITask<std::shared_ptr<eng::Asset>>> LoadResource(
+        const std::string& name) override;
+    void LoadResources(const std::vector<std::string>& names,
+                       std::function<void(const ResourceMap&)> handler) override;
     // The shared routine factory that ends at once, whatever the names.
     RoutineMaker GetBundleCacher(const std::vector<std::string>&) override { return NullAction(); }
-    RoutineMaker GetResourceCacher(const std::vector<std::string>&) override { return NullAction(); }
+    RoutineMaker GetResourceCacher(const std::vector<std::string>&) override {
+        return NullAction();
+    }
 
     using ValueHandler = std::function<void(const data::DataElementPtr&)>;
     // Packed resources hold no remote values: the routine ignores the URL and, at its first step,

@@ -18,8 +18,10 @@ std::shared_ptr<ITask<>> EngineSceneManager::GetInitializer(IServiceResolver& re
     return _taskFactory->FromEnumerableAction(&NullService::Init);
 }
 
-void EngineSceneManager::SwitchScene(const std::string& newScene, const kernel::PreloadActions& preloadActions) {
-    TaskFactory::Application().StartRoutine([this, newScene, preloadActions] { return _SwitchScene(newScene, preloadActions); });
+void EngineSceneManager::SwitchScene(const std::string& newScene,
+                                     const kernel::PreloadActions& preloadActions) {
+    TaskFactory::Application().StartRoutine(
+        [this, newScene, preloadActions] { return _SwitchScene(newScene, preloadActions); });
 }
 
 eng::Routine EngineSceneManager::PreloadActions(kernel::PreloadActions preloadActions) {
@@ -34,25 +36,30 @@ void EngineSceneManager::HandlePreloadActions(const kernel::PreloadActions& prel
     }
 }
 
-eng::Routine EngineSceneManager::_SwitchScene(std::string newScene, kernel::PreloadActions preloadActions) {
+eng::Routine EngineSceneManager::_SwitchScene(std::string newScene,
+                                              kernel::PreloadActions preloadActions) {
     events_.Raise(SceneEvent::SceneRequested, newScene);
     if (!asyncLoading) {
         HandlePreloadActions(preloadActions);
-        CoreLogger::LogNotice("EngineSceneManager", [&] { return Format("switching to scene {0}", newScene); });
+        CoreLogger::LogNotice("EngineSceneManager",
+                              [&] { return Format("switching to scene {0}", newScene); });
         eng::SceneManager::LoadScene(newScene);
         events_.Raise(SceneEvent::SceneLoadStarted, newScene);
         co_return;
     }
     co_yield PreloadActions(preloadActions);
-    CoreLogger::LogNotice("EngineSceneManager", [&] { return Format("switching to scene {0}", newScene); });
+    CoreLogger::LogNotice("EngineSceneManager",
+                          [&] { return Format("switching to scene {0}", newScene); });
     events_.Raise(SceneEvent::SceneLoadStarted, newScene);
-    if (auto load = eng::SceneManager::LoadSceneAsync(newScene)) co_yield eng::AsyncOperationPtr(load);
+    if (auto load = eng::SceneManager::LoadSceneAsync(newScene))
+        co_yield eng::AsyncOperationPtr(load);
 }
 
-std::shared_ptr<ITask<>> EngineSceneManager::GetAdditiveLoader(const std::string& sceneName,
-                                                              std::shared_ptr<eng::ObjectTemplate>,
-                                                              const std::vector<eng::Ref<eng::SceneObject>>&) {
-    ITaskFactory& factory = _taskFactory ? *_taskFactory : static_cast<ITaskFactory&>(TaskFactory::Application());
+std::shared_ptr<ITask<>> EngineSceneManager::GetAdditiveLoader(
+    const std::string& sceneName, std::shared_ptr<eng::ObjectTemplate>,
+    const std::vector<eng::Ref<eng::SceneObject>>&) {
+    ITaskFactory& factory =
+        _taskFactory ? *_taskFactory : static_cast<ITaskFactory&>(TaskFactory::Application());
     auto load = eng::SceneManager::LoadSceneAsync(sceneName, eng::LoadSceneMode::Additive);
     if (load) {
         load->SetAllowSceneActivation(false);

@@ -14,14 +14,19 @@ public:
 
     void SwitchScene(const std::string& newScene, const PreloadActions& preloadActions) override;
     void SwitchScene(const std::string& newScene) override { SwitchScene(newScene, {}); }
-    int AddHandler(SceneEvent event, SceneHandler handler) override { return events_.Add(event, std::move(handler)); }
+    int AddHandler(SceneEvent event, SceneHandler handler) override {
+        return events_.Add(event, std::move(handler));
+    }
     void RemoveHandler(SceneEvent event, int id) override { events_.Remove(event, id); }
     // Loads the scene additively with activation held back, so the task ends only by its time-out.
-    std::shared_ptr<ITask<>> GetAdditiveLoader(const std::string& sceneName, std::shared_ptr<eng::ObjectTemplate>,
-                                               const std::vector<eng::Ref<eng::SceneObject>>&) override;
+    std::shared_ptr<ITask<>> GetAdditiveLoader(
+        const std::string& sceneName, std::shared_ptr<eng::ObjectTemplate>,
+        const std::vector<eng::Ref<eng::SceneObject>>&) override;
     // Keeps nothing: LoadActions stays empty.
     void QueueLoadAction(std::shared_ptr<ITask<>>) override {}
-    const std::vector<std::shared_ptr<ITask<>>>& LoadActions() const override { return _loadActions; }
+    const std::vector<std::shared_ptr<ITask<>>>& LoadActions() const override {
+        return _loadActions;
+    }
     std::optional<std::string> PendingLoad() const override { return std::nullopt; }
     std::vector<eng::Ref<eng::SceneObject>> Transitions() const override { return {}; }
 

@@ -10,7 +10,9 @@ namespace kernel {
 
 class SceneEvents {
 public:
-    int Add(SceneEvent event, ISceneManager::SceneHandler handler) { return Of(event).Subscribe(std::move(handler)); }
+    int Add(SceneEvent event, ISceneManager::SceneHandler handler) {
+        return Of(event).Subscribe(std::move(handler));
+    }
     void Remove(SceneEvent event, int id) { Of(event).Unsubscribe(id); }
     void Raise(SceneEvent event, const std::string& sceneName) { Of(event).Raise(sceneName); }
 

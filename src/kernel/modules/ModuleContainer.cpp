@@ -2,8 +2,8 @@
 
 #include "foundation/log/CoreLogger.h"
 #include "foundation/text/Format.h"
-#include "kernel/tasks/TaskEnding.h"
 #include "kernel/tasks/StartGuarded.h"
+#include "kernel/tasks/TaskEnding.h"
 #include "kernel/tasks/TaskFactory.h"
 #include "meta/RuntimeTypeName.h"
 
@@ -23,19 +23,23 @@ TaskEnding HandleInitializer(IModule& module, ITask<>& initializer) {
     try {
         return initializer.Handle();
     } catch (const std::exception& e) {
-        CoreLogger::LogError(kModule, [&] { return Format("exception while initializing module {0}: {1}", NameOf(module), e.what()); });
+        CoreLogger::LogError(kModule, [&] {
+            return Format("exception while initializing module {0}: {1}", NameOf(module), e.what());
+        });
         return TaskEnding::Exception;
     }
 }
 }  // namespace
 
-ModuleContainer::ModuleContainer(kernel::TaskFactory& taskFactory, IServiceResolver& serviceResolver,
-                                 eng::SceneObject& root)
+ModuleContainer::ModuleContainer(kernel::TaskFactory& taskFactory,
+                                 IServiceResolver& serviceResolver, eng::SceneObject& root)
     : _taskFactory(taskFactory), serviceResolver_(serviceResolver) {
     for (IModule* module : root.GetComponentsInChildren<IModule>()) {
         if (!_availableModules.TryAdd(TypeOf(*module), module)) {
-            CoreLogger::LogError(kModule, [&] { return Format("module {0} found twice on the kernel object; the second is ignored",
-                                                 NameOf(*module)); });
+            CoreLogger::LogError(kModule, [&] {
+                return Format("module {0} found twice on the kernel object; the second is ignored",
+                              NameOf(*module));
+            });
         }
     }
 }
@@ -45,7 +49,9 @@ ITaskFactory& ModuleContainer::TaskFactory() { return _taskFactory; }
 std::shared_ptr<ITask<>> ModuleContainer::StageInitializer(IModule& module) {
     std::shared_ptr<ITask<>> initializer = module.GetInitializer(*this);
     if (!initializer) {
-        CoreLogger::LogError(kModule, [&] { return Format("failed to retrieve initializer for module {0}", NameOf(module)); });
+        CoreLogger::LogError(kModule, [&] {
+            return Format("failed to retrieve initializer for module {0}", NameOf(module));
+        });
         _failedModules.Set(TypeOf(module), &module);
     }
     return initializer;
@@ -61,20 +67,29 @@ std::vector<IModule*> ModuleContainer::InRange(int fromStage, int toStage) const
 }
 
 void ModuleContainer::Init(int fromStage, int toStage) {
-    CoreLogger::LogDebug(kModule, [&] { return Format("requested blocking initialization of modules stages {0} to {1}", fromStage, toStage); });
+    CoreLogger::LogDebug(kModule, [&] {
+        return Format("requested blocking initialization of modules stages {0} to {1}", fromStage,
+                      toStage);
+    });
     const std::vector<IModule*> located = InRange(fromStage, toStage);
     for (IModule* module : located) {
         const std::type_index type = TypeOf(*module);
-        CoreLogger::LogDebug(kModule, [&] { return Format("located module {0}", NameOf(*module)); });
+        CoreLogger::LogDebug(kModule,
+                             [&] { return Format("located module {0}", NameOf(*module)); });
         if (_modules.ContainsKey(type)) continue;
         const std::shared_ptr<ITask<>> initializer = StageInitializer(*module);
         if (!initializer) continue;
         const TaskEnding ending = HandleInitializer(*module, *initializer);
         if (ending == TaskEnding::Done) {
-            CoreLogger::LogDebug(kModule, [&] { return Format("successfully initialized module {0}", NameOf(*module)); });
+            CoreLogger::LogDebug(kModule, [&] {
+                return Format("successfully initialized module {0}", NameOf(*module));
+            });
             _modules.Set(type, module);
         } else {
-            CoreLogger::LogDebug(kModule, [&] { return Format("failed to initalize module {0}: {1}", NameOf(*module), TaskEndingName(ending)); });
+            CoreLogger::LogDebug(kModule, [&] {
+                return Format("failed to initalize module {0}: {1}", NameOf(*module),
+                              TaskEndingName(ending));
+            });
             _failedModules.Set(type, module);
         }
     }
@@ -82,8 +97,12 @@ void ModuleContainer::Init(int fromStage, int toStage) {
 }
 
 void ModuleContainer::Init(int fromStage, int toStage, std::function<void()> handler) {
-    CoreLogger::LogDebug(kModule, [&] { return Format("requesgted non blocking initialization of modules stages {0} to {1}; total available: {2}",
-                                         fromStage, toStage, static_cast<int>(_availableModules.Count())); });
+    CoreLogger::LogDebug(kModule, [&] {
+        return Format(
+            "requesgted non blocking initialization of modules stages {0} to {1}; total available: "
+            "{2}",
+            fromStage, toStage, static_cast<int>(_availableModules.Count()));
+    });
     std::vector<std::shared_ptr<ITask<>>> tasks;
     auto remaining = std::make_shared<int>(0);
     const std::vector<IModule*> located = InRange(fromStage, toStage);
@@ -94,22 +113,28 @@ void ModuleContainer::Init(int fromStage, int toStage, std::function<void()> han
         if (!initializer) continue;
         tasks.push_back(initializer);
         ++*remaining;
-        CoreLogger::LogDebug(kModule, [&] { return Format("located module {0} - starting init", NameOf(*module)); });
+        CoreLogger::LogDebug(
+            kModule, [&] { return Format("located module {0} - starting init", NameOf(*module)); });
         initializer->SubscribeDone([this, module, type, remaining](TaskEnding ending) {
             --*remaining;
             if (ending == TaskEnding::Done) {
-                CoreLogger::LogDebug(kModule, [&] { return Format("successfully done with module {0} ({1}); {2} modules remaining",
-                                                     NameOf(*module), TaskEndingName(ending), *remaining); });
+                CoreLogger::LogDebug(kModule, [&] {
+                    return Format("successfully done with module {0} ({1}); {2} modules remaining",
+                                  NameOf(*module), TaskEndingName(ending), *remaining);
+                });
                 _modules.Set(type, module);
             } else {
-                CoreLogger::LogDebug(kModule, [&] { return Format("failed with module {0} ({1}); {2} modules remaining", NameOf(*module),
-                                                     TaskEndingName(ending), *remaining); });
+                CoreLogger::LogDebug(kModule, [&] {
+                    return Format("failed with module {0} ({1}); {2} modules remaining",
+                                  NameOf(*module), TaskEndingName(ending), *remaining);
+                });
                 _failedModules.Set(type, module);
             }
         });
     }
     for (IModule* module : located) _availableModules.Remove(TypeOf(*module));
-    _taskFactory.Parallelize(std::move(tasks))->Start([handler = std::move(handler)](TaskEnding) { handler(); }, kNoTimeout);
+    _taskFactory.Parallelize(std::move(tasks))
+        ->Start([handler = std::move(handler)](TaskEnding) { handler(); }, kNoTimeout);
 }
 
 void ModuleContainer::StartOnDemand(IModule& module) {
@@ -124,12 +149,17 @@ IModule* ModuleContainer::Get(std::type_index type) {
     if (!available) return nullptr;
     IModule* module = *available;
     if (_modulesInInitState.ContainsKey(module)) {
-        CoreLogger::LogError(kModule, [&] { return Format("module {0} is initializing and cannot be retrieved at the moment", NameOf(*module)); });
+        CoreLogger::LogError(kModule, [&] {
+            return Format("module {0} is initializing and cannot be retrieved at the moment",
+                          NameOf(*module));
+        });
         return nullptr;
     }
     const std::shared_ptr<ITask<>> initializer = module->GetInitializer(*this);
     if (!initializer) {
-        CoreLogger::LogDebug(kModule, [&] { return Format("unable to retrieve initializer for module {0} failed", NameOf(*module)); });
+        CoreLogger::LogDebug(kModule, [&] {
+            return Format("unable to retrieve initializer for module {0} failed", NameOf(*module));
+        });
         _failedModules.Set(type, module);
         _availableModules.Remove(type);
         return nullptr;
@@ -139,11 +169,13 @@ IModule* ModuleContainer::Get(std::type_index type) {
     _modulesInInitState.Remove(module);
     _availableModules.Remove(type);
     if (ending != TaskEnding::Done) {
-        CoreLogger::LogDebug(kModule, [&] { return Format("failed to initialize module {0}", NameOf(*module)); });
+        CoreLogger::LogDebug(
+            kModule, [&] { return Format("failed to initialize module {0}", NameOf(*module)); });
         _failedModules.Set(type, module);
         return nullptr;
     }
-    CoreLogger::LogDebug(kModule, [&] { return Format("successfully initialized module {0}", NameOf(*module)); });
+    CoreLogger::LogDebug(
+        kModule, [&] { return Format("successfully initialized module {0}", NameOf(*module)); });
     _modules.Set(type, module);
     StartOnDemand(*module);
     return module;
@@ -161,12 +193,15 @@ void ModuleContainer::Get(std::type_index type, Handler handler) {
     }
     IModule* module = *available;
     if (const std::shared_ptr<ITask<>>* running = _modulesInInitState.Find(module)) {
-        (*running)->SubscribeDone([handler, module](TaskEnding ending) { handler(ending, module); });
+        (*running)->SubscribeDone(
+            [handler, module](TaskEnding ending) { handler(ending, module); });
         return;
     }
     const std::shared_ptr<ITask<>> initializer = module->GetInitializer(*this);
     if (!initializer) {
-        CoreLogger::LogDebug(kModule, [&] { return Format("unable to retrieve initializer for module {0} failed", NameOf(*module)); });
+        CoreLogger::LogDebug(kModule, [&] {
+            return Format("unable to retrieve initializer for module {0} failed", NameOf(*module));
+        });
         _failedModules.Set(type, module);
         _availableModules.Remove(type);
         handler(TaskEnding::Cancelled, nullptr);
@@ -179,18 +214,25 @@ void ModuleContainer::Get(std::type_index type, Handler handler) {
             _modulesInInitState.Remove(module);
             _availableModules.Remove(type);
             if (ending == TaskEnding::Done) {
-                CoreLogger::LogDebug(kModule, [&] { return Format("successfully initialized module {0}", NameOf(*module)); });
+                CoreLogger::LogDebug(kModule, [&] {
+                    return Format("successfully initialized module {0}", NameOf(*module));
+                });
                 _modules.Set(type, module);
                 handler(TaskEnding::Done, module);
                 StartOnDemand(*module);
             } else {
-                CoreLogger::LogDebug(kModule, [&] { return Format("failed to initialize module {0}", NameOf(*module)); });
+                CoreLogger::LogDebug(kModule, [&] {
+                    return Format("failed to initialize module {0}", NameOf(*module));
+                });
                 _failedModules.Set(type, module);
                 handler(ending, nullptr);
             }
         },
         [module](const std::string& message) {
-            CoreLogger::LogError(kModule, [&] { return Format("exception while initializing module {0}: {1}", NameOf(*module), message); });
+            CoreLogger::LogError(kModule, [&] {
+                return Format("exception while initializing module {0}: {1}", NameOf(*module),
+                              message);
+            });
         });
 }
 
@@ -200,11 +242,14 @@ void ModuleContainer::Start() {
         return;
     }
     for (IModule* module : Modules()) {
-        CoreLogger::LogDebug(kModule, [&] { return Format("starting module {0}", NameOf(*module)); });
+        CoreLogger::LogDebug(kModule,
+                             [&] { return Format("starting module {0}", NameOf(*module)); });
         try {
             module->StartModule();
         } catch (const std::exception& e) {
-            CoreLogger::LogError(kModule, [&] { return Format("failed to initialize module {0}:{1}", NameOf(*module), e.what()); });
+            CoreLogger::LogError(kModule, [&] {
+                return Format("failed to initialize module {0}:{1}", NameOf(*module), e.what());
+            });
         }
     }
     _started = true;
@@ -220,7 +265,9 @@ void ModuleContainer::Stop() {
         return;
     }
     for (IModule* module : Modules()) {
-        CoreLogger::LogDebug(kModule, [&] { return Format("stopping and terminating module {0}", NameOf(*module)); });
+        CoreLogger::LogDebug(kModule, [&] {
+            return Format("stopping and terminating module {0}", NameOf(*module));
+        });
         module->StopModule();
         module->Terminate();
     }

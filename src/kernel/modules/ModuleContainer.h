@@ -18,7 +18,8 @@ class ModuleContainer : public IModuleContainer {
 public:
     // Discovers every active IModule component on `root` and below, in hierarchy order. Two
     // modules of one concrete type: the first is kept, the second is logged as an error.
-    ModuleContainer(kernel::TaskFactory& taskFactory, IServiceResolver& serviceResolver, eng::SceneObject& root);
+    ModuleContainer(kernel::TaskFactory& taskFactory, IServiceResolver& serviceResolver,
+                    eng::SceneObject& root);
 
     using IModuleContainer::Get;
     IModule* Get(std::type_index type) override;

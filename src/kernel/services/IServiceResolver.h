@@ -32,9 +32,10 @@ public:
     }
     template <class T>
     void Get(std::function<void(TaskEnding, ServiceRef<T>)> handler) {
-        Get(ServiceType::Of<T>(), [handler = std::move(handler)](TaskEnding ending, ServiceRef<IService> provider) {
-            handler(ending, provider.template As<T>());
-        });
+        Get(ServiceType::Of<T>(),
+            [handler = std::move(handler)](TaskEnding ending, ServiceRef<IService> provider) {
+                handler(ending, provider.template As<T>());
+            });
     }
 };
 

@@ -28,24 +28,28 @@ public:
 
     // The implementing types in `registry`, looked up on each call so that every registry, and
     // every type registered since, counts.
-    static std::vector<const meta::TypeInfo*> Implementors(const meta::Registry& registry = meta::Registry::Global()) {
+    static std::vector<const meta::TypeInfo*> Implementors(
+        const meta::Registry& registry = meta::Registry::Global()) {
         return Find(registry);
     }
 
     // The implementor of that simple class name, made from the parameters; null when none has the
     // name (no other one is tried), when it has no constructor for them, or when what it makes is
     // no T.
-    static std::shared_ptr<T> CreateProvider(std::string_view className, const Parameters& parameters = {},
-                                             const meta::Registry& registry = meta::Registry::Global()) {
+    static std::shared_ptr<T> CreateProvider(
+        std::string_view className, const Parameters& parameters = {},
+        const meta::Registry& registry = meta::Registry::Global()) {
         for (const meta::TypeInfo* type : Implementors(registry)) {
-            if (type->ShortName() == className) return type->template CreateSharedWith<T>(parameters);
+            if (type->ShortName() == className)
+                return type->template CreateSharedWith<T>(parameters);
         }
         return nullptr;
     }
 
     // The first implementor that can be made from the parameters and is a T.
-    static std::shared_ptr<T> CreateProvider(const Parameters& parameters = {},
-                                             const meta::Registry& registry = meta::Registry::Global()) {
+    static std::shared_ptr<T> CreateProvider(
+        const Parameters& parameters = {},
+        const meta::Registry& registry = meta::Registry::Global()) {
         for (const meta::TypeInfo* type : Implementors(registry)) {
             if (auto provider = type->template CreateSharedWith<T>(parameters)) return provider;
         }
@@ -54,15 +58,18 @@ public:
 
     // That registered class made from the parameters; null when it has no constructor for them or
     // what it makes is no T.
-    static std::shared_ptr<T> CreateProvider(std::type_index implementor, const Parameters& parameters,
-                                             const meta::Registry& registry = meta::Registry::Global()) {
+    static std::shared_ptr<T> CreateProvider(
+        std::type_index implementor, const Parameters& parameters,
+        const meta::Registry& registry = meta::Registry::Global()) {
         const meta::TypeInfo* type = registry.Find(implementor);
         return type ? type->template CreateSharedWith<T>(parameters) : nullptr;
     }
 
     // A live scene object's T when there is one (not owned), else CreateProvider().
-    static std::shared_ptr<T> FindProvider(const meta::Registry& registry = meta::Registry::Global()) {
-        if (T* live = eng::World::Current().FindObjectOfType<T>()) return std::shared_ptr<T>(std::shared_ptr<void>(), live);
+    static std::shared_ptr<T> FindProvider(
+        const meta::Registry& registry = meta::Registry::Global()) {
+        if (T* live = eng::World::Current().FindObjectOfType<T>())
+            return std::shared_ptr<T>(std::shared_ptr<void>(), live);
         return CreateProvider(Parameters{}, registry);
     }
 
@@ -72,11 +79,13 @@ private:
         return info ? info->ShortName() : meta::RuntimeShortName(type);
     }
     // Whether a recorded base or interface of `type`, or one of theirs, has T's simple name.
-    static bool HasInterfaceNamed(const meta::Registry& registry, const meta::TypeInfo& type, const std::string& name, int depth) {
+    static bool HasInterfaceNamed(const meta::Registry& registry, const meta::TypeInfo& type,
+                                  const std::string& name, int depth) {
         for (std::type_index target : type.RecordedTargets()) {
             if (NameOf(registry, target) == name) return true;
             const meta::TypeInfo* base = registry.Find(target);
-            if (base && depth < 32 && HasInterfaceNamed(registry, *base, name, depth + 1)) return true;
+            if (base && depth < 32 && HasInterfaceNamed(registry, *base, name, depth + 1))
+                return true;
         }
         return false;
     }
@@ -84,7 +93,8 @@ private:
         const std::string name(meta::ShortTypeName(meta::FullTypeName<T>()));
         std::vector<const meta::TypeInfo*> found;
         for (const meta::TypeInfo* type : registry.Types()) {
-            if (type->Type() != typeid(T) && HasInterfaceNamed(registry, *type, name, 0)) found.push_back(type);
+            if (type->Type() != typeid(T) && HasInterfaceNamed(registry, *type, name, 0))
+                found.push_back(type);
         }
         return found;
     }

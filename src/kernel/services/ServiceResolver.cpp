@@ -15,7 +15,8 @@ namespace kernel {
 using foundation::CoreLogger;
 using foundation::Format;
 
-ServiceResolver::ServiceResolver(ITaskFactory& taskFactory, int loggerModule, const meta::Registry& registry)
+ServiceResolver::ServiceResolver(ITaskFactory& taskFactory, int loggerModule,
+                                 const meta::Registry& registry)
     : loggerModule_(loggerModule), taskFactory_(taskFactory), registry_(registry) {}
 
 std::string ServiceResolver::ClassName(std::type_index type) const {
@@ -23,16 +24,22 @@ std::string ServiceResolver::ClassName(std::type_index type) const {
     return meta::RuntimeShortName(type);
 }
 
-std::string ServiceResolver::ClassName(const IService& provider) const { return ClassName(typeid(provider)); }
+std::string ServiceResolver::ClassName(const IService& provider) const {
+    return ClassName(typeid(provider));
+}
 
 bool ServiceResolver::AddService(const ServiceType& serviceType) {
     if (!serviceType.IsService()) {
-        CoreLogger::LogWarning(loggerModule_, [&] { return Format("cannot add incompatible type {0} to loader of {1}",
-                                                     serviceType.Name(), "IService"); });
+        CoreLogger::LogWarning(loggerModule_, [&] {
+            return Format("cannot add incompatible type {0} to loader of {1}", serviceType.Name(),
+                          "IService");
+        });
         return false;
     }
     if (IsServiceKnown(serviceType)) {
-        CoreLogger::LogDebug(loggerModule_, [&] { return Format("service {0} already handled by this container", serviceType.Name()); });
+        CoreLogger::LogDebug(loggerModule_, [&] {
+            return Format("service {0} already handled by this container", serviceType.Name());
+        });
         return true;
     }
     unprovidedServices_.push_back(serviceType);
@@ -49,9 +56,11 @@ int ServiceResolver::AddServices(const std::vector<ServiceType>& serviceTypes) {
     return added;
 }
 
-void ServiceResolver::AddFactory(std::type_index providerClass, std::function<ServiceRef<IService>()> make) {
-    foundation::Debugger::Assert(registry_.Find(providerClass) != nullptr,
-                                 "a provider factory's class must be registered: " + meta::RuntimeShortName(providerClass));
+void ServiceResolver::AddFactory(std::type_index providerClass,
+                                 std::function<ServiceRef<IService>()> make) {
+    foundation::Debugger::Assert(
+        registry_.Find(providerClass) != nullptr,
+        "a provider factory's class must be registered: " + meta::RuntimeShortName(providerClass));
     for (Factory& factory : providerFactories_) {
         if (factory.providerClass == providerClass) {
             factory.make = std::move(make);
@@ -64,7 +73,9 @@ void ServiceResolver::AddFactory(std::type_index providerClass, std::function<Se
 void ServiceResolver::AddProvider(ServiceRef<IService> provider, int priority) {
     if (!provider) return;
     if (IsProviderKnown(*provider)) {
-        CoreLogger::LogDebug(loggerModule_, [&] { return Format("provider {0} already handled by this container", ClassName(*provider)); });
+        CoreLogger::LogDebug(loggerModule_, [&] {
+            return Format("provider {0} already handled by this container", ClassName(*provider));
+        });
         return;
     }
     dormantProviders_.push_back({std::move(provider), priority});
@@ -89,7 +100,8 @@ bool ServiceResolver::IsProviderKnown(const IService& provider) const {
 
 bool ServiceResolver::IsServiceKnown(const ServiceType& serviceType) const {
     return serviceProviders_.contains(serviceType.Type()) ||
-           std::find(unprovidedServices_.begin(), unprovidedServices_.end(), serviceType) != unprovidedServices_.end();
+           std::find(unprovidedServices_.begin(), unprovidedServices_.end(), serviceType) !=
+               unprovidedServices_.end();
 }
 
 std::vector<ServiceRef<IService>> ServiceResolver::ActiveProviders() const {
@@ -114,14 +126,18 @@ void ServiceResolver::DropGone() {
     auto gone = [](const ServiceRef<IService>& provider) { return !provider; };
     std::erase_if(activeProviders_, gone);
     std::erase_if(failedProviders_, gone);
-    std::erase_if(dormantProviders_, [&](const ProviderWithPriority& d) { return gone(d.Provider); });
+    std::erase_if(dormantProviders_,
+                  [&](const ProviderWithPriority& d) { return gone(d.Provider); });
     for (auto it = serviceProviders_.begin(); it != serviceProviders_.end();) {
         if (it->second.provider) {
             ++it;
             continue;
         }
-        CoreLogger::LogDebug(loggerModule_, [&] { return Format("provider of service {0} is gone", it->second.type.Name()); });
-        if (std::find(unprovidedServices_.begin(), unprovidedServices_.end(), it->second.type) == unprovidedServices_.end()) {
+        CoreLogger::LogDebug(loggerModule_, [&] {
+            return Format("provider of service {0} is gone", it->second.type.Name());
+        });
+        if (std::find(unprovidedServices_.begin(), unprovidedServices_.end(), it->second.type) ==
+            unprovidedServices_.end()) {
             unprovidedServices_.push_back(it->second.type);
         }
         it = serviceProviders_.erase(it);
@@ -130,9 +146,13 @@ void ServiceResolver::DropGone() {
 
 ServiceRef<IService> ServiceResolver::FetchService(const ServiceType& type) {
     DropGone();
-    if (auto it = serviceProviders_.find(type.Type()); it != serviceProviders_.end()) return it->second.provider;
-    if (std::find(unprovidedServices_.begin(), unprovidedServices_.end(), type) == unprovidedServices_.end()) {
-        CoreLogger::LogNotice(loggerModule_, [&] { return Format("requested service {0} is not known to this container!", type.Name()); });
+    if (auto it = serviceProviders_.find(type.Type()); it != serviceProviders_.end())
+        return it->second.provider;
+    if (std::find(unprovidedServices_.begin(), unprovidedServices_.end(), type) ==
+        unprovidedServices_.end()) {
+        CoreLogger::LogNotice(loggerModule_, [&] {
+            return Format("requested service {0} is not known to this container!", type.Name());
+        });
         return nullptr;
     }
     for (const auto& provider : activeProviders_) {
@@ -141,19 +161,25 @@ ServiceRef<IService> ServiceResolver::FetchService(const ServiceType& type) {
     return nullptr;
 }
 
-ServiceRef<IService> ServiceResolver::CacheActive(const ServiceType& type, const ServiceRef<IService>& provider) {
-    CoreLogger::LogDebug(loggerModule_, [&] { return Format("adding service {0}, provided by {1}", type.Name(), ClassName(*provider)); });
+ServiceRef<IService> ServiceResolver::CacheActive(const ServiceType& type,
+                                                  const ServiceRef<IService>& provider) {
+    CoreLogger::LogDebug(loggerModule_, [&] {
+        return Format("adding service {0}, provided by {1}", type.Name(), ClassName(*provider));
+    });
     serviceProviders_.insert_or_assign(type.Type(), Cached{type, provider});
     return provider;
 }
 
-std::vector<ServiceResolver::ProviderWithPriority> ServiceResolver::Candidates(const ServiceType& type) const {
+std::vector<ServiceResolver::ProviderWithPriority> ServiceResolver::Candidates(
+    const ServiceType& type) const {
     std::vector<ProviderWithPriority> candidates;
     for (const auto& d : dormantProviders_) {
         if (d.Provider && type.IsImplementedBy(*d.Provider)) candidates.push_back(d);
     }
     std::stable_sort(candidates.begin(), candidates.end(),
-                     [](const ProviderWithPriority& a, const ProviderWithPriority& b) { return a.Priority < b.Priority; });
+                     [](const ProviderWithPriority& a, const ProviderWithPriority& b) {
+                         return a.Priority < b.Priority;
+                     });
     return candidates;
 }
 
@@ -162,12 +188,17 @@ bool ServiceResolver::FactoryImplements(const Factory& factory, const ServiceTyp
     return info && info->Is(type.Type());
 }
 
-ServiceRef<IService> ServiceResolver::Activate(const ServiceType& type, const ServiceRef<IService>& provider, bool wasDormant) {
-    CoreLogger::LogDebug(loggerModule_, [&] { return Format("successfully iniialized provider {0} for service {1}", ClassName(*provider),
-                                               type.Name()); });
+ServiceRef<IService> ServiceResolver::Activate(const ServiceType& type,
+                                               const ServiceRef<IService>& provider,
+                                               bool wasDormant) {
+    CoreLogger::LogDebug(loggerModule_, [&] {
+        return Format("successfully iniialized provider {0} for service {1}", ClassName(*provider),
+                      type.Name());
+    });
     serviceProviders_.insert_or_assign(type.Type(), Cached{type, provider});
     if (wasDormant) {
-        std::erase_if(dormantProviders_, [&](const ProviderWithPriority& d) { return d.Provider == provider; });
+        std::erase_if(dormantProviders_,
+                      [&](const ProviderWithPriority& d) { return d.Provider == provider; });
     }
     activeProviders_.push_back(provider);
     std::erase(unprovidedServices_, type);
@@ -175,15 +206,21 @@ ServiceRef<IService> ServiceResolver::Activate(const ServiceType& type, const Se
 }
 
 void ServiceResolver::DormantFailed(const ServiceType& type, const ServiceRef<IService>& provider) {
-    CoreLogger::LogDebug(loggerModule_, [&] { return Format("failed to initalize provider {0} for service {1}", ClassName(*provider), type.Name()); });
+    CoreLogger::LogDebug(loggerModule_, [&] {
+        return Format("failed to initalize provider {0} for service {1}", ClassName(*provider),
+                      type.Name());
+    });
     MarkFailed(provider);
 }
 
 void ServiceResolver::ProductFailed(const ServiceType& type) {
-    CoreLogger::LogDebug(loggerModule_, [&] { return Format("failed to initalize provider for service {0}", type.Name()); });
+    CoreLogger::LogDebug(loggerModule_, [&] {
+        return Format("failed to initalize provider for service {0}", type.Name());
+    });
 }
 
-ServiceRef<IService> ServiceResolver::NextProduct(const ServiceType& type, const std::vector<Factory>& factories,
+ServiceRef<IService> ServiceResolver::NextProduct(const ServiceType& type,
+                                                  const std::vector<Factory>& factories,
                                                   size_t& next) const {
     while (next < factories.size()) {
         const Factory& factory = factories[next++];
@@ -194,24 +231,29 @@ ServiceRef<IService> ServiceResolver::NextProduct(const ServiceType& type, const
 }
 
 bool ServiceResolver::IsDormant(const IService& provider) const {
-    return std::any_of(dormantProviders_.begin(), dormantProviders_.end(),
-                       [&](const ProviderWithPriority& d) { return d.Provider.Get() == &provider; });
+    return std::any_of(
+        dormantProviders_.begin(), dormantProviders_.end(),
+        [&](const ProviderWithPriority& d) { return d.Provider.Get() == &provider; });
 }
 
 bool ServiceResolver::IsInitialising(const IService& provider) const {
-    return std::any_of(initialising_.begin(), initialising_.end(),
-                       [&](const auto& initialisation) { return initialisation->provider.Get() == &provider; });
+    return std::any_of(initialising_.begin(), initialising_.end(), [&](const auto& initialisation) {
+        return initialisation->provider.Get() == &provider;
+    });
 }
 
 void ServiceResolver::MarkFailed(const ServiceRef<IService>& provider) {
-    std::erase_if(dormantProviders_, [&](const ProviderWithPriority& d) { return d.Provider == provider; });
+    std::erase_if(dormantProviders_,
+                  [&](const ProviderWithPriority& d) { return d.Provider == provider; });
     failedProviders_.push_back(provider);
 }
 
 TaskEnding ServiceResolver::HandleInitializer(IService& provider) {
     const std::shared_ptr<ITask<>> initializer = provider.GetInitializer(*this);
     if (!initializer) {
-        CoreLogger::LogError(loggerModule_, [&] { return Format("provider {0} gave no initializer", ClassName(provider)); });
+        CoreLogger::LogError(loggerModule_, [&] {
+            return Format("provider {0} gave no initializer", ClassName(provider));
+        });
         return TaskEnding::Cancelled;
     }
     return initializer->Handle();
@@ -219,12 +261,15 @@ TaskEnding ServiceResolver::HandleInitializer(IService& provider) {
 
 ServiceRef<IService> ServiceResolver::Get(const ServiceType& type) {
     if (auto found = FetchService(type)) return found;
-    CoreLogger::LogDebug(loggerModule_, [&] { return Format("adding service {0}, now looking for provider...", type.Name()); });
+    CoreLogger::LogDebug(loggerModule_, [&] {
+        return Format("adding service {0}, now looking for provider...", type.Name());
+    });
     for (const ProviderWithPriority& candidate : Candidates(type)) {
         // A provider that a resolution over frames is initialising now is not initialised twice.
         if (IsInitialising(*candidate.Provider)) continue;
         // An exception from the initialiser leaves Get; the provider stays dormant.
-        if (HandleInitializer(*candidate.Provider) == TaskEnding::Done) return Activate(type, candidate.Provider, true);
+        if (HandleInitializer(*candidate.Provider) == TaskEnding::Done)
+            return Activate(type, candidate.Provider, true);
         DormantFailed(type, candidate.Provider);
     }
     const auto factories = providerFactories_;
@@ -246,15 +291,19 @@ void ServiceResolver::Get(const ServiceType& type, Handler handler) {
         it->second->handlers.push_back(std::move(handler));
         return;
     }
-    CoreLogger::LogDebug(loggerModule_, [&] { return Format("adding service {0}, now looking for provider...", type.Name()); });
+    CoreLogger::LogDebug(loggerModule_, [&] {
+        return Format("adding service {0}, now looking for provider...", type.Name());
+    });
     auto pending = std::make_shared<PendingResolution>();
     pending->handlers.push_back(std::move(handler));
     pending_[type.Type()] = pending;
-    auto task = taskFactory_.FromEnumerableAction([this, type]() { return ActivateServiceProvider(type); });
+    auto task =
+        taskFactory_.FromEnumerableAction([this, type]() { return ActivateServiceProvider(type); });
     task->Start(kNoTimeout);
 }
 
-void ServiceResolver::Answer(const ServiceType& type, TaskEnding ending, const ServiceRef<IService>& provider) {
+void ServiceResolver::Answer(const ServiceType& type, TaskEnding ending,
+                             const ServiceRef<IService>& provider) {
     auto it = pending_.find(type.Type());
     if (it == pending_.end()) return;
     const std::shared_ptr<PendingResolution> pending = it->second;
@@ -274,19 +323,26 @@ void ServiceResolver::StartInitializer(const std::shared_ptr<Initialisation>& in
     try {
         initialisation->task = provider.GetInitializer(*this);
     } catch (...) {
-        CoreLogger::LogError(loggerModule_, [&] { return Format("exception while initializing provider {0}: {1}", name, CurrentExceptionMessage()); });
+        CoreLogger::LogError(loggerModule_, [&] {
+            return Format("exception while initializing provider {0}: {1}", name,
+                          CurrentExceptionMessage());
+        });
         return finish(TaskEnding::Exception);
     }
     if (!initialisation->task) {
-        CoreLogger::LogError(loggerModule_, [&] { return Format("provider {0} gave no initializer", name); });
+        CoreLogger::LogError(loggerModule_,
+                             [&] { return Format("provider {0} gave no initializer", name); });
         return finish(TaskEnding::Cancelled);
     }
     StartGuarded(*initialisation->task, finish, [this, name](const std::string& message) {
-        CoreLogger::LogError(loggerModule_, [&] { return Format("exception while initializing provider {0}: {1}", name, message); });
+        CoreLogger::LogError(loggerModule_, [&] {
+            return Format("exception while initializing provider {0}: {1}", name, message);
+        });
     });
 }
 
-std::shared_ptr<ServiceResolver::Initialisation> ServiceResolver::Initialising(const ServiceRef<IService>& provider) {
+std::shared_ptr<ServiceResolver::Initialisation> ServiceResolver::Initialising(
+    const ServiceRef<IService>& provider) {
     for (const auto& running : initialising_) {
         if (running->provider == provider) return running;
     }
@@ -298,7 +354,8 @@ std::shared_ptr<ServiceResolver::Initialisation> ServiceResolver::Initialising(c
 }
 
 bool ServiceResolver::Settle(const ServiceType& type, const Initialisation& initialisation) {
-    std::erase_if(initialising_, [&](const auto& running) { return running.get() == &initialisation; });
+    std::erase_if(initialising_,
+                  [&](const auto& running) { return running.get() == &initialisation; });
     const ServiceRef<IService>& provider = initialisation.provider;
     if (!provider) return false;  // freed while it initialised
     const bool succeeded = initialisation.ending == TaskEnding::Done;
@@ -323,7 +380,8 @@ eng::Routine ServiceResolver::ActivateServiceProvider(ServiceType type) {
         if (!provider) continue;
         // Settled while this resolution waited for an earlier candidate.
         if (!IsDormant(*provider)) {
-            if (std::find(activeProviders_.begin(), activeProviders_.end(), provider) != activeProviders_.end()) {
+            if (std::find(activeProviders_.begin(), activeProviders_.end(), provider) !=
+                activeProviders_.end()) {
                 Answer(type, TaskEnding::Done, CacheActive(type, provider));
                 co_return;
             }
@@ -357,8 +415,10 @@ void ServiceResolver::StartProviders() {
     const auto types = unprovidedServices_;
     for (const ServiceType& type : types) {
         if (auto provider = Get(type)) {
-            CoreLogger::LogDebug(loggerModule_, [&] { return Format("resolver will now provide for service {0} with {1}", type.Name(),
-                                                       ClassName(*provider)); });
+            CoreLogger::LogDebug(loggerModule_, [&] {
+                return Format("resolver will now provide for service {0} with {1}", type.Name(),
+                              ClassName(*provider));
+            });
         }
     }
 }

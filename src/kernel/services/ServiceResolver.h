@@ -5,8 +5,9 @@
 // type; a dormant provider whose initialisation failed is never tried again.
 //
 // Providers travel as ServiceRef handles: factory products are owned, components of the kernel
-// object are watched and forgotten once the world frees them. Factory classes must be registered in the type registry with the service
-// interfaces they implement, so that the resolver can tell which factories serve a type.
+// object are watched and forgotten once the world frees them. Factory classes must be registered in
+// the type registry with the service interfaces they implement, so that the resolver can tell which
+// factories serve a type.
 #include <functional>
 #include <memory>
 #include <string>
@@ -27,7 +28,8 @@ public:
         int Priority = 0;
     };
 
-    ServiceResolver(ITaskFactory& taskFactory, int loggerModule, const meta::Registry& registry = meta::Registry::Global());
+    ServiceResolver(ITaskFactory& taskFactory, int loggerModule,
+                    const meta::Registry& registry = meta::Registry::Global());
 
     bool Init() { return true; }
 
@@ -37,7 +39,8 @@ public:
     // place.
     template <class T>
     void AddProvider(std::function<std::shared_ptr<T>()> factory) {
-        AddFactory(typeid(T), [factory = std::move(factory)]() -> ServiceRef<IService> { return factory(); });
+        AddFactory(typeid(T),
+                   [factory = std::move(factory)]() -> ServiceRef<IService> { return factory(); });
     }
     void AddProvider(ServiceRef<IService> provider, int priority);
     int AddProviders(const std::vector<ServiceRef<IService>>& providers);
@@ -78,20 +81,24 @@ private:
 
     void AddFactory(std::type_index providerClass, std::function<ServiceRef<IService>()> make);
     ServiceRef<IService> FetchService(const ServiceType& type);
-    // Forgets providers that the world has freed; a type whose provider is gone is unprovided again.
+    // Forgets providers that the world has freed; a type whose provider is gone is unprovided
+    // again.
     void DropGone();
     std::vector<ProviderWithPriority> Candidates(const ServiceType& type) const;
     bool FactoryImplements(const Factory& factory, const ServiceType& type) const;
     std::string ClassName(const IService& provider) const;
     std::string ClassName(std::type_index type) const;
     // Bookkeeping after a provider initialised: cache, active list, unprovided list.
-    ServiceRef<IService> Activate(const ServiceType& type, const ServiceRef<IService>& provider, bool wasDormant);
+    ServiceRef<IService> Activate(const ServiceType& type, const ServiceRef<IService>& provider,
+                                  bool wasDormant);
     // Caches an active provider for one more type that it implements.
     ServiceRef<IService> CacheActive(const ServiceType& type, const ServiceRef<IService>& provider);
     void DormantFailed(const ServiceType& type, const ServiceRef<IService>& provider);
     void ProductFailed(const ServiceType& type);
-    // The next product, from `next` on, of the factories that serve the type; null when none is left.
-    ServiceRef<IService> NextProduct(const ServiceType& type, const std::vector<Factory>& factories, size_t& next) const;
+    // The next product, from `next` on, of the factories that serve the type; null when none is
+    // left.
+    ServiceRef<IService> NextProduct(const ServiceType& type, const std::vector<Factory>& factories,
+                                     size_t& next) const;
     bool IsDormant(const IService& provider) const;
     bool IsInitialising(const IService& provider) const;
     void MarkFailed(const ServiceRef<IService>& provider);

@@ -17,7 +17,9 @@ public:
     static ServiceType Of() {
         ServiceType type(typeid(T), std::string(meta::ShortTypeName(meta::FullTypeName<T>())));
         if constexpr (std::is_base_of_v<IService, T>) {
-            type.implementedBy_ = [](const IService& provider) { return dynamic_cast<const T*>(&provider) != nullptr; };
+            type.implementedBy_ = [](const IService& provider) {
+                return dynamic_cast<const T*>(&provider) != nullptr;
+            };
         }
         return type;
     }
@@ -25,8 +27,12 @@ public:
     std::type_index Type() const { return type_; }
     const std::string& Name() const { return name_; }
     bool IsService() const { return implementedBy_ != nullptr; }
-    bool IsImplementedBy(const IService& provider) const { return implementedBy_ && implementedBy_(provider); }
-    friend bool operator==(const ServiceType& a, const ServiceType& b) { return a.type_ == b.type_; }
+    bool IsImplementedBy(const IService& provider) const {
+        return implementedBy_ && implementedBy_(provider);
+    }
+    friend bool operator==(const ServiceType& a, const ServiceType& b) {
+        return a.type_ == b.type_;
+    }
 
 private:
     ServiceType(std::type_index type, std::string name) : type_(type), name_(std::move(name)) {}

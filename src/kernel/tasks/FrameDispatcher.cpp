@@ -22,11 +22,13 @@ void FrameDispatcher::Send(std::function<void()> action) { action(); }
 void FrameDispatcher::OnCreated() { StartRoutine(Loop()); }
 
 void FrameDispatcher::OnDestroyed() {
-    CoreLogger::LogDebug(LoggerModules::Tasks, [&] { return "dispatcher " + Owner()->Name() + " going down"; });
+    CoreLogger::LogDebug(LoggerModules::Tasks,
+                         [&] { return "dispatcher " + Owner()->Name() + " going down"; });
 }
 
 eng::Routine FrameDispatcher::Loop() {
-    CoreLogger::LogDebug(LoggerModules::Tasks, [&] { return "dispatcher " + Owner()->Name() + " starting up!"; });
+    CoreLogger::LogDebug(LoggerModules::Tasks,
+                         [&] { return "dispatcher " + Owner()->Name() + " starting up!"; });
     for (;;) {
         Pass();
         co_yield eng::NextFrame{};

@@ -8,11 +8,11 @@ namespace kernel {
 
 ParallelTask::ParallelTask(IRoutineFactory* host, std::vector<std::shared_ptr<ITask<>>> tasks) {
     const size_t count = tasks.size();
-    Init(host, EnumerableAction::Create(
-                   [tasks = std::move(tasks), tally = _tally] {
-                       return StartParallelTasks(tasks, tally);
-                   },
-                   static_cast<int>(count), "parallelization of " + std::to_string(count) + " tasks"));
+    Init(
+        host,
+        EnumerableAction::Create(
+            [tasks = std::move(tasks), tally = _tally] { return StartParallelTasks(tasks, tally); },
+            static_cast<int>(count), "parallelization of " + std::to_string(count) + " tasks"));
 }
 
 TaskEnding ParallelTask::WorkEnding() const { return _tally->failure.value_or(TaskEnding::Done); }

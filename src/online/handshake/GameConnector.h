@@ -8,8 +8,8 @@
 #include <string>
 
 #include "kernel/interfaces/IGeneralDialogService.h"
-#include "kernel/services/ServiceRef.h"
 #include "kernel/modules/Module.h"
+#include "kernel/services/ServiceRef.h"
 #include "online/connection/ConnectionHandler.h"
 
 namespace online {

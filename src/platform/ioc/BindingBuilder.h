@@ -88,8 +88,8 @@ private:
 
     template <class V>
     BindingBuilder& SetValue(V* value, std::shared_ptr<void> owner) {
-        static_assert((std::is_base_of_v<K, V> || std::is_same_v<K, V>) &&
-                          ((std::is_base_of_v<More, V> || std::is_same_v<More, V>) && ...),
+        static_assert((std::is_base_of_v<K, V> || std::is_same_v<K, V>)&&(
+                          (std::is_base_of_v<More, V> || std::is_same_v<More, V>)&&...),
                       "the value must be of every key's type");
         binding_->ClearInstance();
         binding_->form_ = BindingForm::Value;
@@ -98,7 +98,8 @@ private:
         binding_->hasInstance_ = value != nullptr;
         if constexpr (std::is_base_of_v<eng::Object, V>) {
             if (value) {
-                std::weak_ptr<const void> token = static_cast<const eng::Object*>(value)->LifeToken();
+                std::weak_ptr<const void> token =
+                    static_cast<const eng::Object*>(value)->LifeToken();
                 binding_->alive_ = [token] { return !token.expired(); };
             }
         }

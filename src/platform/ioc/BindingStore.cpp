@@ -20,7 +20,8 @@ std::optional<std::type_index> BindingStore::Conflict(const Binding& binding) co
 }
 
 void BindingStore::Add(const std::shared_ptr<Binding>& binding) {
-    for (const auto& slot : binding->slots_) bindings_.emplace(Key{slot.key, binding->Name()}, binding);
+    for (const auto& slot : binding->slots_)
+        bindings_.emplace(Key{slot.key, binding->Name()}, binding);
 }
 
 bool BindingStore::Remove(std::type_index key, std::string_view name) {

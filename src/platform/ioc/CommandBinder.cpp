@@ -22,8 +22,9 @@ protected:
             for (const auto& value : payload_->values) {
                 if (value.key != request.key) continue;
                 if (value.owner) return {value.object, value.owner};
-                return {value.object, std::shared_ptr<void>(std::const_pointer_cast<Payload>(payload_),
-                                                            value.object)};
+                return {value.object,
+                        std::shared_ptr<void>(std::const_pointer_cast<Payload>(payload_),
+                                              value.object)};
             }
         }
         return BinderVisitor::Resolve(request);
@@ -51,7 +52,9 @@ void CommandRun::Next() {
         while (next_ < commands_.size()) {
             const CommandType& type = commands_[next_++];
             const meta::TypeInfo* info = injection.Registry().Find(type.type);
-            if (!info) throw InjectionError("command " + injection.TypeName(type.type) + " is not registered");
+            if (!info)
+                throw InjectionError("command " + injection.TypeName(type.type) +
+                                     " is not registered");
             auto owner = info->CreateShared();
             if (!owner) throw InjectionError(info->FullName() + " cannot be made");
             auto* command = static_cast<Command*>(type.asCommand(owner.get()));

@@ -51,7 +51,10 @@ private:
         if constexpr (std::is_pointer_v<V>) {
             values.push_back({typeid(std::remove_cv_t<std::remove_pointer_t<V>>),
                               const_cast<void*>(static_cast<const void*>(item)), nullptr});
-        } else if constexpr (requires { typename V::element_type; item.get(); }) {
+        } else if constexpr (requires {
+                                 typename V::element_type;
+                                 item.get();
+                             }) {
             values.push_back({typeid(typename V::element_type),
                               const_cast<void*>(static_cast<const void*>(item.get())), item});
         } else {

@@ -10,7 +10,8 @@ namespace {
 Context* first = nullptr;
 }  // namespace
 
-Context::Context(meta::Registry& registry) : injection_(*this, registry), commands_(*this, injection_) {
+Context::Context(meta::Registry& registry)
+    : injection_(*this, registry), commands_(*this, injection_) {
     if (!first) {
         first = this;
         return;

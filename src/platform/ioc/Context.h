@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "engine/Ref.h"
-
 #include "meta/Registry.h"
 #include "platform/ioc/CommandBinder.h"
 #include "platform/ioc/InjectionBinder.h"

@@ -36,7 +36,8 @@ Binding* InjectionBinder::GetBinding(std::type_index key, std::string_view name)
 
 void InjectionBinder::AddOwn(const std::shared_ptr<Binding>& binding) {
     if (const auto key = own_.Conflict(*binding)) {
-        throw BinderError("binding conflict: " + KeyText(*key, binding->Name()) + " is bound already");
+        throw BinderError("binding conflict: " + KeyText(*key, binding->Name()) +
+                          " is bound already");
     }
     own_.Add(binding);
 }
@@ -66,7 +67,8 @@ meta::Resolved InjectionBinder::Resolve(const meta::InjectRequest& request) {
     return Instance(*binding, request);
 }
 
-void* InjectionBinder::Adjust(const Binding::Slot& slot, const meta::TypeInfo& type, void* self) const {
+void* InjectionBinder::Adjust(const Binding::Slot& slot, const meta::TypeInfo& type,
+                              void* self) const {
     return slot.cast ? slot.cast(self) : type.CastTo(self, slot.key);
 }
 
@@ -75,7 +77,8 @@ meta::Resolved InjectionBinder::Instance(Binding& binding, const meta::InjectReq
     if (binding.form_ == BindingForm::Value) {
         if (!binding.HasInstance()) {
             if (!request.required) return {};
-            throw InjectionError("the value bound to " + KeyText(request.key, request.name) + " is gone");
+            throw InjectionError("the value bound to " + KeyText(request.key, request.name) +
+                                 " is gone");
         }
         return {slot->object, binding.owner_};
     }
@@ -95,8 +98,10 @@ meta::Resolved InjectionBinder::Instance(Binding& binding, const meta::InjectReq
     return {object, std::move(instance)};
 }
 
-std::shared_ptr<void> InjectionBinder::Make(Binding& binding, const meta::TypeInfo& type, bool singleton) {
-    if (depth_ >= kMaxDepth) throw InjectionError("endless injection cycle through " + type.FullName());
+std::shared_ptr<void> InjectionBinder::Make(Binding& binding, const meta::TypeInfo& type,
+                                            bool singleton) {
+    if (depth_ >= kMaxDepth)
+        throw InjectionError("endless injection cycle through " + type.FullName());
     struct Depth {
         int& depth;
         explicit Depth(int& d) : depth(d) { ++depth; }
@@ -125,7 +130,8 @@ void InjectionBinder::InjectObject(void* self, const meta::TypeInfo& type) {
     InjectObject(self, type, visitor);
 }
 
-void InjectionBinder::InjectObject(void* self, const meta::TypeInfo& type, meta::InjectVisitor& visitor) {
+void InjectionBinder::InjectObject(void* self, const meta::TypeInfo& type,
+                                   meta::InjectVisitor& visitor) {
     type.Inject(self, visitor);
     type.PostConstruct(self);
 }

@@ -2,12 +2,11 @@
 // A value (or just an outcome, Promise<void>) that arrives later. The first Resolve or Reject
 // wins and later ones are ignored; handlers run in the order they were attached, at once when the
 // promise has settled already; a promise may never settle. Copies share one state.
-//   Then(f)      f's result: nothing -> Promise<void>, a value -> Promise<U>, a Promise<U> -> its outcome
-//   Then(f, g)   g(std::exception_ptr) handles a rejection and gives what f would give
-//   Catch(g)     g(std::exception_ptr or const std::exception&); the chain then goes on with no value
-//   Finally(h)   h on either outcome; the outcome passes on
-//   Done(...)    as Then, ending the chain
-//   All(list)    all values in order, or the first rejection
+//   Then(f)      f's result: nothing -> Promise<void>, a value -> Promise<U>, a Promise<U> -> its
+//   outcome Then(f, g)   g(std::exception_ptr) handles a rejection and gives what f would give
+//   Catch(g)     g(std::exception_ptr or const std::exception&); the chain then goes on with no
+//   value Finally(h)   h on either outcome; the outcome passes on Done(...)    as Then, ending the
+//   chain All(list)    all values in order, or the first rejection
 // An exception thrown by a handler rejects the promise that handler feeds. A rejection that no
 // handler ever looked at is logged once, as a warning, when its promise goes.
 #include <exception>
@@ -79,18 +78,16 @@ public:
 
     Promise() : state_(std::make_shared<State>()) {}
 
-    void Resolve(Stored value)
-        requires(!std::is_void_v<T>)
-    {
+    void Resolve(Stored value) requires(!std::is_void_v<T>) {
         Settle(State::Phase::Resolved, std::move(value), nullptr);
     }
-    void Resolve()
-        requires std::is_void_v<T>
-    {
-        Settle(State::Phase::Resolved, Stored{}, nullptr);
+    void Resolve() requires std::is_void_v<T> { Settle(State::Phase::Resolved, Stored{}, nullptr); }
+    void Reject(std::exception_ptr error) {
+        Settle(State::Phase::Rejected, std::nullopt, std::move(error));
     }
-    void Reject(std::exception_ptr error) { Settle(State::Phase::Rejected, std::nullopt, std::move(error)); }
-    void Reject(const std::string& message) { Reject(std::make_exception_ptr(std::runtime_error(message))); }
+    void Reject(const std::string& message) {
+        Reject(std::make_exception_ptr(std::runtime_error(message)));
+    }
 
     bool IsPending() const { return state_->phase == State::Phase::Pending; }
     bool IsResolved() const { return state_->phase == State::Phase::Resolved; }
@@ -114,7 +111,8 @@ public:
                       "the rejection handler gives what the resolve handler gives");
         typename detail::PromiseFor<R>::type next;
         Attach([next, onResolved, onRejected](const State& s) mutable {
-            if (s.phase == State::Phase::Rejected) return Feed(next, [&] { return onRejected(s.error); });
+            if (s.phase == State::Phase::Rejected)
+                return Feed(next, [&] { return onRejected(s.error); });
             Feed(next, [&] { return Call(onResolved, s); });
         });
         return next;
@@ -228,7 +226,8 @@ private:
         }
     }
 
-    void Settle(typename State::Phase phase, std::optional<Stored> value, std::exception_ptr error) {
+    void Settle(typename State::Phase phase, std::optional<Stored> value,
+                std::exception_ptr error) {
         const auto state = state_;  // a handler may drop the last handle to this promise
         if (state->phase != State::Phase::Pending) return;
         state->phase = phase;
@@ -254,8 +253,8 @@ auto Promise<T>::All(const std::vector<Promise>& promises) {
         std::vector<std::optional<Stored>> values;
         std::size_t left;
     };
-    auto gather = std::make_shared<Gather>(Gather{Out{}, std::vector<std::optional<Stored>>(promises.size()),
-                                                  promises.size()});
+    auto gather = std::make_shared<Gather>(
+        Gather{Out{}, std::vector<std::optional<Stored>>(promises.size()), promises.size()});
     auto finish = [gather] {
         if constexpr (std::is_void_v<T>) {
             gather->out.Resolve();

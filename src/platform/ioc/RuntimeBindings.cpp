@@ -16,7 +16,8 @@ const std::string& Text(const meta::Json& entry, const char* key, const std::str
     const auto it = entry.find(key);
     if (it == entry.end() && !fallback.empty()) return fallback;
     if (it == entry.end() || !it->is_string()) {
-        throw BinderError(std::string("binding entry needs a text \"") + key + "\": " + meta::DumpJson(entry));
+        throw BinderError(std::string("binding entry needs a text \"") + key +
+                          "\": " + meta::DumpJson(entry));
     }
     return it->get_ref<const std::string&>();
 }
@@ -25,10 +26,12 @@ Options ReadOptions(const meta::Json& entry) {
     Options options;
     const auto it = entry.find("Options");
     if (it == entry.end() || it->is_null()) return options;
-    if (!it->is_array()) throw BinderError("binding \"Options\" must be a list of texts: " + meta::DumpJson(entry));
+    if (!it->is_array())
+        throw BinderError("binding \"Options\" must be a list of texts: " + meta::DumpJson(entry));
     for (std::size_t i = 0; i < it->size(); ++i) {
         const meta::Json& option = (*it)[i];
-        const std::string word = option.is_string() ? option.get<std::string>() : meta::DumpJson(option);
+        const std::string word =
+            option.is_string() ? option.get<std::string>() : meta::DumpJson(option);
         if (word == "ToSingleton") {
             options.singleton = true;
         } else if (word == "CrossContext") {
@@ -37,7 +40,8 @@ Options ReadOptions(const meta::Json& entry) {
                    !(*it)[i + 1].get_ref<const std::string&>().empty()) {
             options.name = (*it)[++i].get<std::string>();
         } else if (word == "ToName") {
-            throw BinderError("binding option \"ToName\" needs a name after it: " + meta::DumpJson(entry));
+            throw BinderError("binding option \"ToName\" needs a name after it: " +
+                              meta::DumpJson(entry));
         } else {
             throw BinderError("unknown binding option \"" + word + "\": " + meta::DumpJson(entry));
         }
@@ -50,17 +54,20 @@ Options ReadOptions(const meta::Json& entry) {
 void InjectionBinder::ConsumeBindings(std::string_view jsonText) {
     meta::Json entries;
     std::string error;
-    if (!meta::ParseJson(jsonText, entries, &error)) throw BinderError("runtime bindings: " + error);
+    if (!meta::ParseJson(jsonText, entries, &error))
+        throw BinderError("runtime bindings: " + error);
     ConsumeBindingList(entries);
 }
 
 void InjectionBinder::ConsumeBindingList(const meta::Json& entries) {
-    if (!entries.is_array()) throw BinderError("runtime bindings must be a list: " + meta::DumpJson(entries));
+    if (!entries.is_array())
+        throw BinderError("runtime bindings must be a list: " + meta::DumpJson(entries));
     for (const meta::Json& entry : entries) ConsumeEntry(entry);
 }
 
 void InjectionBinder::ConsumeEntry(const meta::Json& entry) {
-    if (!entry.is_object()) throw BinderError("binding entry is not an object: " + meta::DumpJson(entry));
+    if (!entry.is_object())
+        throw BinderError("binding entry is not an object: " + meta::DumpJson(entry));
     const std::string& bindName = Text(entry, "Bind", {});
     const std::string& toName = Text(entry, "To", bindName);
     const Options options = ReadOptions(entry);

@@ -47,7 +47,8 @@ public:
 
     template <class O, class M>
     void RemoveListener(O* owner, M method) {
-        RemoveWhere([&](const Entry& e) { return e.owner == owner && e.method == MethodId::Of(method); });
+        RemoveWhere(
+            [&](const Entry& e) { return e.owner == owner && e.method == MethodId::Of(method); });
     }
     void RemoveListeners(const void* owner) {
         RemoveWhere([&](const Entry& e) { return owner && e.owner == owner; });

@@ -9,9 +9,9 @@
 #include "engine/Ref.h"
 #include "kernel/interfaces/IPublisherServices.h"
 #include "kernel/interfaces/ISceneManager.h"
+#include "kernel/services/ServiceRef.h"
 #include "kernel/signals/KernelSignals.h"
 #include "kernel/tasks/Event.h"
-#include "kernel/services/ServiceRef.h"
 #include "presentation/PresentationSignals.h"
 
 namespace kernel {

@@ -1,6 +1,7 @@
 #pragma once
-// The plug-in layer's report-only facades: crash breadcrumbs, install attribution and the native pop-up manager. Off Android, or without the native service, they
-// do nothing and their queries answer false.
+// The plug-in layer's report-only facades: crash breadcrumbs, install attribution and the native
+// pop-up manager. Off Android, or without the native service, they do nothing and their queries
+// answer false.
 #include <cstdint>
 #include <map>
 #include <string>

@@ -122,18 +122,21 @@ void YoxaEventSystem::OfferSyncDelegate() {
         const std::string method = text(args, 0);
         const std::string message = text(args, 1);
         eng::Console::Log("EngineSyncDelegate::sendSyncMessage - " + method + " - " + message);
-        if (YoxaEventSystem* hub = self.Get(); hub && !method.empty()) hub->Deliver(method, message);
+        if (YoxaEventSystem* hub = self.Get(); hub && !method.empty())
+            hub->Deliver(method, message);
         return native::Value{};
     });
     syncDelegate_->Define("sendSyncMessageWithReturn", [self, text](const native::Args& args) {
         const std::string method = text(args, 0);
         if (method.empty()) {
-            eng::Console::Log("EngineSyncDelegate::sendSyncMessageWithReturn - methodName is null.");
+            eng::Console::Log(
+                "EngineSyncDelegate::sendSyncMessageWithReturn - methodName is null.");
             return native::Value{};
         }
         YoxaEventSystem* hub = self.Get();
         if (!hub || method != "OnGetSceneName") {
-            eng::Console::Log("EngineSyncDelegate::sendSyncMessageWithReturn - method info is null.");
+            eng::Console::Log(
+                "EngineSyncDelegate::sendSyncMessageWithReturn - method info is null.");
             return native::Value{};
         }
         std::optional<std::string> answer;
@@ -284,8 +287,7 @@ void YoxaEventSystem::OnRequestEngagementComplete(const std::string& message) {
         return;
     }
     std::optional<nlohmann::json> parameters;
-    if (const auto found = object->find("parameters");
-        found != object->end() && found->is_object())
+    if (const auto found = object->find("parameters"); found != object->end() && found->is_object())
         parameters = *found;
     OnRequestEngagementCompleteEvent.Raise(TextField(*object, "decisionPoint").value_or(""),
                                            std::move(parameters));
@@ -546,8 +548,6 @@ void YoxaEventSystem::Tick() {
     if (touchesBlocked && (levelLoaded_ || CamerasChanged())) BlockTouches();
 }
 
-void YoxaEventSystem::OnLevelLoaded(int) {
-    levelLoaded_ = true;
-}
+void YoxaEventSystem::OnLevelLoaded(int) { levelLoaded_ = true; }
 
 }  // namespace publishing

@@ -8,7 +8,8 @@ namespace publishing {
 bool YoxaVersionsMgr::IsPackageExist(std::string name) {
     const auto cut = name.find(".enginepackage");
     if (cut != std::string::npos && cut > 0) name.resize(cut);
-    return YoxaUtils::ReadStreamingAssetsFile("yoxa/versions/" + name + ".enginepackage.version.txt")
+    return YoxaUtils::ReadStreamingAssetsFile("yoxa/versions/" + name +
+                                              ".enginepackage.version.txt")
         .has_value();
 }
 

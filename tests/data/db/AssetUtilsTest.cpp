@@ -3,8 +3,8 @@
 
 #include <fstream>
 
-#include "data/db/GameDbFixture.h"
 #include "data/db/AssetUtils.h"
+#include "data/db/GameDbFixture.h"
 #include "engine/test/ConsoleCapture.h"
 #include "engine/test/TestEngine.h"
 #include "support/StandInGameServer.h"

@@ -1,10 +1,9 @@
-#include "data/db/GameDbInitializer.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
 
 #include "data/db/GameDbFixture.h"
+#include "data/db/GameDbInitializer.h"
 #include "engine/test/ConsoleCapture.h"
 #include "engine/test/TestEngine.h"
 #include "kernel/app/GameApplication.h"
@@ -37,7 +36,8 @@ TEST(GameDbInitializer, OpensTheDatabaseWithTheSwitchesOfItsDocument) {
             eng::test::TestEngine engine(files.content, files.persistent);
             eng::SceneObject* root = eng::SceneObject::Create("kernel");
             auto* host = root->AddComponent<kernel::TaskFactory>();
-            auto* module = eng::SceneObject::Create("db", root)->AddComponent<data::GameDbInitializer>();
+            auto* module =
+                eng::SceneObject::Create("db", root)->AddComponent<data::GameDbInitializer>();
             kernel::ServiceResolver resolver(*host, 0);
             kernel::ModuleContainer container(*host, resolver, *root);
             container.Init(0, 0);

@@ -151,8 +151,10 @@ TEST_F(GameDbOps, LoadConfigSkipsARowThatDoesNotReadAndLoadsTheRest) {
     Sql(fx.Local(),
         "INSERT INTO text_config VALUES ('a', '{\"id\":\"a\"}'), ('broken', '{\"id\":'), "
         "('huge', '{\"id\":\"huge\",\"text\":1e999}'), ('null', 'null'), "
-        "('unknown', '{\"colour\":1}'), ('deep', '{\"id\":\"deep\",\"text\":" + deep + "}'), "
-        "('c', '{\"id\":\"c\"}')");
+        "('unknown', '{\"colour\":1}'), ('deep', '{\"id\":\"deep\",\"text\":" +
+            deep +
+            "}'), "
+            "('c', '{\"id\":\"c\"}')");
     const auto texts = db->LoadConfig<TextRecord>();
     ASSERT_EQ(texts.size(), 2u);
     EXPECT_EQ(texts[1].id, "c");
@@ -315,21 +317,20 @@ TEST_F(GameDbOps, PrintExceptionWritesSixLinesAboutTheFailure) {
     EXPECT_TRUE(lines[0].starts_with("Caught exception: std::")) << lines[0];
     EXPECT_NE(lines[0].find("runtime_error"), std::string::npos) << lines[0];
     lines[0] = "Caught exception: (nested runtime_error)";
-    EXPECT_EQ(lines,
-              (std::vector<std::string>{
-                  "Caught exception: (nested runtime_error)",
-                  "Message: saving the state failed",
-                  "InnerException: data::SqlError: database is locked",
-                  "Source: ",
-                  "Data: ",
-                  "StackTrace: ",
-                  "Caught exception: data::SqlError",
-                  "Message: constraint failed",
-                  "InnerException: ",
-                  "Source: SQLite",
-                  "Data: code=19",
-                  "StackTrace: ",
-              }));
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "Caught exception: (nested runtime_error)",
+                         "Message: saving the state failed",
+                         "InnerException: data::SqlError: database is locked",
+                         "Source: ",
+                         "Data: ",
+                         "StackTrace: ",
+                         "Caught exception: data::SqlError",
+                         "Message: constraint failed",
+                         "InnerException: ",
+                         "Source: SQLite",
+                         "Data: code=19",
+                         "StackTrace: ",
+                     }));
 }
 
 // Sync bookkeeping
@@ -426,8 +427,10 @@ TEST_F(GameDbOps, AStatementThatKeepsFailingIsTriedThreeTimesAndReportsFailure) 
 // Maintenance
 
 TEST_F(GameDbOps, MaintenanceNeedsAContentTool) {
-    EXPECT_THROW(static_cast<void>(db->DeleteConfig("text_config", "a")), foundation::AssertionFailed);
-    EXPECT_THROW(static_cast<void>(db->DeleteAllConfigs("text_config")), foundation::AssertionFailed);
+    EXPECT_THROW(static_cast<void>(db->DeleteConfig("text_config", "a")),
+                 foundation::AssertionFailed);
+    EXPECT_THROW(static_cast<void>(db->DeleteAllConfigs("text_config")),
+                 foundation::AssertionFailed);
     EXPECT_THROW(db->IncrementLocalDBVersion(), foundation::AssertionFailed);
     EXPECT_THROW(static_cast<void>(db->InitLocalDB()), foundation::AssertionFailed);
     for (const char* text : {"DeleteConfig can only be used in Engine Editor",

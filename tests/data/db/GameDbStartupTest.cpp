@@ -198,7 +198,6 @@ TEST(GameDbStartup, AFailingCarryLeavesTheLocalFileAsItWas) {
     EXPECT_EQ(db->LoadState<SettingsRecord>()->name, "played");
 }
 
-
 // Overwrites the first page of `table`'s rows with junk; the rest of the file still reads.
 void DamageTable(const std::filesystem::path& file, const std::string& table) {
     const int pageSize = std::stoi(SqlText(file, "PRAGMA page_size"));

@@ -4,9 +4,9 @@
 #include <sqlite3.h>
 
 #include "data/db/DeniedRead.h"
-#include "data/models/ModelFixture.h"
 #include "data/models/ConfigModel.h"
 #include "data/models/GeneralParameterConfigModel.h"
+#include "data/models/ModelFixture.h"
 #include "data/models/SharedStateModel.h"
 #include "data/models/StateModel.h"
 #include "foundation/log/Debugger.h"
@@ -244,8 +244,8 @@ TEST_F(ModelBasesTest, AModelWhoseFirstReadFailedWritesNothingOverThePlayersRow)
         int later;  // stored after two more changes without the fault
     };
     const Case cases[] = {
-        {"the read fails again: the row is kept", R"({"level":7})", true, false,
-         R"({"level":7}|0)", 2, "the stored record could not be read, so it is kept as it is", 8},
+        {"the read fails again: the row is kept", R"({"level":7})", true, false, R"({"level":7}|0)",
+         2, "the stored record could not be read, so it is kept as it is", 8},
         {"the read works now: the player's record comes in, the change made on the defaults is "
          "dropped",
          R"({"level":7})", false, false, R"({"level":7}|0)", 7,

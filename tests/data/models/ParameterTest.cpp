@@ -3,10 +3,10 @@
 
 #include <functional>
 
-#include "data/models/ModelFixture.h"
 #include "data/models/GeneralParameterConfigModel.h"
 #include "data/models/GenericPropertyListExtensions.h"
 #include "data/models/InvariantParse.h"
+#include "data/models/ModelFixture.h"
 #include "foundation/test/LogCapture.h"
 
 namespace {

@@ -1,8 +1,8 @@
 // The player's settings over the shipped "settingsState" row.
 #include <gtest/gtest.h>
 
-#include "data/models/ModelFixture.h"
 #include "data/models/GenericPropertyListExtensions.h"
+#include "data/models/ModelFixture.h"
 #include "data/models/SettingsStateModel.h"
 
 namespace {

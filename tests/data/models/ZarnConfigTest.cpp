@@ -21,9 +21,11 @@ TEST_F(ZarnConfigTest, TheShippedBindingsRowNamesThePublishingProviders) {
     for (const auto& binding : bindings) {
         EXPECT_EQ(binding.Bind.rfind("kernel::I", 0), 0u) << binding.ToString();
         EXPECT_EQ(binding.To.rfind("publishing::", 0), 0u) << binding.ToString();
-        EXPECT_EQ(binding.Options, (std::vector<std::string>{"ToSingleton", "CrossContext"})) << binding.ToString();
+        EXPECT_EQ(binding.Options, (std::vector<std::string>{"ToSingleton", "CrossContext"}))
+            << binding.ToString();
     }
-    EXPECT_TRUE(console.Contains("LOAD CONFIG (ZARNConfigModel) got 1 configs:\nZarnConfigData: Bindings:[{ Bind:"));
+    EXPECT_TRUE(console.Contains(
+        "LOAD CONFIG (ZARNConfigModel) got 1 configs:\nZarnConfigData: Bindings:[{ Bind:"));
 }
 
 TEST_F(ZarnConfigTest, TheBindingsRowParsesIntoBindingData) {

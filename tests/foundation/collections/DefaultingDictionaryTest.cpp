@@ -26,9 +26,9 @@ TEST(Dictionary, EnumeratesInFirstInsertionOrderReusingTheLastRemovedPlace) {
     d.Set("a", 10);  // replacing keeps the place
     d.Remove("a");
     d.Remove("c");
-    d.Set("e", 5);   // last removed (c's place) first
-    d.Set("f", 6);   // then a's place
-    d.Set("g", 7);   // then the end
+    d.Set("e", 5);  // last removed (c's place) first
+    d.Set("f", 6);  // then a's place
+    d.Set("g", 7);  // then the end
     EXPECT_EQ(KeysOf(d), (std::vector<std::string>{"f", "d", "e", "g"}));
 
     d.Clear();

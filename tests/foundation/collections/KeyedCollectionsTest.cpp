@@ -24,7 +24,8 @@ TEST(KeyedCollections, FillingDictionariesCallTheirFactoryOncePerKey) {
     };
     AutoDictionary<std::string, std::shared_ptr<std::string>> autoDictionary(make);
     CachedMapper<std::string, std::shared_ptr<std::string>> cached(make);
-    for (auto* d : std::vector<Dictionary<std::string, std::shared_ptr<std::string>>*>{&autoDictionary, &cached}) {
+    for (auto* d : std::vector<Dictionary<std::string, std::shared_ptr<std::string>>*>{
+             &autoDictionary, &cached}) {
         calls = 0;
         auto& filling = static_cast<AutoDictionary<std::string, std::shared_ptr<std::string>>&>(*d);
         const auto first = filling.Item("k");
@@ -42,7 +43,8 @@ TEST(KeyedCollections, FillingDictionariesCallTheirFactoryOncePerKey) {
     ++counts.Item("a");
     EXPECT_EQ(counts.Item("a"), 2);
 
-    AutoDictionary<std::string, int> failing([](const std::string&) -> int { throw std::runtime_error("x"); });
+    AutoDictionary<std::string, int> failing(
+        [](const std::string&) -> int { throw std::runtime_error("x"); });
     EXPECT_THROW(failing.Item("k"), std::runtime_error);
     EXPECT_EQ(failing.Count(), 0u);
 }
@@ -106,8 +108,8 @@ TEST(WeakDelegateEvent, CallsLiveCallbacksInOrderAndForgetsDeadOnes) {
     event.Add(b);
     event.Add(c);
     event.Add(a);
-    b.reset();                                       // the subscriber went away
-    event.Remove(std::make_shared<Callback>(*c));    // an equal copy is not the same callback
+    b.reset();                                     // the subscriber went away
+    event.Remove(std::make_shared<Callback>(*c));  // an equal copy is not the same callback
     event.Invoke(7);
     EXPECT_EQ(calls, (std::vector<std::string>{"a7", "c7", "a7"}));
     EXPECT_EQ(event.Count(), 3u);

@@ -39,7 +39,8 @@ TEST(OrderedEnumerable, ChainsKeysAndKeepsTiesInSourceOrder) {
     EXPECT_EQ(Names(byGroup), (std::vector<std::string>{"b", "d", "e", "a", "c"}));
     const auto thenScoreDown = OrderedEnumerable<Entry>::ThenByDescending(byGroup, &Entry::score);
     EXPECT_EQ(Names(thenScoreDown), (std::vector<std::string>{"e", "b", "d", "c", "a"}));
-    const auto thenName = OrderedEnumerable<Entry>::ThenBy(thenScoreDown, [](const Entry& e) { return e.name; });
+    const auto thenName =
+        OrderedEnumerable<Entry>::ThenBy(thenScoreDown, [](const Entry& e) { return e.name; });
     EXPECT_EQ(Names(OrderedEnumerable<Entry>::OrderByDescending(source, &Entry::score)),
               (std::vector<std::string>{"c", "e", "b", "d", "a"}));
 

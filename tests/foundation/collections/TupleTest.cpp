@@ -28,9 +28,11 @@ TEST(Tuple, EqualsHashesAndPrintsByItems) {
     const int c12 = 1 * 33 ^ 2, c34 = 3 * 33 ^ 4, c56 = 5 * 33 ^ 6;
     EXPECT_EQ(Tuple<>::Create(1, 2, 3, 4).GetHashCode(), c12 * 33 ^ c34);
     EXPECT_EQ(Tuple<>::Create(1, 2, 3, 4, 5).GetHashCode(), (c12 * 33 ^ c34) * 33 ^ 5);
-    EXPECT_EQ(Tuple<>::Create(1, 2, 3, 4, 5, 6, 7).GetHashCode(), (c12 * 33 ^ c34) * 33 ^ (c56 * 33 ^ 7));
+    EXPECT_EQ(Tuple<>::Create(1, 2, 3, 4, 5, 6, 7).GetHashCode(),
+              (c12 * 33 ^ c34) * 33 ^ (c56 * 33 ^ 7));
     const int c78 = 7 * 33 ^ 8;  // the rest (8) hashes as its one item
-    EXPECT_EQ(Tuple<>::Create(1, 2, 3, 4, 5, 6, 7, 8).GetHashCode(), (c12 * 33 ^ c34) * 33 ^ (c56 * 33 ^ c78));
+    EXPECT_EQ(Tuple<>::Create(1, 2, 3, 4, 5, 6, 7, 8).GetHashCode(),
+              (c12 * 33 ^ c34) * 33 ^ (c56 * 33 ^ c78));
 }
 
 TEST(Tuple, AbsentItemsAreEqualHashAsZeroAndPrintAsNothing) {

@@ -48,7 +48,8 @@ TEST(CollectionExtensions, ArrayStringForms) {
     const std::vector<double> numbers = {0.5, 2.0};
     const std::vector<Note> notes = {{"x"}, {"y"}};
     EXPECT_EQ(ICollectionExtensions::ArrayString(std::vector<bool>{true, false}), "[True,False]");
-    EXPECT_EQ(ICollectionExtensions::ArrayString(static_cast<const std::vector<int>*>(nullptr)), "null");
+    EXPECT_EQ(ICollectionExtensions::ArrayString(static_cast<const std::vector<int>*>(nullptr)),
+              "null");
     EXPECT_EQ(ICollectionExtensions::ArrayString(none), "[]");
     EXPECT_EQ(ICollectionExtensions::ArrayString(texts), "[a,b]");
     EXPECT_EQ(ICollectionExtensions::ArrayString(&texts), "[a,b]");
@@ -70,7 +71,8 @@ TEST(CollectionExtensions, SelectOfTypeAndClone) {
     Dog dog;
     const std::vector<Animal*> animals = {&cat, nullptr, &dog, &cat};
     EXPECT_EQ(ICollectionExtensions::OfType<Cat>(animals), (std::vector<Cat*>{&cat, &cat}));
-    const std::vector<std::shared_ptr<Animal>> shared = {std::make_shared<Dog>(), std::make_shared<Cat>()};
+    const std::vector<std::shared_ptr<Animal>> shared = {std::make_shared<Dog>(),
+                                                         std::make_shared<Cat>()};
     EXPECT_EQ(ICollectionExtensions::OfType<Dog>(shared).size(), 1u);
 
     const std::vector<Note> notes = {{"a"}, {"b"}};
@@ -78,7 +80,8 @@ TEST(CollectionExtensions, SelectOfTypeAndClone) {
     ASSERT_EQ(copies.size(), 2u);
     EXPECT_EQ(copies[1].text, "b");
     EXPECT_EQ(copies[1].copies, 1);  // made by Clone(), not by copying
-    const std::vector<std::shared_ptr<Note>> pointers = {std::make_shared<Note>(Note{"p"}), nullptr};
+    const std::vector<std::shared_ptr<Note>> pointers = {std::make_shared<Note>(Note{"p"}),
+                                                         nullptr};
     EXPECT_THROW(ICollectionExtensions::Clone(pointers), std::invalid_argument);
 }
 
@@ -95,9 +98,10 @@ TEST(EnumerableExtensions, FoldsSearchesAndEmptyAnswers) {
     const std::vector<std::string> words = {"ab", "abcd", "a"};
     EXPECT_EQ(EnumerableExtensions::Sum(words, [](const std::string& w) { return w.size(); }), 7);
     EXPECT_EQ(EnumerableExtensions::Max(words, [](const std::string& w) { return w.size(); }), 4);
-    EXPECT_EQ(EnumerableExtensions::Aggregate(words, std::string(">"),
-                                              [](std::string acc, const std::string& w) { return acc + w; }),
-              ">ababcda");
+    EXPECT_EQ(
+        EnumerableExtensions::Aggregate(
+            words, std::string(">"), [](std::string acc, const std::string& w) { return acc + w; }),
+        ">ababcda");
 
     int asked = 0;
     const auto isThird = [&](int n) { return ++asked, n == 30; };
@@ -110,8 +114,9 @@ TEST(EnumerableExtensions, FoldsSearchesAndEmptyAnswers) {
     EXPECT_EQ(seen, (std::vector<int>{3, 1, 2}));
 
     const std::vector<std::string> fruit = {"apple", "avocado", "banana"};
-    EXPECT_EQ(EnumerableExtensions::SelectDistinct(fruit, [](const std::string& w) { return w[0]; }),
-              (std::vector<std::string>{"apple", "banana"}));
+    EXPECT_EQ(
+        EnumerableExtensions::SelectDistinct(fruit, [](const std::string& w) { return w[0]; }),
+        (std::vector<std::string>{"apple", "banana"}));
 }
 
 TEST(EnumerableExtensions, CalculateHashIsStableAndWraps) {
@@ -164,7 +169,8 @@ TEST(ListExtensions, RandomItemFromTheEngineGenerator) {
     std::vector<std::string> first;
     for (int i = 0; i < 20; ++i) first.push_back(IListExtensions::GetRandomItem(clips));
     eng::Random::Seed(7);
-    for (int i = 0; i < 20; ++i) EXPECT_EQ(IListExtensions::GetRandomItem(clips), first[static_cast<size_t>(i)]);
+    for (int i = 0; i < 20; ++i)
+        EXPECT_EQ(IListExtensions::GetRandomItem(clips), first[static_cast<size_t>(i)]);
     EXPECT_NE(std::count(first.begin(), first.end(), first[0]), 20);
 
     const std::vector<int> none;
@@ -179,7 +185,8 @@ TEST(EnumerableExtensions, ToDefaultingDictionaryLaterElementWins) {
     EXPECT_EQ(byLetter.Item('b'), "bat");
     EXPECT_EQ(byLetter.Item('z'), "");
     const auto lengths = EnumerableExtensions::ToDefaultingDictionary(
-        words, firstLetter, [](const std::string& w) { return static_cast<int>(w.size()) * 10; }, -1);
+        words, firstLetter, [](const std::string& w) { return static_cast<int>(w.size()) * 10; },
+        -1);
     EXPECT_EQ(lengths.Item('a'), 30);
     EXPECT_EQ(lengths.Item('q'), -1);
     EXPECT_EQ(lengths.Count(), 3u);

@@ -41,9 +41,12 @@ TEST(ObjectExtensions, TellsNumbersFromOtherValues) {
     EXPECT_FALSE(IsNumber(std::optional<int>()));
     EXPECT_FALSE(IsNumber(std::optional<bool>(true)));
 
-    for (const auto& [value, number] : {std::pair<std::any, bool>{std::any(3), true}, {std::any(2.5f), true},
-                                        {std::any(uint64_t{1}), true}, {std::any(true), false},
-                                        {std::any('x'), false}, {std::any(std::string("1")), false},
+    for (const auto& [value, number] : {std::pair<std::any, bool>{std::any(3), true},
+                                        {std::any(2.5f), true},
+                                        {std::any(uint64_t{1}), true},
+                                        {std::any(true), false},
+                                        {std::any('x'), false},
+                                        {std::any(std::string("1")), false},
                                         {std::any(), false}}) {
         EXPECT_EQ(IsNumber(value), number) << value.type().name();
     }

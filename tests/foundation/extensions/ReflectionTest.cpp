@@ -79,7 +79,8 @@ TEST_F(ReflectionUtilsTest, FindTypesGivesEachModulesFirstTypeOfTheName) {
 
 TEST_F(ReflectionUtilsTest, CreateBuildsTheFirstBuildableTypeOfTheName) {
     // alpha's Bolt needs an argument, so beta's is made.
-    const auto bolt = std::static_pointer_cast<beta::Bolt>(ReflectionUtils::Create("Bolt", registry));
+    const auto bolt =
+        std::static_pointer_cast<beta::Bolt>(ReflectionUtils::Create("Bolt", registry));
     ASSERT_NE(bolt, nullptr);
     EXPECT_EQ(bolt->origin, "beta");
 

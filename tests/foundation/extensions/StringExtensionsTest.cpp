@@ -17,14 +17,26 @@ TEST(StringExtensions, KiloFormatTiers) {
         int32_t n;
         const char* text;
     } cases[] = {
-        {999, "999"},        {-5000, "-5000"},     {0, "0"},
+        {999, "999"},
+        {-5000, "-5000"},
+        {0, "0"},
         {std::numeric_limits<int32_t>::min(), "-2147483648"},
-        {1000, "1.000K"},    {1500, "1.500K"},     {9999, "9.999K"},
-        {10000, "10.0K"},    {12345, "12.3K"},     {999949, "999.9K"},
+        {1000, "1.000K"},
+        {1500, "1.500K"},
+        {9999, "9.999K"},
+        {10000, "10.0K"},
+        {12345, "12.3K"},
+        {999949, "999.9K"},
         // The tier goes by the number itself; rounding may carry the quotient to four digits.
-        {999950, "1000.0K"}, {999999, "1000.0K"},  {1000000, "1.000M"},
-        {1234567, "1.235M"}, {9999499, "9.999M"},  {9999999, "10.000M"},
-        {10000000, "10.0M"}, {999999999, "1000.0M"}, {1000000000, "1.000G"},
+        {999950, "1000.0K"},
+        {999999, "1000.0K"},
+        {1000000, "1.000M"},
+        {1234567, "1.235M"},
+        {9999499, "9.999M"},
+        {9999999, "10.000M"},
+        {10000000, "10.0M"},
+        {999999999, "1000.0M"},
+        {1000000000, "1.000G"},
         {std::numeric_limits<int32_t>::max(), "2.147G"},
     };
     for (const auto& c : cases) EXPECT_EQ(KiloFormat(c.n), c.text) << c.n;
@@ -63,8 +75,10 @@ TEST(StringExtensions, ByteArraysAndTitleCase) {
     // One question mark per character outside 7-bit ASCII, and per malformed byte.
     EXPECT_EQ(ToByteArray("\xC3\xA9t\xE2\x82\xAC\xFF"), (std::vector<uint8_t>{63, 't', 63, 63}));
     // An overlong form and an encoded surrogate are malformed, byte by byte.
-    EXPECT_EQ(ToByteArray("\xC0\xAF|\xED\xA0\x80"), (std::vector<uint8_t>{63, 63, '|', 63, 63, 63}));
-    EXPECT_EQ(ToByteArray("\xC3\xA9", foundation::TextEncoding::Utf8), (std::vector<uint8_t>{0xC3, 0xA9}));
+    EXPECT_EQ(ToByteArray("\xC0\xAF|\xED\xA0\x80"),
+              (std::vector<uint8_t>{63, 63, '|', 63, 63, 63}));
+    EXPECT_EQ(ToByteArray("\xC3\xA9", foundation::TextEncoding::Utf8),
+              (std::vector<uint8_t>{0xC3, 0xA9}));
 
     const struct {
         const char* in;

@@ -30,7 +30,8 @@ struct Expected {
 
 std::vector<Expected> Seen(const LogCapture& capture) {
     std::vector<Expected> seen;
-    for (const auto& line : capture.Lines()) seen.push_back({line.severity, line.module, line.message});
+    for (const auto& line : capture.Lines())
+        seen.push_back({line.severity, line.module, line.message});
     return seen;
 }
 
@@ -38,7 +39,9 @@ bool operator==(const Expected& a, const Expected& b) {
     return a.severity == b.severity && a.module == b.module && a.message == b.message;
 }
 
-void PrintTo(const Expected& e, std::ostream* os) { *os << e.severity << " " << e.module << ":" << e.message; }
+void PrintTo(const Expected& e, std::ostream* os) {
+    *os << e.severity << " " << e.module << ":" << e.message;
+}
 
 TEST(CoreLogger, GatesLinesBySwitchThresholdAndRouting) {
     struct Case {
@@ -56,7 +59,9 @@ TEST(CoreLogger, GatesLinesBySwitchThresholdAndRouting) {
              CoreLogger::LogError("e");
              CoreLogger::LogCritical("c");
          },
-         {{Sev::Notice, "Default", "n"}, {Sev::Warning, "Default", "w"}, {Sev::Error, "Default", "e"},
+         {{Sev::Notice, "Default", "n"},
+          {Sev::Warning, "Default", "w"},
+          {Sev::Error, "Default", "e"},
           {Sev::Critical, "Default", "c"}}},
         {"with the switch on, info passes up to threshold 200 and debug up to 300",
          [] {
@@ -115,7 +120,9 @@ TEST(CoreLogger, GatesLinesBySwitchThresholdAndRouting) {
              CoreLogger::LogDebug(text("default"));
              EXPECT_EQ(made, 3);
          },
-         {{Sev::Error, "Lazy", "by index"}, {Sev::Critical, "Lazy", "by name"}, {Sev::Debug, "Default", "default"}}},
+         {{Sev::Error, "Lazy", "by index"},
+          {Sev::Critical, "Lazy", "by name"},
+          {Sev::Debug, "Default", "default"}}},
         {"Log by value routes coarsely: 700 is an Error line, 400 a Debug line, 550 a Warning line",
          [] {
              CoreLogger::Log(700, "Routed", "seven hundred");
@@ -124,7 +131,8 @@ TEST(CoreLogger, GatesLinesBySwitchThresholdAndRouting) {
              CoreLogger::SetEnabled(true);
              CoreLogger::Log(100, "Routed", "one hundred");
          },
-         {{Sev::Error, "Routed", "seven hundred"}, {Sev::Warning, "Default", "five fifty"},
+         {{Sev::Error, "Routed", "seven hundred"},
+          {Sev::Warning, "Default", "five fifty"},
           {Sev::Debug, "Routed", "one hundred"}}},
         {"an exception is written as an Error line of its module",
          [] { CoreLogger::Log("Thrower", std::runtime_error("it broke")); },
@@ -154,8 +162,10 @@ TEST(CoreLogger, GatesLinesBySwitchThresholdAndRouting) {
              EXPECT_EQ(CoreLogger::GetThreshold("AlsoTooMany"), 0);
              EXPECT_EQ(CoreLogger::ModuleCount(), CoreLogger::MaxModules);
          },
-         {{Sev::Warning, "Logger", "unable to register module OneTooMany - too many modules already!"},
-          {Sev::Warning, "Logger", "unable to register module AlsoTooMany - too many modules already!"}}},
+         {{Sev::Warning, "Logger",
+           "unable to register module OneTooMany - too many modules already!"},
+          {Sev::Warning, "Logger",
+           "unable to register module AlsoTooMany - too many modules already!"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -196,7 +206,8 @@ TEST(CoreLogger, RegistrationAnnouncesItselfAsADebugLineOfLogger) {
     ASSERT_EQ(capture.Lines().size(), 1u);
     EXPECT_EQ(capture.Lines()[0].severity, Sev::Debug);
     EXPECT_EQ(capture.Lines()[0].module, "Logger");
-    EXPECT_EQ(capture.Lines()[0].message, "module Announced registered as " + std::to_string(index));
+    EXPECT_EQ(capture.Lines()[0].message,
+              "module Announced registered as " + std::to_string(index));
 }
 
 TEST(CoreLogger, ModulesWalkInIndexOrderAndSeeModulesAddedDuringTheWalk) {
@@ -215,8 +226,8 @@ TEST(CoreLogger, ModulesWalkInIndexOrderAndSeeModulesAddedDuringTheWalk) {
 
 TEST(CoreLogger, ParsesSeverityNamesExactly) {
     const std::pair<const char*, int> cases[] = {
-        {"Trace", 100}, {"Info", 200},    {"Debug", 300}, {"Notice", 400}, {"Warning", 500},
-        {"Error", 600}, {"Critical", 700}, {"warning", 100}, {"", 100},     {"Warning ", 100},
+        {"Trace", 100}, {"Info", 200},     {"Debug", 300},   {"Notice", 400}, {"Warning", 500},
+        {"Error", 600}, {"Critical", 700}, {"warning", 100}, {"", 100},       {"Warning ", 100},
     };
     for (const auto& [text, value] : cases) EXPECT_EQ(Sev::ParseSeverity(text), value) << text;
 }
@@ -266,7 +277,8 @@ TEST(EngineLoggerProvider, WritesTheConsoleLineWithTimeLevelGapModuleAndMessage)
     CoreLogger::LogNotice("GameApplication", "fyi");
     ASSERT_EQ(console.Entries().size(), 3u);
     EXPECT_EQ(console.Entries()[0].kind, eng::LogKind::Warning);
-    EXPECT_EQ(console.Entries()[0].text, "2.5:Warning:                  GameApplication:careful\n<b>x</b>");
+    EXPECT_EQ(console.Entries()[0].text,
+              "2.5:Warning:                  GameApplication:careful\n<b>x</b>");
     EXPECT_EQ(console.Entries()[1].kind, eng::LogKind::Error);
     EXPECT_EQ(console.Entries()[1].text, "2.5:Critical:                  GameApplication:gone");
     EXPECT_EQ(console.Entries()[2].kind, eng::LogKind::Log);
@@ -286,9 +298,12 @@ TEST(LoggerModules, RegistersTheSixStandardModulesInOrder) {
     foundation::LoggerModules::Register();
     using M = foundation::LoggerModules;
     const std::pair<int, const char*> modules[] = {
-        {M::SceneManager, "SceneManager"}, {M::SocialServices, "SocialServices"},
-        {M::AssetManager, "AssetManager"}, {M::GameApplication, "GameApplication"},
-        {M::Tasks, "Tasks"},               {M::InputSystem, "InputSystem"},
+        {M::SceneManager, "SceneManager"},
+        {M::SocialServices, "SocialServices"},
+        {M::AssetManager, "AssetManager"},
+        {M::GameApplication, "GameApplication"},
+        {M::Tasks, "Tasks"},
+        {M::InputSystem, "InputSystem"},
     };
     for (int i = 0; i < 6; ++i) {
         EXPECT_EQ(modules[i].first, modules[0].first + i);
@@ -299,7 +314,8 @@ TEST(LoggerModules, RegistersTheSixStandardModulesInOrder) {
 
 TEST(StringLoggingExtensions, WrapsTextInNestingMarkup) {
     namespace sle = foundation::StringLoggingExtensions;
-    EXPECT_EQ(sle::Bold(sle::Colored("[Svc]", foundation::Colors::green)), "<b><color=green>[Svc]</color></b>");
+    EXPECT_EQ(sle::Bold(sle::Colored("[Svc]", foundation::Colors::green)),
+              "<b><color=green>[Svc]</color></b>");
     EXPECT_EQ(sle::Colored("x", "#ff0000"), "<color=#ff0000>x</color>");
     EXPECT_EQ(sle::Sized("x", 14), "<size=14>x</size>");
     EXPECT_EQ(sle::Italics("x"), "<i>x</i>");

@@ -25,7 +25,8 @@ using foundation::ServerLoggerProvider;
 std::vector<std::string> SplitRecords(const std::string& text) {
     std::vector<std::string> records;
     std::size_t start = 0;
-    for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", start)) {
+    for (std::size_t at = text.find("\r\n"); at != std::string::npos;
+         at = text.find("\r\n", start)) {
         records.push_back(text.substr(start, at - start));
         start = at + 2;
     }
@@ -58,7 +59,8 @@ protected:
     // Registration records of every module known now, then the "provider set" record.
     static std::vector<std::string> Greeting(const std::string& time) {
         std::vector<std::string> records;
-        for (const std::string& name : CoreLogger::Modules()) records.push_back("+node|" + name + "|MorvaskLog");
+        for (const std::string& name : CoreLogger::Modules())
+            records.push_back("+node|" + name + "|MorvaskLog");
         records.push_back("+log|MorvaskLog|ServerLoggerProvider|debug|" + time + ":provider set");
         return records;
     }
@@ -105,7 +107,8 @@ TEST_F(ServerLoggerProviderTest, EscapesFieldsSoNoTextCanForgeARecord) {
     const auto records = SplitRecords(listener_.ReadLines(static_cast<int>(greeting) + 1));
     ASSERT_EQ(records.size(), greeting + 1);
     EXPECT_EQ(records.back(),
-              "+log|MorvaskLog|Mod\\x7cule|error|0:a\\x7cb\\r\\n+log\\x7cMorvaskLog\\x7cFake\\x7cerror\\x7c0:forged\\\\ caf?");
+              "+log|MorvaskLog|Mod\\x7cule|error|0:a\\x7cb\\r\\n+"
+              "log\\x7cMorvaskLog\\x7cFake\\x7cerror\\x7c0:forged\\\\ caf?");
     EXPECT_FALSE(capture_.Contains("forged"));  // passthrough off
 }
 
@@ -184,9 +187,11 @@ TEST_F(ServerLoggerProviderTest, DestroyingEitherOfTwoChainedProvidersLeavesTheO
 TEST_F(ServerLoggerProviderTest, ChoosesTheSavedAddressThenTheDocumentThenTheDefault) {
     ServerLoggerProvider provider;
     foundation::ConfigDocumentLookup::Install([](std::string_view id) {
-        return id == "serverLogger" ? nlohmann::json{{"ip", "10.0.0.2"}, {"port", 4000}} : nlohmann::json();
+        return id == "serverLogger" ? nlohmann::json{{"ip", "10.0.0.2"}, {"port", 4000}}
+                                    : nlohmann::json();
     });
-    EXPECT_EQ(provider.GetServerAddress().ToString(), "127.0.0.1:" + std::to_string(listener_.Port()));
+    EXPECT_EQ(provider.GetServerAddress().ToString(),
+              "127.0.0.1:" + std::to_string(listener_.Port()));
 
     struct Saved {
         const char* ip;
@@ -201,7 +206,9 @@ TEST_F(ServerLoggerProviderTest, ChoosesTheSavedAddressThenTheDocumentThenTheDef
     EXPECT_EQ(provider.GetServerAddress().ToString(), "127.0.0.1:28777");
     ASSERT_TRUE(provider.GetRemoteEndPoint());
 
-    foundation::ConfigDocumentLookup::Install([](std::string_view) { return nlohmann::json{{"ip", "not-an-ip"}}; });
+    foundation::ConfigDocumentLookup::Install([](std::string_view) {
+        return nlohmann::json{{"ip", "not-an-ip"}};
+    });
     EXPECT_FALSE(provider.GetRemoteEndPoint());
 }
 

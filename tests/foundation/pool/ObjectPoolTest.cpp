@@ -17,8 +17,8 @@
 
 namespace {
 
-using foundation::ObjectPool;
 using eng::SceneObject;
+using foundation::ObjectPool;
 
 class ObjectPoolTest : public ::testing::Test {
 protected:
@@ -55,7 +55,8 @@ TEST_F(ObjectPoolTest, HandsOutPremadeInstancesInOrderThenMakesNewOnes) {
     pool_->AddToPool(popup_, 3);
     EXPECT_TRUE(pool_->IsInPool(popup_));
     std::vector<SceneObject*> premade(kernel_->GetTransform().ChildCount());
-    for (std::size_t i = 0; i < premade.size(); ++i) premade[i] = kernel_->GetTransform().GetChild(i)->Owner();
+    for (std::size_t i = 0; i < premade.size(); ++i)
+        premade[i] = kernel_->GetTransform().GetChild(i)->Owner();
     ASSERT_EQ(premade.size(), 3u);
     for (SceneObject* o : premade) EXPECT_FALSE(o->ActiveSelf());
 

@@ -101,7 +101,8 @@ TEST_F(TreeTest, ComponentsInSubtreeInWalkThenComponentOrder) {
     for (Marker* m : TransformExtensions::GetComponentnsInSubtree<Marker>(root)) ids += m->id + " ";
     EXPECT_EQ(ids, "r b1a b1b a1 ");
     ids.clear();
-    for (Marker* m : ComponentExtensions::GetComponentsInSubtree<Marker>(*b1.Owner()->GetComponent<Marker>())) {
+    for (Marker* m :
+         ComponentExtensions::GetComponentsInSubtree<Marker>(*b1.Owner()->GetComponent<Marker>())) {
         ids += m->id + " ";
     }
     EXPECT_EQ(ids, "b1a b1b ");
@@ -113,7 +114,8 @@ TEST_F(TreeTest, PathAndDumps) {
     EXPECT_EQ(TransformExtensions::GetPath(b1), "Root\n\tB\n\t\tB1\n");
     EXPECT_EQ(TransformExtensions::GetPath(root), "Root\n");
     Make("B2", &b);  // equal names are all printed
-    EXPECT_EQ(SkeletonUtils::PrintSkeleton(root), " Root\n\t A\n\t\t A1\n\t B\n\t\t B1\n\t\t B2\n\t\t B2\n");
+    EXPECT_EQ(SkeletonUtils::PrintSkeleton(root),
+              " Root\n\t A\n\t\t A1\n\t B\n\t\t B1\n\t\t B2\n\t\t B2\n");
     EXPECT_EQ(SkeletonUtils::PrintSkeleton(a1), " A1\n");
 }
 

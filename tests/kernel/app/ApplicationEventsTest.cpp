@@ -11,14 +11,16 @@ class ApplicationEventsTest : public KernelFixture {
 protected:
     ApplicationEventsTest() {
         kernel = eng::SceneObject::Create("kernel")->AddComponent<GameApplication>();
-        foundation::CoreLogger::SetEnabled(true);  // the kernel applied the default settings' switch
+        foundation::CoreLogger::SetEnabled(
+            true);  // the kernel applied the default settings' switch
     }
     GameApplication* kernel = nullptr;
 };
 
 TEST_F(ApplicationEventsTest, PauseArithmeticAndLines) {
     std::vector<float> resumed;
-    kernel->ApplicationEvents().Resumed().Subscribe([&](float seconds) { resumed.push_back(seconds); });
+    kernel->ApplicationEvents().Resumed().Subscribe(
+        [&](float seconds) { resumed.push_back(seconds); });
     engine.GetEngine().PassRealTime(100);
     engine.GetEngine().SetPaused(true);
     engine.GetEngine().PassRealTime(30.5);
@@ -44,7 +46,8 @@ TEST_F(ApplicationEventsTest, InterfaceSubscribersHearEventsFirst) {
     kernel->GainedFocus.Subscribe([&] { order.push_back("kernel"); });
     kernel->ApplicationEvents().GainedFocus().Subscribe([&] { order.push_back("interface"); });
     std::vector<int> levels;
-    kernel->ApplicationEvents().LevelLoaded().Subscribe([&](int index) { levels.push_back(index); });
+    kernel->ApplicationEvents().LevelLoaded().Subscribe(
+        [&](int index) { levels.push_back(index); });
     engine.GetEngine().SetFocus(true);
     kernel->OnLevelLoaded(2);
     EXPECT_EQ(order, (std::vector<std::string>{"interface", "kernel"}));

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "foundation/json/DataElement.h"
 #include "engine/App.h"
 #include "engine/test/TestContent.h"
+#include "foundation/json/DataElement.h"
 #include "kernel/KernelFixture.h"
 #include "kernel/app/GameApplication.h"
 
@@ -23,7 +23,8 @@ protected:
 
 TEST_F(ConfigurationTest, DocumentsMergeAcrossTheFourFoldersMostSpecificFirst) {
     eng::App::SetPlatform("Android");
-    Doc("Framework", "gameConfig", R"({"a": "framework", "b": "framework", "c": "framework", "deep": {"x": 1}})");
+    Doc("Framework", "gameConfig",
+        R"({"a": "framework", "b": "framework", "c": "framework", "deep": {"x": 1}})");
     Doc("Android/Framework", "gameConfig", R"({"b": "android", "deep": {"y": 2}})");
     Doc("LocalFramework", "gameConfig", R"({"c": "local"})");
     Doc("Android/LocalFramework", "gameConfig", R"({"a": "android-local"})");
@@ -57,7 +58,8 @@ TEST_F(ConfigurationTest, FrameworkResourceLookupLogsEachFolderTried) {
     EXPECT_FALSE(log.Contains("resource Thing not found in framework paths!"));
     EXPECT_EQ(GameApplication::LoadFrameworkResource("Nowhere"), nullptr);
     EXPECT_TRUE(log.Contains("resource Nowhere not found in framework paths!"));
-    EXPECT_EQ(console.Count(eng::LogKind::Warning), 0);  // the engine's own missing-file warning stays quiet
+    EXPECT_EQ(console.Count(eng::LogKind::Warning),
+              0);  // the engine's own missing-file warning stays quiet
 }
 
 TEST_F(ConfigurationTest, LoggerDocumentSetsThresholds) {

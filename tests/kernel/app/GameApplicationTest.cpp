@@ -1,18 +1,17 @@
-#include "kernel/app/GameApplication.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/App.h"
 #include "engine/Console.h"
 #include "foundation/pool/ObjectPool.h"
 #include "kernel/KernelFixture.h"
+#include "kernel/app/GameApplication.h"
 #include "kernel/app/GameIdentity.h"
 #include "kernel/app/GameProperties.h"
-#include "meta/Json.h"
 #include "kernel/interfaces/IBackButtonService.h"
 #include "kernel/modules/FrameService.h"
-#include "kernel/services/null/NullPresentationServices.h"
 #include "kernel/modules/Module.h"
+#include "kernel/services/null/NullPresentationServices.h"
+#include "meta/Json.h"
 #include "meta/Registry.h"
 #include "meta/TypeBuilder.h"
 
@@ -90,7 +89,8 @@ TEST_F(GameApplicationTest, KernelAnswersAsSceneControllerAndSynchronousCreation
     EXPECT_FALSE(kernel->AddExit(nullptr));
     EXPECT_TRUE(kernel->ReadyToUnload());
     EXPECT_EQ(&kernel->SceneTransform(), &root->GetTransform());
-    EXPECT_EQ(GameApplication::CreateInstanceSync(), kernel);  // found in the scene, initialised at once
+    EXPECT_EQ(GameApplication::CreateInstanceSync(),
+              kernel);  // found in the scene, initialised at once
     EXPECT_TRUE(log.Contains("an instance of GameApplication has miraculously appeared..."));
     EXPECT_EQ(module->starts, 1);
     EXPECT_EQ(GameApplication::CreateInstanceSync(), kernel);
@@ -98,7 +98,8 @@ TEST_F(GameApplicationTest, KernelAnswersAsSceneControllerAndSynchronousCreation
 }
 
 TEST_F(GameApplicationTest, AServiceComponentThatIsDestroyedReadsEmpty) {
-    auto* service = eng::SceneObject::Create("back key", root)->AddComponent<ComponentBackButtonService>();
+    auto* service =
+        eng::SceneObject::Create("back key", root)->AddComponent<ComponentBackButtonService>();
     eng::Routine init = kernel->Init(true);
     EXPECT_FALSE(init.MoveNext());
     EXPECT_EQ(kernel->BackButtonService().Get(), service);
@@ -106,7 +107,9 @@ TEST_F(GameApplicationTest, AServiceComponentThatIsDestroyedReadsEmpty) {
     engine.RunFrames(1);
     EXPECT_FALSE(kernel->BackButtonService());
     // The resolver forgets it and falls back to its factory.
-    EXPECT_NE(dynamic_cast<NullBackButtonService*>(kernel->ServiceResolver().Get<IBackButtonService>().Get()), nullptr);
+    EXPECT_NE(dynamic_cast<NullBackButtonService*>(
+                  kernel->ServiceResolver().Get<IBackButtonService>().Get()),
+              nullptr);
 }
 
 // A modal handle that only has a name.
@@ -163,7 +166,8 @@ struct LoggingModeCase {
 
 void PrintTo(const LoggingModeCase& c, std::ostream* out) { *out << c.what; }
 
-class LoggingModeTest : public KernelFixture, public ::testing::WithParamInterface<LoggingModeCase> {};
+class LoggingModeTest : public KernelFixture,
+                        public ::testing::WithParamInterface<LoggingModeCase> {};
 
 TEST_P(LoggingModeTest, TheKernelSetsTheConsoleFilterFromTheDebugBuildFact) {
     const LoggingModeCase& c = GetParam();
@@ -175,9 +179,11 @@ TEST_P(LoggingModeTest, TheKernelSetsTheConsoleFilterFromTheDebugBuildFact) {
 
 INSTANTIATE_TEST_SUITE_P(
     Builds, LoggingModeTest,
-    ::testing::Values(LoggingModeCase{"Debug", true, "Setting ZARN logging mode : Is logging enabled - True",
+    ::testing::Values(LoggingModeCase{"Debug", true,
+                                      "Setting ZARN logging mode : Is logging enabled - True",
                                       eng::Console::kAllKinds},
-                      LoggingModeCase{"Release", false, "Setting ZARN logging mode : Is logging enabled - False",
+                      LoggingModeCase{"Release", false,
+                                      "Setting ZARN logging mode : Is logging enabled - False",
                                       eng::Console::kWarningsAndErrors}),
     [](const auto& info) { return std::string(info.param.what); });
 

@@ -1,9 +1,8 @@
-#include "kernel/app/ZarnSettingsData.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/test/TestContent.h"
 #include "kernel/KernelFixture.h"
+#include "kernel/app/ZarnSettingsData.h"
 
 namespace kernel::test {
 namespace {
@@ -23,7 +22,8 @@ TEST_F(ZarnSettingsDataTest, DefaultsWithoutAnAsset) {
     ZarnSettingsData& settings = ZarnSettingsData::Instance();
     EXPECT_EQ(&settings, &ZarnSettingsData::Instance());
     EXPECT_TRUE(settings.IsConnectionEnabled() && settings.SocialScoreRefreshCoolDownEnabled() &&
-                settings.IsDebugEnabled() && settings.IsRewardSystemEnabled() && settings.isEventSystemEnabled());
+                settings.IsDebugEnabled() && settings.IsRewardSystemEnabled() &&
+                settings.isEventSystemEnabled());
     EXPECT_FALSE(settings.IsCoreLoggerEnabled() || settings.IsShowingSessionStartInEditor());
     EXPECT_EQ(settings.ToString(), "isConnectionEnabled:True");
     EXPECT_FALSE(foundation::CoreLogger::Enabled());  // the switch reaches the logger when loaded
@@ -32,8 +32,9 @@ TEST_F(ZarnSettingsDataTest, DefaultsWithoutAnAsset) {
 }
 
 TEST_F(ZarnSettingsDataTest, PackedAssetSwitchesTheLogger) {
-    content.Write("Resources/ZarnSettingsData.asset.json",
-                  R"({"type": "kernel::ZarnSettingsData", "fields": {"_isCoreLoggerEnabled": true, "_isConnectionEnabled": false}})");
+    content.Write(
+        "Resources/ZarnSettingsData.asset.json",
+        R"({"type": "kernel::ZarnSettingsData", "fields": {"_isCoreLoggerEnabled": true, "_isConnectionEnabled": false}})");
     foundation::CoreLogger::SetEnabled(false);
     EXPECT_FALSE(ZarnSettingsData::Instance().IsConnectionEnabled());
     EXPECT_TRUE(foundation::CoreLogger::Enabled());

@@ -3,13 +3,13 @@
 #include "engine/SceneManager.h"
 #include "engine/TextAsset.h"
 #include "engine/test/TestContent.h"
-#include "meta/Json.h"
 #include "kernel/KernelFixture.h"
 #include "kernel/managers/AssetData.h"
 #include "kernel/managers/EngineAssetManager.h"
 #include "kernel/managers/EngineSceneManager.h"
 #include "kernel/services/ServiceResolver.h"
 #include "kernel/tasks/EnumerableAction.h"
+#include "meta/Json.h"
 
 namespace kernel::test {
 namespace {
@@ -33,7 +33,9 @@ protected:
 
 TEST_F(ManagersTest, AssetManagerLookupsAndCollector) {
     EngineAssetManager assets(host);
-    auto text = [](const std::shared_ptr<eng::Asset>& a) { return static_cast<eng::TextAsset&>(*a).Text(); };
+    auto text = [](const std::shared_ptr<eng::Asset>& a) {
+        return static_cast<eng::TextAsset&>(*a).Text();
+    };
     EXPECT_EQ(text(assets.GetResource<eng::TextAsset>("Shared", true)), "framework");
     EXPECT_EQ(text(assets.GetResource<eng::TextAsset>("Shared")), "plain");
     EXPECT_EQ(assets.GetResource<eng::TextAsset>("Missing"), nullptr);
@@ -62,7 +64,8 @@ TEST_F(ManagersTest, AssetManagerCachersEndAtTheirFirstStepWhateverTheNames) {
     };
     for (const Case& c : {Case{"no names", {}}, Case{"a packed resource", {"Note"}},
                           Case{"a missing name", {"Missing", "Missing"}}}) {
-        for (const RoutineMaker& cacher : {assets.GetBundleCacher(c.names), assets.GetResourceCacher(c.names)}) {
+        for (const RoutineMaker& cacher :
+             {assets.GetBundleCacher(c.names), assets.GetResourceCacher(c.names)}) {
             eng::Routine routine = cacher();
             EXPECT_FALSE(routine.MoveNext()) << c.what;
         }
@@ -95,7 +98,8 @@ TEST_F(ManagersTest, AssetManagerReportsAMissingResourceInOneLineNamingIt) {
 TEST(AssetManagerValueLoads, HandOverNoDocumentAtTheFirstStepWhateverTheUrl) {
     std::vector<data::DataElementPtr> handed;
     eng::Routine load = EngineAssetManager::LoadValue(
-        "https://example.invalid/value.json", [&](const data::DataElementPtr& value) { handed.push_back(value); });
+        "https://example.invalid/value.json",
+        [&](const data::DataElementPtr& value) { handed.push_back(value); });
     EXPECT_TRUE(handed.empty()) << "nothing before the first step";
     EXPECT_FALSE(load.MoveNext());
     EXPECT_EQ(handed, (std::vector<data::DataElementPtr>{nullptr}));
@@ -116,13 +120,15 @@ TEST(AssetData, ClonesPrintsAndMapsToJsonByFieldName) {
         AssetType type;
         const char* name;
     };
-    for (const Case& c : {Case{AssetType::Image, "Image"}, Case{AssetType::Prefab, "Prefab"},
-                          Case{AssetType::String, "String"}, Case{AssetType::ServerImage, "ServerImage"},
-                          Case{static_cast<AssetType>(7), "7"}}) {
+    for (const Case& c :
+         {Case{AssetType::Image, "Image"}, Case{AssetType::Prefab, "Prefab"},
+          Case{AssetType::String, "String"}, Case{AssetType::ServerImage, "ServerImage"},
+          Case{static_cast<AssetType>(7), "7"}}) {
         EXPECT_EQ(AssetTypeName(c.type), c.name);
     }
 
-    const std::string text = meta::ToJsonText(AssetData{"avatar", AssetType::ServerImage, "http://host/a.png"});
+    const std::string text =
+        meta::ToJsonText(AssetData{"avatar", AssetType::ServerImage, "http://host/a.png"});
     EXPECT_EQ(text, R"({"id":"avatar","assetType":3,"value":"http://host/a.png"})");
     AssetData read;
     ASSERT_TRUE(meta::FromJsonText(text, read));
@@ -136,9 +142,12 @@ TEST_F(ManagersTest, SceneManagerAnnouncesRequestAndLoadButNeverLoaded) {
     ServiceResolver resolver(*host, 0);
     scenes.GetInitializer(resolver)->Start(kNoTimeout);
     std::vector<std::string> events;
-    scenes.AddHandler(SceneEvent::SceneRequested, [&](const std::string& s) { events.push_back("requested " + s); });
-    scenes.AddHandler(SceneEvent::SceneLoadStarted, [&](const std::string& s) { events.push_back("load " + s); });
-    scenes.AddHandler(SceneEvent::SceneLoaded, [&](const std::string& s) { events.push_back("loaded " + s); });
+    scenes.AddHandler(SceneEvent::SceneRequested,
+                      [&](const std::string& s) { events.push_back("requested " + s); });
+    scenes.AddHandler(SceneEvent::SceneLoadStarted,
+                      [&](const std::string& s) { events.push_back("load " + s); });
+    scenes.AddHandler(SceneEvent::SceneLoaded,
+                      [&](const std::string& s) { events.push_back("loaded " + s); });
     int preloads = 0;
     scenes.SwitchScene("Second", {EnumerableAction::Create([&] { ++preloads; })});
     engine.RunFrames(3);
@@ -163,14 +172,17 @@ TEST_F(ManagersTest, SceneManagerWithoutAsynchronousLoadingSwitchesWithinTheRequ
     EngineSceneManager scenes;
     scenes.asyncLoading = false;
     std::vector<std::string> events;
-    for (SceneEvent event : {SceneEvent::SceneRequested, SceneEvent::SceneLoadStarted, SceneEvent::SceneLoaded}) {
+    for (SceneEvent event :
+         {SceneEvent::SceneRequested, SceneEvent::SceneLoadStarted, SceneEvent::SceneLoaded}) {
         scenes.AddHandler(event, [&events, event](const std::string& s) {
             events.push_back(std::to_string(static_cast<int>(event)) + " " + s);
         });
     }
     auto steps = std::make_shared<int>(0);
-    scenes.SwitchScene("Second", {EnumerableAction::Create([steps] { return Yields(3, steps); }, 1, "preload")});
-    EXPECT_EQ(*steps, 4) << "the preload action is stepped to its end at once, its waits not honoured";
+    scenes.SwitchScene(
+        "Second", {EnumerableAction::Create([steps] { return Yields(3, steps); }, 1, "preload")});
+    EXPECT_EQ(*steps, 4)
+        << "the preload action is stepped to its end at once, its waits not honoured";
     EXPECT_EQ(events, (std::vector<std::string>{"0 Second", "1 Second"}));
     EXPECT_TRUE(log.Contains("switching to scene Second"));
     engine.RunFrames(1);
@@ -190,14 +202,16 @@ TEST_F(ManagersTest, SceneManagerAdditiveLoaderEndsOnlyByItsTimeOutAndKeepsNoLoa
         float timeout;
         std::vector<TaskEnding> endings;
     };
-    for (const Case& c : {Case{"no time-out", kNoTimeout, {}}, Case{"half a second", 0.5f, {TaskEnding::Timeout}}}) {
+    for (const Case& c : {Case{"no time-out", kNoTimeout, {}},
+                          Case{"half a second", 0.5f, {TaskEnding::Timeout}}}) {
         auto loader = scenes.GetAdditiveLoader("Second", nullptr, {});
         EXPECT_EQ(loader->Name(), "load scene Second") << c.what;
         std::vector<TaskEnding> endings;
         loader->Start([&](TaskEnding ending) { endings.push_back(ending); }, c.timeout);
         engine.RunSeconds(2);
         EXPECT_EQ(endings, c.endings) << c.what;
-        EXPECT_EQ(eng::SceneManager::GetActiveScene()->Name(), "First") << c.what << ": the added scene is never shown";
+        EXPECT_EQ(eng::SceneManager::GetActiveScene()->Name(), "First")
+            << c.what << ": the added scene is never shown";
     }
 
     scenes.QueueLoadAction(host->NullTask());

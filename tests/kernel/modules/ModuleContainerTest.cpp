@@ -1,12 +1,11 @@
-#include "kernel/modules/ModuleContainer.h"
-
 #include <gtest/gtest.h>
 
 #include <climits>
 
-#include "kernel/KernelFixture.h"
 #include "foundation/log/LoggerModules.h"
+#include "kernel/KernelFixture.h"
 #include "kernel/modules/Module.h"
+#include "kernel/modules/ModuleContainer.h"
 #include "kernel/tasks/BaseTask.h"
 
 namespace kernel::test {
@@ -48,7 +47,8 @@ protected:
         return module;
     }
     std::unique_ptr<ModuleContainer> Make() {
-        resolver = std::make_unique<ServiceResolver>(*host, foundation::LoggerModules::GameApplication);
+        resolver =
+            std::make_unique<ServiceResolver>(*host, foundation::LoggerModules::GameApplication);
         return std::make_unique<ModuleContainer>(*host, *resolver, *host->Owner());
     }
     std::unique_ptr<ServiceResolver> resolver;
@@ -115,7 +115,8 @@ TEST_F(ModuleContainerTest, DuplicateTypeAndThrowingStart) {
     Add<ModuleA>("second", 0);
     Add<ModuleB>("b", 0);
     auto container = Make();
-    EXPECT_TRUE(log.Contains("module ModuleA found twice on the kernel object; the second is ignored"));
+    EXPECT_TRUE(
+        log.Contains("module ModuleA found twice on the kernel object; the second is ignored"));
     container->Init(0, 0);
     container->Start();
     EXPECT_TRUE(log.Contains("failed to initialize module ModuleA:start refused"));
@@ -132,7 +133,9 @@ public:
         void Cancel() override {}
         TaskEnding Handle() override { return TaskEnding::Done; }
     };
-    std::shared_ptr<ITask<>> GetInitializer(IModuleContainer&) override { return std::make_shared<ThrowingTask>(); }
+    std::shared_ptr<ITask<>> GetInitializer(IModuleContainer&) override {
+        return std::make_shared<ThrowingTask>();
+    }
 };
 
 TEST_F(ModuleContainerTest, OnDemandGetWithHandlerAnswersWhenTheInitialiserCannotStart) {
@@ -147,7 +150,8 @@ TEST_F(ModuleContainerTest, OnDemandGetWithHandlerAnswersWhenTheInitialiserCanno
             }));
     }
     EXPECT_EQ(endings, (std::vector<TaskEnding>{TaskEnding::Exception, TaskEnding::Cancelled}));
-    EXPECT_TRUE(log.Contains("exception while initializing module BrokenStartModule: cannot start"));
+    EXPECT_TRUE(
+        log.Contains("exception while initializing module BrokenStartModule: cannot start"));
     EXPECT_EQ(container->FailedCount(), 1u);
 }
 

@@ -33,26 +33,103 @@ TEST_F(NullServicesTest, AnswersAndLines) {
     NullLocations locations;
     NullBannerAds banners;
     const std::vector<Case> cases = {
-        {"modal always present", [&] { return modality.IsModalPresent() && modality.ModalName() == "NullModal"; }, nullptr},
-        {"modal handle passes through", [&] { return modality.Add(nullptr, true, false) == nullptr; }, nullptr},
-        {"notifications init", [&] { return notifications.Initialize(); }, "Init Notification Service"},
-        {"cancel notification", [&] { notifications.CancelNotification(42); return true; }, "cancel Notification id: 42"},
-        {"notifications switch", [&] { notifications.SetNotificationsEnabled(false); return !notifications.NotificationsEnabled(); }, nullptr},
-        {"rate us never due", [&] { return !rateUs.ShouldShowRateUs(); }, "NullRateUsService : ShouldShowRateUs"},
-        {"rate us result", [&] { rateUs.DialogResultEvent(RateUsDialogResult::Rate, false, true); return true; }, "Obsolete function call"},
-        {"breadcrumb", [&] { crash.AddBreadCrumb("On scene loaded: Map"); return true; }, "NullYoxaCrashTools.AddBreadCrumb: On scene loaded: Map"},
-        {"share", [&] { share.ShareWithImage("", "", "", ""); return true; }, "NullShareServiceProvider - Sharing an image"},
-        {"network keeps properties", [&] { network.userName = "Ada"; return network.UserName() == "Ada" && !network.IsLoggedIn(); }, nullptr},
-        {"network login", [&] { network.Login(); return true; }, "~Login"},
-        {"network recommends", [&] { network.FacebookNotificationRequest("", "", "", ""); return true; }, "~RecommendToFriends"},
-        {"social score", [&] { social.SetPlayerScore("board", 12); return !social.IsAuthenticated(); }, "~reporting for leaderboard board: 12"},
-        {"social progress", [&] { social.ReportProgress("ach", 0.5); return social.SocialId().empty(); }, "~reporting achievement ach: 0.5"},
-        {"app info", [&] { return info.ApplicationId() == "NullAppInfoService" && info.BundleIdentifier() == "NullBundleIdentifier" && info.BundleVersion() == "0"; }, nullptr},
+        {"modal always present",
+         [&] { return modality.IsModalPresent() && modality.ModalName() == "NullModal"; }, nullptr},
+        {"modal handle passes through",
+         [&] { return modality.Add(nullptr, true, false) == nullptr; }, nullptr},
+        {"notifications init", [&] { return notifications.Initialize(); },
+         "Init Notification Service"},
+        {"cancel notification",
+         [&] {
+             notifications.CancelNotification(42);
+             return true;
+         },
+         "cancel Notification id: 42"},
+        {"notifications switch",
+         [&] {
+             notifications.SetNotificationsEnabled(false);
+             return !notifications.NotificationsEnabled();
+         },
+         nullptr},
+        {"rate us never due", [&] { return !rateUs.ShouldShowRateUs(); },
+         "NullRateUsService : ShouldShowRateUs"},
+        {"rate us result",
+         [&] {
+             rateUs.DialogResultEvent(RateUsDialogResult::Rate, false, true);
+             return true;
+         },
+         "Obsolete function call"},
+        {"breadcrumb",
+         [&] {
+             crash.AddBreadCrumb("On scene loaded: Map");
+             return true;
+         },
+         "NullYoxaCrashTools.AddBreadCrumb: On scene loaded: Map"},
+        {"share",
+         [&] {
+             share.ShareWithImage("", "", "", "");
+             return true;
+         },
+         "NullShareServiceProvider - Sharing an image"},
+        {"network keeps properties",
+         [&] {
+             network.userName = "Ada";
+             return network.UserName() == "Ada" && !network.IsLoggedIn();
+         },
+         nullptr},
+        {"network login",
+         [&] {
+             network.Login();
+             return true;
+         },
+         "~Login"},
+        {"network recommends",
+         [&] {
+             network.FacebookNotificationRequest("", "", "", "");
+             return true;
+         },
+         "~RecommendToFriends"},
+        {"social score",
+         [&] {
+             social.SetPlayerScore("board", 12);
+             return !social.IsAuthenticated();
+         },
+         "~reporting for leaderboard board: 12"},
+        {"social progress",
+         [&] {
+             social.ReportProgress("ach", 0.5);
+             return social.SocialId().empty();
+         },
+         "~reporting achievement ach: 0.5"},
+        {"app info",
+         [&] {
+             return info.ApplicationId() == "NullAppInfoService" &&
+                    info.BundleIdentifier() == "NullBundleIdentifier" &&
+                    info.BundleVersion() == "0";
+         },
+         nullptr},
         {"back press not consumed", [&] { return !core.OnBackPressed(); }, nullptr},
-        {"realtime master", [&] { return realtime.IsMaster() && realtime.SendRawMessageToAllPeers({1, 2}, true).empty(); }, nullptr},
-        {"no location ready", [&] { return !locations.IsReady(ApplicationLocation::SceneTransitions) && !locations.IsViewVisible(); }, nullptr},
-        {"popup handle", [&] { auto h = locations.Get(ApplicationLocation::AppLoaded); h->Open(1); return h->Name() == "Null Popup" && !h->IsReady() && h->Location() == nullptr; }, "NullPopupHandle.Open"},
-        {"banners never appear", [&] { return banners.IsShowing() && !banners.IsActive() && banners.GetAdHeight() == 0; }, nullptr},
+        {"realtime master",
+         [&] {
+             return realtime.IsMaster() && realtime.SendRawMessageToAllPeers({1, 2}, true).empty();
+         },
+         nullptr},
+        {"no location ready",
+         [&] {
+             return !locations.IsReady(ApplicationLocation::SceneTransitions) &&
+                    !locations.IsViewVisible();
+         },
+         nullptr},
+        {"popup handle",
+         [&] {
+             auto h = locations.Get(ApplicationLocation::AppLoaded);
+             h->Open(1);
+             return h->Name() == "Null Popup" && !h->IsReady() && h->Location() == nullptr;
+         },
+         "NullPopupHandle.Open"},
+        {"banners never appear",
+         [&] { return banners.IsShowing() && !banners.IsActive() && banners.GetAdHeight() == 0; },
+         nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -71,9 +148,14 @@ TEST_F(NullServicesTest, AnswersAndLines) {
 TEST_F(NullServicesTest, PromisesSettleAsDocumented) {
     NullLocations locations;
     bool shown = false;
-    locations.Show(ApplicationLocation::AppLoaded).Then([&](const LocationResult&) { shown = true; });
+    locations.Show(ApplicationLocation::AppLoaded).Then([&](const LocationResult&) {
+        shown = true;
+    });
     EXPECT_FALSE(shown);
-    EXPECT_EQ(locations.Show(ApplicationLocation::MoreApps).Then([](const LocationResult&) {}).IsPending(), true);
+    EXPECT_EQ(locations.Show(ApplicationLocation::MoreApps)
+                  .Then([](const LocationResult&) {})
+                  .IsPending(),
+              true);
 
     NullRewardedAds ads;
     std::optional<bool> watched;
@@ -98,10 +180,13 @@ TEST_F(NullServicesTest, NotificationsAreRecordedInOrderAndNullServicesAreReadyA
 
     ServiceResolver resolver(*host, 0);
     NullModalityManager modality;
-    NullRealtimeService& realtime = *eng::SceneObject::Create("realtime")->AddComponent<NullRealtimeService>();
-    for (IService* service : std::initializer_list<IService*>{&notifications, &modality, &realtime}) {
+    NullRealtimeService& realtime =
+        *eng::SceneObject::Create("realtime")->AddComponent<NullRealtimeService>();
+    for (IService* service :
+         std::initializer_list<IService*>{&notifications, &modality, &realtime}) {
         bool ended = false;
-        service->GetInitializer(resolver)->Start([&](TaskEnding ending) { ended = ending == TaskEnding::Done; }, kNoTimeout);
+        service->GetInitializer(resolver)->Start(
+            [&](TaskEnding ending) { ended = ending == TaskEnding::Done; }, kNoTimeout);
         EXPECT_TRUE(ended);
     }
 }

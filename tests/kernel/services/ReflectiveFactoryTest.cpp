@@ -1,9 +1,8 @@
-#include "kernel/services/ReflectiveFactory.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/Behaviour.h"
 #include "kernel/KernelFixture.h"
+#include "kernel/services/ReflectiveFactory.h"
 #include "meta/TypeBuilder.h"
 
 namespace kernel::test {
@@ -66,7 +65,8 @@ TEST_F(ReflectiveFactoryTest, PicksByNameOrFirstThatCanBeMade) {
     using Factory = ReflectiveFactory<IGreeter>;
     std::vector<std::string> names;
     for (const meta::TypeInfo* type : Factory::Implementors()) names.push_back(type->ShortName());
-    EXPECT_EQ(names, (std::vector<std::string>{"Abstract", "English", "French", "Canadian", "LiveGreeter"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"Abstract", "English", "French", "Canadian",
+                                               "LiveGreeter"}));
     EXPECT_EQ(Factory::CreateProvider("French")->Hello(), "bonjour");
     EXPECT_EQ(Factory::CreateProvider("Canadian")->Hello(), "bonjour");
     EXPECT_EQ(Factory::CreateProvider("Abstract"), nullptr);  // named: no other class is tried
@@ -83,27 +83,39 @@ TEST_F(ReflectiveFactoryTest, ParametersChooseTheConstructorByTheirTypes) {
     meta::Registry registry;
     registry.Type<IPoliteGreeter>("test::IPoliteGreeter").Implements<IGreeter>();
     registry.Type<English>("test::English").Implements<IGreeter>().Constructor<std::string>();
-    registry.Type<French>("test::French").Implements<IGreeter>().Constructor<std::string>().Constructor<std::string, int>();
+    registry.Type<French>("test::French")
+        .Implements<IGreeter>()
+        .Constructor<std::string>()
+        .Constructor<std::string, int>();
     const std::string ann = "Ann";
-    auto hello = [](const std::shared_ptr<IGreeter>& greeter) { return greeter ? greeter->Hello() : "null"; };
+    auto hello = [](const std::shared_ptr<IGreeter>& greeter) {
+        return greeter ? greeter->Hello() : "null";
+    };
     struct Case {
         const char* what;
         std::shared_ptr<IGreeter> made;
         const char* expected;
     } cases[] = {
-        {"the named class although the first would take the same", Factory::CreateProvider("French", {ann}, registry),
-         "bonjour Ann"},
+        {"the named class although the first would take the same",
+         Factory::CreateProvider("French", {ann}, registry), "bonjour Ann"},
         {"two parameters", Factory::CreateProvider("French", {ann, 2}, registry), "bonjour Ann!!"},
         {"named class without that constructor, although another has it",
          Factory::CreateProvider("English", {ann, 2}, registry), "null"},
-        {"no parameters take the default constructor", Factory::CreateProvider("English", {}, registry), "hello"},
-        {"first that fits, skipping the interface", Factory::CreateProvider(Parameters{ann}, registry), "hello Ann"},
-        {"first that fits two parameters", Factory::CreateProvider(Parameters{ann, 2}, registry), "bonjour Ann!!"},
-        {"types must match exactly", Factory::CreateProvider(Parameters{ann, 2.0}, registry), "null"},
-        {"an empty parameter fits nothing", Factory::CreateProvider(Parameters{std::any()}, registry), "null"},
+        {"no parameters take the default constructor",
+         Factory::CreateProvider("English", {}, registry), "hello"},
+        {"first that fits, skipping the interface",
+         Factory::CreateProvider(Parameters{ann}, registry), "hello Ann"},
+        {"first that fits two parameters", Factory::CreateProvider(Parameters{ann, 2}, registry),
+         "bonjour Ann!!"},
+        {"types must match exactly", Factory::CreateProvider(Parameters{ann, 2.0}, registry),
+         "null"},
+        {"an empty parameter fits nothing",
+         Factory::CreateProvider(Parameters{std::any()}, registry), "null"},
         {"by type", Factory::CreateProvider(typeid(French), {ann}, registry), "bonjour Ann"},
-        {"by type without that constructor", Factory::CreateProvider(typeid(English), {ann, 2}, registry), "null"},
-        {"by type that is not registered", Factory::CreateProvider(typeid(Canadian), {}, registry), "null"},
+        {"by type without that constructor",
+         Factory::CreateProvider(typeid(English), {ann, 2}, registry), "null"},
+        {"by type that is not registered", Factory::CreateProvider(typeid(Canadian), {}, registry),
+         "null"},
     };
     for (const Case& c : cases) EXPECT_EQ(hello(c.made), c.expected) << c.what;
 }

@@ -1,12 +1,11 @@
-#include "kernel/services/ServiceResolver.h"
-
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 
 #include "engine/Behaviour.h"
-#include "kernel/KernelFixture.h"
 #include "foundation/log/LoggerModules.h"
+#include "kernel/KernelFixture.h"
+#include "kernel/services/ServiceResolver.h"
 #include "kernel/tasks/BaseTask.h"
 #include "kernel/tasks/RoutineTask.h"
 #include "meta/Registry.h"
@@ -67,8 +66,11 @@ public:
 class ServiceResolverTest : public KernelFixture {
 protected:
     ServiceResolverTest() {
-        meta::Registry::Global().Type<AlphaFactoryProduct>("test::AlphaFactoryProduct").Implements<IAlpha, IService>();
-        resolver = std::make_unique<ServiceResolver>(*host, foundation::LoggerModules::GameApplication);
+        meta::Registry::Global()
+            .Type<AlphaFactoryProduct>("test::AlphaFactoryProduct")
+            .Implements<IAlpha, IService>();
+        resolver =
+            std::make_unique<ServiceResolver>(*host, foundation::LoggerModules::GameApplication);
         resolver->AddServices({ServiceType::Of<IAlpha>(), ServiceType::Of<IBeta>()});
     }
     std::shared_ptr<Provider> Dormant(int priority, bool succeeds = true, int frames = 0) {
@@ -109,13 +111,15 @@ TEST_F(ServiceResolverTest, FactoryProductsAreRemadeUntilOneInitialises) {
     ASSERT_NE(served, nullptr);
     EXPECT_EQ(resolver->Get<IAlpha>(), served);
     EXPECT_EQ(made, 3);
-    EXPECT_TRUE(log.Contains("successfully iniialized provider AlphaFactoryProduct for service IAlpha"));
+    EXPECT_TRUE(
+        log.Contains("successfully iniialized provider AlphaFactoryProduct for service IAlpha"));
     // IBeta is not implemented by the factory's class: the factory is never asked for it.
     EXPECT_EQ(resolver->Get<IBeta>(), nullptr);
     EXPECT_EQ(made, 3);
 }
 
-TEST_F(ServiceResolverTest, HandlerFormWaitsForAnInitialiserOverFramesAndAnswersOverlappingCallers) {
+TEST_F(ServiceResolverTest,
+       HandlerFormWaitsForAnInitialiserOverFramesAndAnswersOverlappingCallers) {
     auto slow = Dormant(0, true, 3);
     std::vector<ServiceRef<IAlpha>> answers;
     for (int i = 0; i < 2; ++i) {
@@ -199,15 +203,19 @@ TEST_F(ServiceResolverTest, HandlerFormCountsABrokenProviderAsFailedAndGoesOnToT
         Fault fault;
         const char* line;
     } cases[] = {
-        {"initialiser throws when asked for", Fault::ThrowsWhenAsked, "exception while initializing provider BrokenProvider: asking broke"},
-        {"initialiser throws when started", Fault::ThrowsWhenStarted, "exception while initializing provider BrokenProvider: start broke"},
+        {"initialiser throws when asked for", Fault::ThrowsWhenAsked,
+         "exception while initializing provider BrokenProvider: asking broke"},
+        {"initialiser throws when started", Fault::ThrowsWhenStarted,
+         "exception while initializing provider BrokenProvider: start broke"},
         {"no initialiser", Fault::GivesNone, "provider BrokenProvider gave no initializer"},
     };
     for (const Case& c : cases) {
         log.Clear();
-        resolver = std::make_unique<ServiceResolver>(*host, foundation::LoggerModules::GameApplication);
+        resolver =
+            std::make_unique<ServiceResolver>(*host, foundation::LoggerModules::GameApplication);
         resolver->AddServices({ServiceType::Of<IAlpha>()});
-        resolver->AddProvider<AlphaFactoryProduct>([] { return std::make_shared<AlphaFactoryProduct>(); });
+        resolver->AddProvider<AlphaFactoryProduct>(
+            [] { return std::make_shared<AlphaFactoryProduct>(); });
         auto broken = std::make_shared<BrokenProvider>(c.fault);
         resolver->AddProvider(broken, 0);
         std::vector<ServiceRef<IAlpha>> answers;
@@ -225,9 +233,11 @@ TEST_F(ServiceResolverTest, HandlerFormCountsABrokenProviderAsFailedAndGoesOnToT
         EXPECT_NE(dynamic_cast<AlphaFactoryProduct*>(answers[0].Get()), nullptr) << c.what;
         EXPECT_EQ(answers[1], answers[0]) << c.what;
         EXPECT_TRUE(log.Contains(c.line)) << c.what;
-        EXPECT_TRUE(log.Contains("failed to initalize provider BrokenProvider for service IAlpha")) << c.what;
+        EXPECT_TRUE(log.Contains("failed to initalize provider BrokenProvider for service IAlpha"))
+            << c.what;
         EXPECT_TRUE(resolver->IsProviderKnown(*broken)) << c.what;  // failed, so known
-        EXPECT_EQ(resolver->Providers().size(), 1u) << c.what;  // the product; the broken one failed
+        EXPECT_EQ(resolver->Providers().size(), 1u)
+            << c.what;  // the product; the broken one failed
         // Later callers are answered too, and the broken provider is not asked again.
         ask();
         EXPECT_EQ(answers.size(), 3u) << c.what;
@@ -265,7 +275,9 @@ TEST_F(ServiceResolverTest, OneProviderOfTwoTypesRequestedTogetherIsInitialisedO
 // A provider that the world owns: a component of a scene object.
 class ComponentProvider : public eng::Behaviour, public IAlpha {
 public:
-    std::shared_ptr<ITask<>> GetInitializer(IServiceResolver& resolver) override { return resolver.TaskFactory().NullTask(); }
+    std::shared_ptr<ITask<>> GetInitializer(IServiceResolver& resolver) override {
+        return resolver.TaskFactory().NullTask();
+    }
 };
 
 TEST_F(ServiceResolverTest, ADestroyedProviderIsNoLongerHandedOut) {
@@ -280,7 +292,8 @@ TEST_F(ServiceResolverTest, ADestroyedProviderIsNoLongerHandedOut) {
     EXPECT_FALSE(served);
     EXPECT_TRUE(resolver->ActiveProviders().empty());
     // Unprovided again: the factory serves now.
-    resolver->AddProvider<AlphaFactoryProduct>([] { return std::make_shared<AlphaFactoryProduct>(); });
+    resolver->AddProvider<AlphaFactoryProduct>(
+        [] { return std::make_shared<AlphaFactoryProduct>(); });
     ServiceRef<IAlpha> again = resolver->Get<IAlpha>();
     EXPECT_NE(dynamic_cast<AlphaFactoryProduct*>(again.Get()), nullptr);
     EXPECT_TRUE(log.Contains("provider of service IAlpha is gone"));
@@ -309,7 +322,8 @@ TEST_F(ServiceResolverTest, RegistrationRules) {
     EXPECT_TRUE(log.Contains("cannot add incompatible type NotAService to loader of IService"));
     EXPECT_TRUE(resolver->AddService(ServiceType::Of<IAlpha>()));
     EXPECT_TRUE(log.Contains("service IAlpha already handled by this container"));
-    EXPECT_EQ(resolver->AddServices({ServiceType::Of<IAlpha>(), ServiceType::Of<NotAService>()}), 0);
+    EXPECT_EQ(resolver->AddServices({ServiceType::Of<IAlpha>(), ServiceType::Of<NotAService>()}),
+              0);
     auto provider = std::make_shared<Provider>();
     EXPECT_EQ(resolver->AddProviders({provider, provider}), 1);
     resolver->AddProvider(provider, 3);

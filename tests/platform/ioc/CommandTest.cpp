@@ -123,7 +123,7 @@ struct Clicked : Noted {
     template <class I>
     void Inject(I& in) {
         Noted::Inject(in);
-        in(button);          // the payload
+        in(button);           // the payload
         in(shared, "bound");  // named: from the context, not the payload
     }
     void Execute() override { Note("clicked " + button->id + " " + shared->id); }
@@ -170,7 +170,13 @@ struct CommandTest : ::testing::Test {
 using Log = std::vector<std::string>;
 
 TEST_F(CommandTest, SequenceWaitsForARetainedCommandReleasedAFrameLater) {
-    Commands().Bind<StartSignal>().To<Plain<'A'>>().To<Waiting>().To<Plain<'C'>>().To<Plain<'D'>>().InSequence();
+    Commands()
+        .Bind<StartSignal>()
+        .To<Plain<'A'>>()
+        .To<Waiting>()
+        .To<Plain<'C'>>()
+        .To<Plain<'D'>>()
+        .InSequence();
     SignalOf<StartSignal>().Dispatch();
     EXPECT_EQ(Lines(), (Log{"A", "waiting"}));
     EXPECT_EQ(Commands().HeldCount(), 1u);
@@ -188,11 +194,14 @@ TEST_F(CommandTest, SequenceAdvancesExactlyOnce) {
         Log lines;
     };
     const std::vector<Case> cases = {
-        {"release before retain", [](auto& b) { b.template To<ReleaseFirst>().template To<Plain<'C'>>(); },
+        {"release before retain",
+         [](auto& b) { b.template To<ReleaseFirst>().template To<Plain<'C'>>(); },
          {"release first", "C"}},
-        {"continuation releases inside Execute", [](auto& b) { b.template To<Continued>().template To<Plain<'C'>>(); },
+        {"continuation releases inside Execute",
+         [](auto& b) { b.template To<Continued>().template To<Plain<'C'>>(); },
          {"continued", "after continuation", "C"}},
-        {"failing command ends the sequence", [](auto& b) { b.template To<Failing>().template To<Plain<'C'>>(); },
+        {"failing command ends the sequence",
+         [](auto& b) { b.template To<Failing>().template To<Plain<'C'>>(); },
          {"failing"}},
     };
     for (const Case& c : cases) {
@@ -267,7 +276,8 @@ TEST_F(CommandTest, CommandsStayOnTheSignalInstanceTheyWereBoundTo) {
     StartSignal& shared = SignalOf<StartSignal>();
     child.Injection().Bind<Journal>().ToValue(&journal);
     child.Commands().Bind<StartSignal>().To<Plain<'A'>>();  // finds the shared signal
-    EXPECT_EQ(child.Injection().GetBinding<StartSignal>(), context->Injection().GetBinding<StartSignal>());
+    EXPECT_EQ(child.Injection().GetBinding<StartSignal>(),
+              context->Injection().GetBinding<StartSignal>());
     shared.Dispatch();
     EXPECT_EQ(Lines(), (Log{"A"}));
 

@@ -1,12 +1,12 @@
-#include "meta/TypeBuilder.h"
-#include "platform/ioc/Context.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "meta/TypeBuilder.h"
+#include "platform/ioc/Context.h"
 
 namespace {
 
@@ -243,9 +243,14 @@ TEST_F(ContextTest, UnboundRequestsAreInjectionErrors) {
     Root().Bind<Request>();
     const std::vector<Case> cases = {
         {"unbound key", [](auto& b) { b.template GetInstance<Logger>(); }},
-        {"unbound required point", [](auto& b) { b.template Bind<Service>().ToSingleton(); b.template GetInstance<Service>(); }},
+        {"unbound required point",
+         [](auto& b) {
+             b.template Bind<Service>().ToSingleton();
+             b.template GetInstance<Service>();
+         }},
         {"unregistered type", [](auto& b) { b.template GetInstance<Unregistered>(); }},
-        {"per-request instance without ownership", [](auto& b) { b.template GetInstance<Request>(); }},
+        {"per-request instance without ownership",
+         [](auto& b) { b.template GetInstance<Request>(); }},
     };
     for (const Case& c : cases) {
         EXPECT_THROW(c.request(Root()), ioc::InjectionError) << c.what;

@@ -1,11 +1,10 @@
-#include "platform/ioc/Promise.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "engine/test/ConsoleCapture.h"
+#include "platform/ioc/Promise.h"
 
 namespace {
 
@@ -59,7 +58,8 @@ TEST(PromiseTest, RejectionsTravelToTheNextHandler) {
     Log log;
     ioc::Promise<> source;
     source.Then([&] { log.push_back("skipped"); })
-        .Then([&] { log.push_back("skipped too"); }, [&](std::exception_ptr e) { log.push_back("handled " + ioc::Describe(e)); })
+        .Then([&] { log.push_back("skipped too"); },
+              [&](std::exception_ptr e) { log.push_back("handled " + ioc::Describe(e)); })
         .Then([] { throw std::runtime_error("thrown in a handler"); })
         .Catch([&](const std::exception& e) { log.push_back(std::string("caught ") + e.what()); })
         .Finally([&] { log.push_back("finally"); });

@@ -58,7 +58,8 @@ TEST_F(RuntimeBindingsTest, AcceptedEntriesBindRegisteredImplementations) {
     ASSERT_NE(clock, nullptr);
     EXPECT_EQ(clock->Form(), ioc::BindingForm::Type);
     EXPECT_FALSE(clock->IsCrossContext());
-    EXPECT_NE(child->Injection().GetShared<ads::IClock>("wall"), child->Injection().GetShared<ads::IClock>("wall"));
+    EXPECT_NE(child->Injection().GetShared<ads::IClock>("wall"),
+              child->Injection().GetShared<ads::IClock>("wall"));
 }
 
 TEST_F(RuntimeBindingsTest, RejectedEntriesBindNothing) {
@@ -91,11 +92,13 @@ TEST_F(RuntimeBindingsTest, RejectedEntriesBindNothing) {
 
 TEST_F(RuntimeBindingsTest, AnEntryForABoundKeyIsAConflict) {
     root->Injection().Bind<ads::IAds>().To<ads::RealAds>().CrossContext();
-    EXPECT_THROW(child->Injection().ConsumeBindings(
-                     R"([{"Bind": "ads::IAds", "To": "ads::RealAds", "Options": ["CrossContext"]}])"),
-                 ioc::BinderError);
+    EXPECT_THROW(
+        child->Injection().ConsumeBindings(
+            R"([{"Bind": "ads::IAds", "To": "ads::RealAds", "Options": ["CrossContext"]}])"),
+        ioc::BinderError);
     // In the context's own store the same key only hides the shared binding.
-    EXPECT_NO_THROW(child->Injection().ConsumeBindings(R"([{"Bind": "ads::IAds", "To": "ads::RealAds"}])"));
+    EXPECT_NO_THROW(
+        child->Injection().ConsumeBindings(R"([{"Bind": "ads::IAds", "To": "ads::RealAds"}])"));
     EXPECT_FALSE(child->Injection().GetBinding<ads::IAds>()->IsCrossContext());
 }
 

@@ -1,9 +1,9 @@
-#include "platform/ioc/Signal.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "platform/ioc/Signal.h"
 
 namespace {
 
@@ -24,7 +24,8 @@ TEST(SignalTest, ListenersRunInOrderWithThePayload) {
     Listener a{&log, "a"}, b{&log, "b"};
     TripleSignal signal;
     signal.AddListener(&a, &Listener::OnTriple);
-    signal.AddListener([&](int n, const std::string&, bool) { log.push_back("fn " + std::to_string(n)); });
+    signal.AddListener(
+        [&](int n, const std::string&, bool) { log.push_back("fn " + std::to_string(n)); });
     signal.AddOnce(&b, &Listener::OnTriple);
     signal.AddListener(&a, &Listener::OnTriple);  // already there: not added twice
     signal.Dispatch(3, "x", true);
@@ -49,10 +50,14 @@ TEST(SignalTest, RemovingListeners) {
         std::vector<std::string> left;
     };
     const std::vector<Case> cases = {
-        {"by owner and method", [&] { signal.RemoveListener(&a, &Listener::OnPing); }, {"b", "a's fn"}},
+        {"by owner and method",
+         [&] { signal.RemoveListener(&a, &Listener::OnPing); },
+         {"b", "a's fn"}},
         {"by owner", [&] { signal.RemoveListeners(&a); }, {"b"}},
         {"all", [&] { signal.RemoveAllListeners(); }, {}},
-        {"another method of the owner", [&] { signal.RemoveListener(&a, &Listener::OnTriple); }, {"a", "b", "a's fn"}},
+        {"another method of the owner",
+         [&] { signal.RemoveListener(&a, &Listener::OnTriple); },
+         {"a", "b", "a's fn"}},
     };
     for (const Case& c : cases) {
         fill();

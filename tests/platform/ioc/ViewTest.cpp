@@ -1,5 +1,3 @@
-#include "platform/ioc/View.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,6 +7,7 @@
 #include "engine/test/TestEngine.h"
 #include "meta/TypeBuilder.h"
 #include "platform/ioc/Context.h"
+#include "platform/ioc/View.h"
 
 namespace {
 
@@ -19,7 +18,8 @@ struct Settings {
 // Owns a context, like the components that hold the program's contexts.
 class ContextHolder : public eng::Behaviour, public ioc::IContextView {
 public:
-    explicit ContextHolder(meta::Registry& registry) : context_(std::make_unique<ioc::Context>(registry)) {}
+    explicit ContextHolder(meta::Registry& registry)
+        : context_(std::make_unique<ioc::Context>(registry)) {}
     ioc::Context* GetContext() const override { return context_.get(); }
 
 private:

@@ -15,7 +15,9 @@ namespace {
 
 int CountLines(const std::string& text) {
     int n = 0;
-    for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at + 2)) ++n;
+    for (std::size_t at = text.find("\r\n"); at != std::string::npos;
+         at = text.find("\r\n", at + 2))
+        ++n;
     return n;
 }
 
@@ -34,7 +36,8 @@ LoopbackListener::LoopbackListener() {
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     address.sin_port = 0;
     socklen_t length = sizeof address;
-    if (listenFd_ < 0 || bind(listenFd_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+    if (listenFd_ < 0 ||
+        bind(listenFd_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
         listen(listenFd_, 4) != 0 ||
         getsockname(listenFd_, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
         throw std::runtime_error("cannot listen on the loopback address");
@@ -57,7 +60,8 @@ bool LoopbackListener::AcceptClient(int timeoutMilliseconds) {
 }
 
 const std::string& LoopbackListener::ReadLines(int lineCount, int timeoutMilliseconds) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMilliseconds);
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMilliseconds);
     if (!AcceptClient(timeoutMilliseconds)) return received_;
     while (CountLines(received_) < lineCount) {
         pollfd p{clientFd_, POLLIN, 0};

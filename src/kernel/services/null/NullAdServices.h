@@ -29,12 +29,18 @@ private:
 class NullLocations : public ILocationManager {
 public:
     std::shared_ptr<LocationLoadedSignal> locationLoadedSignal() const override { return loaded_; }
-    void SetLocationLoadedSignal(std::shared_ptr<LocationLoadedSignal> signal) override { loaded_ = std::move(signal); }
+    void SetLocationLoadedSignal(std::shared_ptr<LocationLoadedSignal> signal) override {
+        loaded_ = std::move(signal);
+    }
     std::shared_ptr<LocationClosedSignal> locationClosedSignal() const override { return closed_; }
-    void SetLocationClosedSignal(std::shared_ptr<LocationClosedSignal> signal) override { closed_ = std::move(signal); }
+    void SetLocationClosedSignal(std::shared_ptr<LocationClosedSignal> signal) override {
+        closed_ = std::move(signal);
+    }
     bool IsReady(const ApplicationLocation*) override { return false; }
     bool IsViewVisible() override { return false; }
-    std::shared_ptr<IPopupHandle> Get(const ApplicationLocation*) override { return std::make_shared<NullPopupHandle>(); }
+    std::shared_ptr<IPopupHandle> Get(const ApplicationLocation*) override {
+        return std::make_shared<NullPopupHandle>();
+    }
     ioc::Promise<LocationResult> Show(const ApplicationLocation*) override { return promise; }
 
     ioc::Promise<LocationResult> promise;
@@ -62,7 +68,9 @@ class NullBannerAds : public IBannerAds {
 public:
     std::shared_ptr<BannerAdsShownSignal> bannerAdsShownSignal() override { return shown_; }
     std::shared_ptr<BannerAdsHiddenSignal> bannerAdsHiddenSignal() override { return hidden_; }
-    std::shared_ptr<BannerAdsWillDisplaySignal> bannerAdsWillDisplaySignal() override { return willDisplay_; }
+    std::shared_ptr<BannerAdsWillDisplaySignal> bannerAdsWillDisplaySignal() override {
+        return willDisplay_;
+    }
     std::shared_ptr<BannerAdsClosedSignal> bannerAdsClosedSignal() override { return closed_; }
     bool IsShowing() override { return true; }
     ioc::Promise<> Show() override { return {}; }
@@ -75,7 +83,8 @@ public:
 private:
     std::shared_ptr<BannerAdsShownSignal> shown_ = std::make_shared<BannerAdsShownSignal>();
     std::shared_ptr<BannerAdsHiddenSignal> hidden_ = std::make_shared<BannerAdsHiddenSignal>();
-    std::shared_ptr<BannerAdsWillDisplaySignal> willDisplay_ = std::make_shared<BannerAdsWillDisplaySignal>();
+    std::shared_ptr<BannerAdsWillDisplaySignal> willDisplay_ =
+        std::make_shared<BannerAdsWillDisplaySignal>();
     std::shared_ptr<BannerAdsClosedSignal> closed_ = std::make_shared<BannerAdsClosedSignal>();
 };
 

@@ -10,7 +10,9 @@ namespace kernel {
 
 class NullModalityManager : public NullService, public IModalityManager {
 public:
-    std::shared_ptr<IModalHandle> Add(std::shared_ptr<IModalHandle> handle, bool, bool) override { return handle; }
+    std::shared_ptr<IModalHandle> Add(std::shared_ptr<IModalHandle> handle, bool, bool) override {
+        return handle;
+    }
     // Always true, so code that waits for no modal keeps waiting while this one stands in.
     bool IsModalPresent() const override { return true; }
     std::string ModalName() const override { return "NullModal"; }
@@ -26,7 +28,9 @@ public:
 
 class NullGeneralDialogService : public NullService, public IGeneralDialogService {
 public:
-    std::shared_ptr<IModalHandle> Show(const GeneralDialogData&, bool, bool, bool) override { return nullptr; }
+    std::shared_ptr<IModalHandle> Show(const GeneralDialogData&, bool, bool, bool) override {
+        return nullptr;
+    }
 };
 
 }  // namespace kernel

@@ -8,7 +8,9 @@ void NullYoxaCrashTools::AddBreadCrumb(const std::string& crumb) {
     eng::Console::Log("NullYoxaCrashTools.AddBreadCrumb: " + crumb);
 }
 
-void NullYoxaCrashTools::ClearAllBreadCrumbs() { eng::Console::Log("NullYoxaCrashTools.ClearAllBreadCrumbs"); }
+void NullYoxaCrashTools::ClearAllBreadCrumbs() {
+    eng::Console::Log("NullYoxaCrashTools.ClearAllBreadCrumbs");
+}
 
 bool NullRateUsService::SmallSatisfactionPointReached() {
     eng::Console::Log("NullRateUsService : SmallSatisfactionPointReached");
@@ -27,14 +29,18 @@ bool NullRateUsService::ShouldShowRateUs() {
 
 void NullRateUsService::Show(bool) { eng::Console::Log("NullRateUsService : Show"); }
 
-void NullRateUsService::DialogResultEvent(RateUsDialogResult, bool, bool) { eng::Console::Log("Obsolete function call"); }
+void NullRateUsService::DialogResultEvent(RateUsDialogResult, bool, bool) {
+    eng::Console::Log("Obsolete function call");
+}
 
 void NullRateUsService::SetActive(bool) { eng::Console::Log("NullRateUsService : SetActive"); }
 
-void NullShareServiceProvider::Init() { eng::Console::Log("NullShareServiceProvider - Initialisaion complete"); }
+void NullShareServiceProvider::Init() {
+    eng::Console::Log("NullShareServiceProvider - Initialisaion complete");
+}
 
-void NullShareServiceProvider::ShareWithImage(const std::string&, const std::string&, const std::string&,
-                                              const std::string&) {
+void NullShareServiceProvider::ShareWithImage(const std::string&, const std::string&,
+                                              const std::string&, const std::string&) {
     eng::Console::Log("NullShareServiceProvider - Sharing an image");
 }
 

@@ -54,7 +54,8 @@ public:
 class NullShareServiceProvider : public IShareService {
 public:
     void Init() override;
-    void ShareWithImage(const std::string&, const std::string&, const std::string&, const std::string&) override;
+    void ShareWithImage(const std::string&, const std::string&, const std::string&,
+                        const std::string&) override;
 };
 
 }  // namespace kernel

@@ -9,7 +9,9 @@ using foundation::CoreLogger;
 using foundation::Format;
 
 namespace {
-void LogNetwork(const char* operation) { CoreLogger::LogDebug("NullSocialNetworkProvider", operation); }
+void LogNetwork(const char* operation) {
+    CoreLogger::LogDebug("NullSocialNetworkProvider", operation);
+}
 void LogSocial(const std::string& text) { CoreLogger::LogDebug("NullSocialProvider", text); }
 }  // namespace
 
@@ -18,10 +20,13 @@ void NullSocialNetworkProvider::Login() { LogNetwork("Login"); }
 void NullSocialNetworkProvider::Logout() { LogNetwork("Logout"); }
 void NullSocialNetworkProvider::GetFriendList() { LogNetwork("GetFriendList"); }
 void NullSocialNetworkProvider::Publish() { LogNetwork("Publish"); }
-void NullSocialNetworkProvider::RequestPhoto(const std::string&, int, int) { LogNetwork("RequestPhoto"); }
+void NullSocialNetworkProvider::RequestPhoto(const std::string&, int, int) {
+    LogNetwork("RequestPhoto");
+}
 void NullSocialNetworkProvider::GetPermissions() { LogNetwork("GetPermissions"); }
 void NullSocialNetworkProvider::InviteFriends() { LogNetwork("InviteFriends"); }
-void NullSocialNetworkProvider::FacebookNotificationRequest(const std::string&, const std::string&, const std::string&,
+void NullSocialNetworkProvider::FacebookNotificationRequest(const std::string&, const std::string&,
+                                                            const std::string&,
                                                             const std::string&) {
     LogNetwork("RecommendToFriends");
 }

@@ -26,7 +26,8 @@ public:
     void RequestPhoto(const std::string& id, int width, int height) override;
     void GetPermissions() override;
     void InviteFriends() override;
-    void FacebookNotificationRequest(const std::string& message, const std::string& title, const std::string& data,
+    void FacebookNotificationRequest(const std::string& message, const std::string& title,
+                                     const std::string& data,
                                      const std::string& recepient) override;
 
     bool isInitialized = false;
@@ -37,9 +38,13 @@ public:
 // The platform games service, never signed in.
 class NullSocialProvider : public NullService, public ISocialService {
 public:
-    int AddAuthenticateHandler(AuthenticateHandler handler) override { return onAuthenticateEvent.Subscribe(std::move(handler)); }
+    int AddAuthenticateHandler(AuthenticateHandler handler) override {
+        return onAuthenticateEvent.Subscribe(std::move(handler));
+    }
     void RemoveAuthenticateHandler(int id) override { onAuthenticateEvent.Unsubscribe(id); }
-    int AddSignOutHandler(SignOutHandler handler) override { return onSignOutEvent.Subscribe(std::move(handler)); }
+    int AddSignOutHandler(SignOutHandler handler) override {
+        return onSignOutEvent.Subscribe(std::move(handler));
+    }
     void RemoveSignOutHandler(int id) override { onSignOutEvent.Unsubscribe(id); }
     void Init() override;
     void Authenticate() override;
