@@ -1,7 +1,10 @@
 #pragma once
 // Touches and the back key as the game reads them during a frame. The driver (a test, an input
-// script or the platform) queues events at any time; the frame takes them in at its start, so a
-// frame sees a stable picture.
+// script or the platform) queues finger events at any time: down (Began), move (Moved), up
+// (Ended) or cancel (Canceled). The frame takes them in at its start, so a frame sees a stable
+// picture: a finger held down is reported every frame, Began once, then Moved (with its delta)
+// or Stationary, and Ended or Canceled once, after which it is gone. A finger lifted in the
+// frame it went down is reported down in that frame and up in the next. The mouse is finger 0.
 #include <vector>
 
 #include "engine/Math.h"
@@ -14,6 +17,8 @@ struct Touch {
     int fingerId = 0;
     TouchPhase phase = TouchPhase::Began;
     Vector2 position;
+    // Movement since the last frame.
+    Vector2 deltaPosition;
 };
 
 class Input {
@@ -26,6 +31,14 @@ public:
     static bool MultiTouchEnabled() { return state_.multiTouch; }
     static void SetMultiTouchEnabled(bool enabled) { state_.multiTouch = enabled; }
 
+    // Where finger 0 is, or was last.
+    static Vector2 MousePosition() { return state_.mousePosition; }
+    // Button 0 only: held, went down this frame, came up this frame.
+    static bool GetMouseButton(int button);
+    static bool GetMouseButtonDown(int button);
+    static bool GetMouseButtonUp(int button);
+
+    // Only the finger, the phase and the position count; Stationary is no event.
     static void QueueTouch(const Touch& touch) { state_.queuedTouches.push_back(touch); }
     static void QueueBackKey() { state_.queuedBackKey = true; }
 
@@ -34,12 +47,14 @@ private:
     struct State {
         std::vector<Touch> touches;
         std::vector<Touch> queuedTouches;
+        Vector2 mousePosition;
         bool backKeyDown = false;
         bool queuedBackKey = false;
         bool multiTouch = true;
     };
     static void Reset() { state_ = State{}; }
     static void TakeIn();
+    static const Touch* Finger(int fingerId);
     static State state_;
 };
 

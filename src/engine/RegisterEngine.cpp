@@ -6,7 +6,7 @@
 #include "engine/audio/RegisterAudio.h"
 #include "engine/gfx/RegisterGfx.h"
 #include "engine/phys/RegisterPhys.h"
-#include "engine/ui/Canvas.h"
+#include "engine/ui/RegisterUi.h"
 #include "meta/Registry.h"
 #include "meta/TypeBuilder.h"
 
@@ -17,12 +17,11 @@ void RegisterEngine(meta::Registry& registry) {
     registry.Type<Behaviour>().Base<Component>();
     registry.Type<Asset>();
     registry.Type<DataAsset>().Base<Asset>();
-    registry.Type<Canvas>().Base<Component>();
-    registry.Type<CanvasGroup>().Base<Component>();
     RegisterAnim(registry);
     RegisterAudio(registry);
     RegisterGfx(registry);
     RegisterPhys(registry);
+    RegisterUi(registry);
 }
 
 }  // namespace eng

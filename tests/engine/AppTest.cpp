@@ -46,12 +46,12 @@ TEST(App, PauseFocusInputAndQuit) {
     engine.Touch(0, eng::TouchPhase::Began, {1, 2});
     eng::Input::SetMultiTouchEnabled(false);
     engine.Touch(1, eng::TouchPhase::Began, {3, 4});  // dropped: multitouch is off
-    engine.RunFrames(2);                              // back and touches are seen in one frame only
+    engine.RunFrames(2);  // back is seen in one frame only, a held finger in every frame
     eng::App::Quit();
     EXPECT_EQ(engine.GetEngine().Run(10), 1);
     EXPECT_FALSE(engine.GetEngine().IsRunning());
-    EXPECT_EQ(listener->events,
-              (std::vector<std::string>{"paused", "resumed", "blur", "back", "touch0", "quit"}));
+    EXPECT_EQ(listener->events, (std::vector<std::string>{"paused", "resumed", "blur", "back",
+                                                          "touch0", "touch0", "touch0", "quit"}));
     const auto data = engine.Shutdown();
     eng::test::TestEngine again({}, data);
     EXPECT_EQ(eng::Prefs::GetInt("quitSeen"), 1);  // preferences were saved after OnAppQuit

@@ -1,9 +1,18 @@
 #include "engine/test/TestEngine.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
 #include <system_error>
+
+#include "engine/Console.h"
+#include "engine/SceneObject.h"
+#include "engine/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/UiEventSystem.h"
+#include "engine/ui/UiRect.h"
 
 namespace eng::test {
 
@@ -61,6 +70,60 @@ bool TestEngine::RunUntil(const std::function<bool()>& done, int maxFrames) {
         engine_->StepFrame();
     }
     return done();
+}
+
+std::optional<Vector2> TestEngine::PressPoint(std::string_view path) {
+    const std::string name(path);
+    SceneObject* object = GetWorld().FindByName(path);
+    if (!object || !object->ActiveInHierarchy()) {
+        Console::LogError("no active UI object \"" + name + "\" to touch");
+        return std::nullopt;
+    }
+    Canvas* canvas = Canvas::RootOf(*object);
+    if (canvas) canvas->Layout();
+    const UiRect* rect = object->GetComponent<UiRect>();
+    if (!canvas || !rect || !rect->HasValidRect()) {
+        Console::LogError("\"" + name + "\" has no laid-out rect under a canvas");
+        return std::nullopt;
+    }
+    const Vector2 point = canvas->WorldToScreenPoint(rect->WorldCenter());
+    const std::vector<Graphic*> hits = UiEventSystem::HitAll(point);
+    if (hits.empty()) {
+        Console::LogError("nothing takes a touch at the centre of \"" + name + "\"");
+        return std::nullopt;
+    }
+    const SceneObject* top = hits.front()->Owner();
+    if (top != object && !top->GetTransform().IsChildOf(&object->GetTransform())) {
+        Console::LogError("\"" + top->Name() + "\" is hit before \"" + name + "\"");
+        return std::nullopt;
+    }
+    return point;
+}
+
+bool TestEngine::TapObject(std::string_view path) {
+    const std::optional<Vector2> point = PressPoint(path);
+    if (!point) return false;
+    Touch(0, TouchPhase::Began, *point);
+    RunFrames(1);
+    Touch(0, TouchPhase::Ended, *point);
+    RunFrames(1);
+    return true;
+}
+
+bool TestEngine::Drag(std::string_view path, Vector2 by, int steps) {
+    const std::optional<Vector2> point = PressPoint(path);
+    if (!point) return false;
+    Touch(0, TouchPhase::Began, *point);
+    RunFrames(1);
+    steps = std::max(steps, 1);
+    for (int i = 1; i <= steps; ++i) {
+        Touch(0, TouchPhase::Moved,
+              *point + by * (static_cast<float>(i) / static_cast<float>(steps)));
+        RunFrames(1);
+    }
+    Touch(0, TouchPhase::Ended, *point + by);
+    RunFrames(1);
+    return true;
 }
 
 }  // namespace eng::test

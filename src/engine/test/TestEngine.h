@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string_view>
 
 #include "engine/Engine.h"
 #include "engine/Input.h"
@@ -31,15 +33,25 @@ public:
     bool RunUntil(const std::function<bool()>& done, int maxFrames);
 
     void Touch(int finger, TouchPhase phase, Vector2 position) {
-        Input::QueueTouch({finger, phase, position});
+        Input::QueueTouch({finger, phase, position, {}});
     }
     void PressBack() { Input::QueueBackKey(); }
+
+    // Presses at the centre of the UI object's rect (as its canvas is seen), runs a frame,
+    // releases and runs another. False, with an error logged, when the object is missing, has no
+    // laid-out rect under a canvas, or another object is hit first there.
+    [[nodiscard]] bool TapObject(std::string_view path);
+    // Presses at the object's centre, moves by `by` in `steps` frames and releases; the same
+    // checks as TapObject.
+    [[nodiscard]] bool Drag(std::string_view path, Vector2 by, int steps = 4);
 
     // Ends this engine (quit hooks, preferences saved) but keeps the data folder, so a second
     // engine can be started on it.
     std::filesystem::path Shutdown();
 
 private:
+    std::optional<Vector2> PressPoint(std::string_view path);
+
     std::unique_ptr<Engine> engine_;
     std::filesystem::path ownedDataPath_;
 };

@@ -1,0 +1,62 @@
+#pragma once
+// What a UI element draws: its colour, and whether it takes pointer hits. Image and Text build
+// on it. Headless, nothing is drawn; the data is kept for the game and its tests.
+#include <memory>
+#include <string>
+
+#include "engine/Behaviour.h"
+#include "engine/Math.h"
+
+namespace eng {
+
+class Sprite;
+
+class Graphic : public Behaviour {
+public:
+    Color color = Color::White();
+    bool raycastTarget = true;
+
+    template <class V>
+    void Fields(V& v) {
+        v("color", color);
+        v("raycastTarget", raycastTarget);
+    }
+};
+
+class Image : public Graphic {
+public:
+    std::shared_ptr<Sprite> sprite;
+
+    template <class V>
+    void Fields(V& v) {
+        Graphic::Fields(v);
+        v("sprite", sprite);
+        v("fillAmount", fillAmount_);
+        SetFillAmount(fillAmount_);
+    }
+
+    float FillAmount() const { return fillAmount_; }
+    // Clamped to [0, 1]; a non-finite amount leaves the fill as it was.
+    void SetFillAmount(float amount);
+
+private:
+    float fillAmount_ = 1;
+};
+
+class Text : public Graphic {
+public:
+    std::string text;
+    int fontSize = 14;
+
+    template <class V>
+    void Fields(V& v) {
+        Graphic::Fields(v);
+        v("text", text);
+        v("fontSize", fontSize);
+    }
+
+    // Half the font size per character (a character is a UTF-8 code point).
+    [[nodiscard]] float PreferredWidth() const;
+};
+
+}  // namespace eng

@@ -1,0 +1,34 @@
+#include "engine/ui/RegisterUi.h"
+
+#include "engine/EngineJson.h"
+#include "engine/gfx/Camera.h"
+#include "engine/gfx/GfxJson.h"
+#include "engine/gfx/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/UiEventSystem.h"
+#include "engine/ui/UiEventTrigger.h"
+#include "engine/ui/UiRect.h"
+#include "meta/Registry.h"
+#include "meta/TypeBuilder.h"
+
+namespace eng {
+
+void RegisterUi(meta::Registry& registry) {
+    registry.Type<Canvas>().Base<Behaviour>();
+    registry.Type<CanvasGroup>().Base<Component>();
+    registry.Type<UiRect>().Base<Component>();
+    registry.Type<Graphic>().Base<Behaviour>();
+    registry.Type<Image>().Base<Graphic>();
+    registry.Type<Text>().Base<Graphic>();
+    registry.Type<Selectable>().Base<Behaviour>();
+    registry.Type<Button>().Base<Selectable>();
+    registry.Type<Toggle>().Base<Selectable>();
+    registry.Type<ToggleGroup>().Base<Behaviour>();
+    registry.Type<UiEventSystem>().Base<Behaviour>();
+    registry.Type<UiEventTrigger>().Base<Behaviour>();
+}
+
+}  // namespace eng

@@ -1,0 +1,68 @@
+#pragma once
+// What a UI control calls when it fires: methods bound by name to components (authored in
+// content as {"target": {"ref": "id#Type"}, "method": "Name"}) and listeners added in code.
+// Bound calls run first, in order; a call that fails or throws is logged and the rest still run.
+#include <functional>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "meta/Arg.h"
+
+namespace eng {
+
+struct UiCall {
+    Ref<Component> target;
+    std::string method;
+
+    template <class V>
+    void Fields(V& v) {
+        v("target", target);
+        v("method", method);
+    }
+};
+
+template <class... A>
+class UiAction {
+public:
+    std::vector<UiCall> calls;
+
+    template <class V>
+    void Fields(V& v) {
+        v("calls", calls);
+    }
+
+    void AddListener(std::function<void(A...)> listener) {
+        listeners_.push_back(std::move(listener));
+    }
+    void RemoveAllListeners() { listeners_.clear(); }
+    int ListenerCount() const { return static_cast<int>(listeners_.size()); }
+
+    void Invoke(A... args) const {
+        for (const UiCall& call : calls) InvokeCall(call, ToArg(args...));
+        // A listener may add listeners; those added during the call wait for the next one.
+        const std::vector<std::function<void(A...)>> listeners = listeners_;
+        for (const auto& listener : listeners) InvokeListener([&] { listener(args...); });
+    }
+
+private:
+    static meta::Arg ToArg() { return {}; }
+    // Bound calls get plain values; anything else (a pointer event) reaches listeners only.
+    template <class T>
+    static meta::Arg ToArg(const T& value) {
+        if constexpr (std::is_constructible_v<meta::Arg, T>)
+            return meta::Arg(value);
+        else
+            return {};
+    }
+
+    std::vector<std::function<void(A...)>> listeners_;
+};
+
+// Shared by every kind of action: one bound call, and one listener with its exception caught.
+void InvokeCall(const UiCall& call, const meta::Arg& arg);
+void InvokeListener(const std::function<void()>& run);
+
+}  // namespace eng

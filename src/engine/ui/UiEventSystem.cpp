@@ -1,0 +1,238 @@
+#include "engine/ui/UiEventSystem.h"
+
+#include <algorithm>
+
+#include "engine/Console.h"
+#include "engine/Engine.h"
+#include "engine/SceneObject.h"
+#include "engine/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/UiRect.h"
+
+namespace eng {
+
+namespace {
+
+std::vector<Ref<UiEventSystem>>& ActiveSystems() {
+    static std::vector<Ref<UiEventSystem>> systems;
+    return systems;
+}
+
+// A ray in some object's local space.
+struct LocalRay {
+    Vector3 origin, direction;
+    // An overlay's ray counts on both sides of a rect; a camera sees only what is before it.
+    bool bothSides;
+
+    // The same ray in the space of a child with this local pose.
+    LocalRay Into(const Transform& child) const {
+        const Quaternion inverse = child.LocalRotation().Inverse();
+        const Vector3 scale = child.LocalScale();
+        return {Vector3::InverseScale(inverse * (origin - child.LocalPosition()), scale),
+                Vector3::InverseScale(inverse * direction, scale), bothSides};
+    }
+
+    // Whether the ray meets the rect's quad (on the local z = 0 plane).
+    bool Meets(Rect r) const {
+        if (direction.z == 0) return false;
+        const float distance = -origin.z / direction.z;
+        if (!bothSides && distance < 0) return false;
+        const float x = origin.x + direction.x * distance;
+        const float y = origin.y + direction.y * distance;
+        return x >= r.x && x <= r.XMax() && y >= r.y && y <= r.YMax();
+    }
+};
+
+// Depth first in drawing order, skipping what a group keeps from ray casts. The ray is carried
+// down from parent to child and components are walked in place: this runs for every UI object
+// on each press.
+void CollectHits(SceneObject& object, const LocalRay& parentRay, std::vector<Graphic*>& hits) {
+    if (!object.ActiveInHierarchy()) return;
+    const UiRect* rect = nullptr;
+    Graphic* target = nullptr;
+    for (const auto& component : object.Components()) {
+        Component* c = component.get();
+        if (const auto* group = dynamic_cast<const CanvasGroup*>(c)) {
+            if (!group->blocksRaycasts) return;
+        } else if (const auto* r = dynamic_cast<const UiRect*>(c)) {
+            if (!rect) rect = r;
+        } else if (auto* graphic = dynamic_cast<Graphic*>(c)) {
+            if (!target && graphic->raycastTarget && graphic->IsActiveAndEnabled())
+                target = graphic;
+        }
+    }
+    if (rect && !rect->HasValidRect()) return;
+    const LocalRay ray = parentRay.Into(object.GetTransform());
+    if (rect && target && ray.Meets(rect->GetRect())) hits.push_back(target);
+    for (Transform* child : object.GetTransform().Children()) {
+        CollectHits(*child->Owner(), ray, hits);
+    }
+}
+
+bool Handles(const SceneObject& object, auto isHandler) {
+    for (const auto& component : object.Components()) {
+        auto* behaviour = dynamic_cast<Behaviour*>(component.get());
+        if (behaviour && !behaviour->IsActiveAndEnabled()) continue;
+        if (isHandler(component.get())) return true;
+    }
+    return false;
+}
+
+// The nearest object at or above `object` with an active handler of type H.
+template <class H>
+SceneObject* NearestHandler(SceneObject* object) {
+    for (Transform* t = object ? &object->GetTransform() : nullptr; t; t = t->Parent()) {
+        if (Handles(*t->Owner(), [](Component* c) { return dynamic_cast<H*>(c) != nullptr; }))
+            return t->Owner();
+    }
+    return nullptr;
+}
+
+// Calls each active handler of type H on the object.
+template <class H>
+void Send(SceneObject* object, const PointerEvent& event, void (H::*handler)(const PointerEvent&)) {
+    if (!object) return;
+    const size_t count = object->Components().size();
+    for (size_t i = 0; i < count && i < object->Components().size(); ++i) {
+        Component* component = object->Components()[i].get();
+        auto* behaviour = dynamic_cast<Behaviour*>(component);
+        if (behaviour && !behaviour->IsActiveAndEnabled()) continue;
+        if (auto* h = dynamic_cast<H*>(component)) {
+            try {
+                (h->*handler)(event);
+            } catch (const std::exception& e) {
+                Console::LogException(e.what());
+            }
+        }
+    }
+}
+
+SceneObject* TopHit(Vector2 screen) {
+    const std::vector<Graphic*> hits = UiEventSystem::HitAll(screen);
+    return hits.empty() ? nullptr : hits.front()->Owner();
+}
+
+}  // namespace
+
+UiEventSystem* UiEventSystem::Current() {
+    auto& systems = ActiveSystems();
+    std::erase_if(systems, [](const Ref<UiEventSystem>& s) { return !s; });
+    return systems.empty() ? nullptr : systems.back().Get();
+}
+
+std::vector<Graphic*> UiEventSystem::HitAll(Vector2 screen) {
+    std::vector<Graphic*> hits;
+    const std::vector<Canvas*> canvases = Canvas::RootsInDrawOrder();
+    // Back to front, then reversed: the last drawn is the front-most.
+    for (Canvas* canvas : canvases) {
+        canvas->Layout();
+        const Ray world = canvas->ScreenPointToRay(screen);
+        LocalRay ray{world.origin, world.direction, canvas->EventCamera() == nullptr};
+        // The ray starts in the space of whatever holds the canvas.
+        if (const Transform* holder = canvas->GetTransform().Parent()) {
+            const Vector3 origin = holder->InverseTransformPoint(world.origin);
+            ray = {origin, holder->InverseTransformPoint(world.origin + world.direction) - origin,
+                   ray.bothSides};
+        }
+        CollectHits(*canvas->Owner(), ray, hits);
+    }
+    std::reverse(hits.begin(), hits.end());
+    return hits;
+}
+
+bool UiEventSystem::IsPointerOverUi(int pointerId) const {
+    for (const Touch& touch : Input::Touches()) {
+        if (touch.fingerId == pointerId) return !HitAll(touch.position).empty();
+    }
+    return false;
+}
+
+void UiEventSystem::OnActivated() {
+    auto& systems = ActiveSystems();
+    std::erase_if(systems, [this](const Ref<UiEventSystem>& s) { return !s || s.Get() == this; });
+    systems.emplace_back(this);
+    if (!phaseHandler_)
+        phaseHandler_ =
+            Engine::Current().AddPhaseHandler(FramePhase::Pointer, [this] { ProcessTouches(); });
+}
+
+void UiEventSystem::OnDeactivated() {
+    std::erase_if(ActiveSystems(),
+                  [this](const Ref<UiEventSystem>& s) { return !s || s.Get() == this; });
+    if (phaseHandler_ && Engine::Exists()) Engine::Current().RemovePhaseHandler(phaseHandler_);
+    phaseHandler_ = 0;
+    pointers_.clear();
+}
+
+void UiEventSystem::ProcessTouches() {
+    for (const Touch& touch : Input::Touches()) {
+        auto it = pointers_.find(touch.fingerId);
+        if (touch.phase == TouchPhase::Began || it == pointers_.end()) {
+            // A finger pressed again without a release first starts over.
+            if (it != pointers_.end()) {
+                Pointer stale = it->second;
+                pointers_.erase(it);
+                Release(stale, true);
+            }
+            if (touch.phase == TouchPhase::Began) Press(touch);
+            continue;
+        }
+        // Handlers may deactivate this system, which forgets every pointer, so work on a copy.
+        Pointer pointer = it->second;
+        pointers_.erase(it);
+        Move(pointer, touch.position);
+        if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled) {
+            Release(pointer, touch.phase == TouchPhase::Canceled);
+        } else if (phaseHandler_) {
+            pointers_[touch.fingerId] = pointer;
+        }
+    }
+}
+
+void UiEventSystem::Press(const Touch& touch) {
+    Pointer pointer;
+    pointer.event.pointerId = touch.fingerId;
+    pointer.event.position = touch.position;
+    pointer.event.pressPosition = touch.position;
+    SceneObject* hit = TopHit(touch.position);
+    SceneObject* pressed = NearestHandler<PointerDownHandler>(hit);
+    if (!pressed) pressed = NearestHandler<PointerClickHandler>(hit);
+    pointer.pressHit = hit;
+    pointer.pressed = pressed;
+    pointer.dragTarget = NearestHandler<DragHandler>(hit);
+    pointer.event.pointerPress = pressed;
+    Send(pressed, pointer.event, &PointerDownHandler::OnPointerDown);
+    if (phaseHandler_) pointers_[touch.fingerId] = pointer;
+}
+
+void UiEventSystem::Move(Pointer& pointer, Vector2 position) {
+    PointerEvent& event = pointer.event;
+    event.delta = position - event.position;
+    event.position = position;
+    if (!event.dragging && pointer.dragTarget &&
+        (position - event.pressPosition).Magnitude() > static_cast<float>(pixelDragThreshold)) {
+        event.dragging = true;
+        if (pointer.pressed.Get() != pointer.dragTarget.Get()) {
+            Send(pointer.pressed.Get(), event, &PointerUpHandler::OnPointerUp);
+            pointer.pressed.Reset();
+            event.pointerPress = nullptr;
+        }
+        Send(pointer.dragTarget.Get(), event, &BeginDragHandler::OnBeginDrag);
+    }
+    if (event.dragging && !(event.delta == Vector2{}))
+        Send(pointer.dragTarget.Get(), event, &DragHandler::OnDrag);
+}
+
+void UiEventSystem::Release(Pointer& pointer, bool canceled) {
+    PointerEvent& event = pointer.event;
+    event.delta = {};
+    SceneObject* pressed = pointer.pressed.Get();
+    Send(pressed, event, &PointerUpHandler::OnPointerUp);
+    if (!canceled && pressed &&
+        NearestHandler<PointerClickHandler>(TopHit(event.position)) == pressed)
+        Send(pressed, event, &PointerClickHandler::OnPointerClick);
+    if (event.dragging) Send(pointer.dragTarget.Get(), event, &EndDragHandler::OnEndDrag);
+}
+
+}  // namespace eng

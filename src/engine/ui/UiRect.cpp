@@ -1,0 +1,85 @@
+#include "engine/ui/UiRect.h"
+
+#include <cmath>
+
+#include "engine/SceneObject.h"
+#include "engine/Transform.h"
+
+namespace eng {
+
+namespace {
+
+bool Usable(float size) { return std::isfinite(size) && size >= 0; }
+
+}  // namespace
+
+Vector2 UiRect::OffsetMin() const {
+    return {anchoredPosition_.x - sizeDelta_.x * pivot_.x,
+            anchoredPosition_.y - sizeDelta_.y * pivot_.y};
+}
+
+Vector2 UiRect::OffsetMax() const {
+    return {anchoredPosition_.x + sizeDelta_.x * (1 - pivot_.x),
+            anchoredPosition_.y + sizeDelta_.y * (1 - pivot_.y)};
+}
+
+// Moving one corner keeps the other where it is.
+void UiRect::SetOffsetMin(Vector2 v) {
+    const Vector2 offset = v - OffsetMin();
+    SetSizeDelta(sizeDelta_ - offset);
+    SetAnchoredPosition(AnchoredPosition() +
+                        Vector2{offset.x * (1 - pivot_.x), offset.y * (1 - pivot_.y)});
+}
+
+void UiRect::SetOffsetMax(Vector2 v) {
+    const Vector2 offset = v - OffsetMax();
+    SetSizeDelta(sizeDelta_ + offset);
+    SetAnchoredPosition(AnchoredPosition() + Vector2{offset.x * pivot_.x, offset.y * pivot_.y});
+}
+
+Vector3 UiRect::WorldCenter() const {
+    const Vector2 c = rect_.Center();
+    return GetTransform().TransformPoint({c.x, c.y, 0});
+}
+
+void UiRect::Layout(Rect parent) {
+    if (changed_ || !(parent == lastParent_)) Compute(parent);
+    if (valid_) LayoutChildren();
+}
+
+void UiRect::LayoutAsRoot(Vector2 size) {
+    const Rect rect{-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+    if (!(rect == rect_) || changed_) {
+        rect_ = rect;
+        valid_ = Usable(size.x) && Usable(size.y);
+        changed_ = false;
+        ++layoutCount_;
+    }
+    if (valid_) LayoutChildren();
+}
+
+void UiRect::Compute(Rect parent) {
+    lastParent_ = parent;
+    changed_ = false;
+    ++layoutCount_;
+    const float x0 = parent.x + parent.width * anchorMin_.x;
+    const float x1 = parent.x + parent.width * anchorMax_.x;
+    const float y0 = parent.y + parent.height * anchorMin_.y;
+    const float y1 = parent.y + parent.height * anchorMax_.y;
+    const float width = x1 - x0 + sizeDelta_.x;
+    const float height = y1 - y0 + sizeDelta_.y;
+    valid_ = Usable(width) && Usable(height);
+    if (!valid_) return;
+    rect_ = {-pivot_.x * width, -pivot_.y * height, width, height};
+    GetTransform().SetLocalPosition({x0 + (x1 - x0) * pivot_.x + anchoredPosition_.x,
+                                     y0 + (y1 - y0) * pivot_.y + anchoredPosition_.y,
+                                     anchoredPosition_.z});
+}
+
+void UiRect::LayoutChildren() {
+    for (Transform* child : GetTransform().Children()) {
+        if (UiRect* rect = child->Owner()->GetComponent<UiRect>()) rect->Layout(rect_);
+    }
+}
+
+}  // namespace eng
