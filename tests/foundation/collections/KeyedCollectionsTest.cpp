@@ -11,6 +11,7 @@
 #include "foundation/collections/WeakDelegateEvent.h"
 #include "foundation/collections/WeakReference.h"
 #include "foundation/test/LogCapture.h"
+#include "meta/TypeName.h"
 
 namespace {
 
@@ -113,7 +114,10 @@ TEST(WeakDelegateEvent, CallsLiveCallbacksInOrderAndForgetsDeadOnes) {
     event.Invoke(7);
     EXPECT_EQ(calls, (std::vector<std::string>{"a7", "c7", "a7"}));
     EXPECT_EQ(event.Count(), 3u);
-    EXPECT_EQ(log.Count("calling delegate std::function<void(int)>"), 3);
+    // The type as this compiler spells it ("void(int)" or "void (int)").
+    const std::string line =
+        "calling delegate " + std::string(meta::FullTypeName<std::function<void(int)>>());
+    EXPECT_EQ(log.Count(line), 3);
 
     event.Remove(a);
     calls.clear();

@@ -129,6 +129,8 @@ class BrokenStartModule : public TestModule {
 public:
     class ThrowingTask : public BaseTask {
     public:
+        using BaseTask::Cancel;
+        using BaseTask::Start;
         ITask<>& Start(float) override { throw std::runtime_error("cannot start"); }
         void Cancel() override {}
         TaskEnding Handle() override { return TaskEnding::Done; }
