@@ -2,6 +2,7 @@
 
 #include "economy/EconomySignals.h"
 #include "economy/match/MatchStateModel.h"
+#include "economy/models/AchievementsConfigModel.h"
 #include "economy/models/CategoryConfigModel.h"
 #include "economy/models/CollectibleConfigModel.h"
 #include "economy/models/CurrencyStateModel.h"
@@ -57,6 +58,10 @@ void BindSocialProgressEvents(ioc::InjectionBinder& binder) {
 }
 
 void BindProgressConfigModels(ioc::InjectionBinder& binder) { Shared<RankConfigModel>(binder); }
+
+void BindAchievementsConfigModels(ioc::InjectionBinder& binder) {
+    Shared<AchievementsConfigModel>(binder);
+}
 
 void BindProgressStateModels(ioc::InjectionBinder& binder) { Shared<ProgressStateModel>(binder); }
 

@@ -25,6 +25,8 @@ void BindProgressEvents(ioc::InjectionBinder& binder);
 void BindSocialProgressEvents(ioc::InjectionBinder& binder);
 // Among the config models, after BindEconomyConfigModels: RankConfigModel.
 void BindProgressConfigModels(ioc::InjectionBinder& binder);
+// Among the config models, after BindProgressConfigModels: AchievementsConfigModel.
+void BindAchievementsConfigModels(ioc::InjectionBinder& binder);
 // Among the state models, after BindEconomyStateModels: ProgressStateModel (the restriction
 // verifier and CollectGameElementsCommand need it).
 void BindProgressStateModels(ioc::InjectionBinder& binder);

@@ -2,6 +2,7 @@
 
 #include "economy/EconomySignals.h"
 #include "economy/match/MatchStateModel.h"
+#include "economy/models/AchievementsConfigModel.h"
 #include "economy/models/CategoryConfigModel.h"
 #include "economy/models/CollectibleConfigModel.h"
 #include "economy/models/CurrencyStateModel.h"
@@ -37,6 +38,7 @@ void RegisterEconomy(meta::Registry& registry) {
     registry.Type<RewardItemData>();
     registry.Type<RewardStateData>().Implements<data::IStateData>();
     registry.Type<RankConfigData>().Implements<data::IConfigData>();
+    registry.Type<AchievementsConfigData>().Implements<data::IConfigData>();
     registry.Type<ItemConfigData>().Implements<data::IConfigData>();
     registry.Type<ItemGroupConfigData>().Implements<data::IConfigData>();
     registry.Type<CategoryConfigData>().Implements<data::IConfigData>();
@@ -49,6 +51,7 @@ void RegisterEconomy(meta::Registry& registry) {
     registry.Type<CurrencyStateModel>();
     registry.Type<InventoryStateModel>();
     registry.Type<RankConfigModel>();
+    registry.Type<AchievementsConfigModel>();
     registry.Type<ProgressStateModel>();
     registry.Type<LevelStateModel>();
     registry.Type<MatchStateModel>();

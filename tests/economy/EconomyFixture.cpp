@@ -86,6 +86,7 @@ EconomyFixture::EconomyFixture() {
     economy::BindProgressEvents(in);
     economy::BindSocialProgressEvents(in);
     economy::BindProgressConfigModels(in);
+    economy::BindAchievementsConfigModels(in);
     economy::BindProgressStateModels(in);
     economy::BindMatchEvents(in);
     economy::BindMatchModels(in);

@@ -180,6 +180,7 @@ void MainContext::BindConfigsModels() {
     Shared<data::TextConfigModel>();
     economy::BindEconomyConfigModels(Injection());
     economy::BindProgressConfigModels(Injection());
+    economy::BindAchievementsConfigModels(Injection());
 }
 
 void MainContext::BindStateModels() {
