@@ -29,6 +29,10 @@ concept TextMaker =
     std::invocable<F&> && std::convertible_to<std::invoke_result_t<F&>, std::string> &&
     !std::convertible_to<F, std::string_view>;
 
+// What a Log call takes as its text: the text itself, or a maker of it.
+template <class T>
+concept LineText = std::convertible_to<T, std::string_view> || TextMaker<T>;
+
 class CoreLogger {
 public:
     struct Severity {
@@ -68,134 +72,92 @@ public:
     static constexpr int MaxModules = 100;
     static constexpr const char* DefaultModuleName = "Default";
 
-    // --- writing lines: by module name, by module index, or for the default module
-    static void LogTrace(std::string_view module, std::string_view message) {
-        ByName(kTrace, module, message);
-    }
-    static void LogTrace(int module, std::string_view message) { ByIndex(kTrace, module, message); }
-    static void LogTrace(std::string_view message) { ByIndex(kTrace, 0, message); }
-    static void LogInfo(std::string_view module, std::string_view message) {
-        ByName(kInfo, module, message);
-    }
-    static void LogInfo(int module, std::string_view message) { ByIndex(kInfo, module, message); }
-    static void LogInfo(std::string_view message) { ByIndex(kInfo, 0, message); }
-    static void LogDebug(std::string_view module, std::string_view message) {
-        ByName(kDebug, module, message);
-    }
-    static void LogDebug(int module, std::string_view message) { ByIndex(kDebug, module, message); }
-    static void LogDebug(std::string_view message) { ByIndex(kDebug, 0, message); }
-    static void LogNotice(std::string_view module, std::string_view message) {
-        ByName(kNotice, module, message);
-    }
-    static void LogNotice(int module, std::string_view message) {
-        ByIndex(kNotice, module, message);
-    }
-    static void LogNotice(std::string_view message) { ByIndex(kNotice, 0, message); }
-    static void LogWarning(std::string_view module, std::string_view message) {
-        ByName(kWarning, module, message);
-    }
-    static void LogWarning(int module, std::string_view message) {
-        ByIndex(kWarning, module, message);
-    }
-    static void LogWarning(std::string_view message) { ByIndex(kWarning, 0, message); }
-    static void LogError(std::string_view module, std::string_view message) {
-        ByName(kError, module, message);
-    }
-    static void LogError(int module, std::string_view message) { ByIndex(kError, module, message); }
-    static void LogError(std::string_view message) { ByIndex(kError, 0, message); }
-    static void LogCritical(std::string_view module, std::string_view message) {
-        ByName(kCritical, module, message);
-    }
-    static void LogCritical(int module, std::string_view message) {
-        ByIndex(kCritical, module, message);
-    }
-    static void LogCritical(std::string_view message) { ByIndex(kCritical, 0, message); }
-
-    // --- lazy lines: the text is made only when the line passes, so a filtered line costs no
+    // --- writing lines: by module name, by module index, or for the default module. The text is
+    // a string, or a maker of it that runs only when the line passes, so a filtered line costs no
     // formatting: LogDebug(module, [&] { return Format("...", value); }).
-    template <TextMaker F>
-    static void LogTrace(int module, F&& makeText) {
-        ByIndexLazy(kTrace, module, makeText);
+    template <LineText T>
+    static void LogTrace(std::string_view module, T&& text) {
+        ToName(kTrace, module, text);
     }
-    template <TextMaker F>
-    static void LogTrace(std::string_view module, F&& makeText) {
-        ByNameLazy(kTrace, module, makeText);
+    template <LineText T>
+    static void LogTrace(int module, T&& text) {
+        ToIndex(kTrace, module, text);
     }
-    template <TextMaker F>
-    static void LogTrace(F&& makeText) {
-        ByIndexLazy(kTrace, 0, makeText);
+    template <LineText T>
+    static void LogTrace(T&& text) {
+        ToIndex(kTrace, 0, text);
     }
-    template <TextMaker F>
-    static void LogInfo(int module, F&& makeText) {
-        ByIndexLazy(kInfo, module, makeText);
+    template <LineText T>
+    static void LogInfo(std::string_view module, T&& text) {
+        ToName(kInfo, module, text);
     }
-    template <TextMaker F>
-    static void LogInfo(std::string_view module, F&& makeText) {
-        ByNameLazy(kInfo, module, makeText);
+    template <LineText T>
+    static void LogInfo(int module, T&& text) {
+        ToIndex(kInfo, module, text);
     }
-    template <TextMaker F>
-    static void LogInfo(F&& makeText) {
-        ByIndexLazy(kInfo, 0, makeText);
+    template <LineText T>
+    static void LogInfo(T&& text) {
+        ToIndex(kInfo, 0, text);
     }
-    template <TextMaker F>
-    static void LogDebug(int module, F&& makeText) {
-        ByIndexLazy(kDebug, module, makeText);
+    template <LineText T>
+    static void LogDebug(std::string_view module, T&& text) {
+        ToName(kDebug, module, text);
     }
-    template <TextMaker F>
-    static void LogDebug(std::string_view module, F&& makeText) {
-        ByNameLazy(kDebug, module, makeText);
+    template <LineText T>
+    static void LogDebug(int module, T&& text) {
+        ToIndex(kDebug, module, text);
     }
-    template <TextMaker F>
-    static void LogDebug(F&& makeText) {
-        ByIndexLazy(kDebug, 0, makeText);
+    template <LineText T>
+    static void LogDebug(T&& text) {
+        ToIndex(kDebug, 0, text);
     }
-    template <TextMaker F>
-    static void LogNotice(int module, F&& makeText) {
-        ByIndexLazy(kNotice, module, makeText);
+    template <LineText T>
+    static void LogNotice(std::string_view module, T&& text) {
+        ToName(kNotice, module, text);
     }
-    template <TextMaker F>
-    static void LogNotice(std::string_view module, F&& makeText) {
-        ByNameLazy(kNotice, module, makeText);
+    template <LineText T>
+    static void LogNotice(int module, T&& text) {
+        ToIndex(kNotice, module, text);
     }
-    template <TextMaker F>
-    static void LogNotice(F&& makeText) {
-        ByIndexLazy(kNotice, 0, makeText);
+    template <LineText T>
+    static void LogNotice(T&& text) {
+        ToIndex(kNotice, 0, text);
     }
-    template <TextMaker F>
-    static void LogWarning(int module, F&& makeText) {
-        ByIndexLazy(kWarning, module, makeText);
+    template <LineText T>
+    static void LogWarning(std::string_view module, T&& text) {
+        ToName(kWarning, module, text);
     }
-    template <TextMaker F>
-    static void LogWarning(std::string_view module, F&& makeText) {
-        ByNameLazy(kWarning, module, makeText);
+    template <LineText T>
+    static void LogWarning(int module, T&& text) {
+        ToIndex(kWarning, module, text);
     }
-    template <TextMaker F>
-    static void LogWarning(F&& makeText) {
-        ByIndexLazy(kWarning, 0, makeText);
+    template <LineText T>
+    static void LogWarning(T&& text) {
+        ToIndex(kWarning, 0, text);
     }
-    template <TextMaker F>
-    static void LogError(int module, F&& makeText) {
-        ByIndexLazy(kError, module, makeText);
+    template <LineText T>
+    static void LogError(std::string_view module, T&& text) {
+        ToName(kError, module, text);
     }
-    template <TextMaker F>
-    static void LogError(std::string_view module, F&& makeText) {
-        ByNameLazy(kError, module, makeText);
+    template <LineText T>
+    static void LogError(int module, T&& text) {
+        ToIndex(kError, module, text);
     }
-    template <TextMaker F>
-    static void LogError(F&& makeText) {
-        ByIndexLazy(kError, 0, makeText);
+    template <LineText T>
+    static void LogError(T&& text) {
+        ToIndex(kError, 0, text);
     }
-    template <TextMaker F>
-    static void LogCritical(int module, F&& makeText) {
-        ByIndexLazy(kCritical, module, makeText);
+    template <LineText T>
+    static void LogCritical(std::string_view module, T&& text) {
+        ToName(kCritical, module, text);
     }
-    template <TextMaker F>
-    static void LogCritical(std::string_view module, F&& makeText) {
-        ByNameLazy(kCritical, module, makeText);
+    template <LineText T>
+    static void LogCritical(int module, T&& text) {
+        ToIndex(kCritical, module, text);
     }
-    template <TextMaker F>
-    static void LogCritical(F&& makeText) {
-        ByIndexLazy(kCritical, 0, makeText);
+    template <LineText T>
+    static void LogCritical(T&& text) {
+        ToIndex(kCritical, 0, text);
     }
 
     // Coarse routing by value: 600 and up is an Error line, 500 to 599 a Warning line, anything
@@ -289,6 +251,22 @@ private:
         if (!Passes(level, state.modules[slot].Threshold)) return;
         const std::string text = makeText();
         state.indexSinks[level](slot, text);
+    }
+    template <class T>
+    static void ToName(int level, std::string_view module, T& text) {
+        if constexpr (TextMaker<T>) {
+            ByNameLazy(level, module, text);
+        } else {
+            ByName(level, module, text);
+        }
+    }
+    template <class T>
+    static void ToIndex(int level, int module, T& text) {
+        if constexpr (TextMaker<T>) {
+            ByIndexLazy(level, module, text);
+        } else {
+            ByIndex(level, module, text);
+        }
     }
     static int RouteLevel(int severity) {
         return severity >= Severity::Error    ? kError
