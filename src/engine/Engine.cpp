@@ -12,6 +12,7 @@
 #include "engine/Prefs.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
+#include "engine/gfx/Screen.h"
 
 namespace eng {
 
@@ -26,6 +27,8 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
     Time::Reset(!options_.realtime);
     Input::Reset();
     Random::Seed(options_.seed);
+    Screen::SetSize(options_.screenWidth, options_.screenHeight);
+    Screen::SetDpi(options_.screenDpi);
     App::state_ = App::State{};
     App::state_.platform = options_.platform;
     App::state_.contentPath = options_.contentPath;

@@ -28,6 +28,10 @@ struct EngineOptions {
     float fixedStep = 1.0f / 30.0f;  // virtual mode: seconds per frame
     std::string platform = "LinuxPlayer";
     unsigned seed = 12345;
+    // The screen the engine starts with (see eng::Screen).
+    int screenWidth = 1920;
+    int screenHeight = 1080;
+    float screenDpi = 320;
 };
 
 enum class FramePhase { Input, Pointer, Gestures, Animators, Tweens, CameraBlends, SceneLoads };
