@@ -3,79 +3,10 @@
 // and rows the schedules cannot run on.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-
-#include "EconomyFixture.h"
-#include "economy/EconomyBindings.h"
-#include "economy/rewards/RewardService.h"
+#include "RewardFixture.h"
 
 namespace economytest {
 namespace {
-
-using namespace std::chrono_literals;
-using kernel::LocalDateTime;
-
-// Local time is UTC; a game day starts at 06:00.
-struct FixedClock : kernel::IGameClock {
-    LocalDateTime GetLocalTime() const override { return now; }
-    std::optional<LocalDateTime> ParseTime(const std::string& text) const override {
-        int y, mo, d, h, mi, s;
-        if (std::sscanf(text.c_str(), "%d-%d-%dT%d:%d:%dZ", &y, &mo, &d, &h, &mi, &s) != 6) {
-            return std::nullopt;
-        }
-        const std::chrono::local_days day{std::chrono::year(y) / mo / d};
-        return LocalDateTime(day) + std::chrono::hours(h) + std::chrono::minutes(mi) +
-               std::chrono::seconds(s);
-    }
-    std::string ToServerString(LocalDateTime t) const override {
-        const auto day = std::chrono::floor<std::chrono::days>(t);
-        const std::chrono::year_month_day ymd{day};
-        const std::chrono::hh_mm_ss hms{std::chrono::floor<std::chrono::seconds>(t - day)};
-        char text[32];
-        std::snprintf(text, sizeof text, "%04d-%02u-%02uT%02d:%02d:%02dZ", int(ymd.year()),
-                      unsigned(ymd.month()), unsigned(ymd.day()), int(hms.hours().count()),
-                      int(hms.minutes().count()), int(hms.seconds().count()));
-        return text;
-    }
-    LocalDateTime GetDateStart(LocalDateTime t) const override {
-        return LocalDateTime(std::chrono::floor<std::chrono::days>(t)) + 6h;
-    }
-    LocalDateTime now;
-};
-
-class Rewards : public EconomyFixture {
-protected:
-    Rewards() {
-        economy::BindRewards(Injection());
-        Injection().Bind<kernel::IGameClock>().ToValue(clock).CrossContext();
-        clock->now = *clock->ParseTime("2024-03-10T10:00:00Z");
-    }
-    void SetUp() override { Hold("soft=0 hard=0"); }
-    // A schedule "s" of prizes p0.. (index = position), each granting (position + 1) soft.
-    void Schedule(const std::string& fields, int prizes = 3) {
-        Sql("DELETE FROM reward_config; DELETE FROM reward_item_config;");
-        AddConfig("reward_config", "s", R"({"id":"s",)" + fields + "}");
-        for (int i = 0; i < prizes; ++i) {
-            const std::string id = "p" + std::to_string(i);
-            AddConfig("reward_item_config", id,
-                      R"({"id":")" + id + R"(","weight":1,"rewardConfigId":"s","index":)" +
-                          std::to_string(i) + R"(,"rewards":[{"type":0,"key":"soft","value":)" +
-                          std::to_string(i + 1) + "}]}");
-        }
-        Model<economy::RewardItemConfigModel>().Load();
-        Model<economy::RewardConfigModel>().Load();
-    }
-    economy::RewardService& Service() { return Model<economy::RewardService>(); }
-    economy::RewardStateModel& State() { return Model<economy::RewardStateModel>(); }
-    // The claimed prize's id, or "-" when nothing was granted.
-    std::string Claim(const std::string& schedule = "s") {
-        const auto amounts = Service().CollectReward(schedule);
-        if (amounts.empty()) return "-";
-        return State().GetRewardHistory(schedule).back().rewardItemConfigId;
-    }
-
-    std::shared_ptr<FixedClock> clock = std::make_shared<FixedClock>();
-};
 
 TEST_F(Rewards, TheShippedGiftsComeInOrderOncePerDay) {
     AddConfig("item_config", "ribbon_pink", R"({"id":"ribbon_pink"})");
@@ -271,33 +202,6 @@ TEST_F(Rewards, RowsTheSchedulesCannotRunOnAreLeftOut) {
         EXPECT_TRUE(Service().CollectReward("s").empty()) << c.what;
     }
 }
-
-class MysteryBoxes : public Rewards {
-protected:
-    MysteryBoxes() { economy::BindMysteryBoxes(*context); }
-    void SetUp() override {
-        Hold("soft=0", "box:1");
-        Schedule(R"("rewardType":4,"delayType":2,"delays":[5])");
-        Injection().GetInstance<economy::MysteryBoxOpenedSignal>()->AddListener(
-            [this](const economy::MysteryBoxData& prize) {
-                events.push_back("opened " + prize.rewardItemId.value_or("nothing"));
-                last = prize;
-            },
-            this);
-        Service().SetRandomSource([] { return 0.5; });  // the middle prize
-    }
-    void Open(economy::ItemType type = economy::ItemType::Reward, const char* schedule = "s") {
-        economy::ItemConfigData box;
-        box.id = "box";
-        box.itemType = type;
-        box.itemTypeKey = schedule;
-        Injection().GetInstance<economy::OpenMysteryBoxSignal>()->Dispatch(box);
-    }
-    void DoubleUp(const economy::MysteryBoxData& prize) {
-        Injection().GetInstance<economy::DoubleUpMysteryBoxSignal>()->Dispatch(prize);
-    }
-    economy::MysteryBoxData last;
-};
 
 TEST_F(MysteryBoxes, ABoxOpensOnlyWhenHeldAndItsScheduleIsEligible) {
     Open();

@@ -1,0 +1,119 @@
+// A phone killed in the middle of a claim or a box opening: the prize and its record (and the
+// box) are saved together or not at all, so no prize is lost nor granted twice.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <functional>
+#include <random>
+#include <thread>
+
+#include "RewardFixture.h"
+#include "economy/models/CurrencyStateModel.h"
+#include "economy/models/InventoryStateModel.h"
+
+namespace economytest {
+namespace {
+
+// Forks a child that runs `step` until it fails, acknowledging each success on a pipe, kills it
+// at a random moment and returns the successes it acknowledged.
+long KillDuring(std::mt19937& random, const std::function<bool()>& reload,
+                const std::function<bool()>& step) {
+    int acks[2];
+    if (::pipe(acks) != 0) return -1;
+    const pid_t child = ::fork();
+    if (child < 0) return -1;
+    if (child == 0) {
+        ::close(acks[0]);
+        // The held records are the parent's; the file is the truth.
+        if (!reload()) ::_exit(2);
+        for (char ack = 1;;) {
+            if (!step()) ::_exit(3);
+            if (::write(acks[1], &ack, 1) != 1) ::_exit(1);
+        }
+    }
+    ::close(acks[1]);
+    char ack = 0;
+    long acknowledged = ::read(acks[0], &ack, 1) == 1 ? 1 : 0;  // work has begun
+    std::this_thread::sleep_for(
+        std::chrono::microseconds(std::uniform_int_distribution<int>(0, 20000)(random)));
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    while (::read(acks[0], &ack, 1) == 1) ++acknowledged;
+    ::close(acks[0]);
+    return acknowledged;
+}
+
+class RewardKill : public Rewards {
+protected:
+    long Soft() {
+        EXPECT_TRUE(Currency().Load());
+        return Currency().GetCurrencyAmount("soft");
+    }
+    std::mt19937 random{20240610};
+};
+
+TEST_F(RewardKill, AKilledDailyClaimGrantsOncePerStoredClaim) {
+    Schedule(R"("rewardType":2,"delayType":1,"delays":[1])", 1);  // one soft a day
+    const LocalDateTime first = clock->now;
+    const auto reload = [this] { return Currency().Load() && State().Load(); };
+    const auto claimNextDay = [this, first] {
+        // A schedule never claimed reads an old date.
+        const auto last = clock->ParseTime(State().GetLastRewardedDate("s"));
+        clock->now = last && *last >= first ? *last + 24h : first;
+        return !Service().CollectReward("s").empty();
+    };
+    long acknowledged = 0;
+    for (int round = 0; round < 12; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        const long acks = KillDuring(random, reload, claimNextDay);
+        ASSERT_GE(acks, 1);
+        acknowledged += acks;
+        ASSERT_TRUE(State().Load());
+        const std::string last = State().GetLastRewardedDate("s");
+        ASSERT_FALSE(last.empty());
+        const long days =
+            std::chrono::floor<std::chrono::days>(*clock->ParseTime(last) - first).count();
+        EXPECT_EQ(Soft(), days + 1);
+        EXPECT_GE(days + 1, acknowledged);
+        EXPECT_LE(days + 1, acknowledged + round + 1);
+    }
+}
+
+TEST_F(RewardKill, AKilledBoxOpeningKeepsBoxAndPrizeTogether) {
+    constexpr long kBoxes = 1000000;
+    Hold("soft=0", "box:" + std::to_string(kBoxes));
+    Schedule(R"("rewardType":4,"delayType":3)");
+    economy::BindMysteryBoxes(*context);
+    Service().SetRandomSource([] { return 0.5; });  // the middle prize: two soft
+    const auto reload = [this] {
+        return Currency().Load() && Inventory().Load() && State().Load();
+    };
+    const auto open = [this] {
+        const long before = Currency().GetCurrencyAmount("soft");
+        economy::ItemConfigData box;
+        box.id = "box";
+        box.itemType = economy::ItemType::Reward;
+        box.itemTypeKey = "s";
+        Injection().GetInstance<economy::OpenMysteryBoxSignal>()->Dispatch(box);
+        return Currency().GetCurrencyAmount("soft") == before + 2;
+    };
+    long acknowledged = 0;
+    for (int round = 0; round < 12; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        const long acks = KillDuring(random, reload, open);
+        ASSERT_GE(acks, 1);
+        acknowledged += acks;
+        ASSERT_TRUE(Inventory().Load());
+        const long held = Inventory().GetQuantity("box");
+        const long opened = kBoxes - held;
+        EXPECT_EQ(Soft() + 2 * held, 2 * kBoxes);
+        EXPECT_GE(opened, acknowledged);
+        EXPECT_LE(opened, acknowledged + round + 1);
+    }
+}
+
+}  // namespace
+}  // namespace economytest
