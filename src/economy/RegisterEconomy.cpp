@@ -13,6 +13,7 @@
 #include "economy/models/RankConfigModel.h"
 #include "economy/restrictions/RestrictionVerifier.h"
 #include "economy/rewards/MysteryBoxCommands.h"
+#include "economy/rewards/RewardButtonView.h"
 #include "economy/rewards/RewardService.h"
 #include "economy/store/CollectGameElementsCommand.h"
 #include "economy/store/CurrencyChangeCommands.h"
@@ -93,6 +94,7 @@ void RegisterEconomy(meta::Registry& registry) {
 
     registry.Type<StorePanelView>().Base<presentation::MainView>();
     registry.Type<ExampleShopButtonView>().Base<presentation::GameView>();
+    registry.Type<RewardButtonView>().Base<presentation::GameView>();
 }
 
 }  // namespace economy

@@ -8,9 +8,12 @@
 #include <string>
 
 #include "BootedGame.h"
+#include "economy/rewards/RewardButtonView.h"
 #include "economy/store/IStoreManager.h"
 #include "economy/store/StoreManager.h"
+#include "engine/SceneObject.h"
 #include "engine/test/ConsoleCapture.h"
+#include "foundation/log/CoreLogger.h"
 #include "foundation/test/LogCapture.h"
 #include "kernel/interfaces/IGameClock.h"
 #include "kernel/ticker/TickerService.h"
@@ -140,6 +143,20 @@ TEST_F(MainContextWiring, TheTickerReadsTheGameClock) {
               std::chrono::duration_cast<kernel::ITickerClock::TimePoint::duration>(
                   serverTime->GetLocalTime().time_since_epoch()));
     EXPECT_GT(reading - std::chrono::system_clock::now(), std::chrono::hours(24 * 365));
+}
+
+TEST_F(MainContextWiring, TheRewardButtonAsksForTheServerTimeWhenTheGameComesBack) {
+    game.Boot();
+    foundation::CoreLogger::SetEnabled(true);
+    foundation::CoreLogger::SetThreshold("RewardButtonView", 0);
+    eng::SceneObject::Create("RewardButton")->AddComponent<economy::RewardButtonView>();
+    game.engine->RunFrames(1);
+    game.engine->GetEngine().SetPaused(true);
+    game.engine->RunFrames(1);
+    EXPECT_FALSE(log.Contains("Requesting refresh of server time"));
+    game.engine->GetEngine().SetPaused(false);
+    game.engine->RunFrames(1);
+    EXPECT_EQ(log.Count("RewardButtonView - Requesting refresh of server time"), 1);
 }
 
 }  // namespace

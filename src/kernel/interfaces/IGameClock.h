@@ -24,6 +24,8 @@ public:
     [[nodiscard]] virtual std::string ToServerString(LocalDateTime localTime) const = 0;
     // The same calendar date at the hour a game day starts.
     [[nodiscard]] virtual LocalDateTime GetDateStart(LocalDateTime value) const = 0;
+    // Asks the server for its time again (a clock that cannot ask does nothing).
+    virtual void Refresh() {}
 };
 
 }  // namespace kernel

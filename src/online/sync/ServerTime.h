@@ -56,7 +56,7 @@ public:
     [[nodiscard]] std::optional<bool> IsNewDay(const std::string& lastStoredDay);
     static DateTime TruncateMillisecs(DateTime value);
     static DateTime TruncateTime(DateTime value);
-    void Refresh();
+    void Refresh() override;
     // The base time saved at the last pause or quit; 0001-01-01 00:00:00 without one.
     static DateTime GetPersistedServerTime();
     Duration SkipTimeForDebug() const { return _skipTimeForDebug; }
