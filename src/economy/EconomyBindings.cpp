@@ -83,7 +83,11 @@ void BindEconomyFallbacks(ioc::InjectionBinder& binder) {
 }
 
 void BindRewards(ioc::InjectionBinder& binder) {
-    Shared<RewardItemConfigModel, RewardConfigModel, RewardStateModel, RewardService>(binder);
+    Shared<RewardItemConfigModel, RewardConfigModel, RewardStateModel>(binder);
+    binder.Bind<RewardService, kernel::IRewardSchedules>()
+        .To<RewardService>()
+        .ToSingleton()
+        .CrossContext();
 }
 
 void BindMysteryBoxes(ioc::Context& context) {

@@ -59,7 +59,7 @@ void RegisterEconomy(meta::Registry& registry) {
     registry.Type<RewardItemConfigModel>();
     registry.Type<RewardConfigModel>();
     registry.Type<RewardStateModel>();
-    registry.Type<RewardService>();
+    registry.Type<RewardService>().Implements<kernel::IRewardSchedules>();
     registry.Type<MysteryBoxAnnouncements>();
     registry.Type<RestrictionVerifier>();
     registry.Type<StoreManager>().Implements<IStoreManager>();

@@ -9,6 +9,7 @@
 
 #include "BootedGame.h"
 #include "economy/rewards/RewardButtonView.h"
+#include "economy/rewards/RewardService.h"
 #include "economy/store/IStoreManager.h"
 #include "economy/store/StoreManager.h"
 #include "engine/SceneObject.h"
@@ -157,6 +158,19 @@ TEST_F(MainContextWiring, TheRewardButtonAsksForTheServerTimeWhenTheGameComesBac
     game.engine->GetEngine().SetPaused(false);
     game.engine->RunFrames(1);
     EXPECT_EQ(log.Count("RewardButtonView - Requesting refresh of server time"), 1);
+}
+
+TEST_F(MainContextWiring, TheRewardTimerCountsToTheNextGiftOfTheShippedSchedule) {
+    game.Boot();
+    auto* ticker = BootedGame::Main().GetInstance<kernel::TickerService>();
+    EXPECT_TRUE(ticker->RewardTimerExpired()) << "a new player may claim at once";
+    EXPECT_FALSE(
+        BootedGame::Main().GetInstance<economy::RewardService>()->CollectReward("gifts").empty());
+    const float cooldown = ticker->RewardTimerCooldown();
+    EXPECT_GT(cooldown, 86400 - 5);
+    EXPECT_LE(cooldown, 86400);
+    ticker->StartRewardTimer();
+    EXPECT_TRUE(ticker->IsTimerRunning(kernel::TickerService::RewardTimerID));
 }
 
 }  // namespace

@@ -213,4 +213,22 @@ void RewardService::ActivateRVFactor(const std::string& rewardConfigId) {
     rvFactor_[rewardConfigId] = true;
 }
 
+std::vector<int32_t> RewardService::GetDelays(const std::string& rewardConfigId) const {
+    return rewardConfigModel_->GetDelays(rewardConfigId);
+}
+
+kernel::IRewardSchedules::DelayUnit RewardService::GetDelayUnit(
+    const std::string& rewardConfigId) const {
+    return static_cast<DelayUnit>(rewardConfigModel_->GetDelayType(rewardConfigId));
+}
+
+std::optional<int32_t> RewardService::NextRewardIndex(const std::string& rewardConfigId) const {
+    const auto next = rewardStateModel_->NextReward(rewardConfigId);
+    return next ? std::optional<int32_t>(next->index) : std::nullopt;
+}
+
+std::string RewardService::GetLastRewardedDate(const std::string& rewardConfigId) const {
+    return rewardStateModel_->GetLastRewardedDate(rewardConfigId);
+}
+
 }  // namespace economy

@@ -3,7 +3,8 @@
 // weighted random one, the active factors applied, the amounts granted through
 // CollectGameElementsSignal and the claim recorded. A claim's grant and its record are saved in
 // one batch: both or neither. "Now" comes only from the game clock; a clock that stands before a
-// schedule's last claim never makes it eligible nor records a claim.
+// schedule's last claim never makes it eligible nor records a claim. The ticker reads the
+// schedules through IRewardSchedules.
 #include <functional>
 #include <map>
 #include <memory>
@@ -14,10 +15,11 @@
 #include "economy/EconomySignals.h"
 #include "economy/restrictions/RestrictionVerifier.h"
 #include "economy/rewards/RewardStateModel.h"
+#include "kernel/interfaces/ITickerSchedules.h"
 
 namespace economy {
 
-class RewardService {
+class RewardService : public kernel::IRewardSchedules {
 public:
     // Uniform in [0, 1], both ends possible.
     using RandomSource = std::function<double()>;
@@ -68,6 +70,11 @@ public:
     void ActivateRVFactor(const std::string& rewardConfigId);
 
     void SetRandomSource(RandomSource random) { random_ = std::move(random); }
+
+    std::vector<int32_t> GetDelays(const std::string& rewardConfigId) const override;
+    DelayUnit GetDelayUnit(const std::string& rewardConfigId) const override;
+    std::optional<int32_t> NextRewardIndex(const std::string& rewardConfigId) const override;
+    std::string GetLastRewardedDate(const std::string& rewardConfigId) const override;
 
 private:
     // The claim of a picked prize: granted and recorded in one batch; empty when refused.

@@ -5,16 +5,42 @@
 #include <cstdio>
 
 #include "engine/Time.h"
+#include "kernel/app/ZarnSettingsData.h"
 
 namespace kernel {
 
 namespace {
 const std::string kAny = "any";
 
+constexpr std::string_view kRewardTag = "<color=yelow>RewardTimer: ";
+constexpr std::string_view kEventTag = "<color=blue>EventTimer: </color>";
+
 std::chrono::system_clock::time_point WholeSeconds(std::chrono::system_clock::time_point t) {
     return std::chrono::floor<std::chrono::seconds>(t);
 }
+
+float Seconds(LocalDateTime::duration span) { return std::chrono::duration<float>(span).count(); }
+
+// "2024-03-10 10:00:00"
+std::string DateText(LocalDateTime t) {
+    const auto day = std::chrono::floor<std::chrono::days>(t);
+    const std::chrono::year_month_day date{day};
+    const std::chrono::hh_mm_ss time{std::chrono::floor<std::chrono::seconds>(t - day)};
+    char text[40];
+    std::snprintf(text, sizeof text, "%04d-%02u-%02u %02d:%02d:%02d", int(date.year()),
+                  unsigned(date.month()), unsigned(date.day()), int(time.hours().count()),
+                  int(time.minutes().count()), int(time.seconds().count()));
+    return text;
+}
 }  // namespace
+
+void TickerService::Init() {
+    if (ZarnSettingsData::Instance().IsRewardSystemEnabled()) StartRewardTimer();
+}
+
+void TickerService::Log(std::string_view tag, const std::string& message, eng::LogKind kind) const {
+    if (logger) logger->Log(tag, message, kind);
+}
 
 TickerService::~TickerService() {
     // The routines use this service: none may outlive it.
@@ -162,6 +188,97 @@ void TickerService::StopStopwatch(const std::string& id) {
 bool TickerService::IsStopwatchRunning(const std::string& id) const {
     if (id == kAny) return !_runningStopwatches.empty();
     return _runningStopwatches.contains(id);
+}
+
+float TickerService::GetRewardDelayInSeconds() const {
+    const auto index =
+        rewardSchedules_ ? rewardSchedules_->NextRewardIndex(RewardConfigID) : std::nullopt;
+    const auto delays =
+        index ? rewardSchedules_->GetDelays(RewardConfigID) : std::vector<int32_t>{};
+    if (delays.empty()) {
+        // No prize or no delay to wait for: no reward timer.
+        Log("TickerService",
+            std::string("the reward schedule \"") + RewardConfigID + "\" has no " +
+                (index ? "delays" : "prize") + ": no reward timer",
+            eng::LogKind::Warning);
+        return 0;
+    }
+    const auto count = static_cast<int64_t>(delays.size());
+    const int64_t d = delays[static_cast<size_t>(((*index % count) + count) % count)];
+    switch (rewardSchedules_->GetDelayUnit(RewardConfigID)) {
+        case IRewardSchedules::DelayUnit::Hours:
+            return static_cast<float>(d * 3600);
+        case IRewardSchedules::DelayUnit::Days:
+            return static_cast<float>(d * 86400);
+        case IRewardSchedules::DelayUnit::Minutes:
+            return static_cast<float>(d * 60);
+        default:
+            return 1;
+    }
+}
+
+std::optional<LocalDateTime::duration> TickerService::SinceLastReward() const {
+    if (!serverTime || !rewardSchedules_) return std::nullopt;
+    const std::string lastText = rewardSchedules_->GetLastRewardedDate(RewardConfigID);
+    const auto last = serverTime->ParseTime(lastText);
+    Log(std::string(kRewardTag) + "Last rewarded date </color> ",
+        last ? DateText(*last) : lastText);
+    if (!last) return std::nullopt;
+    return serverTime->GetLocalTime() - *last;
+}
+
+float TickerService::RewardTimerCooldown() const {
+    const auto span = SinceLastReward();
+    const float delay = span ? GetRewardDelayInSeconds() : 0;
+    Log(std::string(kRewardTag) + "Reward cooldown </color> ", std::to_string(delay));
+    if (span) {
+        Log(std::string(kRewardTag) + "Difference in time </color>",
+            std::to_string(Seconds(*span)));
+        // A claim this very second (no time passed yet) still waits the whole delay.
+        if (span->count() >= 0 && Seconds(*span) < delay) {
+            const float left = delay - Seconds(*span);
+            Log(std::string(kRewardTag) + "New time </color>", std::to_string(left));
+            return left;
+        }
+    }
+    Log("<color=yelow> RewardTimer: </color>", "Timer expired");
+    return 0;
+}
+
+bool TickerService::RewardTimerExpired() const {
+    if (!serverTime || !rewardSchedules_) return true;
+    const auto last = serverTime->ParseTime(rewardSchedules_->GetLastRewardedDate(RewardConfigID));
+    if (!last) return true;
+    const auto span = serverTime->GetLocalTime() - *last;
+    return !(span.count() >= 0 && GetRewardDelayInSeconds() > Seconds(span));
+}
+
+void TickerService::StartRewardTimer() {
+    if (!ZarnSettingsData::Instance().IsRewardSystemEnabled()) return;
+    Log("<color=yellow>RewardTimer</color>", "Init");
+    if (RewardTimerCooldown() > 0) StartTimer(RewardTimerCooldown(), RewardTimerID, false);
+}
+
+float TickerService::EventTimerCooldown(const std::string& eventID) const {
+    const std::string endText = eventSchedules_ ? eventSchedules_->GetEventEndDate(eventID) : "";
+    const auto end = serverTime ? serverTime->ParseTime(endText) : std::nullopt;
+    Log(std::string(kEventTag) + " End Event Date", end ? DateText(*end) : endText);
+    if (end) {
+        const float left = Seconds(*end - serverTime->GetLocalTime());
+        Log(std::string(kEventTag) + " Difference in time", std::to_string(left));
+        if (left > 0) {
+            Log(std::string(kEventTag) + " New time", std::to_string(left));
+            return left;
+        }
+    }
+    Log(kEventTag, "Event " + eventID + " expired!");
+    return 0;
+}
+
+void TickerService::StartEventTimer(const std::string& eventID) {
+    Log("<color=blue>EventTimer </color>", "Start");
+    const float cooldown = EventTimerCooldown(eventID);
+    if (cooldown > 0) StartTimer(cooldown, eventID, false);
 }
 
 float TickerService::GetFloat(const std::string& text) {
