@@ -18,6 +18,9 @@ eng::RoutineHandle RoutineRunner::StartRoutine(eng::Routine routine) {
     return Host().StartRoutine(std::move(routine));
 }
 
-void RoutineRunner::StopRoutine(const eng::RoutineHandle& handle) { Host().StopRoutine(handle); }
+void RoutineRunner::StopRoutine(const eng::RoutineHandle& handle) {
+    // Routines end with their host: once it is gone there is nothing left to stop.
+    if (mb) mb->StopRoutine(handle);
+}
 
 }  // namespace kernel

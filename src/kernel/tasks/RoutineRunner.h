@@ -22,7 +22,8 @@ public:
     }
     void PostConstruct();
 
-    // Starting before PostConstruct, or after the context's object is gone, is asserted.
+    // Starting before PostConstruct, or after the context's object is gone, is asserted;
+    // stopping then does nothing (the host's routines ended with it).
     eng::RoutineHandle StartRoutine(eng::Routine routine) override;
     void StopRoutine(const eng::RoutineHandle& handle) override;
 
