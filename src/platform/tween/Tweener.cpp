@@ -1,13 +1,17 @@
 #include "platform/tween/Tweener.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <exception>
 #include <optional>
 #include <string>
+#include <type_traits>
+#include <utility>
 
 #include "engine/Console.h"
 #include "engine/Engine.h"
+#include "engine/Ref.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "engine/gfx/Material.h"

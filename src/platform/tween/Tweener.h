@@ -18,7 +18,6 @@
 #include <vector>
 
 #include "engine/Math.h"
-#include "engine/Ref.h"
 #include "platform/tween/Path.h"
 #include "platform/tween/Tween.h"
 
