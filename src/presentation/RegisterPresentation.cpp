@@ -6,9 +6,52 @@
 #include "presentation/backkey/BackButtonService.h"
 #include "presentation/scenes/SceneCamera.h"
 #include "presentation/scenes/SceneManagerEvents.h"
+#include "presentation/sound/ButtonClickBasicSound.h"
+#include "presentation/sound/ButtonClickSound.h"
+#include "presentation/sound/LayerToggleButtonView.h"
+#include "presentation/sound/SoundManager.h"
+#include "presentation/sound/SoundMapping.h"
+#include "presentation/sound/VibrationToggleButtonView.h"
+#include "presentation/sound/ViewToggle.h"
 #include "presentation/views/MainView.h"
+#include "presentation/widgets/GameUIAlertViewContentAdjuster.h"
+#include "presentation/widgets/GestureController.h"
+#include "presentation/widgets/InnerPopUpOpenClose.h"
+#include "presentation/widgets/TextUnderLine.h"
 
 namespace presentation {
+namespace {
+
+void RegisterSound(meta::Registry& registry) {
+    registry.Type<SoundManager>();
+    registry.Type<SoundManagerReadySignal>();
+    registry.Type<VibrationSignal>();
+    registry.Type<SoundMapping>().Base<eng::DataAsset>();
+    registry.Type<SoundManagerPlayer>().Base<eng::Behaviour>();
+    registry.Type<StateToggleButtonView>().Base<MainView>().Method("OnClick",
+                                                                   &StateToggleButtonView::OnClick);
+    registry.Type<LayerToggleButtonView>().Base<StateToggleButtonView>();
+    registry.Type<SoundToggleButtonView>().Base<LayerToggleButtonView>();
+    registry.Type<MusicToggleButtonView>().Base<LayerToggleButtonView>();
+    registry.Type<VibrationToggleButtonView>().Base<StateToggleButtonView>();
+    registry.Type<ViewToggle>().Base<eng::Behaviour>().Method(
+        "OpenView", static_cast<void (ViewToggle::*)(int)>(&ViewToggle::OpenView));
+    registry.Type<ButtonClickBasicSound>().Base<eng::Behaviour>();
+    registry.Type<ButtonClickSound>().Base<ioc::View>();
+}
+
+void RegisterWidgets(meta::Registry& registry) {
+    registry.Type<GestureController>().Base<ioc::View>();
+    registry.Type<TextUnderLine>().Base<eng::Behaviour>();
+    registry.Type<InnerPopUpHideHudElementsSignal>();
+    registry.Type<InnerPopUpOpenClose>()
+        .Base<ioc::View>()
+        .Method("OpenPanel", &InnerPopUpOpenClose::OpenPanel)
+        .Method("ClosePanel", &InnerPopUpOpenClose::ClosePanel);
+    registry.Type<GameUIAlertViewContentAdjuster>().Base<eng::Behaviour>();
+}
+
+}  // namespace
 
 void RegisterPresentation(meta::Registry& registry) {
     registry.Type<ioc::View>().Base<eng::Behaviour>();
@@ -19,6 +62,9 @@ void RegisterPresentation(meta::Registry& registry) {
         .Implements<kernel::IBackButtonService, kernel::IService>();
     registry.Type<SceneCamera>().Base<GameView>();
     registry.Type<SceneManagerEvents>();
+
+    RegisterSound(registry);
+    RegisterWidgets(registry);
 
     registry.Type<SceneRequestedSignal>();
     registry.Type<SceneLoadStartedSignal>();

@@ -38,6 +38,9 @@
 #include "online/sync/SyncTypes.h"
 #include "presentation/PresentationSignals.h"
 #include "presentation/scenes/SceneManagerEvents.h"
+#include "presentation/sound/SoundManager.h"
+#include "presentation/sound/SoundSignals.h"
+#include "presentation/widgets/InnerPopUpHideHudElementsSignal.h"
 #include "publishing/yoxa/YOxaCoreInitializer.h"
 #include "publishing/yoxa/YoxaTypes.h"
 
@@ -198,7 +201,7 @@ void MainContext::BindStateModels() {
 
 void MainContext::BindRestrictions() { economy::BindRestrictions(Injection()); }
 
-void MainContext::BindSounds() {}
+void MainContext::BindSounds() { Shared<presentation::SoundManager>(); }
 
 void MainContext::BindAnalytics() { economy::BindCurrencyCommands(*this); }
 
@@ -207,6 +210,7 @@ void MainContext::BindExamples() { economy::BindExamples(*this); }
 void MainContext::BindEnergySystem() {}
 
 void MainContext::BindTickerService() {
+    Shared<presentation::SoundManagerReadySignal>();
     Shared<TimerLoopCompleteSignal>();
     Shared<TickerService>();
     Injection().Bind<ITickerClock>().To<online::TickerClock>().ToSingleton().CrossContext();
@@ -222,6 +226,8 @@ void MainContext::BindClosing() {
     SharedValue<foundation::ObjectPool>(
         dynamic_cast<eng::Behaviour&>(*_container).GetComponent<foundation::ObjectPool>());
     SharedValue<eng::Logger>(logger_);
+    Shared<presentation::VibrationSignal>();
+    Shared<presentation::InnerPopUpHideHudElementsSignal>();
     economy::BindCollectGameElements(*this);
 }
 
