@@ -37,6 +37,7 @@
 #include "online/sync/ServerTime.h"
 #include "online/sync/SyncTypes.h"
 #include "presentation/PresentationSignals.h"
+#include "presentation/modals/ModalSignals.h"
 #include "presentation/scenes/SceneManagerEvents.h"
 #include "publishing/yoxa/YOxaCoreInitializer.h"
 #include "publishing/yoxa/YoxaTypes.h"
@@ -222,6 +223,8 @@ void MainContext::BindClosing() {
     SharedValue<foundation::ObjectPool>(
         dynamic_cast<eng::Behaviour&>(*_container).GetComponent<foundation::ObjectPool>());
     SharedValue<eng::Logger>(logger_);
+    Shared<presentation::ModalOpenedSignal>();
+    Shared<presentation::ModalClosedSignal>();
     economy::BindCollectGameElements(*this);
 }
 
