@@ -54,9 +54,41 @@ eng::test::TestContent& ModalFixture::Content() {
                     Panel("Other", R"({"type": "presentation::AppModalView"})"));
         made->Write("Resources/Panels/Third.tmpl.json",
                     Panel("Third", R"({"type": "presentation::AppModalView"})"));
-        made->Write("Resources/Panels/Animated.tmpl.json",
-                    Panel("Animated", R"({"type": "eng::Animator"},
+        // Opening and closing take six frames each; their clips end in the panel's events.
+        made->Write("Resources/Anim/idle.clip.json", R"({"length": 1, "loop": true})");
+        made->Write(
+            "Resources/Anim/opening.clip.json",
+            R"({"length": 0.2, "events": [{"time": 0.2, "function": "OnOpenAnimationComplete"}]})");
+        made->Write(
+            "Resources/Anim/closing.clip.json",
+            R"({"length": 0.2, "events": [{"time": 0.2, "function": "OnCloseAnimationComplete"}]})");
+        made->Write("Resources/Anim/shown.clip.json", R"({"length": 0.2})");
+        made->Write("Resources/Anim/Modal.ctrl.json", R"({"defaultState": "idle",
+            "parameters": [{"name": "open", "type": "trigger"}, {"name": "close", "type": "trigger"}],
+            "states": [{"name": "idle", "clip": {"asset": "Anim/idle"}},
+                       {"name": "opening", "clip": {"asset": "Anim/opening"}},
+                       {"name": "closing", "clip": {"asset": "Anim/closing"}}],
+            "transitions": [{"from": "*", "to": "opening", "conditions": [{"parameter": "open"}]},
+                            {"from": "*", "to": "closing", "conditions": [{"parameter": "close"}]}]})");
+        made->Write("Resources/Anim/GameModal.ctrl.json", R"({"defaultState": "idle",
+            "parameters": [{"name": "openPanel", "type": "trigger"}, {"name": "closePanel", "type": "trigger"}],
+            "states": [{"name": "idle", "clip": {"asset": "Anim/idle"}},
+                       {"name": "shown", "clip": {"asset": "Anim/shown"}},
+                       {"name": "closing", "clip": {"asset": "Anim/closing"}}],
+            "transitions": [{"from": "*", "to": "shown", "conditions": [{"parameter": "openPanel"}]},
+                            {"from": "*", "to": "closing", "conditions": [{"parameter": "closePanel"}]}]})");
+        made->Write(
+            "Resources/Panels/Animated.tmpl.json",
+            Panel("Animated",
+                  R"({"type": "eng::Animator", "fields": {"controller": {"asset": "Anim/Modal"}}},
                                          {"type": "presentation::AnimatorModalView"})"));
+        made->Write(
+            "Resources/Panels/GameModal.tmpl.json",
+            Panel(
+                "GameModal",
+                R"({"type": "eng::Animator", "fields": {"controller": {"asset": "Anim/GameModal"}}},
+                                          {"type": "presentation::AppModalView"},
+                                          {"type": "presentation::GameModalView"})"));
         made->Write("Resources/Panels/NoView.tmpl.json",
                     Panel("NoView", R"({"type": "eng::UiRect"})"));
         made->Write("Resources/Pictures/Star.tmpl.json", R"({"name": "Star"})");
