@@ -1,9 +1,9 @@
 #pragma once
 // A view list whose items form a single-choice group of UI toggles: the toggle group on the
 // list's object. Selecting with events switches the item's toggle on (the group switches the
-// others off and the selection events follow); without events the item's toggle is switched on
-// unheard. A selection outside the list, or a toggle of the group that is no item of the list,
-// is ignored with a warning.
+// others off and the selection events follow); without events the list hears none of the
+// changes, so the new selection stands and nothing is raised. A selection outside the list, or a
+// toggle of the group that is no item of the list, is ignored with a warning.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -41,11 +41,10 @@ public:
             toggle->SetIsOn(true);
             return;
         }
-        const auto heard = std::find(heard_.begin(), heard_.end(), eng::Ref<eng::Toggle>(toggle));
-        const bool wasHeard = heard != heard_.end();
-        if (wasHeard) heard_.erase(heard);
+        // The group switches the old selection off as well; heard, that would undo the new one.
+        muted_ = true;
         toggle->SetIsOn(true);
-        if (wasHeard) heard_.emplace_back(toggle);
+        muted_ = false;
     }
     void SelectItemById(const TDataId& id, bool allowEventDispatch) {
         const int index = this->GetItemIndexById(id);
@@ -86,7 +85,7 @@ protected:
 
 private:
     bool Hears(const eng::Ref<eng::Toggle>& toggle) const {
-        return toggle && std::find(heard_.begin(), heard_.end(), toggle) != heard_.end();
+        return !muted_ && toggle && std::find(heard_.begin(), heard_.end(), toggle) != heard_.end();
     }
     eng::Toggle* ToggleAt(int index) const {
         eng::SceneObject* object = this->gameObjectList[static_cast<size_t>(index)].Get();
@@ -119,6 +118,7 @@ private:
     int _selectedIndex = -1;
     eng::Ref<eng::ToggleGroup> _toggleGroup;
     std::vector<eng::Ref<eng::Toggle>> heard_;  // the item toggles whose changes this list hears
+    bool muted_ = false;                        // a selection without events is under way
 };
 
 }  // namespace presentation
