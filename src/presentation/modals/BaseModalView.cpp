@@ -57,8 +57,6 @@ void BaseModalView::RemoveListeners() {
         view->CloseCompleteEvent.Unsubscribe(closeSubscription_);
     }
     openSubscription_ = closeSubscription_ = 0;
-    // A panel torn down while open must not stay a listener.
-    UnSubscribeFromBackButtonEvent();
 }
 
 }  // namespace presentation
