@@ -4,6 +4,14 @@
 #include "meta/TypeBuilder.h"
 #include "presentation/PresentationSignals.h"
 #include "presentation/backkey/BackButtonService.h"
+#include "presentation/dialog/CanvasGeneralDialog.h"
+#include "presentation/dialog/GeneralDialogService.h"
+#include "presentation/lists/GoToggleViewList.h"
+#include "presentation/lists/ToggleViewList.h"
+#include "presentation/modals/AnimatorModalView.h"
+#include "presentation/modals/ModalSignals.h"
+#include "presentation/modals/ModalityManager.h"
+#include "presentation/modals/ModalsCanvas.h"
 #include "presentation/scenes/SceneCamera.h"
 #include "presentation/scenes/SceneManagerEvents.h"
 #include "presentation/sound/ButtonClickBasicSound.h"
@@ -13,6 +21,7 @@
 #include "presentation/sound/SoundMapping.h"
 #include "presentation/sound/VibrationToggleButtonView.h"
 #include "presentation/sound/ViewToggle.h"
+#include "presentation/views/GameModalView.h"
 #include "presentation/views/MainView.h"
 #include "presentation/widgets/GameUIAlertViewContentAdjuster.h"
 #include "presentation/widgets/GestureController.h"
@@ -51,6 +60,36 @@ void RegisterWidgets(meta::Registry& registry) {
     registry.Type<GameUIAlertViewContentAdjuster>().Base<eng::Behaviour>();
 }
 
+void RegisterModals(meta::Registry& registry) {
+    registry.Type<AppModalView>().Base<eng::Behaviour>();
+    registry.Type<AnimatorModalView>()
+        .Base<AppModalView>()
+        .Method("OnOpenAnimationComplete", &AnimatorModalView::OnOpenAnimationComplete)
+        .Method("OnCloseAnimationComplete", &AnimatorModalView::OnCloseAnimationComplete);
+    registry.Type<BaseModalView>().Base<GameView>().Implements<kernel::IBackButtonListener>();
+    registry.Type<ModalOpenedSignal>();
+    registry.Type<ModalClosedSignal>();
+    registry.Type<ModalityManager>()
+        .Base<kernel::FrameService>()
+        .Implements<kernel::IModalityManager, kernel::IService>();
+    registry.Type<ModalsCanvas>().Base<eng::Behaviour>().Implements<IModalsCanvas>();
+    registry.Type<GeneralDialogService>()
+        .Base<kernel::FrameService>()
+        .Implements<kernel::IGeneralDialogService, kernel::IService>();
+    registry.Type<CanvasGeneralDialog>()
+        .Base<BaseModalView>()
+        .Method("OnCloseClick", &CanvasGeneralDialog::OnCloseClick)
+        .Method("Close", &CanvasGeneralDialog::Close);
+}
+
+// The lists as the content names them: over scene components, any data and text ids.
+void RegisterLists(meta::Registry& registry) {
+    registry.Type<GenericViewList<>>("presentation::GenericViewList").Base<eng::Behaviour>();
+    registry.Type<ToggleViewList<>>("presentation::ToggleViewList").Base<GenericViewList<>>();
+    registry.Type<GoToggleViewList<>>("presentation::GoToggleViewList").Base<GenericViewList<>>();
+    registry.Type<GoToggle>().Base<eng::Behaviour>();
+}
+
 }  // namespace
 
 void RegisterPresentation(meta::Registry& registry) {
@@ -62,7 +101,13 @@ void RegisterPresentation(meta::Registry& registry) {
         .Implements<kernel::IBackButtonService, kernel::IService>();
     registry.Type<SceneCamera>().Base<GameView>();
     registry.Type<SceneManagerEvents>();
+    registry.Type<GameModalView>()
+        .Base<MainView>()
+        .Method("Close", &GameModalView::Close)
+        .Method("OnCloseAnimationComplete", &GameModalView::OnCloseAnimationComplete);
 
+    RegisterModals(registry);
+    RegisterLists(registry);
     RegisterSound(registry);
     RegisterWidgets(registry);
 

@@ -37,6 +37,7 @@
 #include "online/sync/ServerTime.h"
 #include "online/sync/SyncTypes.h"
 #include "presentation/PresentationSignals.h"
+#include "presentation/modals/ModalSignals.h"
 #include "presentation/scenes/SceneManagerEvents.h"
 #include "presentation/sound/SoundManager.h"
 #include "presentation/sound/SoundSignals.h"
@@ -228,6 +229,8 @@ void MainContext::BindClosing() {
     SharedValue<eng::Logger>(logger_);
     Shared<presentation::VibrationSignal>();
     Shared<presentation::InnerPopUpHideHudElementsSignal>();
+    Shared<presentation::ModalOpenedSignal>();
+    Shared<presentation::ModalClosedSignal>();
     economy::BindCollectGameElements(*this);
 }
 
