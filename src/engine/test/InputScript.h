@@ -3,24 +3,26 @@
 // it. `glimmerfall --script FILE` and tests replay the same files.
 //
 // The file is one JSON object with a list of events; "frame" counts the frames of the replay
-// from 0, and an event is taken in by the frame of its number (events of one frame in file order):
+// from 0, and an event is taken in by the frame of its number (one frame's events in file order):
 //   {"events": [
-//     {"frame": 0,  "type": "down", "finger": 0, "x": 100, "y": 200},  finger down ("finger"
-//     {"frame": 2,  "type": "move", "finger": 0, "x": 140, "y": 200},  defaults to 0; x and y
-//     {"frame": 4,  "type": "up",   "finger": 0, "x": 140, "y": 200},  in pixels, from the bottom
-//                                                                       left of the screen)
-//     {"frame": 6,  "type": "tap", "path": "Canvas/Panel/OkButton"},   down at the centre of the
-//                                                                       UI object, up a frame later
-//     {"frame": 9,  "type": "back"},                                   the device's back key
-//     {"frame": 10, "type": "pause", "value": true},                   the app paused (or resumed)
-//     {"frame": 11, "type": "focus", "value": false},                  the app loses (gains) focus
+//     {"frame": 0, "type": "down", "finger": 0, "x": 100, "y": 200},
+//     {"frame": 2, "type": "move", "finger": 0, "x": 140, "y": 200},
+//     {"frame": 4, "type": "up", "finger": 0, "x": 140, "y": 200},
+//     {"frame": 6, "type": "tap", "path": "Canvas/Panel/OkButton"},
+//     {"frame": 9, "type": "back"},
+//     {"frame": 10, "type": "pause", "value": true},
+//     {"frame": 11, "type": "focus", "value": false},
 //     {"frame": 12, "type": "message", "object": "Plugins", "method": "OnNativeMessage",
-//      "arg": "{\"ok\": true}"},                                       SendMessage; "arg" (text,
-//                                                                       number or flag) may be left
-//                                                                       out
-//     {"frame": 20, "type": "quit"}                                    the app quits after this
-//     frame
+//      "arg": "{\"ok\": true}"},
+//     {"frame": 20, "type": "quit"}
 //   ]}
+// - down, move, up: a finger ("finger" defaults to 0) at x, y in pixels from the bottom left.
+// - tap: finger 0 down at the centre of the UI object at "path" (as TestEngine::TapObject finds
+//   it), up a frame later.
+// - back: the device's back key. pause, focus: the app paused or resumed, losing or gaining focus.
+// - message: SendMessage of "method" to the object at "object", with "arg" (a text, number or
+//   flag; may be left out). A missing object is logged as an error and the replay goes on.
+// - quit: the app quits after this frame.
 // A script that is not such a file (bad JSON, an unknown event, a missing or wrong field) is
 // refused whole when it is read, naming the entry, so nothing of it runs. A tap whose object is
 // missing (or covered) when its frame comes ends the replay before that frame, failed.
