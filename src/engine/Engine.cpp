@@ -13,6 +13,7 @@
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "engine/gfx/Screen.h"
+#include "engine/gui/Gui.h"
 
 namespace eng {
 
@@ -26,6 +27,7 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
     currentEngine = this;
     Time::Reset(!options_.realtime);
     Input::Reset();
+    Gui::Reset();
     Random::Seed(options_.seed);
     Screen::SetSize(options_.screenWidth, options_.screenHeight);
     Screen::SetDpi(options_.screenDpi);

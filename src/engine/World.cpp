@@ -6,6 +6,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Console.h"
+#include "engine/gui/Gui.h"
 
 namespace eng {
 
@@ -212,11 +213,15 @@ void World::LateTickAll() {
 }
 
 void World::DrawOverlayAll() {
+    Gui::BeginPass();
     ++iterating_;
     ForEachPresent(behaviours_, [](Behaviour& b) {
-        if (b.activeNow_ && !b.IsDestroyPending()) Guarded([&] { b.DrawOverlay(); });
+        if (!b.activeNow_ || b.IsDestroyPending()) return;
+        Gui::BeginBehaviour();
+        Guarded([&] { b.DrawOverlay(); });
     });
     --iterating_;
+    Gui::EndPass();
 }
 
 void World::Broadcast(const std::function<void(Behaviour&)>& hook) {

@@ -7,12 +7,7 @@
 #include <system_error>
 
 #include "engine/Console.h"
-#include "engine/SceneObject.h"
-#include "engine/Transform.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Graphic.h"
-#include "engine/ui/UiEventSystem.h"
-#include "engine/ui/UiRect.h"
+#include "engine/test/TapPoint.h"
 
 namespace eng::test {
 
@@ -73,30 +68,9 @@ bool TestEngine::RunUntil(const std::function<bool()>& done, int maxFrames) {
 }
 
 std::optional<Vector2> TestEngine::PressPoint(std::string_view path) {
-    const std::string name(path);
-    SceneObject* object = GetWorld().FindByName(path);
-    if (!object || !object->ActiveInHierarchy()) {
-        Console::LogError("no active UI object \"" + name + "\" to touch");
-        return std::nullopt;
-    }
-    Canvas* canvas = Canvas::RootOf(*object);
-    if (canvas) canvas->Layout();
-    const UiRect* rect = object->GetComponent<UiRect>();
-    if (!canvas || !rect || !rect->HasValidRect()) {
-        Console::LogError("\"" + name + "\" has no laid-out rect under a canvas");
-        return std::nullopt;
-    }
-    const Vector2 point = canvas->WorldToScreenPoint(rect->WorldCenter());
-    const std::vector<Graphic*> hits = UiEventSystem::HitAll(point);
-    if (hits.empty()) {
-        Console::LogError("nothing takes a touch at the centre of \"" + name + "\"");
-        return std::nullopt;
-    }
-    const SceneObject* top = hits.front()->Owner();
-    if (top != object && !top->GetTransform().IsChildOf(&object->GetTransform())) {
-        Console::LogError("\"" + top->Name() + "\" is hit before \"" + name + "\"");
-        return std::nullopt;
-    }
+    std::string error;
+    std::optional<Vector2> point = FindTapPoint(path, error);
+    if (!point) Console::LogError(error);
     return point;
 }
 

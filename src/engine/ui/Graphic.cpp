@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/ui/TextMetrics.h"
+
 namespace eng {
 
 void Image::SetFillAmount(float amount) {
@@ -10,10 +12,7 @@ void Image::SetFillAmount(float amount) {
 }
 
 float Text::PreferredWidth() const {
-    const auto characters = std::count_if(text.begin(), text.end(), [](char c) {
-        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    });
-    return static_cast<float>(characters) * static_cast<float>(fontSize) * 0.5f;
+    return TextMetrics::Width(text, static_cast<float>(fontSize));
 }
 
 }  // namespace eng

@@ -1,0 +1,133 @@
+#include "app/Program.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/Game.h"
+#include "engine/Console.h"
+#include "engine/Engine.h"
+#include "engine/Time.h"
+#include "engine/test/InputScript.h"
+#include "meta/Registry.h"
+#include "online/sync/UploadConfig.h"
+
+namespace {
+
+const char* kUsage =
+    "usage: glimmerfall [options]\n"
+    "  --content DIR   the shipped content folder (default: ./content)\n"
+    "  --data DIR      the player's data folder (default: $XDG_DATA_HOME/glimmerfall)\n"
+    "  --frames N      frames to run in virtual time (default: 150, five seconds)\n"
+    "  --realtime      run against the wall clock until the game quits (or --frames N)\n"
+    "  --platform NAME the device to act as: desktop (default) or android\n"
+    "  --script FILE   replay the input script FILE (frame-stamped JSON events), for its length\n"
+    "                  in frames unless --frames or --realtime say otherwise; a script that\n"
+    "                  cannot be read or replayed ends the run with an error\n"
+    "  --upload-config send the shipped database's framework config tables to the configured\n"
+    "                  game server, then end\n"
+    "  --verbose       show every console entry, also in builds that show only warnings\n"
+    "  --help          this text\n";
+
+std::filesystem::path DefaultDataPath() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return std::filesystem::path(xdg) / "glimmerfall";
+    if (const char* home = std::getenv("HOME"); home && *home) {
+        return std::filesystem::path(home) / ".local" / "share" / "glimmerfall";
+    }
+    return std::filesystem::temp_directory_path() / "glimmerfall";
+}
+
+}  // namespace
+
+namespace app {
+
+int RunProgram(const std::vector<std::string>& args) {
+    eng::EngineOptions options;
+    options.contentPath = "content";
+    options.dataPath = DefaultDataPath();
+    int frames = -1;
+    bool uploadConfig = false;
+    std::filesystem::path scriptFile;
+    const auto argc = args.size();
+    for (size_t i = 0; i < argc; ++i) {
+        const std::string& arg = args[i];
+        const bool hasValue = i + 1 < argc;
+        if (arg == "--help" || arg == "-h") {
+            std::fputs(kUsage, stdout);
+            return 0;
+        } else if (arg == "--content" && hasValue) {
+            options.contentPath = args[++i];
+        } else if (arg == "--data" && hasValue) {
+            options.dataPath = args[++i];
+        } else if (arg == "--frames" && hasValue) {
+            frames = std::atoi(args[++i].c_str());
+        } else if (arg == "--realtime") {
+            options.realtime = true;
+        } else if (arg == "--platform" && hasValue) {
+            const std::string platform = args[++i];
+            if (platform != "android" && platform != "desktop") {
+                std::fprintf(stderr, "glimmerfall: unknown platform '%s'\n%s", platform.c_str(),
+                             kUsage);
+                return 2;
+            }
+            options.platform = platform == "android" ? "Android" : "LinuxPlayer";
+        } else if (arg == "--script" && hasValue) {
+            scriptFile = args[++i];
+        } else if (arg == "--upload-config") {
+            uploadConfig = true;
+        } else if (arg == "--verbose") {
+            eng::Console::SetKeptKinds(eng::Console::kAllKinds);
+        } else {
+            std::fprintf(stderr, "glimmerfall: unknown or incomplete option '%s'\n%s", arg.c_str(),
+                         kUsage);
+            return 2;
+        }
+    }
+    // The script is read whole before anything runs, so a bad one runs no frame.
+    std::optional<eng::test::InputScript> script;
+    if (!scriptFile.empty()) {
+        eng::test::InputScript::Read read = eng::test::InputScript::Load(scriptFile);
+        if (!read.script) {
+            std::fprintf(stderr, "glimmerfall: %s\n", read.error.c_str());
+            return 2;
+        }
+        script = std::move(read.script);
+    }
+    if (frames < 0 && !options.realtime) frames = script ? script->Length() : 150;
+    std::error_code ec;
+    std::filesystem::create_directories(options.dataPath, ec);
+    if (ec) {
+        std::fprintf(stderr, "glimmerfall: cannot use data folder %s: %s\n",
+                     options.dataPath.c_str(), ec.message().c_str());
+        return 1;
+    }
+
+    RegisterAll(meta::Registry::Global());
+    eng::Engine engine(options);
+    eng::Console::Log("glimmerfall: content " + options.contentPath.string() + ", data " +
+                      options.dataPath.string());
+    if (uploadConfig) return online::UploadConfig::RunFromProgram(engine, 1000000) ? 0 : 1;
+    StartGame();
+    int ran = 0;
+    if (script) {
+        const eng::test::InputScript::Replay replay = script->Run(engine, frames);
+        if (!replay.ok) {
+            std::fprintf(stderr, "glimmerfall: %s\n", replay.error.c_str());
+            return 1;
+        }
+        ran = replay.frames;
+    } else {
+        ran = engine.Run(frames);
+    }
+    eng::Console::Log("glimmerfall: " + std::to_string(ran) + " frames, " +
+                      std::to_string(eng::Time::GameTime()) + " s of game time");
+    return 0;
+}
+
+}  // namespace app

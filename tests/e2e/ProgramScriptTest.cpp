@@ -1,0 +1,51 @@
+// The glimmerfall program replaying input scripts over the shipped content: its exit status.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "app/Program.h"
+#include "engine/test/ConsoleCapture.h"
+#include "engine/test/TestEngine.h"
+
+namespace {
+
+TEST(ProgramScript, TheExitStatusSaysWhetherTheScriptRanThrough) {
+    struct Case {
+        const char* what;
+        const char* script;  // null: no file
+        int status;
+    };
+    const Case cases[] = {
+        {"a script that runs and quits", R"({"events": [{"frame": 1, "type": "back"},
+            {"frame": 3, "type": "quit"}]})",
+         0},
+        {"bad JSON", R"({"events": [{"frame": 1)", 2},
+        {"an unknown event", R"({"events": [{"frame": 1, "type": "shake"}]})", 2},
+        {"no such file", nullptr, 2},
+        {"a tap at a missing object", R"({"events": [{"frame": 4, "type": "tap",
+            "path": "NoSuchCanvas/NoSuchButton"}]})",
+         1},
+    };
+    for (const Case& c : cases) {
+        eng::test::ConsoleCapture console;
+        const std::filesystem::path folder = eng::test::MakeTempFolder("glimmer-script");
+        const std::filesystem::path file = folder / "script.json";
+        if (c.script) std::ofstream(file) << c.script;
+        const std::vector<std::string> args{"--content", GLIMMER_CONTENT_DIR,
+                                            "--data",    (folder / "data").string(),
+                                            "--script",  file.string()};
+        EXPECT_EQ(app::RunProgram(args), c.status) << c.what;
+        // A refused script runs no frame: the game never made its data folder's files.
+        if (c.status == 2) {
+            EXPECT_FALSE(std::filesystem::exists(folder / "data")) << c.what;
+        }
+        std::error_code ec;
+        std::filesystem::remove_all(folder, ec);
+    }
+}
+
+}  // namespace
