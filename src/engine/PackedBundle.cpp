@@ -55,7 +55,7 @@ std::string Parse(std::string_view packed, std::vector<Entry>& entries) {
         }
         const std::string_view path = rest.substr(space + 1);
         const auto clean = ContentFiles::CleanPath(path);
-        if (!clean || *clean != path) {
+        if (path.empty() || !clean || *clean != path) {
             return "the entry '" + std::string(path) + "' would leave the bundle folder";
         }
         if (!paths.insert(*clean).second) {

@@ -48,6 +48,8 @@ eng::Routine AssetManager::LoadValue(std::string url, ValueHandler handler) {
     CoreLogger::LogInfo(_loggerModule, [&] { return Format("url {0} requested", url); });
     const auto request = eng::WebRequest::Get(url)->Send();
     co_yield eng::AsyncOperationPtr(request);
+    // Stepped back to back (a blocking kernel start) the wait passes at once: wait here instead.
+    if (!request->IsDone()) request->WaitBlocking(eng::WebRequest::kDefaultTimeout);
     if (!request->Error().empty()) {
         CoreLogger::LogWarning(_loggerModule, [&] {
             return Format("failed to retrieve url - {0}", request->Error());
