@@ -28,8 +28,10 @@ std::shared_ptr<kernel::ITask<>> AssetManager::GetInitializer(kernel::IServiceRe
 
 eng::Routine AssetManager::Init() {
     const std::string url = "http://" + assetServerAddress.ToString() + "/api/assetcatalogs";
-    co_yield LoadValue(url,
-                       [this](const data::DataElementPtr& document) { InstallCatalog(document); });
+    // Named, not a temporary of the co_yield: g++ may destroy those twice.
+    eng::Routine load =
+        LoadValue(url, [this](const data::DataElementPtr& document) { InstallCatalog(document); });
+    co_yield std::move(load);
 }
 
 void AssetManager::InstallCatalog(const data::DataElementPtr& document) {
@@ -47,7 +49,8 @@ void AssetManager::InstallCatalog(const data::DataElementPtr& document) {
 eng::Routine AssetManager::LoadValue(std::string url, ValueHandler handler) {
     CoreLogger::LogInfo(_loggerModule, [&] { return Format("url {0} requested", url); });
     const auto request = eng::WebRequest::Get(url)->Send();
-    co_yield eng::AsyncOperationPtr(request);
+    const eng::AsyncOperationPtr waiting = request;
+    co_yield waiting;
     // Stepped back to back (a blocking kernel start) the wait passes at once: wait here instead.
     if (!request->IsDone()) request->WaitBlocking(eng::WebRequest::kDefaultTimeout);
     if (!request->Error().empty()) {

@@ -99,7 +99,8 @@ eng::Routine BundleManager::DownloadAndCache(std::string bundleName, BundleHandl
     }
     auto pending = std::make_shared<Pending>();
     pending_[key] = pending;
-    co_yield Download(bundleName, version, pending);
+    eng::Routine download = Download(bundleName, version, pending);
+    co_yield std::move(download);
     pending->done = true;
     pending_.erase(key);
     if (handler) handler(pending->bundle);
@@ -115,7 +116,8 @@ eng::Routine BundleManager::Download(std::string bundleName, int version,
     CoreLogger::LogInfo(kModule,
                         [&] { return Format("for bundle {0}, full url is {1}", bundleName, url); });
     const auto request = eng::BundleCache::LoadFromCacheOrDownload(url, version);
-    co_yield eng::AsyncOperationPtr(request);
+    const eng::AsyncOperationPtr waiting = request;
+    co_yield waiting;
     if (!request->Bundle()) {
         CoreLogger::LogWarning(Owner()->Name(), [&] {
             return Format("unable to retrieve bundle {0}:{1}", url, request->Error());

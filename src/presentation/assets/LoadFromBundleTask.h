@@ -56,13 +56,15 @@ eng::Routine LoadFromBundleTask<T>::Load() {
     const std::string bundleName = manager_->GetBundleName(path_);
     if (!bundleName.empty()) {
         // The task may end (cancelled) before the download does; the bundle then goes nowhere.
+        // The handle is named, not a temporary of the co_yield: g++ may destroy those twice.
         std::weak_ptr<kernel::RoutineTask<>> weak = this->weak_from_this();
-        co_yield manager_->GetBundle(
+        const eng::RoutineHandle fetch = manager_->GetBundle(
             bundleName,
             [weak, this](const std::shared_ptr<eng::AssetBundle>& bundle) {
                 if (weak.lock()) _bundle = bundle;
             },
             0);
+        co_yield fetch;
     } else {
         CoreLogger::LogWarning(
             module, [&] { return Format("unable to find asset bundle for asset {0}", path_); });
@@ -74,7 +76,8 @@ eng::Routine LoadFromBundleTask<T>::Load() {
             return Format("requesting load of asset {0} from bundle {1} - waiting...", assetName,
                           bundleName);
         });
-        co_yield eng::AsyncOperationPtr(_bundleRequest);
+        const eng::AsyncOperationPtr loading = _bundleRequest;
+        co_yield loading;
         if (auto asset = _bundleRequest->ResultAs<T>()) {
             this->_result = std::move(asset);
             this->InvokeResultSet();
@@ -98,7 +101,8 @@ eng::Routine LoadFromBundleTask<T>::Load() {
 template <class T>
 eng::Routine LoadFromBundleTask<T>::LoadLocally() {
     _request = eng::Resources::LoadAsync<T>(path_);
-    co_yield eng::AsyncOperationPtr(_request);
+    const eng::AsyncOperationPtr loading = _request;
+    co_yield loading;
     this->_result = _request->ResultAs<T>();
     if (this->_result) this->InvokeResultSet();
 }
