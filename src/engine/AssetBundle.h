@@ -34,6 +34,8 @@ public:
     static const std::vector<std::shared_ptr<AssetBundle>>& AllLoaded();
 
     const std::string& Name() const { return name_; }
+    // The folder its files are read from.
+    const std::filesystem::path& Folder() const { return folder_; }
     const std::vector<std::string>& Dependencies() const { return dependencies_; }
     bool IsLoaded() const { return loaded_; }
     // The paths of its assets (without the kind endings) and the names of its scenes.

@@ -1,5 +1,6 @@
 #include "engine/BundleCache.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <system_error>
@@ -57,9 +58,27 @@ bool BundleCache::IsCached(const std::string& url, int version) {
 }
 
 bool BundleCache::ClearCache() {
+    const auto loaded = [](const std::filesystem::path& folder) {
+        const auto& bundles = AssetBundle::AllLoaded();
+        return std::any_of(bundles.begin(), bundles.end(),
+                           [&](const auto& b) { return b->Folder() == folder; });
+    };
     std::error_code ec;
-    std::filesystem::remove_all(Root(), ec);
-    return !ec;
+    bool cleared = true;
+    for (auto key = std::filesystem::directory_iterator(Root(), ec);
+         !ec && key != std::filesystem::directory_iterator(); key.increment(ec)) {
+        std::error_code inner;
+        for (auto version = std::filesystem::directory_iterator(key->path(), inner);
+             !inner && version != std::filesystem::directory_iterator(); version.increment(inner)) {
+            if (loaded(version->path().lexically_normal())) continue;
+            std::error_code removed;
+            std::filesystem::remove_all(version->path(), removed);
+            cleared = cleared && !removed;
+        }
+        cleared = cleared && !inner;
+    }
+    // A missing cache folder is an empty cache.
+    return cleared && (!ec || ec == std::errc::no_such_file_or_directory);
 }
 
 std::shared_ptr<BundleDownload> BundleCache::LoadFromCacheOrDownload(std::string url, int version) {

@@ -59,7 +59,8 @@ public:
     static bool IsCached(const std::string& url, int version);
     // The folder of the bundle of that address and version (it may not exist).
     static std::filesystem::path Folder(const std::string& url, int version);
-    // Removes every cached bundle; false when something could not be removed.
+    // Removes every cached bundle that is not loaded (a loaded one still reads its files); false
+    // when something could not be removed.
     [[nodiscard]] static bool ClearCache();
     static std::shared_ptr<BundleDownload> LoadFromCacheOrDownload(std::string url, int version);
 

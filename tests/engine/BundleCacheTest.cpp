@@ -154,6 +154,9 @@ TEST_F(BundleCacheTest, ADownloadedBundleIsKeptOnDiskAndLoadsFromThereNextTime) 
     auto third = Load("ui.engine3d");
     ASSERT_TRUE(third->Bundle()) << third->Error();
     EXPECT_EQ(Requests("/ui.engine3d"), 2);
+    ASSERT_TRUE(BundleCache::ClearCache());
+    EXPECT_TRUE(BundleCache::IsCached(url, 0)) << "a loaded bundle keeps its files";
+    EXPECT_EQ(third->Bundle()->LoadAsset<eng::TextAsset>("title")->Text(), "from the server");
 }
 
 TEST_F(BundleCacheTest, FailedRepliesAreFailedLoadsAndNothingIsCached) {

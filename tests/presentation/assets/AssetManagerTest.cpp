@@ -274,6 +274,21 @@ TEST_F(AssetManagerTest, PastTheLimitTheLeastRequestedBundleIsDroppedAndComesBac
     EXPECT_EQ(manager.Bundles().size(), 4u);
 }
 
+TEST_F(AssetManagerTest, WithoutTheDiskCacheADroppedBundleIsFetchedAgain) {
+    ServeBundle("b1", "b1", {{"Texts/t1.txt", "bundle 1"}});
+    ServeBundle("b2", "b2", {{"Texts/t2.txt", "bundle 2"}});
+    ServeCatalog(Catalog({{"b1", {{"Texts/t1", "t1"}}}, {"b2", {{"Texts/t2", "t2"}}}}));
+    AssetManager& manager = Start();
+    manager.maintainBundleCache = false;
+    manager.memoryCachedBundles = 0;
+    EXPECT_EQ(Text(Load(manager, "Texts/t1")), "bundle 1");
+    engine.RunFrames(3);
+    EXPECT_EQ(Text(Load(manager, "Texts/t2")), "bundle 2");
+    EXPECT_FALSE(manager.Bundles().contains("b1"));
+    EXPECT_EQ(Text(Load(manager, "Texts/t1")), "bundle 1");
+    EXPECT_EQ(Requests("/b1.engine3d"), 2);
+}
+
 TEST_F(AssetManagerTest, ABundleJustAddedHasAnInfiniteFrequencyAndIsNotDropped) {
     const float now = eng::Time::GameTime();
     const BundleManager::LoadedBundle fresh{nullptr, 0, now, now, 1};
