@@ -18,13 +18,14 @@ std::string LastComponent(const std::string& path) {
 }
 }  // namespace
 
-std::shared_ptr<AssetBundle> AssetBundle::Open(const std::filesystem::path& folder) {
-    const std::filesystem::path root = App::StreamingAssetsPath();
+std::shared_ptr<AssetBundle> AssetBundle::Open(const std::filesystem::path& folder,
+                                               const std::filesystem::path& root) {
     const std::filesystem::path full =
         (folder.is_absolute() ? folder : root / folder).lexically_normal();
     if (!ContentFiles::IsInside(full, root)) {
-        Console::LogError("asset bundle path refused: '" + folder.string() +
-                          "' is not inside the streaming assets");
+        Console::LogError("asset bundle path refused: '" + folder.string() + "' is not inside " +
+                          (root == App::StreamingAssetsPath() ? std::string("the streaming assets")
+                                                              : "'" + root.string() + "'"));
         return nullptr;
     }
     const std::string display = ContentFiles::DisplayName(full / kManifest);
@@ -90,7 +91,12 @@ std::shared_ptr<AssetBundle> AssetBundle::Open(const std::filesystem::path& fold
 }
 
 std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::filesystem::path& folder) {
-    auto bundle = Open(folder);
+    return LoadFromFolder(folder, App::StreamingAssetsPath());
+}
+
+std::shared_ptr<AssetBundle> AssetBundle::LoadFromFolder(const std::filesystem::path& folder,
+                                                         const std::filesystem::path& root) {
+    auto bundle = Open(folder, root);
     if (bundle) ResourceStore::Current().Bundles().push_back(bundle);
     return bundle;
 }

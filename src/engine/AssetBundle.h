@@ -25,11 +25,17 @@ public:
     // folders outside it are refused. Null (after an error) when it is no bundle, or a bundle of
     // that name is loaded already.
     static std::shared_ptr<AssetBundle> LoadFromFile(const std::filesystem::path& folder);
+    // The same for a bundle folder under another root the engine owns (the bundle cache):
+    // `folder` is taken relative to `root` unless it is a full path there; others are refused.
+    static std::shared_ptr<AssetBundle> LoadFromFolder(const std::filesystem::path& folder,
+                                                       const std::filesystem::path& root);
     // The same, finished in the next SceneLoads phase.
     static std::shared_ptr<BundleRequest> LoadFromFileAsync(const std::filesystem::path& folder);
     static const std::vector<std::shared_ptr<AssetBundle>>& AllLoaded();
 
     const std::string& Name() const { return name_; }
+    // The folder its files are read from.
+    const std::filesystem::path& Folder() const { return folder_; }
     const std::vector<std::string>& Dependencies() const { return dependencies_; }
     bool IsLoaded() const { return loaded_; }
     // The paths of its assets (without the kind endings) and the names of its scenes.
@@ -62,7 +68,8 @@ public:
 private:
     // Finds the asset without warning; null when the bundle has none that passes.
     std::shared_ptr<Asset> FindOwn(std::string_view name, AssetTest test);
-    static std::shared_ptr<AssetBundle> Open(const std::filesystem::path& folder);
+    static std::shared_ptr<AssetBundle> Open(const std::filesystem::path& folder,
+                                             const std::filesystem::path& root);
 
     std::string name_;
     std::vector<std::string> dependencies_;

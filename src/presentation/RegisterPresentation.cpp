@@ -3,6 +3,8 @@
 #include "meta/Registry.h"
 #include "meta/TypeBuilder.h"
 #include "presentation/PresentationSignals.h"
+#include "presentation/assets/AssetManager.h"
+#include "presentation/assets/DownloadSignals.h"
 #include "presentation/backkey/BackButtonService.h"
 #include "presentation/dialog/CanvasGeneralDialog.h"
 #include "presentation/dialog/GeneralDialogService.h"
@@ -118,6 +120,14 @@ void RegisterPresentation(meta::Registry& registry) {
     registry.Type<SceneTransitionOutEndedSignal>();
     registry.Type<SceneTransitionInStartedSignal>();
     registry.Type<SceneTransitionInEndedSignal>();
+
+    registry.Type<BundleManager>().Base<kernel::TaskFactory>();
+    registry.Type<AssetManager>()
+        .Base<BundleManager>()
+        .Implements<kernel::IAssetManager, kernel::IResourceLibrary, kernel::IService>();
+    registry.Type<DownloadStartedSignal>();
+    registry.Type<DownloadFinishedSignal>();
+    registry.Type<DownloadAbortedSignal>();
 }
 
 }  // namespace presentation

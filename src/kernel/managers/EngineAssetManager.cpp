@@ -91,6 +91,12 @@ std::shared_ptr<ITask<std::shared_ptr<eng::Asset>>> EngineAssetManager::LoadReso
 
 void EngineAssetManager::LoadResources(const std::vector<std::string>& names,
                                        std::function<void(const ResourceMap&)> handler) {
+    CollectResources(
+        names, [this](const std::string& name) { return LoadResource(name); }, std::move(handler));
+}
+
+void EngineAssetManager::CollectResources(const std::vector<std::string>& names, const Loader& load,
+                                          std::function<void(const ResourceMap&)> handler) {
     auto results = std::make_shared<ResourceMap>(std::shared_ptr<eng::Asset>());
     auto pending = std::make_shared<int>(static_cast<int>(names.size()));
     if (names.empty()) {
@@ -98,13 +104,15 @@ void EngineAssetManager::LoadResources(const std::vector<std::string>& names,
         return;
     }
     for (const std::string& name : names) {
-        auto task = LoadResource(name);
+        auto task = load(name);
         std::weak_ptr<ITask<std::shared_ptr<eng::Asset>>> weak = task;
+        auto reported = std::make_shared<bool>(false);
         task->Start(
-            [weak, name, results, pending, handler](TaskEnding ending) {
+            [weak, name, results, pending, handler, reported](TaskEnding ending) {
+                if (*reported) return;
+                *reported = true;
                 auto loader = weak.lock();
                 if (ending == TaskEnding::Done && loader) results->SetItem(name, loader->Result());
-                // A loader may report more than once; the handler runs when the count reaches 0.
                 if (--*pending == 0) handler(*results);
             },
             kNoTimeout);

@@ -62,6 +62,15 @@ public:
         return NullAction();
     }
 
+    using Loader =
+        std::function<std::shared_ptr<ITask<std::shared_ptr<eng::Asset>>>(const std::string&)>;
+    // The collector both asset managers share: one task per name (duplicates included) from
+    // `load`, each started once with no time-out; the handler gets the results of the tasks that
+    // ended Done, by name, once every task has reported its end. Each task counts once, so one
+    // that reports again cannot reach the handler before the others have ended.
+    static void CollectResources(const std::vector<std::string>& names, const Loader& load,
+                                 std::function<void(const ResourceMap&)> handler);
+
     using ValueHandler = std::function<void(const data::DataElementPtr&)>;
     // Packed resources hold no remote values: the routine ignores the URL and, at its first step,
     // hands the handler (when there is one) no document, then ends.
