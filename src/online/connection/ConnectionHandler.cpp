@@ -9,10 +9,10 @@
 #include "engine/Console.h"
 #include "engine/net/WebRequest.h"
 #include "foundation/log/StringLoggingExtensions.h"
+#include "foundation/text/UrlEscape.h"
 #include "kernel/app/GameApplication.h"
 #include "kernel/tasks/IRoutineFactory.h"
 #include "online/connection/PlayerInfoService.h"
-#include "online/connection/UrlEscape.h"
 #include "online/network/NetworkCheck.h"
 
 namespace online {
@@ -28,15 +28,15 @@ class Address {
 public:
     explicit Address(const std::string& base) : address_(base), logged_(base) {}
     Address& Segment(const std::string& segment) {
-        Append((first_ ? "" : "/") + EscapePathSegment(segment));
+        Append((first_ ? "" : "/") + foundation::EscapePathSegment(segment));
         first_ = false;
         return *this;
     }
     Address& Query(const std::string& key, const std::string& value, bool secret = false) {
         const std::string head = (hasQuery_ ? "&" : "?") + key + "=";
         hasQuery_ = true;
-        address_ += head + EscapeQueryValue(value);
-        logged_ += head + (secret ? std::string(kMasked) : EscapeQueryValue(value));
+        address_ += head + foundation::EscapeQueryValue(value);
+        logged_ += head + (secret ? std::string(kMasked) : foundation::EscapeQueryValue(value));
         return *this;
     }
     const std::string& Text() const { return address_; }

@@ -7,6 +7,7 @@
 #include "engine/Time.h"
 #include "foundation/log/CoreLogger.h"
 #include "foundation/text/Format.h"
+#include "foundation/text/UrlEscape.h"
 
 namespace presentation {
 
@@ -15,25 +16,6 @@ using foundation::Format;
 
 namespace {
 constexpr const char* kModule = "BundleManager";
-
-// A bundle name from the catalogue goes into the address as one path segment, whatever it holds.
-std::string EscapeSegment(std::string_view name) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string out;
-    for (const char ch : name) {
-        const auto c = static_cast<unsigned char>(ch);
-        const bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
-                                (c >= '0' && c <= '9') || c == '-' || c == '_' || c == '~';
-        if (unreserved) {
-            out += ch;
-        } else {
-            out += '%';
-            out += kHex[c >> 4];
-            out += kHex[c & 15];
-        }
-    }
-    return out;
-}
 }  // namespace
 
 float BundleManager::LoadedBundle::Age() const { return eng::Time::GameTime() - initialRequest; }
@@ -75,8 +57,8 @@ std::shared_ptr<eng::AssetBundle> BundleManager::Hit(const std::string& bundleNa
 }
 
 std::string BundleManager::GetBundleUrl(const std::string& bundleName) const {
-    return "http://" + bundleServerAddress.ToString() + "/" + EscapeSegment(bundleName) +
-           ".engine3d";
+    return "http://" + bundleServerAddress.ToString() + "/" +
+           foundation::EscapePathSegment(bundleName) + ".engine3d";
 }
 
 std::string BundleManager::PendingKey(const std::string& bundleName, int version) {

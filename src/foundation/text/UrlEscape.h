@@ -5,11 +5,11 @@
 #include <string>
 #include <string_view>
 
-namespace online {
+namespace foundation {
 
 // For a query value: a space becomes "+".
 std::string EscapeQueryValue(std::string_view value);
 // For one path segment: a space becomes "%20"; "/" is escaped too.
 std::string EscapePathSegment(std::string_view value);
 
-}  // namespace online
+}  // namespace foundation

@@ -1,6 +1,6 @@
-#include "online/connection/UrlEscape.h"
+#include "foundation/text/UrlEscape.h"
 
-namespace online {
+namespace foundation {
 
 namespace {
 
@@ -39,4 +39,4 @@ std::string EscapePathSegment(std::string_view value) {
     return Escape(value, false);
 }
 
-}  // namespace online
+}  // namespace foundation
