@@ -1,0 +1,93 @@
+#pragma once
+// The raycast targets of every root canvas in drawing order, each with the map from world space
+// into its rect's space, kept between pointer queries. A query first checks that nothing the
+// list was built from changed (the canvases' settings and cameras, and in each canvas the
+// objects, their order, activation and local poses, the ray-cast switches of graphics and
+// groups) and lays out and rebuilds only when something did. What a walk cannot see for itself,
+// UI components coming and going, switching on or off, and rect changes, is reported through
+// Invalidate.
+#include <cstdint>
+#include <vector>
+
+#include "engine/Geometry.h"
+#include "engine/ui/Canvas.h"
+
+namespace eng {
+
+class Graphic;
+class Transform;
+
+class UiHitList {
+public:
+    static void Invalidate() { ++version_; }
+    // Every target whose rect holds the screen point, front-most first.
+    [[nodiscard]] static std::vector<Graphic*> HitAll(Vector2 screen);
+
+private:
+    // An affine map: columns x, y, z and the translation t.
+    struct Affine {
+        Vector3 x{1, 0, 0}, y{0, 1, 0}, z{0, 0, 1}, t{};
+        friend bool operator==(const Affine&, const Affine&) = default;
+        Vector3 Direction(Vector3 v) const { return x * v.x + y * v.y + z * v.z; }
+        Vector3 Point(Vector3 p) const { return Direction(p) + t; }
+        // The same map continued into a child with this local pose.
+        Affine Into(const Transform& child) const;
+        // World space into the space of `holder` (identity for none).
+        static Affine Into(const Transform* holder);
+    };
+    // Everything a canvas's placement and rays depend on besides its own subtree.
+    struct CanvasKey {
+        RenderMode mode = RenderMode::ScreenSpaceOverlay;
+        int sortingOrder = 0;
+        float planeDistance = 0, referenceHeight = 0;
+        int screenWidth = 0, screenHeight = 0;
+        const Camera* camera = nullptr;
+        Vector3 cameraPosition;
+        Quaternion cameraRotation;
+        float fieldOfView = 0, orthographicSize = 0;
+        bool orthographic = false;
+        Rect cameraRect;
+        int pixelWidth = 0, pixelHeight = 0;
+        Affine holder;
+        friend bool operator==(const CanvasKey&, const CanvasKey&) = default;
+        static CanvasKey Of(const Canvas& canvas);
+    };
+    struct Node {
+        const Transform* transform;
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 scale;
+        size_t children;
+        bool active;
+        // Inactive, kept from ray casts or without a usable rect: its children were not recorded.
+        bool pruned;
+    };
+    struct Switch {
+        const bool* flag;
+        bool value;
+    };
+    struct Target {
+        Graphic* graphic;
+        Rect rect;
+        Affine toLocal;
+    };
+    struct Root {
+        Canvas* canvas;
+        CanvasKey key;
+        size_t targetsEnd;
+    };
+
+    static bool Unchanged();
+    static bool SameSubtree(const Transform& transform, size_t& node);
+    static void Rebuild();
+    static void Collect(SceneObject& object, const Affine& parentMap);
+
+    static inline uint64_t version_ = 1;
+    static inline uint64_t builtVersion_ = 0;
+    static inline std::vector<Root> roots_;
+    static inline std::vector<Node> nodes_;
+    static inline std::vector<Switch> switches_;
+    static inline std::vector<Target> targets_;
+};
+
+}  // namespace eng
