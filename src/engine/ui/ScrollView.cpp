@@ -1,6 +1,7 @@
 #include "engine/ui/ScrollView.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <optional>
 
@@ -12,7 +13,8 @@
 namespace eng {
 
 float ScrollView::Clamp(float offset, Span view, Span content) {
-    if (content.max - content.min < view.max - view.min) return 0;
+    // Unusable bounds (a collapsed transform) move nothing.
+    if (!(content.max - content.min >= view.max - view.min) || !std::isfinite(offset)) return 0;
     return std::clamp(offset, view.max - content.max, view.min - content.min);
 }
 

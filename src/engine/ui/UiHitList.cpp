@@ -1,6 +1,7 @@
 #include "engine/ui/UiHitList.h"
 
 #include <algorithm>
+#include <cstring>
 #include <typeinfo>
 
 #include "engine/SceneObject.h"
@@ -12,20 +13,39 @@
 
 namespace eng {
 
-namespace {
+UiHitList::Target::Target(Graphic* g, Rect r, const Affine& m)
+    : graphic(g),
+      rect(r),
+      rowX{m.x.x, m.y.x, m.z.x},
+      rowY{m.x.y, m.y.y, m.z.y},
+      rowZ{m.x.z, m.y.z, m.z.z},
+      offset(m.t) {}
 
-// Whether a ray (in a rect's space) meets the rect's quad on the z = 0 plane. An overlay's ray
-// counts on both sides of a rect; a camera sees only what is before it.
-bool Meets(Vector3 origin, Vector3 direction, Rect r, bool bothSides) {
-    if (direction.z == 0) return false;
-    const float distance = -origin.z / direction.z;
+// Where the ray meets the rect's plane (local z = 0), tried one coordinate at a time since most
+// targets are missed. An overlay's ray counts on both sides of a rect; a camera sees only what is
+// before it.
+bool UiHitList::Target::Meets(const Ray& ray, bool bothSides) const {
+    const float dz = Vector3::Dot(rowZ, ray.direction);
+    if (dz == 0) return false;
+    const float distance = -(Vector3::Dot(rowZ, ray.origin) + offset.z) / dz;
     if (!bothSides && distance < 0) return false;
-    const float x = origin.x + direction.x * distance;
-    const float y = origin.y + direction.y * distance;
-    return x >= r.x && x <= r.XMax() && y >= r.y && y <= r.YMax();
+    const float x =
+        Vector3::Dot(rowX, ray.origin) + offset.x + Vector3::Dot(rowX, ray.direction) * distance;
+    if (x < rect.x || x > rect.XMax()) return false;
+    const float y =
+        Vector3::Dot(rowY, ray.origin) + offset.y + Vector3::Dot(rowY, ray.direction) * distance;
+    return y >= rect.y && y <= rect.YMax();
 }
 
-}  // namespace
+UiHitList::Pose::Pose(const Transform& transform)
+    : position(transform.LocalPosition()),
+      rotation(transform.LocalRotation()),
+      scale(transform.LocalScale()) {}
+
+bool UiHitList::Pose::Same(const Pose& other) const {
+    static_assert(sizeof(Pose) == 10 * sizeof(float));
+    return std::memcmp(this, &other, sizeof(Pose)) == 0;
+}
 
 UiHitList::Affine UiHitList::Affine::Into(const Transform& child) const {
     const Quaternion inverse = child.LocalRotation().Inverse();
@@ -76,10 +96,7 @@ std::vector<Graphic*> UiHitList::HitAll(Vector2 screen) {
         const Ray ray = root->canvas->ScreenPointToRay(screen);
         const bool bothSides = root->key.camera == nullptr;
         for (size_t i = end; i-- > begin;) {
-            const Target& target = targets_[i];
-            if (Meets(target.toLocal.Point(ray.origin), target.toLocal.Direction(ray.direction),
-                      target.rect, bothSides))
-                hits.push_back(target.graphic);
+            if (targets_[i].Meets(ray, bothSides)) hits.push_back(targets_[i].graphic);
         }
         end = begin;
     }
@@ -100,8 +117,7 @@ bool UiHitList::Unchanged() {
 bool UiHitList::SameSubtree(const Transform& transform, size_t& node) {
     if (node >= nodes_.size()) return false;
     const Node& n = nodes_[node++];
-    if (n.transform != &transform || !(n.position == transform.LocalPosition()) ||
-        !(n.rotation == transform.LocalRotation()) || !(n.scale == transform.LocalScale()) ||
+    if (n.transform != &transform || !n.pose.Same(Pose(transform)) ||
         n.active != transform.Owner()->ActiveSelf())
         return false;
     if (n.pruned) return true;
@@ -132,8 +148,8 @@ void UiHitList::Rebuild() {
 void UiHitList::Collect(SceneObject& object, const Affine& parentMap) {
     const Transform& transform = object.GetTransform();
     const size_t index = nodes_.size();
-    nodes_.push_back({&transform, transform.LocalPosition(), transform.LocalRotation(),
-                      transform.LocalScale(), transform.ChildCount(), object.ActiveSelf(), true});
+    nodes_.push_back(
+        {&transform, Pose(transform), transform.ChildCount(), object.ActiveSelf(), true});
     if (!object.ActiveInHierarchy()) return;
     const UiRect* rect = nullptr;
     Graphic* target = nullptr;
@@ -157,7 +173,7 @@ void UiHitList::Collect(SceneObject& object, const Affine& parentMap) {
     if (blocked || (rect && !rect->HasValidRect())) return;
     nodes_[index].pruned = false;
     const Affine map = parentMap.Into(transform);
-    if (rect && target) targets_.push_back({target, rect->GetRect(), map});
+    if (rect && target) targets_.emplace_back(target, rect->GetRect(), map);
     for (Transform* child : transform.Children()) Collect(*child->Owner(), map);
 }
 

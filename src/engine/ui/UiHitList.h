@@ -28,8 +28,6 @@ private:
     struct Affine {
         Vector3 x{1, 0, 0}, y{0, 1, 0}, z{0, 0, 1}, t{};
         friend bool operator==(const Affine&, const Affine&) = default;
-        Vector3 Direction(Vector3 v) const { return x * v.x + y * v.y + z * v.z; }
-        Vector3 Point(Vector3 p) const { return Direction(p) + t; }
         // The same map continued into a child with this local pose.
         Affine Into(const Transform& child) const;
         // World space into the space of `holder` (identity for none).
@@ -52,11 +50,18 @@ private:
         friend bool operator==(const CanvasKey&, const CanvasKey&) = default;
         static CanvasKey Of(const Canvas& canvas);
     };
-    struct Node {
-        const Transform* transform;
+    // A local pose, compared bit for bit: quicker than as numbers, and a pose that is not a
+    // number still counts as unchanged.
+    struct Pose {
         Vector3 position;
         Quaternion rotation;
         Vector3 scale;
+        explicit Pose(const Transform& transform);
+        [[nodiscard]] bool Same(const Pose& other) const;
+    };
+    struct Node {
+        const Transform* transform;
+        Pose pose;
         size_t children;
         bool active;
         // Inactive, kept from ray casts or without a usable rect: its children were not recorded.
@@ -66,10 +71,16 @@ private:
         const bool* flag;
         bool value;
     };
+    // A target with the rows of the map from world space into its rect's space.
     struct Target {
         Graphic* graphic;
         Rect rect;
-        Affine toLocal;
+        Vector3 rowX, rowY, rowZ;
+        Vector3 offset;
+
+        Target(Graphic* graphic, Rect rect, const Affine& toLocal);
+        // Whether the world ray meets the rect (see the overlay's two sides in HitAll).
+        [[nodiscard]] bool Meets(const Ray& ray, bool bothSides) const;
     };
     struct Root {
         Canvas* canvas;
