@@ -23,7 +23,8 @@ UiRect::~UiRect() { UiHitList::Invalidate(); }
 UiRect* UiRect::Of(const SceneObject& object) {
     // The class is final, so its type identifies it.
     for (const auto& component : object.Components()) {
-        if (typeid(*component) == typeid(UiRect)) return static_cast<UiRect*>(component.get());
+        Component* c = component.get();
+        if (typeid(*c) == typeid(UiRect)) return static_cast<UiRect*>(c);
     }
     return nullptr;
 }
