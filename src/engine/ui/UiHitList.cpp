@@ -13,27 +13,15 @@
 
 namespace eng {
 
-UiHitList::Target::Target(Graphic* g, Rect r, const Affine& m)
-    : graphic(g),
-      rect(r),
-      rowX{m.x.x, m.y.x, m.z.x},
-      rowY{m.x.y, m.y.y, m.z.y},
-      rowZ{m.x.z, m.y.z, m.z.z},
-      offset(m.t) {}
-
-// Where the ray meets the rect's plane (local z = 0), tried one coordinate at a time since most
-// targets are missed. An overlay's ray counts on both sides of a rect; a camera sees only what is
-// before it.
-bool UiHitList::Target::Meets(const Ray& ray, bool bothSides) const {
-    const float dz = Vector3::Dot(rowZ, ray.direction);
-    if (dz == 0) return false;
-    const float distance = -(Vector3::Dot(rowZ, ray.origin) + offset.z) / dz;
+// Tried one coordinate at a time, since most targets are missed. An overlay's ray counts on both
+// sides of a rect; a camera sees only what is before it.
+bool UiHitList::Target::Meets(const Projection& ray, bool bothSides) const {
+    if (ray.direction.z == 0) return false;
+    const float distance = -(ray.origin.z + offset.z) / ray.direction.z;
     if (!bothSides && distance < 0) return false;
-    const float x =
-        Vector3::Dot(rowX, ray.origin) + offset.x + Vector3::Dot(rowX, ray.direction) * distance;
+    const float x = ray.origin.x + offset.x + ray.direction.x * distance;
     if (x < rect.x || x > rect.XMax()) return false;
-    const float y =
-        Vector3::Dot(rowY, ray.origin) + offset.y + Vector3::Dot(rowY, ray.direction) * distance;
+    const float y = ray.origin.y + offset.y + ray.direction.y * distance;
     return y >= rect.y && y <= rect.YMax();
 }
 
@@ -95,8 +83,21 @@ std::vector<Graphic*> UiHitList::HitAll(Vector2 screen) {
         const size_t begin = root + 1 == roots_.rend() ? 0 : (root + 1)->targetsEnd;
         const Ray ray = root->canvas->ScreenPointToRay(screen);
         const bool bothSides = root->key.camera == nullptr;
+        // Each canvas's targets have linear parts of their own, so only those are projected.
+        const uint32_t firstLinear = begin < end ? targets_[begin].linear : 0;
+        const uint32_t endLinear = begin < end ? targets_[end - 1].linear + 1 : 0;
+        for (uint32_t l = firstLinear; l < endLinear; ++l) {
+            const Linear& m = linears_[l];
+            projections_[l] = {
+                {Vector3::Dot(m.rowX, ray.origin), Vector3::Dot(m.rowY, ray.origin),
+                 Vector3::Dot(m.rowZ, ray.origin)},
+                {Vector3::Dot(m.rowX, ray.direction), Vector3::Dot(m.rowY, ray.direction),
+                 Vector3::Dot(m.rowZ, ray.direction)}};
+        }
         for (size_t i = end; i-- > begin;) {
-            if (targets_[i].Meets(ray, bothSides)) hits.push_back(targets_[i].graphic);
+            const Target& target = targets_[i];
+            if (target.Meets(projections_[target.linear], bothSides))
+                hits.push_back(target.graphic);
         }
         end = begin;
     }
@@ -133,12 +134,14 @@ void UiHitList::Rebuild() {
     nodes_.clear();
     switches_.clear();
     targets_.clear();
+    linears_.clear();
     for (Canvas* canvas : Canvas::RootsInDrawOrder()) {
         canvas->Layout();
         const Transform& transform = canvas->GetTransform();
         Collect(*canvas->Owner(), Affine::Into(transform.Parent()));
         roots_.push_back({canvas, CanvasKey::Of(*canvas), targets_.size()});
     }
+    projections_.resize(linears_.size());
     // Laying out may itself have changed rects (grids place their children).
     builtVersion_ = version_;
 }
@@ -173,8 +176,20 @@ void UiHitList::Collect(SceneObject& object, const Affine& parentMap) {
     if (blocked || (rect && !rect->HasValidRect())) return;
     nodes_[index].pruned = false;
     const Affine map = parentMap.Into(transform);
-    if (rect && target) targets_.emplace_back(target, rect->GetRect(), map);
+    if (rect && target) AddTarget(target, rect->GetRect(), map);
     for (Transform* child : transform.Children()) Collect(*child->Owner(), map);
+}
+
+void UiHitList::AddTarget(Graphic* graphic, Rect rect, const Affine& m) {
+    const Linear linear{{m.x.x, m.y.x, m.z.x}, {m.x.y, m.y.y, m.z.y}, {m.x.z, m.y.z, m.z.z}};
+    // Targets in a row that share a linear part (and only those of one canvas: a new canvas
+    // starts with a new one) share its entry.
+    const bool shared = !linears_.empty() && !targets_.empty() &&
+                        (roots_.empty() || targets_.size() > roots_.back().targetsEnd) &&
+                        std::memcmp(&linears_.back(), &linear, sizeof(Linear)) == 0;
+    if (!shared) linears_.push_back(linear);
+    targets_.push_back(
+        {graphic, rect, static_cast<uint32_t>(linears_.size() - 1), {m.t.x, m.t.y, m.t.z}});
 }
 
 }  // namespace eng

@@ -71,16 +71,23 @@ private:
         const bool* flag;
         bool value;
     };
-    // A target with the rows of the map from world space into its rect's space.
+    // The linear part of a map from world space into a rect's space, as rows. Targets share it
+    // (siblings mostly have the same rotation and scale), so a query works out its products with
+    // the ray once for all of them.
+    struct Linear {
+        Vector3 rowX, rowY, rowZ;
+    };
+    // A ray through a linear part: the rows' products with its origin and direction.
+    struct Projection {
+        Vector3 origin, direction;
+    };
     struct Target {
         Graphic* graphic;
         Rect rect;
-        Vector3 rowX, rowY, rowZ;
+        uint32_t linear;
         Vector3 offset;
-
-        Target(Graphic* graphic, Rect rect, const Affine& toLocal);
-        // Whether the world ray meets the rect (see the overlay's two sides in HitAll).
-        [[nodiscard]] bool Meets(const Ray& ray, bool bothSides) const;
+        // Whether the ray meets the rect (on its plane, local z = 0).
+        [[nodiscard]] bool Meets(const Projection& ray, bool bothSides) const;
     };
     struct Root {
         Canvas* canvas;
@@ -92,13 +99,16 @@ private:
     static bool SameSubtree(const Transform& transform, size_t& node);
     static void Rebuild();
     static void Collect(SceneObject& object, const Affine& parentMap);
+    static void AddTarget(Graphic* graphic, Rect rect, const Affine& toLocal);
 
     static inline uint64_t version_ = 1;
     static inline uint64_t builtVersion_ = 0;
     static inline std::vector<Root> roots_;
     static inline std::vector<Node> nodes_;
     static inline std::vector<Switch> switches_;
+    static inline std::vector<Linear> linears_;
     static inline std::vector<Target> targets_;
+    static inline std::vector<Projection> projections_;
 };
 
 }  // namespace eng
