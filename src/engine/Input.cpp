@@ -92,6 +92,8 @@ void Input::TakeIn() {
     }
     state_.queuedTouches = std::move(later);
     if (const Touch* mouse = Finger(0)) state_.mousePosition = mouse->position;
+    state_.inputString = std::move(state_.queuedText);
+    state_.queuedText.clear();
     state_.backKeyDown = state_.queuedBackKey;
     state_.queuedBackKey = false;
 }

@@ -5,6 +5,9 @@
 // picture: a finger held down is reported every frame, Began once, then Moved (with its delta)
 // or Stationary, and Ended or Canceled once, after which it is gone. A finger lifted in the
 // frame it went down is reported down in that frame and up in the next. The mouse is finger 0.
+// Typed text queued by the driver is the frame's input string, for that frame only.
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Math.h"
@@ -38,9 +41,13 @@ public:
     static bool GetMouseButtonDown(int button);
     static bool GetMouseButtonUp(int button);
 
+    // The text typed in this frame (UTF-8; a backspace is '\b'), empty when none.
+    static const std::string& InputString() { return state_.inputString; }
+
     // Only the finger, the phase and the position count; Stationary is no event.
     static void QueueTouch(const Touch& touch) { state_.queuedTouches.push_back(touch); }
     static void QueueBackKey() { state_.queuedBackKey = true; }
+    static void QueueText(std::string_view text) { state_.queuedText += text; }
 
 private:
     friend class Engine;
@@ -48,6 +55,8 @@ private:
         std::vector<Touch> touches;
         std::vector<Touch> queuedTouches;
         Vector2 mousePosition;
+        std::string inputString;
+        std::string queuedText;
         bool backKeyDown = false;
         bool queuedBackKey = false;
         bool multiTouch = true;

@@ -111,4 +111,17 @@ TEST(InputTest, TheMouseIsFingerZero) {
         << "the position stays where the finger left";
 }
 
+TEST(InputTest, TypedTextIsTheInputStringOfOneFrame) {
+    eng::test::TestEngine engine;
+    Input::QueueText("ab");
+    Input::QueueText("\bc");
+    EXPECT_EQ(Input::InputString(), "") << "nothing before the frame takes it in";
+    engine.RunFrames(1);
+    EXPECT_EQ(Input::InputString(), "ab\bc");
+    engine.RunFrames(1);
+    EXPECT_EQ(Input::InputString(), "");
+    engine.Type("d");
+    EXPECT_EQ(Input::InputString(), "d") << "the driver types and runs the frame";
+}
+
 }  // namespace

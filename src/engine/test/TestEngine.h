@@ -36,6 +36,11 @@ public:
         Input::QueueTouch({finger, phase, position, {}});
     }
     void PressBack() { Input::QueueBackKey(); }
+    // Types the text (a backspace is '\b') and runs a frame, in which it is the input string.
+    void Type(std::string_view text) {
+        Input::QueueText(text);
+        RunFrames(1);
+    }
 
     // Presses at the centre of the UI object's rect (as its canvas is seen), runs a frame,
     // releases and runs another. False, with an error logged, when the object is missing, has no

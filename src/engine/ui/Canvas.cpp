@@ -6,12 +6,39 @@
 
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
-#include "engine/World.h"
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/Screen.h"
+#include "engine/ui/UiHitList.h"
 #include "engine/ui/UiRect.h"
 
 namespace eng {
+
+namespace {
+
+// Active and enabled canvases, in the order they became so.
+std::vector<Canvas*>& ActiveCanvases() {
+    static std::vector<Canvas*> canvases;
+    return canvases;
+}
+
+}  // namespace
+
+Canvas::Canvas() { UiHitList::Invalidate(); }
+
+Canvas::~Canvas() {
+    std::erase(ActiveCanvases(), this);
+    UiHitList::Invalidate();
+}
+
+void Canvas::OnActivated() {
+    ActiveCanvases().push_back(this);
+    UiHitList::Invalidate();
+}
+
+void Canvas::OnDeactivated() {
+    std::erase(ActiveCanvases(), this);
+    UiHitList::Invalidate();
+}
 
 float Canvas::ScaleFactor() const {
     const float height = static_cast<float>(Screen::Height());
@@ -87,14 +114,17 @@ Canvas* Canvas::RootOf(const SceneObject& object) {
 }
 
 std::vector<Canvas*> Canvas::RootsInDrawOrder() {
-    std::vector<Canvas*> roots = World::Current().FindObjectsOfType<Canvas>();
-    std::erase_if(roots,
-                  [](Canvas* c) { return !c->IsActiveAndEnabled() || RootOf(*c->Owner()) != c; });
+    std::vector<Canvas*> roots = ActiveCanvases();
+    std::erase_if(roots, [](Canvas* c) { return RootOf(*c->Owner()) != c; });
     std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
         return a->sortingOrder < b->sortingOrder;
     });
     return roots;
 }
+
+CanvasGroup::CanvasGroup() { UiHitList::Invalidate(); }
+
+CanvasGroup::~CanvasGroup() { UiHitList::Invalidate(); }
 
 bool CanvasGroup::AllowsInteraction(const SceneObject& object) {
     for (const Transform* t = &object.GetTransform(); t; t = t->Parent()) {

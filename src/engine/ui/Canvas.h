@@ -23,6 +23,9 @@ enum class RenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpac
 
 class Canvas : public Behaviour {
 public:
+    Canvas();
+    ~Canvas() override;
+
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
     Ref<Camera> worldCamera;
     float planeDistance = 100;
@@ -53,10 +56,16 @@ public:
     static Canvas* RootOf(const SceneObject& object);
     // Active, enabled canvases that have no canvas above them, back-most first.
     static std::vector<Canvas*> RootsInDrawOrder();
+
+    void OnActivated() override;
+    void OnDeactivated() override;
 };
 
-class CanvasGroup : public Component {
+class CanvasGroup final : public Component {
 public:
+    CanvasGroup();
+    ~CanvasGroup() override;
+
     bool interactable = true;
     bool blocksRaycasts = true;
     float alpha = 1;

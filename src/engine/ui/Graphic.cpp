@@ -4,8 +4,18 @@
 #include <cmath>
 
 #include "engine/ui/TextMetrics.h"
+#include "engine/ui/UiHitList.h"
 
 namespace eng {
+
+// Targets come and go with their graphics.
+Graphic::Graphic() { UiHitList::Invalidate(); }
+
+Graphic::~Graphic() { UiHitList::Invalidate(); }
+
+void Graphic::OnActivated() { UiHitList::Invalidate(); }
+
+void Graphic::OnDeactivated() { UiHitList::Invalidate(); }
 
 void Image::SetFillAmount(float amount) {
     if (std::isfinite(amount)) fillAmount_ = std::clamp(amount, 0.0f, 1.0f);

@@ -1,6 +1,7 @@
 #pragma once
 // What a UI element draws: its colour, and whether it takes pointer hits. Image and Text build
-// on it. Headless, nothing is drawn; the data is kept for the game and its tests.
+// on it, as does TextureImage. Headless, nothing is drawn; the data is kept for the game and its
+// tests.
 #include <memory>
 #include <string>
 
@@ -10,9 +11,13 @@
 namespace eng {
 
 class Sprite;
+class Texture2D;
 
 class Graphic : public Behaviour {
 public:
+    Graphic();
+    ~Graphic() override;
+
     Color color = Color::White();
     bool raycastTarget = true;
 
@@ -21,6 +26,9 @@ public:
         v("color", color);
         v("raycastTarget", raycastTarget);
     }
+
+    void OnActivated() override;
+    void OnDeactivated() override;
 };
 
 class Image : public Graphic {
@@ -41,6 +49,18 @@ public:
 
 private:
     float fillAmount_ = 1;
+};
+
+// Shows a whole texture (a picture made at run time, say) where an Image shows a sprite.
+class TextureImage : public Graphic {
+public:
+    std::shared_ptr<Texture2D> texture;
+
+    template <class V>
+    void Fields(V& v) {
+        Graphic::Fields(v);
+        v("texture", texture);
+    }
 };
 
 class Text : public Graphic {

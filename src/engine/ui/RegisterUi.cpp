@@ -4,9 +4,13 @@
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/GfxJson.h"
 #include "engine/gfx/Sprite.h"
+#include "engine/gfx/Texture2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/GridLayout.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/TextInput.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiEventSystem.h"
 #include "engine/ui/UiEventTrigger.h"
@@ -22,11 +26,15 @@ void RegisterUi(meta::Registry& registry) {
     registry.Type<UiRect>().Base<Component>();
     registry.Type<Graphic>().Base<Behaviour>();
     registry.Type<Image>().Base<Graphic>();
+    registry.Type<TextureImage>().Base<Graphic>();
     registry.Type<Text>().Base<Graphic>();
     registry.Type<Selectable>().Base<Behaviour>();
     registry.Type<Button>().Base<Selectable>();
     registry.Type<Toggle>().Base<Selectable>();
     registry.Type<ToggleGroup>().Base<Behaviour>();
+    registry.Type<TextInput>().Base<Selectable>();
+    registry.Type<ScrollView>().Base<Behaviour>();
+    registry.Type<GridLayout>().Base<Behaviour>();
     registry.Type<UiEventSystem>().Base<Behaviour>();
     registry.Type<UiEventTrigger>().Base<Behaviour>();
 }

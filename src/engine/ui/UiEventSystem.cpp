@@ -6,9 +6,8 @@
 #include "engine/Engine.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/UiRect.h"
+#include "engine/ui/UiHitList.h"
 
 namespace eng {
 
@@ -17,57 +16,6 @@ namespace {
 std::vector<Ref<UiEventSystem>>& ActiveSystems() {
     static std::vector<Ref<UiEventSystem>> systems;
     return systems;
-}
-
-// A ray in some object's local space.
-struct LocalRay {
-    Vector3 origin, direction;
-    // An overlay's ray counts on both sides of a rect; a camera sees only what is before it.
-    bool bothSides;
-
-    // The same ray in the space of a child with this local pose.
-    LocalRay Into(const Transform& child) const {
-        const Quaternion inverse = child.LocalRotation().Inverse();
-        const Vector3 scale = child.LocalScale();
-        return {Vector3::InverseScale(inverse * (origin - child.LocalPosition()), scale),
-                Vector3::InverseScale(inverse * direction, scale), bothSides};
-    }
-
-    // Whether the ray meets the rect's quad (on the local z = 0 plane).
-    bool Meets(Rect r) const {
-        if (direction.z == 0) return false;
-        const float distance = -origin.z / direction.z;
-        if (!bothSides && distance < 0) return false;
-        const float x = origin.x + direction.x * distance;
-        const float y = origin.y + direction.y * distance;
-        return x >= r.x && x <= r.XMax() && y >= r.y && y <= r.YMax();
-    }
-};
-
-// Depth first in drawing order, skipping what a group keeps from ray casts. The ray is carried
-// down from parent to child and components are walked in place: this runs for every UI object
-// on each press.
-void CollectHits(SceneObject& object, const LocalRay& parentRay, std::vector<Graphic*>& hits) {
-    if (!object.ActiveInHierarchy()) return;
-    const UiRect* rect = nullptr;
-    Graphic* target = nullptr;
-    for (const auto& component : object.Components()) {
-        Component* c = component.get();
-        if (const auto* group = dynamic_cast<const CanvasGroup*>(c)) {
-            if (!group->blocksRaycasts) return;
-        } else if (const auto* r = dynamic_cast<const UiRect*>(c)) {
-            if (!rect) rect = r;
-        } else if (auto* graphic = dynamic_cast<Graphic*>(c)) {
-            if (!target && graphic->raycastTarget && graphic->IsActiveAndEnabled())
-                target = graphic;
-        }
-    }
-    if (rect && !rect->HasValidRect()) return;
-    const LocalRay ray = parentRay.Into(object.GetTransform());
-    if (rect && target && ray.Meets(rect->GetRect())) hits.push_back(target);
-    for (Transform* child : object.GetTransform().Children()) {
-        CollectHits(*child->Owner(), ray, hits);
-    }
 }
 
 bool Handles(const SceneObject& object, auto isHandler) {
@@ -121,25 +69,7 @@ UiEventSystem* UiEventSystem::Current() {
     return systems.empty() ? nullptr : systems.back().Get();
 }
 
-std::vector<Graphic*> UiEventSystem::HitAll(Vector2 screen) {
-    std::vector<Graphic*> hits;
-    const std::vector<Canvas*> canvases = Canvas::RootsInDrawOrder();
-    // Back to front, then reversed: the last drawn is the front-most.
-    for (Canvas* canvas : canvases) {
-        canvas->Layout();
-        const Ray world = canvas->ScreenPointToRay(screen);
-        LocalRay ray{world.origin, world.direction, canvas->EventCamera() == nullptr};
-        // The ray starts in the space of whatever holds the canvas.
-        if (const Transform* holder = canvas->GetTransform().Parent()) {
-            const Vector3 origin = holder->InverseTransformPoint(world.origin);
-            ray = {origin, holder->InverseTransformPoint(world.origin + world.direction) - origin,
-                   ray.bothSides};
-        }
-        CollectHits(*canvas->Owner(), ray, hits);
-    }
-    std::reverse(hits.begin(), hits.end());
-    return hits;
-}
+std::vector<Graphic*> UiEventSystem::HitAll(Vector2 screen) { return UiHitList::HitAll(screen); }
 
 bool UiEventSystem::IsPointerOverUi(int pointerId) const {
     for (const Touch& touch : Input::Touches()) {

@@ -35,7 +35,8 @@ public:
     static UiEventSystem* Current();
 
     // Every active, enabled raycast target whose rect holds the screen point, front-most first:
-    // higher canvas sorting orders first, then what is drawn later. Lays out the canvases first.
+    // higher canvas sorting orders first, then what is drawn later. Lays the canvases out first
+    // when anything changed (see UiHitList).
     [[nodiscard]] static std::vector<Graphic*> HitAll(Vector2 screen);
     // Whether the finger is down this frame over any UI raycast target.
     [[nodiscard]] bool IsPointerOverUi(int pointerId) const;

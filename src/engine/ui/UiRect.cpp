@@ -1,9 +1,12 @@
 #include "engine/ui/UiRect.h"
 
 #include <cmath>
+#include <typeinfo>
 
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiHitList.h"
 
 namespace eng {
 
@@ -12,6 +15,24 @@ namespace {
 bool Usable(float size) { return std::isfinite(size) && size >= 0; }
 
 }  // namespace
+
+UiRect::UiRect() { UiHitList::Invalidate(); }
+
+UiRect::~UiRect() { UiHitList::Invalidate(); }
+
+UiRect* UiRect::Of(const SceneObject& object) {
+    // The class is final, so its type identifies it.
+    for (const auto& component : object.Components()) {
+        Component* c = component.get();
+        if (typeid(*c) == typeid(UiRect)) return static_cast<UiRect*>(c);
+    }
+    return nullptr;
+}
+
+void UiRect::MarkChanged() {
+    changed_ = true;
+    UiHitList::Invalidate();
+}
 
 Vector2 UiRect::OffsetMin() const {
     return {anchoredPosition_.x - sizeDelta_.x * pivot_.x,
@@ -40,6 +61,18 @@ void UiRect::SetOffsetMax(Vector2 v) {
 Vector3 UiRect::WorldCenter() const {
     const Vector2 c = rect_.Center();
     return GetTransform().TransformPoint({c.x, c.y, 0});
+}
+
+std::optional<Vector2> UiRect::ScreenToLocalPoint(Vector2 screen) const {
+    const Canvas* canvas = Canvas::RootOf(*Owner());
+    if (!canvas) return std::nullopt;
+    const Ray ray = canvas->ScreenPointToRay(screen);
+    const Transform& transform = GetTransform();
+    const Vector3 origin = transform.InverseTransformPoint(ray.origin);
+    const Vector3 direction = transform.InverseTransformPoint(ray.origin + ray.direction) - origin;
+    if (direction.z == 0) return std::nullopt;
+    const float distance = -origin.z / direction.z;
+    return Vector2{origin.x + direction.x * distance, origin.y + direction.y * distance};
 }
 
 void UiRect::Layout(Rect parent) {
@@ -77,8 +110,9 @@ void UiRect::Compute(Rect parent) {
 }
 
 void UiRect::LayoutChildren() {
+    if (layoutGroup_) layoutGroup_->Arrange(*this);
     for (Transform* child : GetTransform().Children()) {
-        if (UiRect* rect = child->Owner()->GetComponent<UiRect>()) rect->Layout(rect_);
+        if (UiRect* rect = Of(*child->Owner())) rect->Layout(rect_);
     }
 }
 

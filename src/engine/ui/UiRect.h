@@ -5,13 +5,33 @@
 // and a size delta (its size beyond the anchors' span). The canvas lays rects out, writing each
 // element's local position; a rect is recomputed only when it or its parent's rect changed.
 // A rect of negative or non-finite size lays out nothing (nor anything under it) and takes no hits.
+#include <optional>
+
 #include "engine/Component.h"
 #include "engine/Geometry.h"
 
 namespace eng {
 
-class UiRect : public Component {
+class SceneObject;
+
+class UiRect;
+
+// Places the children of a rect (a grid, say) each time the rect is laid out, before they are.
+class UiLayoutGroup {
 public:
+    virtual ~UiLayoutGroup() = default;
+    virtual void Arrange(UiRect& rect) = 0;
+};
+
+class UiRect final : public Component {
+public:
+    UiRect();
+    ~UiRect() override;
+
+    // The object's rect, or null; quicker than GetComponent (layout and hit tests ask it of
+    // every UI object).
+    static UiRect* Of(const SceneObject& object);
+
     template <class V>
     void Fields(V& v) {
         v("anchorMin", anchorMin_);
@@ -19,7 +39,7 @@ public:
         v("pivot", pivot_);
         v("anchoredPosition", anchoredPosition_);
         v("sizeDelta", sizeDelta_);
-        changed_ = true;
+        MarkChanged();
     }
 
     Vector2 AnchorMin() const { return anchorMin_; }
@@ -49,6 +69,10 @@ public:
     bool HasValidRect() const { return valid_; }
     // The rect's centre in world space.
     Vector3 WorldCenter() const;
+    // Where the ray through a screen point, as the element's canvas is seen, meets the plane of
+    // the rect, in the element's own space; nothing outside a canvas or when the ray runs along
+    // the plane.
+    [[nodiscard]] std::optional<Vector2> ScreenToLocalPoint(Vector2 screen) const;
 
     // Lays out this rect within `parent` (the parent's rect in the parent's space), then its
     // children. Used by the canvas; a root canvas passes its own size.
@@ -57,14 +81,17 @@ public:
     void LayoutAsRoot(Vector2 size);
     // How often this rect was computed (each layout that found a change).
     int LayoutCount() const { return layoutCount_; }
+    // The group that places this rect's children (null for none); the group keeps it current.
+    void SetLayoutGroup(UiLayoutGroup* group) { layoutGroup_ = group; }
 
 private:
     template <class T>
     void Change(T& field, T value) {
         if (field == value) return;
         field = value;
-        changed_ = true;
+        MarkChanged();
     }
+    void MarkChanged();
     void Compute(Rect parent);
     void LayoutChildren();
 
@@ -79,6 +106,7 @@ private:
     bool changed_ = true;
     bool valid_ = false;
     int layoutCount_ = 0;
+    UiLayoutGroup* layoutGroup_ = nullptr;
 };
 
 }  // namespace eng

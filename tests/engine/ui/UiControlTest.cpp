@@ -7,6 +7,9 @@
 #include "engine/test/ConsoleCapture.h"
 #include "engine/test/TestContent.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/GridLayout.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/TextInput.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiFixture.h"
 #include "meta/Registry.h"
@@ -64,6 +67,54 @@ TEST(UiBindingTest, ContentBindsClicksToMethodsByName) {
     EXPECT_EQ(calls, (std::vector<std::string>{"Pressed", "on", "off"}));
     EXPECT_TRUE(console.Contains("broken handler"));
     EXPECT_TRUE(console.Contains("no method \"Missing\""));
+    eng::Screen::SetSize(1280, 720);
+}
+
+// A list scrolling sideways whose content lays out two cells, and a text field, all from
+// content.
+TEST(UiBindingTest, ContentBuildsScrollViewsGridsAndTextFields) {
+    eng::test::TestContent content;
+    content.Write("Resources/List.tmpl.json", R"({"name": "List", "components": [
+        {"type": "UiRect"}, {"type": "Canvas"}], "children": [
+        {"name": "View", "components": [{"type": "UiRect", "fields": {"sizeDelta": [400, 200]}},
+          {"type": "Image"}, {"type": "ScrollView", "fields": {"content": {"ref": "c#UiRect"},
+           "vertical": false}}], "children": [
+          {"name": "Content", "id": "c", "components": [
+            {"type": "UiRect", "fields": {"sizeDelta": [800, 200]}},
+            {"type": "GridLayout", "fields": {"padding": {"left": 4, "top": 6},
+             "cellSize": [90, 90], "spacing": [10, 0], "constraint": 1, "constraintCount": 3}}],
+           "children": [
+            {"name": "A", "components": [{"type": "UiRect"}, {"type": "TextureImage"}]},
+            {"name": "B", "components": [{"type": "UiRect"}, {"type": "TextureImage"}]}]}]},
+        {"name": "Field", "components": [
+          {"type": "UiRect", "fields": {"anchoredPosition": [0, 300, 0]}}, {"type": "Image"},
+          {"type": "TextInput", "fields": {"text": "name", "textComponent": {"ref": "t#Text"}}}],
+         "children": [{"name": "Label", "id": "t", "components": [{"type": "UiRect"},
+                                                                   {"type": "Text"}]}]}]})");
+    eng::test::TestEngine driver(content.Path());
+    eng::Screen::SetSize(1024, 768);
+    eng::SceneObject::Create("EventSystem")->AddComponent<eng::UiEventSystem>();
+    auto list = eng::Resources::Load<eng::ObjectTemplate>("List");
+    ASSERT_TRUE(list);
+    ASSERT_TRUE(eng::Instantiate(*list));
+    eng::World& world = driver.GetWorld();
+    auto* grid = world.FindByName("List/View/Content")->GetComponent<eng::GridLayout>();
+    EXPECT_EQ(grid->Constraint(), eng::GridConstraint::FixedColumnCount);
+    EXPECT_EQ(grid->Padding(), (eng::UiPadding{4, 0, 6, 0}));
+    auto* b = world.FindByName("List/View/Content/B")->GetComponent<eng::UiRect>();
+    world.FindByName("List")->GetComponent<eng::Canvas>()->Layout();
+    // Content's top left is at (-400, 100); B is the second cell.
+    EXPECT_EQ(b->GetTransform().LocalPosition(),
+              (eng::Vector3{-400 + 4 + 100 + 45, 100 - 6 - 45, 0}));
+    EXPECT_TRUE(driver.Drag("List/View/Content/B", {-150, 40}));
+    EXPECT_EQ(
+        world.FindByName("List/View")->GetComponent<eng::ScrollView>()->content->AnchoredPosition(),
+        (eng::Vector2{-150, 0}));
+    auto* field = world.FindByName("List/Field")->GetComponent<eng::TextInput>();
+    EXPECT_EQ(field->textComponent->text, "name");
+    EXPECT_TRUE(driver.TapObject("List/Field"));
+    driver.Type("s");
+    EXPECT_EQ(field->GetText(), "names");
     eng::Screen::SetSize(1280, 720);
 }
 

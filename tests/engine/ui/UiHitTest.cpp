@@ -168,4 +168,79 @@ TEST_F(UiHitTest, PointerOverUiFollowsTheFingerOfThisFrame) {
     EXPECT_EQ(eng::UiEventSystem::Current(), nullptr);
 }
 
+// One scene changed step by step, each step between two queries, so that a stale list of targets
+// would show: a camera canvas (Low) with Back (400 x 400) and Front, and an overlay (High, sorted
+// 10) with Top, all at the screen centre.
+TEST_F(UiHitTest, TheHitListFollowsEachChange) {
+    auto* cameraObject = eng::SceneObject::Create("UICamera");
+    cameraObject->GetTransform().SetPosition({0, 0, -10});
+    auto* camera = cameraObject->AddComponent<eng::Camera>();
+    eng::Canvas* low = MakeCanvas("Low", 0);
+    low->renderMode = eng::RenderMode::ScreenSpaceCamera;
+    low->worldCamera = camera;
+    low->planeDistance = 10;
+    eng::Canvas* high = MakeCanvas("High", 10);
+    eng::UiRect* back = MakeElement("Back", low->Owner(), {}, {400, 400});
+    eng::UiRect* front = MakeElement("Front", low->Owner());
+    eng::UiRect* top = MakeElement("Top", high->Owner());
+    eng::Transform& frontPose = front->GetTransform();
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        Vector2 point;
+        const char* expected;
+    };
+    const Vector2 c{512, 384};
+    const Step steps[] = {
+        {"as built", [] {}, c, "Top Front Back"},
+        {"the overlay sorted below", [&] { high->sortingOrder = -1; }, c, "Front Back Top"},
+        {"siblings swapped", [&] { frontPose.SetAsFirstSibling(); }, c, "Back Front Top"},
+        {"front deactivated", [&] { front->Owner()->SetActive(false); }, c, "Back Top"},
+        {"front back on, moved right by its transform",
+         [&] {
+             front->Owner()->SetActive(true);
+             frontPose.SetLocalPosition({300, 0, 0});
+         },
+         {812, 384},
+         "Front"},
+        {"beyond its half width it is missed", [] {}, {872, 384}, ""},
+        {"turned by 45 degrees its corner reaches there",
+         [&] {
+             frontPose.SetLocalEulerAngles({0, 0, 45});
+         },
+         {872, 384},
+         "Front"},
+        {"the camera moved and turned: the canvas follows it",
+         [&] {
+             cameraObject->GetTransform().SetPosition({5, 2, -30});
+             cameraObject->GetTransform().SetEulerAngles({0, 30, 0});
+         },
+         {872, 384},
+         "Front"},
+        {"raycast target off",
+         [&] { front->GetComponent<eng::Image>()->raycastTarget = false; },
+         {812, 384},
+         ""},
+        {"back resized",
+         [&] {
+             back->SetSizeDelta({100, 100});
+         },
+         {512 + 100, 384},
+         ""},
+        {"top moved under the camera canvas",
+         [&] { top->GetTransform().SetParent(&low->GetTransform(), false); }, c, "Top Back"},
+        {"back destroyed",
+         [&] {
+             eng::SceneObject::Destroy(back->Owner());
+             engine.RunFrames(1);
+         },
+         c, "Top"},
+    };
+    for (const Step& step : steps) {
+        (void)TopNames(step.point);
+        step.change();
+        EXPECT_EQ(TopNames(step.point), step.expected) << step.what;
+    }
+}
+
 }  // namespace

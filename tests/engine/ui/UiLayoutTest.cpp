@@ -1,3 +1,8 @@
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "engine/ui/GridLayout.h"
 #include "engine/ui/UiFixture.h"
 
 namespace {
@@ -155,6 +160,146 @@ TEST_F(UiLayoutTest, ARectOfBadSizeLaysOutNothingUnderIt) {
     parent->SetSizeDelta({10, 100});
     canvas->Layout();
     EXPECT_EQ(child->GetTransform().LocalPosition(), (Vector3{7, 7, 0}));
+}
+
+// A grid 330 wide: cells of 100 x 50, spacing 10 x 5, padding left 5, right 5, top 7. Each
+// child's top left corner is given from the grid's top left.
+class GridTest : public UiLayoutTest {
+protected:
+    GridTest() {
+        canvas = ui_test::MakeCanvas("Canvas");
+        auto* object = eng::SceneObject::Create("Grid", canvas->Owner());
+        object->AddComponent<eng::UiRect>()->SetSizeDelta({330, 200});
+        grid = object->AddComponent<eng::GridLayout>();
+        grid->SetCellSize({100, 50});
+        grid->SetSpacing({10, 5});
+        grid->SetPadding({5, 5, 7, 0});
+    }
+
+    eng::UiRect* AddItem(const std::string& name) {
+        return ui_test::MakeElement(name, grid->Owner(), {}, {1, 1});
+    }
+
+    // "x,y" of every active child, joined by spaces.
+    std::string Corners() {
+        canvas->Layout();
+        const eng::Transform& g = grid->GetTransform();
+        const Rect area = grid->GetComponent<eng::UiRect>()->GetRect();
+        const Vector3 origin = g.TransformPoint({area.x, area.YMax(), 0});
+        std::string text;
+        for (const eng::Transform* child : g.Children()) {
+            if (!child->Owner()->ActiveSelf()) continue;
+            const Rect r = child->Owner()->GetComponent<eng::UiRect>()->GetRect();
+            const Vector3 p = child->TransformPoint({r.x, r.YMax(), 0}) - origin;
+            text += (text.empty() ? "" : " ") + std::to_string(static_cast<int>(std::lround(p.x))) +
+                    "," + std::to_string(static_cast<int>(std::lround(p.y)));
+        }
+        return text;
+    }
+
+    eng::Canvas* canvas = nullptr;
+    eng::GridLayout* grid = nullptr;
+};
+
+TEST_F(GridTest, PlacesActiveChildrenInCells) {
+    struct Case {
+        const char* what;
+        eng::GridConstraint constraint;
+        int count;  // constraint count
+        int items;
+        int inactive;  // index of an inactive item, or -1
+        Vector2 pivot;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"two fixed columns",
+         eng::GridConstraint::FixedColumnCount,
+         2,
+         3,
+         -1,
+         {.5f, .5f},
+         "5,-7 115,-7 5,-62"},
+        {"flexible: three fit the width exactly",
+         eng::GridConstraint::Flexible,
+         0,
+         4,
+         -1,
+         {.5f, .5f},
+         "5,-7 115,-7 225,-7 5,-62"},
+        {"an inactive child takes no cell",
+         eng::GridConstraint::FixedColumnCount,
+         2,
+         3,
+         1,
+         {.5f, .5f},
+         "5,-7 115,-7"},
+        {"a child's pivot is kept",
+         eng::GridConstraint::FixedColumnCount,
+         1,
+         2,
+         -1,
+         {0, 0},
+         "5,-7 5,-62"},
+        {"a fixed count below one is one column",
+         eng::GridConstraint::FixedColumnCount,
+         0,
+         2,
+         -1,
+         {.5f, .5f},
+         "5,-7 5,-62"},
+    };
+    for (const Case& c : cases) {
+        for (eng::Transform* child : grid->GetTransform().Children())
+            eng::SceneObject::Destroy(child->Owner());
+        engine.RunFrames(1);
+        grid->SetConstraint(c.constraint);
+        grid->SetConstraintCount(c.count);
+        for (int i = 0; i < c.items; ++i) {
+            eng::UiRect* item = AddItem("Item" + std::to_string(i));
+            item->SetPivot(c.pivot);
+            if (i == c.inactive) item->Owner()->SetActive(false);
+        }
+        EXPECT_EQ(Corners(), c.expected) << c.what;
+    }
+}
+
+TEST_F(GridTest, PlacesChildrenAnewWhenTheyChangeAndOnlyThen) {
+    grid->SetConstraint(eng::GridConstraint::FixedColumnCount);
+    eng::UiRect* first = AddItem("First");
+    eng::UiRect* second = AddItem("Second");
+    EXPECT_EQ(Corners(), "5,-7 115,-7");
+    const int layouts = second->LayoutCount();
+    EXPECT_EQ(Corners(), "5,-7 115,-7");
+    EXPECT_EQ(second->LayoutCount(), layouts) << "nothing changed, nothing is laid out";
+    first->Owner()->SetActive(false);
+    EXPECT_EQ(Corners(), "5,-7");
+    first->Owner()->SetActive(true);
+    first->GetTransform().SetAsLastSibling();
+    EXPECT_EQ(Corners(), "5,-7 115,-7");
+    EXPECT_EQ(second->GetTransform().LocalPosition().x,
+              first->GetTransform().LocalPosition().x - 110);
+    // Off, it leaves new children where they are; on again, it places them.
+    grid->SetEnabled(false);
+    AddItem("Third")->SetAnchoredPosition({400.5f, 399.5f});
+    EXPECT_EQ(Corners(), "5,-7 115,-7 565,300");
+    grid->SetEnabled(true);
+    EXPECT_EQ(Corners(), "5,-7 115,-7 5,-62");
+    // A pointer query lays out too: the grid follows a child switched off before it.
+    second->Owner()->SetActive(false);
+    (void)eng::UiEventSystem::HitAll({0, 0});
+    EXPECT_EQ(first->GetTransform().LocalPosition().x, second->GetTransform().LocalPosition().x);
+}
+
+TEST_F(GridTest, NonFiniteSettingsPlaceNothing) {
+    grid->SetConstraint(eng::GridConstraint::Flexible);
+    eng::UiRect* item = AddItem("Item");
+    item->SetAnchoredPosition({3, 4});
+    grid->SetCellSize({std::numeric_limits<float>::infinity(), 50});
+    canvas->Layout();
+    EXPECT_EQ(item->AnchoredPosition(), (Vector2{3, 4}));
+    grid->SetCellSize({0, 0});
+    grid->SetSpacing({0, 0});
+    EXPECT_EQ(Corners(), "5,-7") << "a zero cell is one row";
 }
 
 }  // namespace

@@ -1,0 +1,68 @@
+#include "engine/ui/TextInput.h"
+
+#include <algorithm>
+
+#include "engine/Input.h"
+#include "engine/SceneObject.h"
+#include "engine/Transform.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/UiEventSystem.h"
+
+namespace eng {
+
+namespace {
+
+bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+// Removes the last UTF-8 code point.
+void EraseLast(std::string& text) {
+    while (!text.empty() && IsContinuation(text.back())) text.pop_back();
+    if (!text.empty()) text.pop_back();
+}
+
+}  // namespace
+
+void TextInput::SetText(std::string text) {
+    text_ = std::move(text);
+    Show();
+}
+
+void TextInput::OnPointerClick(const PointerEvent&) {
+    if (IsInteractable()) focused_ = true;
+}
+
+void TextInput::Tick() {
+    if (!focused_) return;
+    if (!IsInteractable() || PressedElsewhere()) {
+        focused_ = false;
+        return;
+    }
+    const std::string& typed = Input::InputString();
+    if (typed.empty()) return;
+    for (const char c : typed) {
+        if (c == '\b') {
+            EraseLast(text_);
+        } else if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7F) {
+            text_ += c;
+        }
+    }
+    Show();
+}
+
+void TextInput::OnDeactivated() { focused_ = false; }
+
+bool TextInput::PressedElsewhere() const {
+    return std::any_of(Input::Touches().begin(), Input::Touches().end(), [this](const Touch& t) {
+        if (t.phase != TouchPhase::Began) return false;
+        const std::vector<Graphic*> hits = UiEventSystem::HitAll(t.position);
+        if (hits.empty()) return true;
+        const Transform& top = hits.front()->GetTransform();
+        return &top != &GetTransform() && !top.IsChildOf(&GetTransform());
+    });
+}
+
+void TextInput::Show() {
+    if (textComponent) textComponent->text = text_;
+}
+
+}  // namespace eng

@@ -1,0 +1,44 @@
+#pragma once
+// A one-line text field. A click on it focuses it; while focused it takes the text typed in each
+// frame (a backspace removes the last character; line breaks and other control characters are
+// dropped), and a press anywhere off it ends the focus, as does losing interactability. The
+// text, when it has one, is shown in `textComponent`.
+#include <string>
+
+#include "engine/Ref.h"
+#include "engine/ui/PointerEvents.h"
+#include "engine/ui/Selectable.h"
+
+namespace eng {
+
+class Text;
+
+class TextInput : public Selectable, public PointerClickHandler {
+public:
+    Ref<Text> textComponent;
+
+    template <class V>
+    void Fields(V& v) {
+        Selectable::Fields(v);
+        v("text", text_);
+        v("textComponent", textComponent);
+        Show();
+    }
+
+    const std::string& GetText() const { return text_; }
+    void SetText(std::string text);
+    bool IsFocused() const { return focused_; }
+
+    void OnPointerClick(const PointerEvent& event) override;
+    void Tick() override;
+    void OnDeactivated() override;
+
+private:
+    [[nodiscard]] bool PressedElsewhere() const;
+    void Show();
+
+    std::string text_;
+    bool focused_ = false;
+};
+
+}  // namespace eng
