@@ -23,11 +23,11 @@ constexpr const char* kControlledScene = R"({"objects": [
 constexpr const char* kLoadingScene = R"({"objects": [
   {"name": "HideMe"},
   {"name": "Tagged", "tag": "Hidden"},
-  {"name": "Removed"},
+  {"id": "removed", "name": "Removed"},
   {"name": "Loader",
    "components": [{"type": "presentation::SceneLoader", "fields": {
      "realScene": "Extra", "deactivateByName": ["HideMe", "Nobody"],
-     "deactivateByTag": ["Hidden", "UnknownTag"], "removals": [{"ref": "Removed"}]}}],
+     "deactivateByTag": ["Hidden", "UnknownTag"], "removals": [{"ref": "removed"}]}}],
    "children": [
      {"name": "StepOne", "components": [{"type": "test::TestLoadAction", "fields": {"frames": 3}}]},
      {"name": "StepTwo", "components": [{"type": "test::TestLoadAction", "fields": {"frames": 5}}]}]}]})";
