@@ -33,8 +33,9 @@ SceneLoaderTask::SceneLoaderTask(SceneManager& sceneManager, std::string sceneNa
       _preloadActions(std::move(preloadActions)) {
     if (kernel::IGameApplication* application = kernel::GameApplication::Instance()) {
         kernel_ = dynamic_cast<eng::Object*>(application);
-        levelLoadedId_ = application->ApplicationEvents().LevelLoaded().Subscribe(
-            [this](int) { OnLevelLoaded(); });
+        applicationEvents_ = &application->ApplicationEvents();
+        levelLoadedId_ =
+            applicationEvents_->LevelLoaded().Subscribe([this](int) { OnLevelLoaded(); });
     }
     SetName(Format("loading scene {0}", _sceneName));
 }
@@ -43,10 +44,7 @@ SceneLoaderTask::~SceneLoaderTask() { LeaveLevelLoaded(); }
 
 void SceneLoaderTask::LeaveLevelLoaded() {
     if (!levelLoadedId_) return;
-    if (kernel_) {
-        kernel::GameApplication::Instance()->ApplicationEvents().LevelLoaded().Unsubscribe(
-            levelLoadedId_);
-    }
+    if (kernel_) applicationEvents_->LevelLoaded().Unsubscribe(levelLoadedId_);
     levelLoadedId_ = 0;
 }
 

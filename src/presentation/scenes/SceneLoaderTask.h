@@ -17,6 +17,10 @@
 #include "kernel/tasks/Event.h"
 #include "presentation/scenes/ISceneLoaderTask.h"
 
+namespace kernel {
+class IApplicationEvents;
+}
+
 namespace presentation {
 
 class SceneManager;
@@ -57,8 +61,10 @@ private:
     int _levelLoadStartFrame = -1;
     eng::AsyncOperationPtr _asyncLoadOperation;
     eng::Ref<eng::SceneObject> injectedCopy_;
-    // The kernel whose LevelLoaded event this task is subscribed to, while it is.
+    // The kernel whose LevelLoaded event this task is subscribed to, while it is; its events are
+    // only left while it is still there.
     eng::Ref<eng::Object> kernel_;
+    kernel::IApplicationEvents* applicationEvents_ = nullptr;
     int levelLoadedId_ = 0;
 };
 
