@@ -12,6 +12,7 @@
 #include "engine/Prefs.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
+#include "engine/gfx/Overlay.h"
 #include "engine/gfx/Screen.h"
 #include "engine/gui/Gui.h"
 
@@ -31,6 +32,7 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
     Random::Seed(options_.seed);
     Screen::SetSize(options_.screenWidth, options_.screenHeight);
     Screen::SetDpi(options_.screenDpi);
+    Overlay::Reset();
     App::state_ = App::State{};
     App::state_.platform = options_.platform;
     App::state_.contentPath = options_.contentPath;
@@ -78,7 +80,8 @@ void Engine::StepFrame() {
     RunPhase(FramePhase::Tweens);
     world_->LateTickAll();  // 8
     RunPhase(FramePhase::CameraBlends);
-    world_->DrawOverlayAll();                                // 9
+    Overlay::BeginPass();  // 9
+    world_->DrawOverlayAll();
     world_->Routines().ResumeEndOfFrame();                   // 10
     world_->DestroyPending();                                // 11
     RunPhase(FramePhase::SceneLoads);                        // 12

@@ -148,6 +148,11 @@ bool SceneLoader::Advance(SceneOperation& operation) {
         RunUnload(operation);
         return true;
     }
+    if (operation.abandoned_) {
+        operation.description_.reset();
+        operation.Complete();
+        return true;
+    }
     if (operation.stage_ == SceneOperation::Stage::Requested) {
         Prepare(operation);
         if (operation.IsDone()) return true;

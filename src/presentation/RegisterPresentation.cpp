@@ -14,8 +14,17 @@
 #include "presentation/modals/ModalSignals.h"
 #include "presentation/modals/ModalityManager.h"
 #include "presentation/modals/ModalsCanvas.h"
+#include "presentation/scenes/AssetPreloader.h"
+#include "presentation/scenes/ResourcesLoader.h"
 #include "presentation/scenes/SceneCamera.h"
+#include "presentation/scenes/SceneContextBridge.h"
+#include "presentation/scenes/SceneController.h"
+#include "presentation/scenes/SceneCrossfade.h"
+#include "presentation/scenes/SceneFadeOutIn.h"
+#include "presentation/scenes/SceneLoader.h"
+#include "presentation/scenes/SceneManager.h"
 #include "presentation/scenes/SceneManagerEvents.h"
+#include "presentation/scenes/ShaderSceneTransition.h"
 #include "presentation/sound/ButtonClickBasicSound.h"
 #include "presentation/sound/ButtonClickSound.h"
 #include "presentation/sound/LayerToggleButtonView.h"
@@ -28,6 +37,7 @@
 #include "presentation/widgets/GameUIAlertViewContentAdjuster.h"
 #include "presentation/widgets/GestureController.h"
 #include "presentation/widgets/InnerPopUpOpenClose.h"
+#include "presentation/widgets/ShaderProcessor.h"
 #include "presentation/widgets/TextUnderLine.h"
 
 namespace presentation {
@@ -112,6 +122,25 @@ void RegisterPresentation(meta::Registry& registry) {
     RegisterLists(registry);
     RegisterSound(registry);
     RegisterWidgets(registry);
+    registry.Type<SceneContextBridge>().Base<ioc::View>();
+    registry.Type<SceneController>()
+        .Base<kernel::TaskFactory>()
+        .Implements<kernel::IResourceLibrary, kernel::ISceneController,
+                    kernel::IBackButtonListener>();
+    registry.Type<SceneEntry>().Base<eng::Behaviour>().Implements<ISceneEntry>();
+    registry.Type<AssetPreloader>().Base<SceneEntry>().Implements<kernel::IResourceLibrary>();
+    registry.Type<SceneExit>().Base<eng::Behaviour>().Implements<kernel::ISceneExit>();
+    registry.Type<SceneTransition>().Base<SceneExit>();
+    registry.Type<SceneFadeOutIn>().Base<SceneTransition>();
+    registry.Type<SceneCrossfade>().Base<SceneTransition>();
+    registry.Type<ShaderSceneTransition>().Base<SceneTransition>();
+    registry.Type<SceneManager>()
+        .Base<kernel::FrameService>()
+        .Implements<kernel::ISceneManager, kernel::IService>();
+    registry.Type<ObjectHider>().Base<eng::Behaviour>();
+    registry.Type<SceneLoader>().Base<ObjectHider>();
+    registry.Type<ResourcesLoader>().Base<eng::Behaviour>().Implements<ISceneLoadAction>();
+    registry.Type<ShaderProcessor>().Base<eng::ImageEffect>();
 
     registry.Type<SceneRequestedSignal>();
     registry.Type<SceneLoadStartedSignal>();

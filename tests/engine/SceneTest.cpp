@@ -177,6 +177,37 @@ TEST_F(SceneTest, AsynchronousLoadHoldsAtNineTenthsUntilActivationIsAllowed) {
     EXPECT_EQ(SceneManager::SceneCount(), 2);
 }
 
+TEST_F(SceneTest, AnAbandonedHeldLoadLoadsNothingAndNoLongerHoldsTheQueue) {
+    eng::test::TestEngine engine(content.Path());
+    SceneManager::LoadScene("Boot");
+    engine.RunFrames(1);
+    const auto load = SceneManager::LoadSceneAsync("Map", LoadSceneMode::Additive);
+    ASSERT_TRUE(load);
+    load->SetAllowSceneActivation(false);
+    SceneManager::LoadScene("Empty");  // waits behind the held load
+    engine.RunFrames(3);
+    ASSERT_FLOAT_EQ(load->Progress(), 0.9f);
+    ASSERT_EQ(Active(), "Boot");
+
+    load->Abandon();
+    engine.RunFrames(1);
+    EXPECT_TRUE(load->IsDone());
+    EXPECT_TRUE(load->Abandoned());
+    EXPECT_EQ(engine.GetWorld().FindByName("MapRoot"), nullptr);
+    EXPECT_EQ(Active(), "Empty");  // the waiting load is no longer held
+    EXPECT_EQ(SceneManager::SceneCount(), 1);
+
+    // Allowing activation afterwards changes nothing, and a done load cannot be abandoned.
+    load->SetAllowSceneActivation(true);
+    engine.RunFrames(2);
+    EXPECT_EQ(engine.GetWorld().FindByName("MapRoot"), nullptr);
+    const auto done = SceneManager::LoadSceneAsync("Boot");
+    engine.RunFrames(2);
+    ASSERT_TRUE(done->IsDone());
+    done->Abandon();
+    EXPECT_FALSE(done->Abandoned());
+}
+
 TEST_F(SceneTest, BadScenesLoadNothingAndThePreviousSceneStays) {
     content.Write(
         "Scenes/Unresolved.scene.json",

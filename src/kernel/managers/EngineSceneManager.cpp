@@ -24,18 +24,6 @@ void EngineSceneManager::SwitchScene(const std::string& newScene,
         [this, newScene, preloadActions] { return _SwitchScene(newScene, preloadActions); });
 }
 
-eng::Routine EngineSceneManager::PreloadActions(kernel::PreloadActions preloadActions) {
-    for (const auto& action : preloadActions) co_yield action->Run();
-}
-
-void EngineSceneManager::HandlePreloadActions(const kernel::PreloadActions& preloadActions) {
-    for (const auto& action : preloadActions) {
-        eng::Routine routine = action->Run();
-        while (routine.MoveNext()) {
-        }
-    }
-}
-
 eng::Routine EngineSceneManager::_SwitchScene(std::string newScene,
                                               kernel::PreloadActions preloadActions) {
     events_.Raise(SceneEvent::SceneRequested, newScene);

@@ -4,15 +4,17 @@
 // mapping, no transitions and no pending mark, and never raises SceneLoaded or a transition event.
 #include "kernel/interfaces/ISceneManager.h"
 #include "kernel/managers/SceneEvents.h"
+#include "kernel/managers/ScenePreloading.h"
 #include "kernel/tasks/ITaskFactory.h"
 
 namespace kernel {
 
-class EngineSceneManager : public ISceneManager {
+class EngineSceneManager : public ISceneManager, public ScenePreloading {
 public:
     std::shared_ptr<ITask<>> GetInitializer(IServiceResolver& resolver) override;
 
-    void SwitchScene(const std::string& newScene, const PreloadActions& preloadActions) override;
+    void SwitchScene(const std::string& newScene,
+                     const kernel::PreloadActions& preloadActions) override;
     void SwitchScene(const std::string& newScene) override { SwitchScene(newScene, {}); }
     int AddHandler(SceneEvent event, SceneHandler handler) override {
         return events_.Add(event, std::move(handler));
@@ -29,11 +31,6 @@ public:
     }
     std::optional<std::string> PendingLoad() const override { return std::nullopt; }
     std::vector<eng::Ref<eng::SceneObject>> Transitions() const override { return {}; }
-
-    // Runs the actions one after another as nested routines.
-    static eng::Routine PreloadActions(kernel::PreloadActions preloadActions);
-    // Steps each action's routine to its end at once, waits not honoured.
-    static void HandlePreloadActions(const kernel::PreloadActions& preloadActions);
 
     bool asyncLoading = true;
 
