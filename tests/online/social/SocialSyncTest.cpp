@@ -104,6 +104,8 @@ TEST_P(SocialAnswerTest, ANewAccountIsSentAndTheAnswerDecidesWhoThePlayerIs) {
         RunUntil([&] { return console.Contains("HandleConnectToNetworkResponse (result="); }));
     if (c.switched) {
         ASSERT_TRUE(RunUntil([&] { return LoginsAs("77") == 1; }));
+        // The login's answer lands some frames after the server saw the request.
+        RunUntil([&] { return socialState->GetPlayerName() == c.playerName; });
     }
     Frames(10);
 
