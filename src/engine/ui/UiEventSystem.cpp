@@ -72,6 +72,7 @@ UiEventSystem* UiEventSystem::Current() {
 std::vector<Graphic*> UiEventSystem::HitAll(Vector2 screen) { return UiHitList::HitAll(screen); }
 
 bool UiEventSystem::IsPointerOverUi(int pointerId) const {
+    if (pointerId == kMousePointer) return !HitAll(Input::MousePosition()).empty();
     for (const Touch& touch : Input::Touches()) {
         if (touch.fingerId == pointerId) return !HitAll(touch.position).empty();
     }

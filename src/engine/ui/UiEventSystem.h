@@ -38,7 +38,10 @@ public:
     // higher canvas sorting orders first, then what is drawn later. Lays the canvases out first
     // when anything changed (see UiHitList).
     [[nodiscard]] static std::vector<Graphic*> HitAll(Vector2 screen);
-    // Whether the finger is down this frame over any UI raycast target.
+    // The pointer id of the mouse.
+    static constexpr int kMousePointer = -1;
+    // Whether the finger is down this frame over any UI raycast target; for the mouse
+    // (kMousePointer), whether it stands over one.
     [[nodiscard]] bool IsPointerOverUi(int pointerId) const;
 
     void OnActivated() override;

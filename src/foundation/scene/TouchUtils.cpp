@@ -14,15 +14,13 @@
 
 namespace foundation {
 
-namespace {
-constexpr int kMousePointer = -1;
-}  // namespace
+namespace {}  // namespace
 
 bool TouchUtils::IsTouchingCanvas() {
     try {
         const eng::UiEventSystem* events = eng::UiEventSystem::Current();
         if (!events) throw InvalidOperationError("IsTouchingCanvas: no UI event system is active");
-        if (events->IsPointerOverUi(kMousePointer)) return true;
+        if (events->IsPointerOverUi(eng::UiEventSystem::kMousePointer)) return true;
         for (const eng::Touch& touch : eng::Input::Touches()) {
             if (events->IsPointerOverUi(touch.fingerId)) return true;
         }

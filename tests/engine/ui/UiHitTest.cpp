@@ -163,6 +163,14 @@ TEST_F(UiHitTest, PointerOverUiFollowsTheFingerOfThisFrame) {
     EXPECT_TRUE(events->IsPointerOverUi(0));
     EXPECT_FALSE(events->IsPointerOverUi(1));
     EXPECT_FALSE(events->IsPointerOverUi(2));
+    // The mouse (driven by finger 0) stays where finger 0 was lifted.
+    engine.Touch(0, eng::TouchPhase::Ended, {512, 384});
+    engine.RunFrames(2);
+    EXPECT_FALSE(events->IsPointerOverUi(0));
+    EXPECT_TRUE(events->IsPointerOverUi(eng::UiEventSystem::kMousePointer));
+    engine.Touch(0, eng::TouchPhase::Began, {5, 5});
+    engine.RunFrames(1);
+    EXPECT_FALSE(events->IsPointerOverUi(eng::UiEventSystem::kMousePointer));
     EXPECT_EQ(eng::UiEventSystem::Current(), events);
     events->SetEnabled(false);
     EXPECT_EQ(eng::UiEventSystem::Current(), nullptr);
