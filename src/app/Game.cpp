@@ -9,6 +9,7 @@
 #include "kernel/contexts/RegisterContexts.h"
 #include "meta/Registry.h"
 #include "online/RegisterOnline.h"
+#include "platform/RegisterPlatform.h"
 #include "presentation/RegisterPresentation.h"
 #include "publishing/RegisterPublishing.h"
 
@@ -21,6 +22,7 @@ constexpr int kStartupSceneIndex = 1;
 
 void RegisterAll(meta::Registry& registry) {
     eng::RegisterEngine(registry);
+    platform::RegisterPlatform(registry);
     foundation::RegisterFoundation(registry);
     kernel::RegisterKernel(registry);
     data::RegisterData(registry);
