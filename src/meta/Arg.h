@@ -1,16 +1,41 @@
 #pragma once
 // The one argument of a method called by name (engine messages, animation events, recogniser
-// results): nothing or one plain value.
+// results): nothing, one plain value, or one in-process value of any copyable class.
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
+#include <utility>
 #include <variant>
 
 namespace meta {
 
-using Arg = std::variant<std::monostate, bool, int, float, double, std::string>;
+// A value that never leaves the process (a recogniser's result on its way to a component): held
+// shared and read-only, and read back only as the very type it was made from.
+class InProcess {
+public:
+    template <class T>
+    static InProcess Of(T value) {
+        InProcess held;
+        held.value_ = std::make_shared<const T>(std::move(value));
+        held.type_ = &typeid(T);
+        return held;
+    }
+    // The value when it is a T, else null.
+    template <class T>
+    const T* Get() const {
+        return type_ && *type_ == typeid(T) ? static_cast<const T*>(value_.get()) : nullptr;
+    }
+
+private:
+    std::shared_ptr<const void> value_;
+    const std::type_info* type_ = nullptr;
+};
+
+using Arg = std::variant<std::monostate, bool, int, float, double, std::string, InProcess>;
 
 enum class CallResult {
     Called,
@@ -22,6 +47,21 @@ enum class CallResult {
 template <class P>
 concept PlainArg = std::is_same_v<P, bool> || std::is_same_v<P, int> || std::is_same_v<P, float> ||
     std::is_same_v<P, double> || std::is_same_v<P, std::string>;
+
+// A class parameter that a method by name takes from an in-process value of its own type.
+template <class P>
+concept InProcessArg = std::is_class_v<P> && !PlainArg<P> && !std::is_same_v<P, InProcess> &&
+                       std::is_copy_constructible_v<P>;
+
+template <class P>
+concept MethodArg = PlainArg<P> || InProcessArg<P>;
+
+// The in-process value as P, or null when the argument holds something else.
+template <InProcessArg P>
+const P* InProcessAs(const Arg& arg) {
+    const InProcess* held = std::get_if<InProcess>(&arg);
+    return held ? held->Get<P>() : nullptr;
+}
 
 // The argument as P: exact kinds always; numbers convert among themselves (to int only when
 // whole); nothing else converts.

@@ -62,7 +62,8 @@ public:
     }
 
     // A member function with no parameter or one plain one (bool, int, float, double,
-    // std::string, by value or const reference); its result is dropped. A later one of the same
+    // std::string, by value or const reference) or one class taken from an in-process value
+    // (meta::InProcess); its result is dropped. A later one of the same
     // name replaces it.
     template <class F>
     TypeBuilder& Method(const std::string& name, F method) {
@@ -76,11 +77,19 @@ public:
             };
         } else {
             using P = std::tuple_element_t<0, Args>;
-            static_assert(PlainArg<P>, "a method by name takes bool, int, float, double or string");
+            static_assert(MethodArg<P>,
+                          "a method by name takes bool, int, float, double, string or a class "
+                          "passed in process");
             entry.invoke = [method](void* self, const Arg& arg) {
-                auto value = ArgAs<P>(arg);
-                if (!value) return CallResult::BadArgument;
-                std::invoke(method, *static_cast<T*>(self), *value);
+                if constexpr (PlainArg<P>) {
+                    auto value = ArgAs<P>(arg);
+                    if (!value) return CallResult::BadArgument;
+                    std::invoke(method, *static_cast<T*>(self), *value);
+                } else {
+                    const P* value = InProcessAs<P>(arg);
+                    if (!value) return CallResult::BadArgument;
+                    std::invoke(method, *static_cast<T*>(self), *value);
+                }
                 return CallResult::Called;
             };
         }

@@ -1,5 +1,5 @@
 #pragma once
-// Registers the platform layer's components, so that scenes and object templates can name them.
+// Registers the platform stand-ins' component types for scene files and their asset kinds.
 namespace meta {
 class Registry;
 }
