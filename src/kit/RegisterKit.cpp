@@ -3,6 +3,7 @@
 #include "kit/tools/QuibDetectableValue.h"
 #include "kit/tools/QuibOptionalProperty.h"
 #include "kit/tools/QuibRange.h"
+#include "kit/tools/QuibSkinnedMeshEffect.h"
 #include "kit/tools/QuibTimerData.h"
 #include "meta/Registry.h"
 #include "meta/TypeBuilder.h"
@@ -41,6 +42,9 @@ void RegisterValueTypes(meta::Registry& registry) {
 
 }  // namespace
 
-void RegisterKit(meta::Registry& registry) { RegisterValueTypes(registry); }
+void RegisterKit(meta::Registry& registry) {
+    RegisterValueTypes(registry);
+    registry.Type<QuibSkinnedMeshEffect>().Base<presentation::GameView>();
+}
 
 }  // namespace kit
