@@ -1,6 +1,7 @@
 #include "kit/tools/QuibShot.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -180,15 +181,30 @@ std::shared_ptr<eng::Texture2D> QuibShot::CaptureRectFixAlphaTexture(eng::Rect c
 
 void QuibShot::CorrectWhiteBgTextureColors(eng::Texture2D& whiteBgTexture,
                                            const eng::Texture2D& blackBgTexture) {
-    std::vector<eng::Color> white = whiteBgTexture.GetPixels();
-    const std::vector<eng::Color> black = blackBgTexture.GetPixels();
+    // Textures hold bytes: the pixels are taken and put back as bytes, with the same formula on
+    // the channel values as for one colour.
+    std::vector<eng::Color32> white = whiteBgTexture.GetPixels32();
+    const std::vector<eng::Color32> black = blackBgTexture.GetPixels32();
     if (white.size() != black.size()) {
         eng::Console::LogError(
             "QuibShot->CorrectWhiteBgTextureColors: the captures differ in size");
         return;
     }
-    for (size_t i = 0; i < white.size(); ++i) CorrectWhiteBgColor(white[i], black[i]);
-    (void)whiteBgTexture.SetPixels(white);
+    static const auto channels = [] {
+        std::array<float, 256> values{};
+        for (size_t i = 0; i < values.size(); ++i) values[i] = static_cast<float>(i) / 255.0f;
+        return values;
+    }();
+    const auto color = [](eng::Color32 c) {
+        return eng::Color{channels[c.r], channels[c.g], channels[c.b], channels[c.a]};
+    };
+    for (size_t i = 0; i < white.size(); ++i) {
+        if (black[i] == eng::Color32{}) continue;
+        eng::Color pixel = color(white[i]);
+        CorrectWhiteBgColor(pixel, color(black[i]));
+        white[i] = eng::ToColor32(pixel);
+    }
+    (void)whiteBgTexture.SetPixels32(white);
 }
 
 void QuibShot::CorrectWhiteBgColor(eng::Color& whiteBgColor, eng::Color blackBgColor) {
