@@ -12,6 +12,7 @@
 #include "engine/Geometry.h"
 #include "engine/Math.h"
 #include "foundation/extensions/TextForm.h"
+#include "kit/tools/QuibEnumNames.h"
 
 namespace kit {
 
@@ -55,7 +56,8 @@ template <class T>
 requires requires(const T& a, const T& b) { a == b; }
 bool SameValue(const T& a, const T& b) { return a == b; }
 
-// Numbers, enumerations, texts and values with a ToString of their own.
+// Numbers, enumerations (by member name when they have a name table), texts and values with a
+// ToString of their own.
 template <class T>
 requires(!std::is_floating_point_v<T>) std::string ValueText(const T& value);
 
@@ -90,6 +92,11 @@ std::string ValueText(const std::optional<T>& value) {
 }
 template <class T>
 requires(!std::is_floating_point_v<T>) std::string ValueText(const T& value) {
+    // Enumerations with a name table print their member names.
+    if constexpr (requires { QuibEnumNames<T>::kNames; }) {
+        const std::string_view name = EnumMemberName(value);
+        if (!name.empty()) return std::string(name);
+    }
     return foundation::ToText(value);
 }
 

@@ -80,6 +80,10 @@ TEST(QuibOptionalPropertyTest, WritesCountOnlyWhileUsed) {
     property.SetUsed(true);
     EXPECT_EQ(property.Value(), 7) << "the stored value comes back";
     EXPECT_EQ(property.ToString(), "[QuibOptionalProperty: Used=True, Value=7]");
+    const QuibOptionalLanguage language(QuibLanguage::Italien);
+    EXPECT_EQ(language.ToString(), "[QuibOptionalProperty: Used=True, Value=Italien]");
+    EXPECT_EQ(QuibOptionalSpriteProperty().ToString(),
+              "[QuibOptionalProperty: Used=False, Value=]");
 }
 
 TEST(QuibOptionalPropertyTest, Equality) {
