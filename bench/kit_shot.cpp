@@ -1,0 +1,73 @@
+// The pixel work of a character snapshot on a 1080 x 1920 capture: the alpha recovery from the
+// black and white captures, and the bilinear down-scaling to half the size, each beside a plain
+// copy of the same pixels (goal: within 3 times the copy).
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "engine/Random.h"
+#include "engine/gfx/Screen.h"
+#include "engine/gfx/Texture2D.h"
+#include "kit/tools/QuibShot.h"
+#include "kit/tools/TextureCompress.h"
+
+namespace {
+
+constexpr int kWidth = 1080;
+constexpr int kHeight = 1920;
+
+// A figure over the background: the black capture shows it over black, the white one over white.
+struct Captures {
+    eng::Texture2D black{kWidth, kHeight};
+    eng::Texture2D white{kWidth, kHeight};
+    Captures() {
+        std::vector<eng::Color> overBlack(static_cast<size_t>(kWidth) * kHeight);
+        std::vector<eng::Color> overWhite(overBlack.size());
+        eng::Random::Seed(1);
+        for (size_t i = 0; i < overBlack.size(); ++i) {
+            const float a = (i % 3 == 0) ? 0.0f : eng::Random::Value();
+            const eng::Color c{eng::Random::Value(), eng::Random::Value(), eng::Random::Value(), 1};
+            overBlack[i] = {c.r * a, c.g * a, c.b * a, 1};
+            overWhite[i] = {c.r * a + 1 - a, c.g * a + 1 - a, c.b * a + 1 - a, 1};
+        }
+        (void)black.SetPixels(overBlack);
+        (void)white.SetPixels(overWhite);
+    }
+};
+
+Captures& Shared() {
+    static Captures captures;
+    return captures;
+}
+
+void BM_PlainCopy(benchmark::State& state) {
+    Captures& captures = Shared();
+    eng::Texture2D copy(kWidth, kHeight);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(copy.SetPixels(captures.white.GetPixels()));
+    }
+}
+BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond);
+
+void BM_AlphaRecovery(benchmark::State& state) {
+    Captures& captures = Shared();
+    eng::Texture2D white(kWidth, kHeight);
+    for (auto _ : state) {
+        state.PauseTiming();
+        (void)white.SetPixels32(captures.white.GetPixels32());
+        state.ResumeTiming();
+        kit::QuibShot::CorrectWhiteBgTextureColors(white, captures.black);
+    }
+}
+BENCHMARK(BM_AlphaRecovery)->Unit(benchmark::kMillisecond);
+
+void BM_SizeDownscale(benchmark::State& state) {
+    Captures& captures = Shared();
+    eng::Screen::SetSize(kHeight, kWidth);  // the shorter side (1080) becomes 540
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(kit::TextureCompress::Size(captures.white, 0.5f));
+    }
+}
+BENCHMARK(BM_SizeDownscale)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,24 @@
+#include "kit/tools/QBTool.h"
+
+#include <string>
+
+#include "engine/Console.h"
+#include "kernel/app/GameApplication.h"
+#include "kernel/modules/IContextRoot.h"
+
+namespace kit {
+
+ioc::Context* QBTool::GameContext() {
+    kernel::IGameApplication* application = kernel::GameApplication::Instance();
+    kernel::IContextRoot* root =
+        application ? kernel::IContextRoot::Find(application->ModuleContainer()) : nullptr;
+    ioc::Context* context = root ? root->GameContext() : nullptr;
+    if (!context) eng::Console::LogError("QBTool->GetInstance: no game context");
+    return context;
+}
+
+void QBTool::LogLookupFailure(std::string_view why) {
+    eng::Console::LogError("QBTool->GetInstance: " + std::string(why));
+}
+
+}  // namespace kit

@@ -1,0 +1,41 @@
+#include "kit/tools/QuibSprite.h"
+
+#include <string>
+
+#include "engine/Console.h"
+#include "engine/SceneObject.h"
+#include "engine/gfx/Sprite.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/UiRect.h"
+#include "kit/tools/QuibResourceLoad.h"
+
+namespace kit {
+
+namespace {
+
+void Apply(eng::Image& image, std::string_view path, bool nativeSize) {
+    std::shared_ptr<eng::Sprite> sprite = QuibLoadResource<eng::Sprite>(path);
+    if (!sprite) {
+        eng::Console::LogError(std::string(path) + " : not sprite");
+        return;
+    }
+    image.sprite = sprite;
+    if (!nativeSize) return;
+    // The sprite's pixel size, one pixel a UI unit.
+    if (eng::UiRect* rect = image.Owner()->GetComponent<eng::UiRect>()) {
+        const eng::Rect pixels = sprite->GetRect();
+        rect->SetSizeDelta({pixels.width, pixels.height});
+    }
+}
+
+}  // namespace
+
+void QuibSprite::SetSprite(eng::Image& image, std::string_view name, bool pNativeSize) {
+    Apply(image, name, pNativeSize);
+}
+
+void QuibSprite::SetSpriteWithRealPath(eng::Image& image, std::string_view path, bool pNativeSize) {
+    Apply(image, path, pNativeSize);
+}
+
+}  // namespace kit

@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include "engine/Behaviour.h"
+#include "engine/phys/BoxCollider.h"
+#include "kit/tools/KitSceneFixture.h"
+#include "kit/tools/QBCollider.h"
+
+namespace kit {
+namespace {
+
+class Pickable : public eng::Behaviour {};
+
+class QBColliderTest : public test::KitSceneFixture {
+protected:
+    void SetUp() override {
+        eng::Screen::SetSize(800, 600);
+        camera_ = PlaceCamera("Main", {0, 0, 0});
+    }
+    // A box on the camera's axis at that distance, with or without a Pickable.
+    eng::SceneObject* Box(float distance, bool pickable) {
+        auto* box = Place<eng::BoxCollider>("Box", {0, 0, distance});
+        if (pickable) box->Owner()->AddComponent<Pickable>();
+        return box->Owner();
+    }
+    const eng::Vector3 centre_{400, 300, 0};
+    eng::Camera* camera_ = nullptr;
+};
+
+TEST_F(QBColliderTest, APickReaches100UnitsAndTheListsReach1000) {
+    eng::SceneObject* near = Box(50, true);
+    Box(300, false);
+    eng::SceneObject* far = Box(900, true);
+    Box(1200, true);
+    EXPECT_EQ(QBCollider::GetComponent<Pickable>(*camera_, centre_),
+              near->GetComponent<Pickable>());
+    const auto all = QBCollider::GetComponents<Pickable>(*camera_, centre_);
+    ASSERT_EQ(all.size(), 2u) << "the box without one is left out, the one past 1000 too";
+    EXPECT_EQ(all[0], near->GetComponent<Pickable>());
+    EXPECT_EQ(all[1], far->GetComponent<Pickable>());
+    EXPECT_EQ(QBCollider::GetHitList<Pickable>(centre_).size(), 2u);
+}
+
+TEST_F(QBColliderTest, NothingWithin100Units) {
+    Box(150, true);
+    EXPECT_EQ(QBCollider::GetComponent<Pickable>(*camera_, centre_), nullptr);
+    EXPECT_EQ(QBCollider::GetComponents<Pickable>(*camera_, centre_).size(), 1u);
+}
+
+}  // namespace
+}  // namespace kit
