@@ -39,7 +39,7 @@ public:
     void Inject(I& in) {
         MainView::Inject(in);
         in(energySystemService);
-        in(tickerService);
+        in.Optional(tickerService);
         in(chargeCompleteSignal_);
         in(consumedCompleteSignal_);
     }

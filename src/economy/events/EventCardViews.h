@@ -43,10 +43,10 @@ public:
         in(eventSystemService);
         in(eventConfigModel);
         in(remoteImageService);
-        in(modalityManager);
-        in(tickerService);
-        in(networkCheck);
-        in(serverTime);
+        in.Optional(modalityManager);
+        in.Optional(tickerService);
+        in.Optional(networkCheck);
+        in.Optional(serverTime);
     }
 
     std::shared_ptr<EventSystemService> eventSystemService;
@@ -84,7 +84,7 @@ public:
         MainView::Inject(in);
         in(eventSystemService);
         in(remoteImageService);
-        in(modalityManager);
+        in.Optional(modalityManager);
     }
 
     std::shared_ptr<EventSystemService> eventSystemService;
