@@ -19,12 +19,14 @@ eng::Routine EventRequests::Send(Request request, std::string eventId, Callback 
 eng::Routine EventRequests::Exchange(std::shared_ptr<ConnectionHandler> handler,
                                      ConnectionHandler::RequestType type, std::string eventId,
                                      Callback callback) {
-    co_yield handler->SendRequest(
+    // Made outside the co_yield: GCC 12 mishandles temporaries there.
+    eng::Routine request = handler->SendRequest(
         type,
         [callback](ConnectionHandler::RequestResult result, const std::string& answer) {
             callback({static_cast<int32_t>(result), ConnectionHandler::ResultName(result)}, answer);
         },
-        eventId);
+        std::move(eventId), SocialConnectData{}, std::string());
+    co_yield std::move(request);
 }
 
 }  // namespace online
