@@ -1,6 +1,8 @@
 #include "economy/EconomyBindings.h"
 
 #include "economy/EconomySignals.h"
+#include "economy/energy/EnergySystemService.h"
+#include "economy/events/EventSystemService.h"
 #include "economy/match/MatchStateModel.h"
 #include "economy/models/AchievementsConfigModel.h"
 #include "economy/models/CategoryConfigModel.h"
@@ -18,6 +20,8 @@
 #include "economy/store/CurrencyChangeCommands.h"
 #include "economy/store/StoreManager.h"
 #include "economy/store/StoreViews.h"
+#include "kernel/interfaces/IFriendRequests.h"
+#include "kernel/interfaces/IRemoteImages.h"
 
 namespace economy {
 
@@ -80,6 +84,30 @@ void BindEconomyFallbacks(ioc::InjectionBinder& binder) {
     binder.Bind<kernel::IPlayerProfileSource>()
         .ToValue(std::make_shared<kernel::NullPlayerProfileSource>())
         .CrossContext();
+    binder.Bind<kernel::IRemoteImages>()
+        .ToValue(std::make_shared<kernel::NullRemoteImages>())
+        .CrossContext();
+    binder.Bind<kernel::IFriendRequests>()
+        .ToValue(std::make_shared<kernel::NullFriendRequests>())
+        .CrossContext();
+}
+
+void BindEnergySystem(ioc::InjectionBinder& binder) {
+    Shared<EnergyChargeCompleteSignal, EnergyConsumedCompleteSignal, EnergyStateModel,
+           EnergySystemService>(binder);
+}
+
+void BindEventSystem(ioc::InjectionBinder& binder) {
+    Shared<EventEndedSignal, EventConcludedSignal, kernel::RequestReceivedSignal>(binder);
+    binder.Bind<EventConfigModel, kernel::IEventSchedules>()
+        .To<EventConfigModel>()
+        .ToSingleton()
+        .CrossContext();
+    binder.Bind<EventStateModel, kernel::IEventStandings>()
+        .To<EventStateModel>()
+        .ToSingleton()
+        .CrossContext();
+    Shared<EventSystemService>(binder);
 }
 
 void BindRewards(ioc::InjectionBinder& binder) {

@@ -36,13 +36,25 @@ void BindMatchEvents(ioc::InjectionBinder& binder);
 // Among the state models, after BindProgressStateModels: LevelStateModel, MatchStateModel.
 void BindMatchModels(ioc::InjectionBinder& binder);
 // Do-nothing providers of what the economy asks of services not built yet: the publishing
-// analytics (kernel::IZarnAnalyticsProvider) and the social profile (kernel::IPlayerProfileSource).
+// analytics (kernel::IZarnAnalyticsProvider), the social profile (kernel::IPlayerProfileSource),
+// remote images (kernel::IRemoteImages: no picture) and friend requests (kernel::IFriendRequests:
+// none).
 // The upload request (kernel::IDataSync) comes from the model synchronisation.
 void BindEconomyFallbacks(ioc::InjectionBinder& binder);
 // Rewards. Among the config models, after BindProgressConfigModels: RewardItemConfigModel,
 // RewardConfigModel; among the state models: RewardStateModel; then RewardService. The game clock
 // (kernel::IGameClock) must be bound.
 void BindRewards(ioc::InjectionBinder& binder);
+// Energy, after BindEconomyStateModels: EnergyChargeCompleteSignal,
+// EnergyConsumedCompleteSignal, EnergyStateModel, EnergySystemService. The game clock
+// (kernel::IGameClock) and the general parameters must be bound.
+void BindEnergySystem(ioc::InjectionBinder& binder);
+// Live events: EventEndedSignal, EventConcludedSignal, RequestReceivedSignal; EventConfigModel
+// (also as kernel::IEventSchedules, for the ticker); EventStateModel (also as
+// kernel::IEventStandings, for the event requests); EventSystemService. The clock, the routine
+// factory and the online services' kernel::IEventRequests, IServerErrorHandler, IPlayerIdSource
+// and INetworkStatus must be bound.
+void BindEventSystem(ioc::InjectionBinder& binder);
 // Mystery boxes, in the main context after BindRewards: OpenMysteryBoxSignal with
 // CollectMysteryBoxCommand, MysteryBoxOpenedSignal, DoubleUpMysteryBoxSignal with
 // DoubleUpMysteryBoxCommand, and the record of the last prize announced.

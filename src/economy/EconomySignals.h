@@ -1,6 +1,7 @@
 #pragma once
 // The economy's signals, each one instance shared by all contexts.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "economy/elements/GameElementData.h"
@@ -46,5 +47,12 @@ class MysteryBoxOpenedSignal : public ioc::Signal<MysteryBoxData> {};
 class DoubleUpMysteryBoxSignal : public ioc::Signal<MysteryBoxData> {};
 // The example shop button asks for the shop.
 class ExampleRequestOpenShopSignal : public ioc::Signal<> {};
+// Energy: units were added (a charge, also of 0 units, or the first fill) / taken.
+class EnergyChargeCompleteSignal : public ioc::Signal<> {};
+class EnergyConsumedCompleteSignal : public ioc::Signal<> {};
+// Live events, with the event's id: the running event was found ended; the player's
+// registration was concluded.
+class EventEndedSignal : public ioc::Signal<std::string> {};
+class EventConcludedSignal : public ioc::Signal<std::string> {};
 
 }  // namespace economy

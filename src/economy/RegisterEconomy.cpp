@@ -1,6 +1,13 @@
 #include "economy/RegisterEconomy.h"
 
 #include "economy/EconomySignals.h"
+#include "economy/energy/EnergyCounterView.h"
+#include "economy/energy/EnergySystemService.h"
+#include "economy/events/EventCardViews.h"
+#include "economy/events/EventExtendedView.h"
+#include "economy/events/EventPlayerNameView.h"
+#include "economy/events/EventSystemService.h"
+#include "economy/events/MessagesView.h"
 #include "economy/match/MatchStateModel.h"
 #include "economy/models/AchievementsConfigModel.h"
 #include "economy/models/CategoryConfigModel.h"
@@ -45,6 +52,12 @@ void RegisterEconomy(meta::Registry& registry) {
     registry.Type<CategoryConfigData>().Implements<data::IConfigData>();
     registry.Type<CollectibleConfigData>().Implements<data::IConfigData>();
 
+    registry.Type<EnergyStateData>().Implements<data::IStateData>();
+    registry.Type<EventPrizeData>();
+    registry.Type<EventConfigData>().Implements<data::IConfigData>();
+    registry.Type<EventStateData>().Implements<data::ISharedData>();
+    registry.Type<kernel::LeaderboardPlayerData>();
+
     registry.Type<ItemConfigModel>();
     registry.Type<ItemGroupConfigModel>();
     registry.Type<CategoryConfigModel>();
@@ -63,6 +76,11 @@ void RegisterEconomy(meta::Registry& registry) {
     registry.Type<MysteryBoxAnnouncements>();
     registry.Type<RestrictionVerifier>();
     registry.Type<StoreManager>().Implements<IStoreManager>();
+    registry.Type<EnergyStateModel>();
+    registry.Type<EnergySystemService>();
+    registry.Type<EventConfigModel>().Implements<kernel::IEventSchedules>();
+    registry.Type<EventStateModel>().Implements<kernel::IEventStandings>();
+    registry.Type<EventSystemService>();
 
     registry.Type<CurrencyIncreasingSignal>();
     registry.Type<CurrencyDecreasingSignal>();
@@ -84,6 +102,11 @@ void RegisterEconomy(meta::Registry& registry) {
     registry.Type<DoubleUpMysteryBoxSignal>();
     registry.Type<RewardItemBoughtSignal>();
     registry.Type<ExampleRequestOpenShopSignal>();
+    registry.Type<EnergyChargeCompleteSignal>();
+    registry.Type<EnergyConsumedCompleteSignal>();
+    registry.Type<EventEndedSignal>();
+    registry.Type<EventConcludedSignal>();
+    registry.Type<kernel::RequestReceivedSignal>();
 
     registry.Type<CollectGameElementsCommand>();
     registry.Type<CollectMysteryBoxCommand>();
@@ -95,6 +118,16 @@ void RegisterEconomy(meta::Registry& registry) {
     registry.Type<StorePanelView>().Base<presentation::MainView>();
     registry.Type<ExampleShopButtonView>().Base<presentation::GameView>();
     registry.Type<RewardButtonView>().Base<presentation::GameView>();
+    registry.Type<EnergyCounterView>().Base<presentation::MainView>();
+    registry.Type<EventAvailableView>().Base<presentation::MainView>().Method(
+        "RegisterToEvent", &EventAvailableView::RegisterToEvent);
+    registry.Type<EventCurentView>().Base<presentation::MainView>().Method("Go",
+                                                                           &EventCurentView::Go);
+    registry.Type<EventExtendedView>().Base<presentation::GameView>().Method(
+        "CheckEvents", &EventExtendedView::CheckEvents);
+    registry.Type<EventPlayerNameView>().Base<presentation::MainView>().Method(
+        "OnClick", &EventPlayerNameView::OnClick);
+    registry.Type<MessagesView>().Base<presentation::MainView>();
 }
 
 }  // namespace economy

@@ -6,6 +6,7 @@
 #include "online/connection/ConfigurationService.h"
 #include "online/connection/ConnectionHandler.h"
 #include "online/connection/ConnectionSignals.h"
+#include "online/connection/EventRequests.h"
 #include "online/connection/OnlineTypes.h"
 #include "online/connection/PlayerInfoService.h"
 #include "online/connection/ServerErrorData.h"
@@ -38,7 +39,7 @@ void RegisterSocial(meta::Registry& registry) {
     registry.Type<ScoreData>();
     registry.Type<RelationshipStateData>().Implements<data::ISharedData>();
     registry.Type<RelationshipScoreStateData>().Implements<data::ISharedData>();
-    registry.Type<SocialStateModel>();
+    registry.Type<SocialStateModel>().Implements<kernel::IPlayerNameStore>();
     registry.Type<RelationshipStateModel>();
     registry.Type<RelationshipScoreStateModel>();
     registry.Type<SocialService>().Implements<kernel::ISocialService>();
@@ -72,10 +73,13 @@ void RegisterSocial(meta::Registry& registry) {
 void RegisterOnline(meta::Registry& registry) {
     registry.Type<ConnectionHandler>();
     registry.Type<ConfigurationService>();
-    registry.Type<PlayerInfoService>();
-    registry.Type<NetworkCheck>();
+    registry.Type<PlayerInfoService>().Implements<kernel::IPlayerIdSource>();
+    registry.Type<NetworkCheck>().Implements<kernel::INetworkStatus>();
+    registry.Type<EventRequests>().Implements<kernel::IEventRequests>();
     registry.Type<TickerClock>().Implements<kernel::ITickerClock>();
-    registry.Type<ModelSyncService>().Implements<ISyncService>();
+    registry.Type<ModelSyncService>()
+        .Implements<ISyncService>()
+        .Implements<kernel::IServerErrorHandler>();
     registry.Type<ServerTime>().Implements<kernel::IGameClock>();
     registry.Type<GameConnector>().Base<kernel::Module>();
     registry.Type<ModelSyncStartSignal>();

@@ -8,6 +8,10 @@
 #include <string>
 
 #include "BootedGame.h"
+#include "data/db/IGameDB.h"
+#include "data/models/SyncSignals.h"
+#include "economy/energy/EnergySystemService.h"
+#include "economy/events/EventSystemService.h"
 #include "economy/rewards/RewardButtonView.h"
 #include "economy/rewards/RewardService.h"
 #include "economy/store/IStoreManager.h"
@@ -16,6 +20,7 @@
 #include "engine/test/ConsoleCapture.h"
 #include "foundation/log/CoreLogger.h"
 #include "foundation/test/LogCapture.h"
+#include "kernel/interfaces/IEventRequests.h"
 #include "kernel/interfaces/IGameClock.h"
 #include "kernel/ticker/TickerService.h"
 #include "online/network/NetworkCheck.h"
@@ -171,6 +176,32 @@ TEST_F(MainContextWiring, TheRewardTimerCountsToTheNextGiftOfTheShippedSchedule)
     EXPECT_LE(cooldown, 86400);
     ticker->StartRewardTimer();
     EXPECT_TRUE(ticker->IsTimerRunning(kernel::TickerService::RewardTimerID));
+}
+
+TEST_F(MainContextWiring, EnergyAndLiveEventsAreOneInstanceAndTheTickerReadsEventEnds) {
+    game.Boot();
+    auto& main = BootedGame::Main();
+    auto* events = main.GetInstance<economy::EventSystemService>();
+    EXPECT_EQ(events, BootedGame::Game().GetInstance<economy::EventSystemService>());
+    auto* energy = main.GetInstance<economy::EnergySystemService>();
+    EXPECT_EQ(energy, BootedGame::Game().GetInstance<economy::EnergySystemService>());
+    EXPECT_NE(main.GetInstance<kernel::IEventRequests>(), nullptr);
+    EXPECT_EQ(energy->EnergyAmount(), 5) << "a first use fills to the shipped maximum";
+    EXPECT_FALSE(events->HaveAvailableEvents()) << "the shipped event table is empty";
+
+    // An event arrives by sync; the service and the ticker both see it.
+    auto* clock = main.GetInstance<kernel::IGameClock>();
+    const auto now = clock->GetLocalTime();
+    ASSERT_TRUE(main.GetInstance<data::IGameDB>()->SaveConfig(
+        "event_config", "spring_cup",
+        R"({"id":"spring_cup","startTime":")" + clock->ToTimeText(now - std::chrono::hours(1)) +
+            R"(","endTime":")" + clock->ToTimeText(now + std::chrono::hours(2)) + R"("})"));
+    main.GetInstance<data::SyncConfigsSignal>()->Dispatch({"event_config"});
+    EXPECT_TRUE(events->HaveAvailableEvents());
+    auto* ticker = main.GetInstance<kernel::TickerService>();
+    const float left = ticker->EventTimerCooldown("spring_cup");
+    EXPECT_GT(left, 2 * 3600 - 5);
+    EXPECT_LE(left, 2 * 3600);
 }
 
 }  // namespace

@@ -1,50 +1,17 @@
 // A phone killed in the middle of a claim or a box opening: the prize and its record (and the
 // box) are saved together or not at all, so no prize is lost nor granted twice.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
-#include <functional>
 #include <random>
-#include <thread>
 
+#include "KillDuring.h"
 #include "RewardFixture.h"
 #include "economy/models/CurrencyStateModel.h"
 #include "economy/models/InventoryStateModel.h"
 
 namespace economytest {
 namespace {
-
-// Forks a child that runs `step` until it fails, acknowledging each success on a pipe, kills it
-// at a random moment and returns the successes it acknowledged.
-long KillDuring(std::mt19937& random, const std::function<bool()>& reload,
-                const std::function<bool()>& step) {
-    int acks[2];
-    if (::pipe(acks) != 0) return -1;
-    const pid_t child = ::fork();
-    if (child < 0) return -1;
-    if (child == 0) {
-        ::close(acks[0]);
-        // The held records are the parent's; the file is the truth.
-        if (!reload()) ::_exit(2);
-        for (char ack = 1;;) {
-            if (!step()) ::_exit(3);
-            if (::write(acks[1], &ack, 1) != 1) ::_exit(1);
-        }
-    }
-    ::close(acks[1]);
-    char ack = 0;
-    long acknowledged = ::read(acks[0], &ack, 1) == 1 ? 1 : 0;  // work has begun
-    std::this_thread::sleep_for(
-        std::chrono::microseconds(std::uniform_int_distribution<int>(0, 20000)(random)));
-    ::kill(child, SIGKILL);
-    ::waitpid(child, nullptr, 0);
-    while (::read(acks[0], &ack, 1) == 1) ++acknowledged;
-    ::close(acks[0]);
-    return acknowledged;
-}
 
 class RewardKill : public Rewards {
 protected:

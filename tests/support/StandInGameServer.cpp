@@ -52,7 +52,9 @@ const std::vector<Route>& Routes() {
         {"GET", std::regex("/players/[^/]+/pushToken"), "{}"},
         {"GET", std::regex("/serverTime"), R"({"serverTime":"2020-01-01T00:00:00Z"})"},
         {"POST", std::regex("/players/[^/]+/refreshRelationships"), "{}"},
-        {"POST", std::regex("/events/[^/]+/players/[^/]+"), R"({"id":"event"})"},
+        // A registration for the event asked, in leaderboard bucket 1 ("$1": the path's group).
+        {"POST", std::regex("/events/([^/]+)/players/[^/]+"),
+         R"({"id":"$1","score":0,"progressionIndex":0,"playerName":"","bucket":1,"isConcluded":false})"},
         {"GET", std::regex("/events/[^/]+/bucket/[^/]+/leaderboard/top"),
          R"({"topLeaderboard":[]})"},
         {"GET", std::regex("/events/[^/]+/bucket/[^/]+/leaderboard/neighbors"),
@@ -242,9 +244,11 @@ private:
         if (scripted != scripts_.end()) return Answer(scripted->second, response);
         lock.unlock();
         for (const auto& route : Routes()) {
-            if (logged.method == route.method && std::regex_match(logged.path, route.path)) {
+            std::smatch groups;
+            if (logged.method == route.method &&
+                std::regex_match(logged.path, groups, route.path)) {
                 ServerAnswer answer;
-                answer.body = route.body;
+                answer.body = groups.size() > 1 ? groups.format(route.body) : route.body;
                 return Answer(answer, response);
             }
         }

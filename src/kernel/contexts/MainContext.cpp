@@ -20,6 +20,7 @@
 #include "kernel/contexts/StartCommand.h"
 #include "kernel/interfaces/IAssetManager.h"
 #include "kernel/interfaces/IDataSync.h"
+#include "kernel/interfaces/IEventRequests.h"
 #include "kernel/interfaces/IGeneralDialogService.h"
 #include "kernel/interfaces/IModalityManager.h"
 #include "kernel/interfaces/ISceneManager.h"
@@ -29,6 +30,7 @@
 #include "online/connection/ConfigurationService.h"
 #include "online/connection/ConnectionHandler.h"
 #include "online/connection/ConnectionSignals.h"
+#include "online/connection/EventRequests.h"
 #include "online/connection/PlayerInfoService.h"
 #include "online/network/NetworkCheck.h"
 #include "online/network/TickerClock.h"
@@ -117,7 +119,7 @@ void MainContext::BindMatch() {}
 
 void MainContext::BindServices() {
     Shared<IRoutineRunner>().To<RoutineRunner>();
-    Shared<online::PlayerInfoService>();
+    Shared<online::PlayerInfoService, IPlayerIdSource>().To<online::PlayerInfoService>();
     Shared<online::ConfigurationService>();
     online::BindSocialService(*this);
     online::BindSocialNetworkService(*this);
@@ -171,7 +173,7 @@ void MainContext::BindModelSync() {
         .ToSingleton()
         .CrossContext();
     Injection()
-        .Bind<online::ISyncService, online::ModelSyncService, IDataSync>()
+        .Bind<online::ISyncService, online::ModelSyncService, IDataSync, IServerErrorHandler>()
         .To<online::ModelSyncService>()
         .ToSingleton()
         .CrossContext();
@@ -208,7 +210,7 @@ void MainContext::BindAnalytics() { economy::BindCurrencyCommands(*this); }
 
 void MainContext::BindExamples() { economy::BindExamples(*this); }
 
-void MainContext::BindEnergySystem() {}
+void MainContext::BindEnergySystem() { economy::BindEnergySystem(Injection()); }
 
 void MainContext::BindTickerService() {
     Shared<presentation::SoundManagerReadySignal>();
@@ -217,13 +219,16 @@ void MainContext::BindTickerService() {
     Injection().Bind<ITickerClock>().To<online::TickerClock>().ToSingleton().CrossContext();
 }
 
-void MainContext::BindEventSystem() {}
+void MainContext::BindEventSystem() {
+    economy::BindEventSystem(Injection());
+    Injection().Bind<IEventRequests>().To<online::EventRequests>().ToSingleton().CrossContext();
+}
 
 void MainContext::BindTeams() {}
 
 void MainContext::BindClosing() {
     Shared<online::NetworkConnectionChangedSignal>();
-    Shared<online::NetworkCheck>();
+    Shared<online::NetworkCheck, INetworkStatus>().To<online::NetworkCheck>();
     SharedValue<foundation::ObjectPool>(
         dynamic_cast<eng::Behaviour&>(*_container).GetComponent<foundation::ObjectPool>());
     SharedValue<eng::Logger>(logger_);

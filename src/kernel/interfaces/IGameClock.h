@@ -26,6 +26,19 @@ public:
     [[nodiscard]] virtual LocalDateTime GetDateStart(LocalDateTime value) const = 0;
     // Asks the server for its time again (a clock that cannot ask does nothing).
     virtual void Refresh() {}
+    // The ISO 8601 UTC text of a local time as it is, for records that keep a moment and read it
+    // back with ParseTime (a clock that counts nothing beyond its base gives ToServerString).
+    [[nodiscard]] virtual std::string ToTimeText(LocalDateTime localTime) const {
+        return ToServerString(localTime);
+    }
+    // The clock's base time saved when the application last went to the background; the zero
+    // date (0001-01-01 00:00:00) when none was saved or the clock saves none.
+    [[nodiscard]] virtual LocalDateTime PersistedServerTime() const { return ZeroDate(); }
+
+    static constexpr LocalDateTime ZeroDate() {
+        return LocalDateTime{
+            std::chrono::local_days{std::chrono::year{1} / 1 / 1}.time_since_epoch()};
+    }
 };
 
 }  // namespace kernel

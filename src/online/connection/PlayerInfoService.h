@@ -4,13 +4,15 @@
 #include <cstdint>
 #include <string>
 
+#include "kernel/interfaces/IPlayerIdentity.h"
+
 namespace online {
 
-class PlayerInfoService {
+class PlayerInfoService : public kernel::IPlayerIdSource {
 public:
     static constexpr const char* kPlayerIdKey = "playerId";
 
-    std::string PlayerId() const;
+    std::string PlayerId() const override;
     // The id read as a decimal integer; an id that is no such number throws std::invalid_argument
     // or std::out_of_range.
     int64_t NumericalPlayerId() const;

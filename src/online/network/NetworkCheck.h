@@ -10,6 +10,7 @@
 #include "data/models/GeneralParameterConfigModel.h"
 #include "engine/Routine.h"
 #include "kernel/interfaces/IGeneralDialogService.h"
+#include "kernel/interfaces/INetworkStatus.h"
 #include "kernel/tasks/IRoutineRunner.h"
 #include "platform/ioc/Signal.h"
 
@@ -22,7 +23,7 @@ namespace online {
 // The new reachability.
 class NetworkConnectionChangedSignal : public ioc::Signal<bool> {};
 
-class NetworkCheck {
+class NetworkCheck : public kernel::INetworkStatus {
 public:
     static constexpr const char* Tag = "NetworkCheck";
     // The built-in ping address; the general parameter "NetworkCheckUrl" replaces it.
@@ -42,7 +43,7 @@ public:
     void Init(kernel::IRoutineFactory& routineFactory);
 
     // The last known reachability (not a fresh check); starts the loop if it is not running.
-    bool HasInternetConnection();
+    bool HasInternetConnection() override;
     // One fresh check of the plain ping address; true when it reports no transport error.
     void CheckInternetConnectionAsync(std::function<void(bool)> callback);
     void ShowNoConnectionPopup();

@@ -50,7 +50,13 @@ void BindSocialSync(ioc::InjectionBinder& binder) {
     Shared<ServerResponseSignal>(binder);
 }
 
-void BindSocialStateModel(ioc::InjectionBinder& binder) { Shared<SocialStateModel>(binder); }
+void BindSocialStateModel(ioc::InjectionBinder& binder) {
+    // Also the store of the player's name for the live events' name entry.
+    binder.Bind<SocialStateModel, kernel::IPlayerNameStore>()
+        .To<SocialStateModel>()
+        .ToSingleton()
+        .CrossContext();
+}
 
 void BindRelationshipModels(ioc::InjectionBinder& binder) {
     Shared<RelationshipStateModel, RelationshipScoreStateModel>(binder);

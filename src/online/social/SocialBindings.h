@@ -23,7 +23,7 @@ void BindSocialNetworkService(ioc::Context& context);
 // Among the model sync bindings: ISocialSync and SocialSync, two keys, one sync; then
 // ServerResponseSignal.
 void BindSocialSync(ioc::InjectionBinder& binder);
-// Among the state models: SocialStateModel.
+// Among the state models: SocialStateModel, also as kernel::IPlayerNameStore.
 void BindSocialStateModel(ioc::InjectionBinder& binder);
 // Among the state models, later: RelationshipStateModel, RelationshipScoreStateModel.
 void BindRelationshipModels(ioc::InjectionBinder& binder);

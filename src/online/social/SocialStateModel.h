@@ -8,12 +8,13 @@
 #include <string>
 
 #include "data/models/StateModel.h"
+#include "kernel/interfaces/IPlayerIdentity.h"
 #include "online/social/SocialSignals.h"
 #include "online/social/SocialStateData.h"
 
 namespace online {
 
-class SocialStateModel : public data::StateModel<SocialStateData> {
+class SocialStateModel : public data::StateModel<SocialStateData>, public kernel::IPlayerNameStore {
 public:
     static constexpr const char* kWaitingForSocialLogin = "WaitingForSocialLogin";
 
@@ -28,7 +29,7 @@ public:
     const std::string& GetPlayerId() const { return _data.playerId; }
     bool SetPlayerId(const std::string& value) { return Set(_data.playerId, value); }
     const std::string& GetPlayerName() const { return _data.playerName; }
-    bool SetPlayerName(const std::string& value) { return Set(_data.playerName, value); }
+    bool SetPlayerName(const std::string& value) override { return Set(_data.playerName, value); }
     const std::string& GetFacebookId() const { return _data.facebookId; }
     bool SetFacebookId(const std::string& value) { return Set(_data.facebookId, value); }
     const std::string& GetFacebookName() const { return _data.facebookName; }

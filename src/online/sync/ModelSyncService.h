@@ -18,6 +18,7 @@
 #include "data/db/IGameDB.h"
 #include "data/models/SyncSignals.h"
 #include "engine/Routine.h"
+#include "kernel/interfaces/IServerErrorHandler.h"
 #include "meta/Json.h"
 #include "online/connection/ConnectionHandler.h"
 #include "online/connection/ConnectionSignals.h"
@@ -32,7 +33,7 @@ class IRoutineFactory;
 
 namespace online {
 
-class ModelSyncService : public ISyncService {
+class ModelSyncService : public ISyncService, public kernel::IServerErrorHandler {
 public:
     using RequestResult = ConnectionHandler::RequestResult;
 
@@ -75,6 +76,9 @@ public:
     void ResumeConnectionAfterHold() { Restart(); }
     // The shared error handling; the social sync and the live events call it too.
     void HandleErrorResponse(RequestResult result, const std::string& response);
+    void HandleServerError(int32_t result, const std::string& response) override {
+        HandleErrorResponse(static_cast<RequestResult>(result), response);
+    }
     bool IsTimeOut() const { return timedOut_; }
 
     int32_t GetMaxProgress() override;

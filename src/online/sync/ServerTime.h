@@ -49,6 +49,10 @@ public:
     }
     // The server text of a local time, with the counted difference taken off.
     std::string ToServerString(DateTime localTime) const override;
+    // The UTC text of a local time as it is.
+    std::string ToTimeText(DateTime localTime) const override {
+        return ToIsoText(ToUtc(localTime));
+    }
     std::string GetAsServerString() const;
     DateTime GetDateStart(DateTime value) const override;
     std::string GetTodayStart() const;
@@ -59,6 +63,7 @@ public:
     void Refresh() override;
     // The base time saved at the last pause or quit; 0001-01-01 00:00:00 without one.
     static DateTime GetPersistedServerTime();
+    DateTime PersistedServerTime() const override { return GetPersistedServerTime(); }
     Duration SkipTimeForDebug() const { return _skipTimeForDebug; }
     void SetSkipTimeForDebug(Duration offset) { _skipTimeForDebug = offset; }
     void OnGamePausedOrQuit();

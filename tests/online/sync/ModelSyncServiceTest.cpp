@@ -64,7 +64,8 @@ TEST_F(ModelSyncTest, ContinuousModeStoresTheDownloadAndUploadsALocalSaveWithinF
     Save("currencyState", R"({"coins":12})");
     const int frames = eng::Time::FrameCount();
     ASSERT_TRUE(RunUntil([&] { return StateSync("currencyState") == kUpdated; }));
-    EXPECT_LE(eng::Time::FrameCount() - frames, 5 * 30 + 30);
+    // Sent by the next five-second loop, not a later one (the answer's arrival takes real time).
+    EXPECT_LT(eng::Time::FrameCount() - frames, 10 * 30);
     const auto uploads = Uploads();
     ASSERT_FALSE(uploads.empty());
     EXPECT_NE(uploads.back().find(R"("currencyState":{"coins":12})"), std::string::npos);
