@@ -169,6 +169,9 @@ TEST_F(MainContextWiring, TheRewardTimerCountsToTheNextGiftOfTheShippedSchedule)
     game.Boot();
     auto* ticker = BootedGame::Main().GetInstance<kernel::TickerService>();
     EXPECT_TRUE(ticker->RewardTimerExpired()) << "a new player may claim at once";
+    // Two minutes counted since the server's time: a claim's stamp is the moment itself.
+    ASSERT_TRUE(BootedGame::Main().GetInstance<online::ServerTime>()->Set("2040-03-01T10:00:00Z"));
+    game.engine->RunSeconds(120);
     EXPECT_FALSE(
         BootedGame::Main().GetInstance<economy::RewardService>()->CollectReward("gifts").empty());
     const float cooldown = ticker->RewardTimerCooldown();

@@ -127,7 +127,7 @@ bool RewardStateModel::ClaimReward(const std::string& rewardConfigId,
         return c.rewardConfigId == rewardConfigId && c.rewardItemConfigId == rewardItemConfigId;
     });
     if (again) ResetRewards(rewardConfigId);
-    _data.rewards.push_back({rewardItemConfigId, rewardConfigId, clock_->ToServerString(now)});
+    _data.rewards.push_back({rewardItemConfigId, rewardConfigId, clock_->ToTimeText(now)});
     return Save();
 }
 
