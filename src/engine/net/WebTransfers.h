@@ -2,6 +2,7 @@
 // The engine's running web exchanges: one libcurl multi handle per engine, whose transfers move on
 // in the Input phase of every frame (or while a caller waits blocking). Connections are kept and
 // reused between exchanges to the same host. Main thread only.
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -26,6 +27,8 @@ public:
     void Poll();
     // Waits up to `milliseconds` for socket activity, then polls.
     void PollWaiting(int milliseconds);
+    // The exchanges still under way.
+    [[nodiscard]] std::size_t RunningCount() const { return running_.size(); }
 
 private:
     void TakeFinished();
