@@ -10,6 +10,8 @@
 #include "online/connection/PlayerInfoService.h"
 #include "online/connection/ServerErrorData.h"
 #include "online/handshake/GameConnector.h"
+#include "online/images/HandleRelationshipsUpdateCommand.h"
+#include "online/images/RemoteImageService.h"
 #include "online/network/NetworkCheck.h"
 #include "online/network/TickerClock.h"
 #include "online/social/HandleSocialServerVerificationCompleteCommand.h"
@@ -89,6 +91,8 @@ void RegisterOnline(meta::Registry& registry) {
     registry.Type<SocialConnectData>();
     registry.Type<NewSocialPlayerData>();
     RegisterSocial(registry);
+    registry.Type<RemoteImageService>();
+    registry.Type<HandleRelationshipsUpdateCommand>();
 }
 
 }  // namespace online

@@ -5,6 +5,7 @@
 
 #include "engine/Console.h"
 #include "kernel/app/GameApplication.h"
+#include "kernel/tasks/RoutineFactory.h"
 #include "online/network/NetworkCheck.h"
 
 namespace onlinetest {
@@ -15,6 +16,14 @@ struct PingAddress : online::NetworkCheck {
     static void Set(const std::string& url) { SetNetworkCheckUrl(url); }
 };
 }  // namespace
+
+eng::RoutineHandle FactoryRunner::StartRoutine(eng::Routine routine) {
+    return kernel::RoutineFactory::Instance().StartRoutine(std::move(routine));
+}
+
+void FactoryRunner::StopRoutine(const eng::RoutineHandle& handle) {
+    kernel::RoutineFactory::Instance().StopRoutine(handle);
+}
 
 OnlineFixture::OnlineFixture() {
     content = eng::test::MakeTempFolder("glimmer-online");

@@ -121,6 +121,7 @@ void MainContext::BindServices() {
     Shared<online::ConfigurationService>();
     online::BindSocialService(*this);
     online::BindSocialNetworkService(*this);
+    online::BindRemoteImages(*this);
     economy::BindSocialProgressEvents(Injection());
 }
 

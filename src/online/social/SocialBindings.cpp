@@ -1,5 +1,7 @@
 #include "online/social/SocialBindings.h"
 
+#include "online/images/HandleRelationshipsUpdateCommand.h"
+#include "online/images/RemoteImageService.h"
 #include "online/social/HandleSocialServerVerificationCompleteCommand.h"
 #include "online/social/RelationshipScoreStateModel.h"
 #include "online/social/RelationshipStateModel.h"
@@ -43,6 +45,11 @@ void BindSocialNetworkService(ioc::Context& context) {
     commands.Bind<SocialNetworkServerVerificationCompleteSignal>()
         .To<HandleSocialServerVerificationCompleteCommand>();
     commands.Bind<SocialNetworkUserEmailReadySignal>().To<SocialNetworkUserEmailReadyCommand>();
+}
+
+void BindRemoteImages(ioc::Context& context) {
+    Shared<RemoteImageService>(context.Injection());
+    context.Commands().Bind<RelationshipsUpdateSignal>().To<HandleRelationshipsUpdateCommand>();
 }
 
 void BindSocialSync(ioc::InjectionBinder& binder) {

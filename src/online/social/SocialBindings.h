@@ -20,6 +20,9 @@ void BindSocialService(ioc::Context& context);
 // SocialProgressUpdatedSignal; then the commands of the login, the app request, the verification
 // and of SocialNetworkUserEmailReadySignal, which becomes a singleton of this context only.
 void BindSocialNetworkService(ioc::Context& context);
+// After the social service bindings: RemoteImageService, and RelationshipsUpdateSignal running
+// HandleRelationshipsUpdateCommand (which warms the picture cache with the friends' photos).
+void BindRemoteImages(ioc::Context& context);
 // Among the model sync bindings: ISocialSync and SocialSync, two keys, one sync; then
 // ServerResponseSignal.
 void BindSocialSync(ioc::InjectionBinder& binder);
