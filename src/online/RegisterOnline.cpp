@@ -1,5 +1,6 @@
 #include "online/RegisterOnline.h"
 
+#include "engine/EngineJson.h"
 #include "meta/Registry.h"
 #include "meta/TypeBuilder.h"
 #include "online/connection/Base64Data.h"
@@ -14,6 +15,11 @@
 #include "online/images/RemoteImageService.h"
 #include "online/network/NetworkCheck.h"
 #include "online/network/TickerClock.h"
+#include "online/requests/OnRequestReceivedCommand.h"
+#include "online/requests/RequestReceivedSignal.h"
+#include "online/requests/RequestStateModel.h"
+#include "online/requests/RequestViews.h"
+#include "online/requests/RequestsManager.h"
 #include "online/social/HandleSocialServerVerificationCompleteCommand.h"
 #include "online/social/RelationshipScoreStateModel.h"
 #include "online/social/RelationshipStateModel.h"
@@ -93,6 +99,15 @@ void RegisterOnline(meta::Registry& registry) {
     RegisterSocial(registry);
     registry.Type<RemoteImageService>();
     registry.Type<HandleRelationshipsUpdateCommand>();
+    registry.Type<RequestStateData>().Implements<data::ISharedData>();
+    registry.Type<RequestStateModel>();
+    registry.Type<RequestsManager>();
+    registry.Type<RequestReceivedSignal>();
+    registry.Type<OnRequestReceivedCommand>();
+    registry.Type<SendRequestView>().Base<presentation::MainView>().Method(
+        "OnClick", &SendRequestView::OnClick);
+    registry.Type<InviteFriendsButtonView>().Base<presentation::GameView>().Method(
+        "OnClick", &InviteFriendsButtonView::OnClick);
 }
 
 }  // namespace online

@@ -193,6 +193,7 @@ void MainContext::BindStateModels() {
     Shared<data::SettingsStateModel>();
     online::BindSocialStateModel(Injection());
     online::BindRelationshipModels(Injection());
+    online::BindRequests(*this);
     economy::BindEconomyStateModels(Injection());
     economy::BindProgressStateModels(Injection());
     economy::BindMatchModels(Injection());

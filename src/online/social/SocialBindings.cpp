@@ -2,6 +2,9 @@
 
 #include "online/images/HandleRelationshipsUpdateCommand.h"
 #include "online/images/RemoteImageService.h"
+#include "online/requests/OnRequestReceivedCommand.h"
+#include "online/requests/RequestStateModel.h"
+#include "online/requests/RequestsManager.h"
 #include "online/social/HandleSocialServerVerificationCompleteCommand.h"
 #include "online/social/RelationshipScoreStateModel.h"
 #include "online/social/RelationshipStateModel.h"
@@ -50,6 +53,11 @@ void BindSocialNetworkService(ioc::Context& context) {
 void BindRemoteImages(ioc::Context& context) {
     Shared<RemoteImageService>(context.Injection());
     context.Commands().Bind<RelationshipsUpdateSignal>().To<HandleRelationshipsUpdateCommand>();
+}
+
+void BindRequests(ioc::Context& context) {
+    Shared<RequestStateModel, RequestsManager, RequestReceivedSignal>(context.Injection());
+    context.Commands().Bind<RequestReceivedSignal>().To<OnRequestReceivedCommand>();
 }
 
 void BindSocialSync(ioc::InjectionBinder& binder) {

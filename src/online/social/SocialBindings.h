@@ -23,6 +23,9 @@ void BindSocialNetworkService(ioc::Context& context);
 // After the social service bindings: RemoteImageService, and RelationshipsUpdateSignal running
 // HandleRelationshipsUpdateCommand (which warms the picture cache with the friends' photos).
 void BindRemoteImages(ioc::Context& context);
+// Among the state models: RequestStateModel, RequestsManager, and RequestReceivedSignal running
+// OnRequestReceivedCommand.
+void BindRequests(ioc::Context& context);
 // Among the model sync bindings: ISocialSync and SocialSync, two keys, one sync; then
 // ServerResponseSignal.
 void BindSocialSync(ioc::InjectionBinder& binder);
