@@ -36,6 +36,8 @@
 #include "online/sync/ModelSyncService.h"
 #include "online/sync/ServerTime.h"
 #include "online/sync/SyncTypes.h"
+#include "online/teams/RefreshTeamStateCommand.h"
+#include "online/teams/TeamSyncService.h"
 
 namespace online {
 
@@ -104,6 +106,19 @@ void RegisterOnline(meta::Registry& registry) {
     registry.Type<RequestsManager>();
     registry.Type<RequestReceivedSignal>();
     registry.Type<OnRequestReceivedCommand>();
+    registry.Type<TeamInfo>();
+    registry.Type<TeamData>();
+    registry.Type<TeamStateData>().Implements<data::IStateData>();
+    registry.Type<TopData>();
+    registry.Type<RankChange>();
+    registry.Type<TeamStateModel>();
+    registry.Type<TeamSyncConnectionHandler>().Base<ConnectionHandler>();
+    registry.Type<TeamSyncService>().Implements<ITeamSyncService>();
+    registry.Type<RegionalService>();
+    registry.Type<RefreshTeamStateCommand>();
+    registry.Type<TeamStateUpdatedSignal>();
+    registry.Type<TeamScoreUpdatedSignal>();
+    registry.Type<RankChangedSignal>();
     registry.Type<SendRequestView>().Base<presentation::MainView>().Method(
         "OnClick", &SendRequestView::OnClick);
     registry.Type<InviteFriendsButtonView>().Base<presentation::GameView>().Method(

@@ -60,6 +60,16 @@ const std::vector<Route>& Routes() {
         {"GET", std::regex("/country"), R"({"country":"US"})"},
         {"POST", std::regex("/analytics/[A-Za-z]+"), "{}"},
         {"GET", std::regex("/ping"), "pong"},
+        // Teams.
+        {"POST", std::regex("/teams"), "{}"},
+        {"GET", std::regex("/teams"), R"([{"id":"t1","teamInfo":{"id":"t1","name":"Stars"}}])"},
+        {"POST", std::regex("/teams/[^/]+/players"),
+         R"({"teamInfo":{"id":"t1","name":"Stars","countryId":"US"},"id":1,"score":0})"},
+        {"GET", std::regex("/teams/leaderboard"), R"([{"id":"t1","score":130}])"},
+        {"GET", std::regex("/teams/[^/]+/leaderboard"), R"([{"id":1,"score":30}])"},
+        {"GET", std::regex("/teams/[^/]+/top"), R"({"topPlayers":["1"],"topTeams":["t1"]})"},
+        {"GET", std::regex("/teams/[^/]+"), R"({"id":"t1","score":130})"},
+        {"POST", std::regex("/teams/[^/]+/score"), R"({"score":130})"},
     };
     return routes;
 }

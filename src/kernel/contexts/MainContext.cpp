@@ -221,7 +221,7 @@ void MainContext::BindTickerService() {
 
 void MainContext::BindEventSystem() {}
 
-void MainContext::BindTeams() {}
+void MainContext::BindTeams() { online::BindTeams(Injection()); }
 
 void MainContext::BindClosing() {
     Shared<online::NetworkConnectionChangedSignal>();

@@ -16,6 +16,7 @@
 #include "online/social/SocialSignals.h"
 #include "online/social/SocialStateModel.h"
 #include "online/social/SocialSync.h"
+#include "online/teams/TeamSyncService.h"
 
 namespace online {
 
@@ -58,6 +59,13 @@ void BindRemoteImages(ioc::Context& context) {
 void BindRequests(ioc::Context& context) {
     Shared<RequestStateModel, RequestsManager, RequestReceivedSignal>(context.Injection());
     context.Commands().Bind<RequestReceivedSignal>().To<OnRequestReceivedCommand>();
+}
+
+void BindTeams(ioc::InjectionBinder& binder) {
+    Shared<TeamScoreUpdatedSignal, TeamStateUpdatedSignal, TeamStateModel, RankChangedSignal,
+           RegionalService>(binder);
+    binder.Bind<ITeamSyncService>().To<TeamSyncService>().ToSingleton().CrossContext();
+    binder.Bind<TeamSyncConnectionHandler>().CrossContext();
 }
 
 void BindSocialSync(ioc::InjectionBinder& binder) {

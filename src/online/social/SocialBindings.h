@@ -26,6 +26,10 @@ void BindRemoteImages(ioc::Context& context);
 // Among the state models: RequestStateModel, RequestsManager, and RequestReceivedSignal running
 // OnRequestReceivedCommand.
 void BindRequests(ioc::Context& context);
+// The teams: TeamScoreUpdatedSignal, TeamStateUpdatedSignal, TeamStateModel, RankChangedSignal,
+// RegionalService, ITeamSyncService -> TeamSyncService; TeamSyncConnectionHandler a new instance
+// for every injection point.
+void BindTeams(ioc::InjectionBinder& binder);
 // Among the model sync bindings: ISocialSync and SocialSync, two keys, one sync; then
 // ServerResponseSignal.
 void BindSocialSync(ioc::InjectionBinder& binder);
