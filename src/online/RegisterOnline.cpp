@@ -10,6 +10,11 @@
 #include "online/connection/OnlineTypes.h"
 #include "online/connection/PlayerInfoService.h"
 #include "online/connection/ServerErrorData.h"
+#include "online/gamesservice/GamesServiceCommands.h"
+#include "online/gamesservice/GamesServiceSignals.h"
+#include "online/gamesservice/LeaderboardButtonView.h"
+#include "online/gamesservice/LeaderboardConfigModel.h"
+#include "online/gamesservice/QuibGcGpgsService.h"
 #include "online/handshake/GameConnector.h"
 #include "online/images/HandleRelationshipsUpdateCommand.h"
 #include "online/images/RemoteImageService.h"
@@ -106,6 +111,15 @@ void RegisterOnline(meta::Registry& registry) {
     registry.Type<RequestsManager>();
     registry.Type<RequestReceivedSignal>();
     registry.Type<OnRequestReceivedCommand>();
+    registry.Type<LeaderboardConfigData>().Implements<data::IConfigData>();
+    registry.Type<LeaderboardConfigModel>();
+    registry.Type<RequestShowLeaderboardSignal>();
+    registry.Type<RequestShowAchievementsSignal>();
+    registry.Type<ShowLeaderboardButtonCommand>();
+    registry.Type<ShowAchievementsCommand>();
+    registry.Type<LeaderboardButtonView>().Base<presentation::MainView>().Method(
+        "OnClick", &LeaderboardButtonView::OnClick);
+    registry.Type<QuibGcGpgsService>().Base<presentation::GameView>();
     registry.Type<TeamInfo>();
     registry.Type<TeamData>();
     registry.Type<TeamStateData>().Implements<data::IStateData>();

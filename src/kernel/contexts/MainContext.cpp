@@ -122,6 +122,7 @@ void MainContext::BindServices() {
     online::BindSocialService(*this);
     online::BindSocialNetworkService(*this);
     online::BindRemoteImages(*this);
+    online::BindGamesService(*this);
     economy::BindSocialProgressEvents(Injection());
 }
 

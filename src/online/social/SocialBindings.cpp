@@ -1,5 +1,8 @@
 #include "online/social/SocialBindings.h"
 
+#include "online/gamesservice/GamesServiceCommands.h"
+#include "online/gamesservice/GamesServiceSignals.h"
+#include "online/gamesservice/LeaderboardConfigModel.h"
 #include "online/images/HandleRelationshipsUpdateCommand.h"
 #include "online/images/RemoteImageService.h"
 #include "online/requests/OnRequestReceivedCommand.h"
@@ -66,6 +69,14 @@ void BindTeams(ioc::InjectionBinder& binder) {
            RegionalService>(binder);
     binder.Bind<ITeamSyncService>().To<TeamSyncService>().ToSingleton().CrossContext();
     binder.Bind<TeamSyncConnectionHandler>().CrossContext();
+}
+
+void BindGamesService(ioc::Context& context) {
+    Shared<LeaderboardConfigModel, RequestShowLeaderboardSignal, RequestShowAchievementsSignal>(
+        context.Injection());
+    auto& commands = context.Commands();
+    commands.Bind<RequestShowLeaderboardSignal>().To<ShowLeaderboardButtonCommand>();
+    commands.Bind<RequestShowAchievementsSignal>().To<ShowAchievementsCommand>();
 }
 
 void BindSocialSync(ioc::InjectionBinder& binder) {

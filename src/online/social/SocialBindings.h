@@ -30,6 +30,10 @@ void BindRequests(ioc::Context& context);
 // RegionalService, ITeamSyncService -> TeamSyncService; TeamSyncConnectionHandler a new instance
 // for every injection point.
 void BindTeams(ioc::InjectionBinder& binder);
+// The games service: LeaderboardConfigModel, RequestShowLeaderboardSignal running
+// ShowLeaderboardButtonCommand, RequestShowAchievementsSignal running ShowAchievementsCommand.
+// The game record behind the age gate (kernel::IGameRecordStore) is the game's to bind.
+void BindGamesService(ioc::Context& context);
 // Among the model sync bindings: ISocialSync and SocialSync, two keys, one sync; then
 // ServerResponseSignal.
 void BindSocialSync(ioc::InjectionBinder& binder);
