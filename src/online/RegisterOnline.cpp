@@ -18,6 +18,7 @@
 #include "online/handshake/GameConnector.h"
 #include "online/images/HandleRelationshipsUpdateCommand.h"
 #include "online/images/RemoteImageService.h"
+#include "online/multiplayer/MultiplayerViews.h"
 #include "online/network/NetworkCheck.h"
 #include "online/network/TickerClock.h"
 #include "online/requests/OnRequestReceivedCommand.h"
@@ -120,6 +121,18 @@ void RegisterOnline(meta::Registry& registry) {
     registry.Type<LeaderboardButtonView>().Base<presentation::MainView>().Method(
         "OnClick", &LeaderboardButtonView::OnClick);
     registry.Type<QuibGcGpgsService>().Base<presentation::GameView>();
+    registry.Type<RequestMultiplayerMatchSignal>();
+    registry.Type<RequestMultiplayerQuickMatchSignal>();
+    registry.Type<RequestMultiplayerInviteSignal>();
+    registry.Type<RequestMultiplayerWaitingRoomSignal>();
+    registry.Type<RequestMatchStartSignal>();
+    registry.Type<MultiplayerButtonView>().Base<presentation::MainView>().Method(
+        "OnClick", &MultiplayerButtonView::OnClick);
+    registry.Type<AndroidMultiplayerView>()
+        .Base<presentation::GameView>()
+        .Method("OnQuickMatchClick", &AndroidMultiplayerView::OnQuickMatchClick)
+        .Method("OnInviteClick", &AndroidMultiplayerView::OnInviteClick)
+        .Method("OnWaitingForInviteClick", &AndroidMultiplayerView::OnWaitingForInviteClick);
     registry.Type<TeamInfo>();
     registry.Type<TeamData>();
     registry.Type<TeamStateData>().Implements<data::IStateData>();
