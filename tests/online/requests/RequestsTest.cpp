@@ -231,6 +231,37 @@ TEST_F(RequestsTest, LookupsOfAMissingIdLogAndGiveTheirDefaults) {
               5);
 }
 
+TEST_F(RequestsTest, RequestsArriveWithTheServersDataAndAGiftLeavesWithTheNextUpload) {
+    (void)Model();  // listening before the first sync
+    server.Script(
+        "GET", "/players/1",
+        testsupport::Answer(
+            200,
+            R"({"lastStateUpdate":"2024-01-31T15:00:00Z","sharedData":{"request_state":[)"
+            R"({"id":"a","sender":"F","receiver":"1","type":1,"status":0},)"
+            R"({"id":"b","sender":"G","receiver":"1","type":2,"status":0},)"
+            R"({"id":"c","sender":"1","receiver":"F","type":1,"status":0}]},"playerData":{}})"));
+    // A long connect wait: the loaded machine may take a while to answer.
+    Connect(R"("syncType": "OnDemand", "syncLoopLength": 60)", 5);
+    ASSERT_TRUE(RunUntil([&] { return resolved; }));
+    ASSERT_EQ(sync.State(), online::SyncLoopState::Connected);
+    ASSERT_EQ(arrivals.size(), 1u);
+    EXPECT_EQ(arrivals[0].size(), 2u);
+    EXPECT_EQ(Model().NewRequestsCount(), 2);
+
+    EXPECT_EQ(Manager().SendRequest({"G"}, RequestType::gift), 1);
+    sync.SyncData();
+    ASSERT_TRUE(RunUntil([&] {
+        for (const auto& request : server.Requests()) {
+            if (request.method == "POST" && request.path == "/players/1" &&
+                request.body.find("_gift_") != std::string::npos) {
+                return true;
+            }
+        }
+        return false;
+    }));
+}
+
 TEST_F(RequestsTest, TheInviteButtonLogsInFirstWhenThePlayerIsNotLoggedIn) {
     online::InviteFriendsButtonView view;
     view.socialNetwork = network;
