@@ -5,6 +5,9 @@
 #include <set>
 
 #include "data/prefs/QxPlayerPrefs.h"
+#include "engine/SceneObject.h"
+#include "engine/ui/Graphic.h"
+#include "kernel/tasks/RoutineFactory.h"
 #include "online/requests/RequestStateModel.h"
 #include "online/requests/RequestViews.h"
 #include "online/requests/RequestsManager.h"
@@ -260,6 +263,75 @@ TEST_F(RequestsTest, RequestsArriveWithTheServersDataAndAGiftLeavesWithTheNextUp
         }
         return false;
     }));
+}
+
+class SignedIn : public kernel::ISocialService {
+public:
+    int AddAuthenticateHandler(AuthenticateHandler) override { return 1; }
+    void RemoveAuthenticateHandler(int) override {}
+    int AddSignOutHandler(SignOutHandler) override { return 1; }
+    void RemoveSignOutHandler(int) override {}
+    void Init() override {}
+    void Authenticate() override {}
+    void SignOut() override {}
+    void ReportProgress(const std::string&, double) override {}
+    void ResetAllAchievements() override {}
+    void SetPlayerScore(const std::string&, int64_t) override {}
+    void ShowLeaderboard() override {}
+    void ShowAchievements() override {}
+    bool IsAuthenticated() const override { return signedIn; }
+    std::string SocialId() const override { return {}; }
+    bool signedIn = true;
+};
+
+struct SendRequestButton : online::SendRequestView {
+    using SendRequestView::OnRegister;
+};
+
+TEST_F(RequestsTest, TheSendButtonShowsAndKeepsTheOpenRequestRule) {
+    auto network = std::make_shared<online::NetworkCheck>();
+    network->Init(kernel::RoutineFactory::Instance());
+    ASSERT_TRUE(RunUntil([&] { return network->HasInternetConnection(); }));
+    auto social = std::make_shared<SignedIn>();
+    const auto sent = std::make_shared<eng::Sprite>();
+    const auto available = std::make_shared<eng::Sprite>();
+    Stored("old", "me", "A", RequestType::gift, RequestStatus::Claimed);
+
+    struct Case {
+        const char* what;
+        bool signedIn;
+        std::vector<std::string> friends;
+        bool active;
+    };
+    for (const Case& c :
+         {Case{"not signed in", false, {"A"}, false},
+          Case{"the player's own id", true, {"me"}, false}, Case{"a friend", true, {"A"}, true}}) {
+        social->signedIn = c.signedIn;
+        eng::SceneObject* object = eng::SceneObject::Create(c.what);
+        auto* image = object->AddComponent<eng::Image>();
+        auto* button = object->AddComponent<eng::Button>();
+        auto* view = object->AddComponent<SendRequestButton>();
+        view->requestManager = context->Injection().GetShared<online::RequestsManager>();
+        view->networkCheck = network;
+        view->socialService = social;
+        view->sendRequestButton = button;
+        view->requestSent = sent;
+        view->requestAvailable = available;
+        view->requestType = RequestType::gift;
+        view->friendID = c.friends;
+        view->OnRegister();
+        EXPECT_EQ(object->ActiveSelf(), c.active) << c.what;
+        if (!c.active) continue;
+        EXPECT_TRUE(button->interactable) << "a claimed gift does not stop a new one";
+        EXPECT_EQ(image->sprite, available);
+        view->OnClick();
+        EXPECT_FALSE(button->interactable);
+        EXPECT_EQ(image->sprite, sent);
+        view->OnClick();
+        EXPECT_EQ(Sent(RequestType::gift).size(), 1u) << "a second click sends nothing";
+        view->OnRegister();
+        EXPECT_FALSE(button->interactable) << "the open gift shows as sent";
+    }
 }
 
 TEST_F(RequestsTest, TheInviteButtonLogsInFirstWhenThePlayerIsNotLoggedIn) {
