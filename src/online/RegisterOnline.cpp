@@ -1,5 +1,6 @@
 #include "online/RegisterOnline.h"
 
+#include "engine/EngineJson.h"
 #include "meta/Registry.h"
 #include "meta/TypeBuilder.h"
 #include "online/connection/Base64Data.h"
@@ -10,9 +11,22 @@
 #include "online/connection/OnlineTypes.h"
 #include "online/connection/PlayerInfoService.h"
 #include "online/connection/ServerErrorData.h"
+#include "online/gamesservice/GamesServiceCommands.h"
+#include "online/gamesservice/GamesServiceSignals.h"
+#include "online/gamesservice/LeaderboardButtonView.h"
+#include "online/gamesservice/LeaderboardConfigModel.h"
+#include "online/gamesservice/QuibGcGpgsService.h"
 #include "online/handshake/GameConnector.h"
+#include "online/images/HandleRelationshipsUpdateCommand.h"
+#include "online/images/RemoteImageService.h"
+#include "online/multiplayer/MultiplayerViews.h"
 #include "online/network/NetworkCheck.h"
 #include "online/network/TickerClock.h"
+#include "online/requests/OnRequestReceivedCommand.h"
+#include "online/requests/RequestReceivedSignal.h"
+#include "online/requests/RequestStateModel.h"
+#include "online/requests/RequestViews.h"
+#include "online/requests/RequestsManager.h"
 #include "online/social/HandleSocialServerVerificationCompleteCommand.h"
 #include "online/social/RelationshipScoreStateModel.h"
 #include "online/social/RelationshipStateModel.h"
@@ -29,6 +43,8 @@
 #include "online/sync/ModelSyncService.h"
 #include "online/sync/ServerTime.h"
 #include "online/sync/SyncTypes.h"
+#include "online/teams/RefreshTeamStateCommand.h"
+#include "online/teams/TeamSyncService.h"
 
 namespace online {
 
@@ -93,6 +109,51 @@ void RegisterOnline(meta::Registry& registry) {
     registry.Type<SocialConnectData>();
     registry.Type<NewSocialPlayerData>();
     RegisterSocial(registry);
+    registry.Type<RemoteImageService>();
+    registry.Type<HandleRelationshipsUpdateCommand>();
+    registry.Type<RequestStateData>().Implements<data::ISharedData>();
+    registry.Type<RequestStateModel>();
+    registry.Type<RequestsManager>();
+    registry.Type<RequestReceivedSignal>();
+    registry.Type<OnRequestReceivedCommand>();
+    registry.Type<LeaderboardConfigData>().Implements<data::IConfigData>();
+    registry.Type<LeaderboardConfigModel>();
+    registry.Type<RequestShowLeaderboardSignal>();
+    registry.Type<RequestShowAchievementsSignal>();
+    registry.Type<ShowLeaderboardButtonCommand>();
+    registry.Type<ShowAchievementsCommand>();
+    registry.Type<LeaderboardButtonView>().Base<presentation::MainView>().Method(
+        "OnClick", &LeaderboardButtonView::OnClick);
+    registry.Type<QuibGcGpgsService>().Base<presentation::GameView>();
+    registry.Type<RequestMultiplayerMatchSignal>();
+    registry.Type<RequestMultiplayerQuickMatchSignal>();
+    registry.Type<RequestMultiplayerInviteSignal>();
+    registry.Type<RequestMultiplayerWaitingRoomSignal>();
+    registry.Type<RequestMatchStartSignal>();
+    registry.Type<MultiplayerButtonView>().Base<presentation::MainView>().Method(
+        "OnClick", &MultiplayerButtonView::OnClick);
+    registry.Type<AndroidMultiplayerView>()
+        .Base<presentation::GameView>()
+        .Method("OnQuickMatchClick", &AndroidMultiplayerView::OnQuickMatchClick)
+        .Method("OnInviteClick", &AndroidMultiplayerView::OnInviteClick)
+        .Method("OnWaitingForInviteClick", &AndroidMultiplayerView::OnWaitingForInviteClick);
+    registry.Type<TeamInfo>();
+    registry.Type<TeamData>();
+    registry.Type<TeamStateData>().Implements<data::IStateData>();
+    registry.Type<TopData>();
+    registry.Type<RankChange>();
+    registry.Type<TeamStateModel>();
+    registry.Type<TeamSyncConnectionHandler>().Base<ConnectionHandler>();
+    registry.Type<TeamSyncService>().Implements<ITeamSyncService>();
+    registry.Type<RegionalService>();
+    registry.Type<RefreshTeamStateCommand>();
+    registry.Type<TeamStateUpdatedSignal>();
+    registry.Type<TeamScoreUpdatedSignal>();
+    registry.Type<RankChangedSignal>();
+    registry.Type<SendRequestView>().Base<presentation::MainView>().Method(
+        "OnClick", &SendRequestView::OnClick);
+    registry.Type<InviteFriendsButtonView>().Base<presentation::GameView>().Method(
+        "OnClick", &InviteFriendsButtonView::OnClick);
 }
 
 }  // namespace online

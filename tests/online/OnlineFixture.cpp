@@ -6,6 +6,7 @@
 #include "engine/Console.h"
 #include "engine/net/WebTransfers.h"
 #include "kernel/app/GameApplication.h"
+#include "kernel/tasks/RoutineFactory.h"
 #include "online/network/NetworkCheck.h"
 
 namespace onlinetest {
@@ -16,6 +17,14 @@ struct PingAddress : online::NetworkCheck {
     static void Set(const std::string& url) { SetNetworkCheckUrl(url); }
 };
 }  // namespace
+
+eng::RoutineHandle FactoryRunner::StartRoutine(eng::Routine routine) {
+    return kernel::RoutineFactory::Instance().StartRoutine(std::move(routine));
+}
+
+void FactoryRunner::StopRoutine(const eng::RoutineHandle& handle) {
+    kernel::RoutineFactory::Instance().StopRoutine(handle);
+}
 
 OnlineFixture::OnlineFixture() {
     content = eng::test::MakeTempFolder("glimmer-online");

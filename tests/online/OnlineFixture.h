@@ -12,6 +12,7 @@
 #include "data/db/IGameDB.h"
 #include "engine/test/ConsoleCapture.h"
 #include "engine/test/TestEngine.h"
+#include "kernel/tasks/IRoutineRunner.h"
 #include "support/StandInGameServer.h"
 
 namespace onlinetest {
@@ -63,6 +64,13 @@ public:
     }
     bool DeleteSharedStateRow(const std::string&, const std::string&) override { return false; }
     bool ClearSharedStateTable(const std::string&) override { return false; }
+};
+
+// Runs injected services' routines on the application's routine host.
+class FactoryRunner : public kernel::IRoutineRunner {
+public:
+    eng::RoutineHandle StartRoutine(eng::Routine routine) override;
+    void StopRoutine(const eng::RoutineHandle& handle) override;
 };
 
 class OnlineFixture : public ::testing::Test {

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "data/RegisterData.h"
+#include "economy/RegisterEconomy.h"
 #include "engine/RegisterEngine.h"
 #include "foundation/RegisterFoundation.h"
 #include "kernel/RegisterKernel.h"
 #include "meta/Registry.h"
 #include "online/RegisterOnline.h"
+#include "presentation/RegisterPresentation.h"
+#include "publishing/RegisterPublishing.h"
 
 int main(int argc, char** argv) {
     meta::Registry& registry = meta::Registry::Global();
@@ -15,6 +18,9 @@ int main(int argc, char** argv) {
     foundation::RegisterFoundation(registry);
     kernel::RegisterKernel(registry);
     data::RegisterData(registry);
+    presentation::RegisterPresentation(registry);
+    economy::RegisterEconomy(registry);
+    publishing::RegisterPublishing(registry);
     online::RegisterOnline(registry);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -62,6 +62,16 @@ const std::vector<Route>& Routes() {
         {"GET", std::regex("/country"), R"({"country":"US"})"},
         {"POST", std::regex("/analytics/[A-Za-z]+"), "{}"},
         {"GET", std::regex("/ping"), "pong"},
+        // Teams.
+        {"POST", std::regex("/teams"), "{}"},
+        {"GET", std::regex("/teams"), R"([{"id":"t1","teamInfo":{"id":"t1","name":"Stars"}}])"},
+        {"POST", std::regex("/teams/[^/]+/players"),
+         R"({"teamInfo":{"id":"t1","name":"Stars","countryId":"US"},"id":1,"score":0})"},
+        {"GET", std::regex("/teams/leaderboard"), R"([{"id":"t1","score":130}])"},
+        {"GET", std::regex("/teams/[^/]+/leaderboard"), R"([{"id":1,"score":30}])"},
+        {"GET", std::regex("/teams/[^/]+/top"), R"({"topPlayers":["1"],"topTeams":["t1"]})"},
+        {"GET", std::regex("/teams/[^/]+"), R"({"id":"t1","score":130})"},
+        {"POST", std::regex("/teams/[^/]+/score"), R"({"score":130})"},
     };
     return routes;
 }
@@ -243,6 +253,10 @@ private:
         const auto scripted = scripts_.find({logged.method, logged.path});
         if (scripted != scripts_.end()) return Answer(scripted->second, response);
         lock.unlock();
+        if (logged.method == "GET" && logged.path.starts_with("/pictures/")) {
+            response.set_content(Picture(), "image/png");
+            return;
+        }
         for (const auto& route : Routes()) {
             std::smatch groups;
             if (logged.method == route.method &&
@@ -265,6 +279,18 @@ private:
 
     std::thread thread_;
 };
+
+std::string StandInGameServer::Picture(std::size_t size) {
+    static constexpr unsigned char kPixel[] = {
+        0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48,
+        0x44, 0x52, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x01, 0x08, 0x02, 0x00, 0x00,
+        0x00, 0x90, 0x77, 0x53, 0xde, 0x00, 0x00, 0x00, 0x0c, 0x49, 0x44, 0x41, 0x54, 0x78,
+        0x9c, 0x63, 0xf8, 0xcf, 0xc0, 0x00, 0x00, 0x03, 0x01, 0x01, 0x00, 0xc9, 0xfe, 0x92,
+        0xef, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
+    std::string bytes(reinterpret_cast<const char*>(kPixel), sizeof kPixel);
+    if (bytes.size() < size) bytes.resize(size, '\0');
+    return bytes;
+}
 
 StandInGameServer::StandInGameServer() : impl_(std::make_unique<Impl>()) {}
 

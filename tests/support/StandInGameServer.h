@@ -4,6 +4,7 @@
 // script other answers (any status, a status line as raw text, extra headers such as "QxSTATUS",
 // error objects), switch it to hold or drop every request, or stop it so that connecting is
 // refused. It logs every request with its raw bytes. Not part of the program.
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <utility>
@@ -76,6 +77,9 @@ public:
 
     // A loopback port on which nothing listens (connecting to it is refused).
     static int RefusedPort();
+    // A 1x1 PNG picture padded after its end to `size` bytes (at least its 69 bytes). GET
+    // "/pictures/<anything>" answers Picture(1024) as "image/png".
+    static std::string Picture(std::size_t size = 1024);
 
 private:
     class Impl;

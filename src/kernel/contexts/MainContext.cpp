@@ -123,6 +123,8 @@ void MainContext::BindServices() {
     Shared<online::ConfigurationService>();
     online::BindSocialService(*this);
     online::BindSocialNetworkService(*this);
+    online::BindRemoteImages(*this);
+    online::BindGamesService(*this);
     economy::BindSocialProgressEvents(Injection());
 }
 
@@ -194,6 +196,7 @@ void MainContext::BindStateModels() {
     Shared<data::SettingsStateModel>();
     online::BindSocialStateModel(Injection());
     online::BindRelationshipModels(Injection());
+    online::BindRequests(*this);
     economy::BindEconomyStateModels(Injection());
     economy::BindProgressStateModels(Injection());
     economy::BindMatchModels(Injection());
@@ -224,7 +227,7 @@ void MainContext::BindEventSystem() {
     Injection().Bind<IEventRequests>().To<online::EventRequests>().ToSingleton().CrossContext();
 }
 
-void MainContext::BindTeams() {}
+void MainContext::BindTeams() { online::BindTeams(Injection()); }
 
 void MainContext::BindClosing() {
     Shared<online::NetworkConnectionChangedSignal>();

@@ -1,5 +1,13 @@
 #include "online/social/SocialBindings.h"
 
+#include "online/gamesservice/GamesServiceCommands.h"
+#include "online/gamesservice/GamesServiceSignals.h"
+#include "online/gamesservice/LeaderboardConfigModel.h"
+#include "online/images/HandleRelationshipsUpdateCommand.h"
+#include "online/images/RemoteImageService.h"
+#include "online/requests/OnRequestReceivedCommand.h"
+#include "online/requests/RequestStateModel.h"
+#include "online/requests/RequestsManager.h"
 #include "online/social/HandleSocialServerVerificationCompleteCommand.h"
 #include "online/social/RelationshipScoreStateModel.h"
 #include "online/social/RelationshipStateModel.h"
@@ -11,6 +19,7 @@
 #include "online/social/SocialSignals.h"
 #include "online/social/SocialStateModel.h"
 #include "online/social/SocialSync.h"
+#include "online/teams/TeamSyncService.h"
 
 namespace online {
 
@@ -43,6 +52,31 @@ void BindSocialNetworkService(ioc::Context& context) {
     commands.Bind<SocialNetworkServerVerificationCompleteSignal>()
         .To<HandleSocialServerVerificationCompleteCommand>();
     commands.Bind<SocialNetworkUserEmailReadySignal>().To<SocialNetworkUserEmailReadyCommand>();
+}
+
+void BindRemoteImages(ioc::Context& context) {
+    Shared<RemoteImageService>(context.Injection());
+    context.Commands().Bind<RelationshipsUpdateSignal>().To<HandleRelationshipsUpdateCommand>();
+}
+
+void BindRequests(ioc::Context& context) {
+    Shared<RequestStateModel, RequestsManager, RequestReceivedSignal>(context.Injection());
+    context.Commands().Bind<RequestReceivedSignal>().To<OnRequestReceivedCommand>();
+}
+
+void BindTeams(ioc::InjectionBinder& binder) {
+    Shared<TeamScoreUpdatedSignal, TeamStateUpdatedSignal, TeamStateModel, RankChangedSignal,
+           RegionalService>(binder);
+    binder.Bind<ITeamSyncService>().To<TeamSyncService>().ToSingleton().CrossContext();
+    binder.Bind<TeamSyncConnectionHandler>().CrossContext();
+}
+
+void BindGamesService(ioc::Context& context) {
+    Shared<LeaderboardConfigModel, RequestShowLeaderboardSignal, RequestShowAchievementsSignal>(
+        context.Injection());
+    auto& commands = context.Commands();
+    commands.Bind<RequestShowLeaderboardSignal>().To<ShowLeaderboardButtonCommand>();
+    commands.Bind<RequestShowAchievementsSignal>().To<ShowAchievementsCommand>();
 }
 
 void BindSocialSync(ioc::InjectionBinder& binder) {

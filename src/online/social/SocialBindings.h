@@ -20,6 +20,20 @@ void BindSocialService(ioc::Context& context);
 // SocialProgressUpdatedSignal; then the commands of the login, the app request, the verification
 // and of SocialNetworkUserEmailReadySignal, which becomes a singleton of this context only.
 void BindSocialNetworkService(ioc::Context& context);
+// After the social service bindings: RemoteImageService, and RelationshipsUpdateSignal running
+// HandleRelationshipsUpdateCommand (which warms the picture cache with the friends' photos).
+void BindRemoteImages(ioc::Context& context);
+// Among the state models: RequestStateModel, RequestsManager, and RequestReceivedSignal running
+// OnRequestReceivedCommand.
+void BindRequests(ioc::Context& context);
+// The teams: TeamScoreUpdatedSignal, TeamStateUpdatedSignal, TeamStateModel, RankChangedSignal,
+// RegionalService, ITeamSyncService -> TeamSyncService; TeamSyncConnectionHandler a new instance
+// for every injection point.
+void BindTeams(ioc::InjectionBinder& binder);
+// The games service: LeaderboardConfigModel, RequestShowLeaderboardSignal running
+// ShowLeaderboardButtonCommand, RequestShowAchievementsSignal running ShowAchievementsCommand.
+// The game record behind the age gate (kernel::IGameRecordStore) is the game's to bind.
+void BindGamesService(ioc::Context& context);
 // Among the model sync bindings: ISocialSync and SocialSync, two keys, one sync; then
 // ServerResponseSignal.
 void BindSocialSync(ioc::InjectionBinder& binder);
