@@ -2,7 +2,7 @@
 -- texts the social network's request dialog shows for each kind of request are general
 -- parameters; "RequestExpirationTime" (hours) is left out, so requests do not expire.
 
-UPDATE db_version SET db_version_version = 5;
+UPDATE db_version SET db_version_version = 6;
 
 INSERT INTO general_parameter_config (general_parameter_config_id, general_parameter_config_data) VALUES
     ('InviteMessage', '{"id":"InviteMessage","type":"string","value":"Invite friends to play together!","description":"Message of the invite request dialog"}'),

@@ -7,8 +7,8 @@
 #include "engine/Console.h"
 #include "engine/WriteFile.h"
 #include "engine/net/WebRequest.h"
+#include "foundation/text/UrlEscape.h"
 #include "kernel/app/GameApplication.h"
-#include "online/connection/UrlEscape.h"
 #include "online/images/Sha256.h"
 #include "online/images/ZarnConstants.h"
 
@@ -39,7 +39,7 @@ std::string EscapePath(std::string_view path) {
     std::size_t start = 0;
     for (;;) {
         const std::size_t slash = path.find('/', start);
-        out += EscapePathSegment(path.substr(start, slash - start));
+        out += foundation::EscapePathSegment(path.substr(start, slash - start));
         if (slash == std::string_view::npos) return out;
         out += '/';
         start = slash + 1;
@@ -114,7 +114,7 @@ std::string RemoteImageService::StorageUrl() const {
                                ": Cannot fetch image from storage, bucket Id is not defined");
         return ZarnConstants::StorageServer;
     }
-    return ZarnConstants::StorageServer + "/" + EscapePathSegment(bucketId);
+    return ZarnConstants::StorageServer + "/" + foundation::EscapePathSegment(bucketId);
 }
 
 std::shared_ptr<RemoteImageRequest> RemoteImageService::LoadRemoteImage(

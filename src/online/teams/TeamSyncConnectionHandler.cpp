@@ -4,8 +4,8 @@
 
 #include "engine/Console.h"
 #include "engine/net/WebRequest.h"
+#include "foundation/text/UrlEscape.h"
 #include "meta/Json.h"
-#include "online/connection/UrlEscape.h"
 #include "online/teams/TeamStateModel.h"
 
 namespace online {
@@ -24,7 +24,7 @@ std::string TeamSyncConnectionHandler::PlayerQuery(bool masked) const {
     const std::string name = socialStateModel ? socialStateModel->GetPlayerName() : "";
     const std::string image = socialStateModel ? socialStateModel->GetProfileImage().value : "";
     const auto shown = [masked](const std::string& value) {
-        return masked && !value.empty() ? std::string("***") : EscapeQueryValue(value);
+        return masked && !value.empty() ? std::string("***") : foundation::EscapeQueryValue(value);
     };
     return "playerName=" + shown(name) + "&playerImage=" + shown(image);
 }
@@ -34,12 +34,12 @@ void TeamSyncConnectionHandler::BuildAddTeamRequest(bool masked) {
 }
 
 void TeamSyncConnectionHandler::BuildJoinTeamRequest(const TeamData& teamData, bool masked) {
-    requestAddress_ = BaseAddress() + kTeams + "/" + EscapePathSegment(teamData.id) + "/players?" +
-                      PlayerQuery(masked);
+    requestAddress_ = BaseAddress() + kTeams + "/" + foundation::EscapePathSegment(teamData.id) +
+                      "/players?" + PlayerQuery(masked);
 }
 
 void TeamSyncConnectionHandler::BuildGetTeamsByNameRequest(const std::string& namePrefix) {
-    requestAddress_ = BaseAddress() + kTeams + "?query=" + EscapeQueryValue(namePrefix);
+    requestAddress_ = BaseAddress() + kTeams + "?query=" + foundation::EscapeQueryValue(namePrefix);
 }
 
 void TeamSyncConnectionHandler::BuildGetTopTeamsRequest(bool calcRankChanges) {
@@ -49,21 +49,21 @@ void TeamSyncConnectionHandler::BuildGetTopTeamsRequest(bool calcRankChanges) {
 
 void TeamSyncConnectionHandler::BuildGetTopPlayersRequest(const TeamData& teamData) {
     requestAddress_ =
-        BaseAddress() + kTeams + "/" + EscapePathSegment(teamData.id) + "/leaderboard";
+        BaseAddress() + kTeams + "/" + foundation::EscapePathSegment(teamData.id) + "/leaderboard";
 }
 
 void TeamSyncConnectionHandler::BuildGetTopRequest(const TeamData& teamData) {
-    requestAddress_ = BaseAddress() + kTeams + "/" + EscapePathSegment(teamData.id) +
-                      "/top?country=" + EscapeQueryValue(teamData.teamInfo.countryId);
+    requestAddress_ = BaseAddress() + kTeams + "/" + foundation::EscapePathSegment(teamData.id) +
+                      "/top?country=" + foundation::EscapeQueryValue(teamData.teamInfo.countryId);
 }
 
 void TeamSyncConnectionHandler::BuildGetTeamRequest(const TeamData& teamData) {
-    requestAddress_ = BaseAddress() + kTeams + "/" + EscapePathSegment(teamData.id);
+    requestAddress_ = BaseAddress() + kTeams + "/" + foundation::EscapePathSegment(teamData.id);
 }
 
 void TeamSyncConnectionHandler::BuildUpdateScoreRequest(int32_t score) {
     const std::string teamId = teamStateModel ? teamStateModel->GetTeamId() : "";
-    requestAddress_ = BaseAddress() + kTeams + "/" + EscapePathSegment(teamId) +
+    requestAddress_ = BaseAddress() + kTeams + "/" + foundation::EscapePathSegment(teamId) +
                       "/score?score=" + std::to_string(score);
 }
 
