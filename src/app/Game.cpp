@@ -7,6 +7,7 @@
 #include "foundation/RegisterFoundation.h"
 #include "kernel/RegisterKernel.h"
 #include "kernel/contexts/RegisterContexts.h"
+#include "kit/RegisterKit.h"
 #include "meta/Registry.h"
 #include "online/RegisterOnline.h"
 #include "platform/RegisterPlatform.h"
@@ -27,6 +28,7 @@ void RegisterAll(meta::Registry& registry) {
     kernel::RegisterKernel(registry);
     data::RegisterData(registry);
     presentation::RegisterPresentation(registry);
+    kit::RegisterKit(registry);
     economy::RegisterEconomy(registry);
     publishing::RegisterPublishing(registry);
     online::RegisterOnline(registry);

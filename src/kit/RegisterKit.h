@@ -1,0 +1,11 @@
+#pragma once
+
+namespace meta {
+class Registry;
+}
+
+namespace kit {
+
+void RegisterKit(meta::Registry& registry);
+
+}  // namespace kit
