@@ -1,6 +1,5 @@
 #include "kit/RegisterKit.h"
 
-#include "engine/EngineJson.h"
 #include "kit/KitSignals.h"
 #include "kit/ads/NullQuibAdsControl.h"
 #include "kit/audio/QuibAudioMuteCommand.h"

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/DataAsset.h"
+#include "engine/EngineJson.h"
 #include "engine/Math.h"
 #include "kit/tools/QuibOptionalProperty.h"
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/EngineJson.h"
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"
 #include "kernel/interfaces/IBackButtonService.h"

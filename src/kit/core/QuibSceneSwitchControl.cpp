@@ -89,8 +89,11 @@ eng::Routine QuibSceneSwitchControl::LoadScene() {
     if (StartModule) StartModule->LoadScene(entered);
     // 10-11.
     co_yield eng::EndOfFrame{};
-    co_yield WaitUntil([this] { return m_SceneInitFinished; }, eng::Time::RealTimeSinceStartup(),
-                       "the set-up", entered);
+    // Waits are made as named routines first: temporaries with destructors inside a co_yield
+    // expression are not safe with every compiler.
+    eng::Routine setUp = WaitUntil([this] { return m_SceneInitFinished; },
+                                   eng::Time::RealTimeSinceStartup(), "the set-up", entered);
+    co_yield std::move(setUp);
     // 12. The interstitial, not after the title scene.
     auto interstitial = std::make_shared<InterstitialState>();
     const float adStarted = eng::Time::RealTimeSinceStartup();
@@ -98,10 +101,13 @@ eng::Routine QuibSceneSwitchControl::LoadScene() {
     if (ads && GlobalData &&
         GlobalData->CanShowInterstitialBetweenScene(GlobalData->FrontSceneID(), entered)) {
         interstitial->done = false;
-        StartRoutine(ads->ShowInterstitial([interstitial] { interstitial->shown = true; },
-                                           [interstitial] { interstitial->done = true; }));
-        co_yield WaitUntil([interstitial] { return interstitial->shown || interstitial->done; },
-                           adStarted, "the interstitial", entered);
+        eng::Routine ad = ads->ShowInterstitial([interstitial] { interstitial->shown = true; },
+                                                [interstitial] { interstitial->done = true; });
+        StartRoutine(std::move(ad));
+        eng::Routine shownOrDone =
+            WaitUntil([interstitial] { return interstitial->shown || interstitial->done; },
+                      adStarted, "the interstitial", entered);
+        co_yield std::move(shownOrDone);
     }
     // 13. The transition out, 0.5 s after an ad that showed; it stays hidden meanwhile.
     if (m_Transition) {
@@ -111,8 +117,9 @@ eng::Routine QuibSceneSwitchControl::LoadScene() {
         if (!children.empty()) children.front()->SetLocalScale(eng::Vector3::Zero());
     }
     // 14.
-    co_yield WaitUntil([interstitial] { return interstitial->done; }, adStarted, "the interstitial",
-                       entered);
+    eng::Routine adDone = WaitUntil([interstitial] { return interstitial->done; }, adStarted,
+                                    "the interstitial", entered);
+    co_yield std::move(adDone);
     // 15. Uncover and go.
     QuibMainController::SetTouchEnable(true);
     SceneLoadingFinishSignal->Dispatch();
