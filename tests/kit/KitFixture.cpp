@@ -203,7 +203,9 @@ KitFixture::KitFixture() : PresentationFixture(false, Content().Path()) {
         modalsCanvas->mask = mask;
         canvas->SetActive(true);
     });
-    eng::SceneObject::Create("EventSystem")->AddComponent<eng::UiEventSystem>();
+    eng::SceneObject* events = eng::SceneObject::Create("EventSystem");
+    events->AddComponent<eng::UiEventSystem>();
+    events->DontDestroyOnLoad();
     ioc::InjectionBinder& shared = Main().Injection();
     shared.Bind<presentation::ModalOpenedSignal>().ToSingleton().CrossContext();
     shared.Bind<presentation::ModalClosedSignal>().ToSingleton().CrossContext();
