@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/Time.h"
+#include "engine/gfx/Camera.h"
 #include "kit/KitFixture.h"
 #include "kit/core/QuibRoot.h"
 #include "kit/core/QuibSceneSwitchControl.h"
@@ -221,6 +222,30 @@ TEST_F(SceneSwitch, EnteringTheCurrentSceneRunsTheWholeRoad) {
     EXPECT_TRUE(Has(lines, "Module_TestSceneModule: Clean"));
     EXPECT_TRUE(Has(lines, "Map: register, module of Map"));
     EXPECT_EQ(Start().globalData->FrontSceneID(), QuibSceneID::Map);
+}
+
+TEST_F(SceneSwitch, TheControllersLookupsReadEmptyOnceTheirObjectsGo) {
+    Boot();
+    eng::SceneObject* canvas = eng::SceneObject::Create("Canvas");
+    canvas->SetTag("Canvas_UI");
+    eng::SceneObject* camera = eng::SceneObject::Create("UICamera");
+    camera->SetTag("UICamera");
+    auto* lens = camera->AddComponent<eng::Camera>();
+    EXPECT_EQ(QuibMainController::Canvas_UI(), canvas);
+    EXPECT_EQ(QuibMainController::UICamera(), lens);
+    // Both belong to the title scene: after the switch the map (which has none) is asked.
+    QuibMainController::EnterScene(QuibSceneID::Map);
+    ASSERT_TRUE(RunSwitch());
+    EXPECT_EQ(QuibMainController::Canvas_UI(), nullptr);
+    EXPECT_EQ(QuibMainController::UICamera(), nullptr);
+
+    eng::SceneObject::Destroy(Controller().Owner());
+    engine.RunFrames(1);
+    EXPECT_EQ(QuibMainController::Instance(), nullptr);
+    EXPECT_FALSE(QuibMainController::TouchEnable());
+    EXPECT_FALSE(QuibMainController::isPopupShowing());
+    QuibMainController::EnterScene(QuibSceneID::Map);  // refused, logged
+    EXPECT_FALSE(QuibMainController::sceneSwitchControl);
 }
 
 }  // namespace
