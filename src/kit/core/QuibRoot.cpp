@@ -14,14 +14,14 @@ QuibRoot& QuibRoot::Instance() {
 
 ioc::Context* QuibRoot::Context() {
     QuibRoot& root = Instance();
-    if (!root.m_Context) {
+    if (!root.contextRootObject_) {
         root.contextRoot_ = nullptr;
         kernel::IGameApplication* application = kernel::GameApplication::Instance();
         if (!application) return nullptr;
         kernel::IContextRoot* found = kernel::IContextRoot::Find(application->ModuleContainer());
         auto* component = dynamic_cast<eng::Component*>(found);
         if (!component || !found->GameContext()) return nullptr;
-        root.m_Context = component;
+        root.contextRootObject_ = component;
         root.contextRoot_ = found;
     }
     return root.contextRoot_->GameContext();

@@ -114,7 +114,7 @@ private:
     static ioc::Binding* BindRuntimeType(std::type_index key, const meta::TypeInfo& type,
                                          std::string_view name);
 
-    eng::Ref<eng::Component> m_Context;  // the kernel's context root, once found
+    eng::Ref<eng::Component> contextRootObject_;  // the context root, kept once found
     kernel::IContextRoot* contextRoot_ = nullptr;
 };
 

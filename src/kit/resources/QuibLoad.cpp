@@ -71,7 +71,8 @@ eng::Component* QuibLoad::GetOrAddComponent(const meta::TypeInfo& type, eng::Sce
     if (!object) return nullptr;
     const meta::Registry& registry = meta::Registry::Global();
     for (const auto& component : object->Components()) {
-        const meta::TypeInfo* own = registry.Find(typeid(*component));
+        const eng::Component& held = *component;
+        const meta::TypeInfo* own = registry.Find(typeid(held));
         if (own && own->Is(type.Type())) return component.get();
     }
     std::unique_ptr<eng::Component> made =

@@ -25,8 +25,9 @@ public:
         if (!asset) return nullptr;
         auto typed = std::dynamic_pointer_cast<T>(asset);
         if (!typed) {
+            const eng::Asset& found = *asset;
             eng::Console::LogError("ResourceManager->Load: asset [" + std::string(path) +
-                                   "] is a " + meta::RuntimeShortName(typeid(*asset)) + ", not a " +
+                                   "] is a " + meta::RuntimeShortName(typeid(found)) + ", not a " +
                                    meta::RuntimeShortName(typeid(T)) + ".");
         }
         return typed;
