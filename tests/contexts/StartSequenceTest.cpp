@@ -8,11 +8,14 @@
 #include "BootedGame.h"
 #include "engine/App.h"
 #include "engine/Prefs.h"
+#include "engine/World.h"
 #include "engine/test/ConsoleCapture.h"
 #include "foundation/test/LogCapture.h"
+#include "kernel/app/GameApplication.h"
 #include "kernel/contexts/InitCommand.h"
 #include "kernel/services/null/NullNotificationServices.h"
 #include "kernel/signals/KernelSignals.h"
+#include "kit/core/QuibMainController.h"
 #include "meta/TypeBuilder.h"
 
 namespace contextstest {
@@ -60,8 +63,11 @@ TEST_F(StartSequence, WithSyncOffTheWholeChainRunsAtTheEndOfTheFrameOfTheContext
     ASSERT_NE(BootedGame::Root(), nullptr);
     EXPECT_TRUE(kernel::GameApplication::Instance()->ContextServicesInitDone());
     EXPECT_EQ(Lines("InitCommand: ZARN Initialisation is done").size(), 1u);
-    EXPECT_TRUE(log.Contains(
-        "the object template \"QuibMainController\" is missing: the game cannot start"));
+    // The last command made the kit's main controller under the kernel.
+    auto* controller = eng::World::Current().FindObjectOfType<kit::QuibMainController>(true);
+    ASSERT_NE(controller, nullptr);
+    EXPECT_EQ(controller->Owner()->Parent(),
+              dynamic_cast<eng::Component&>(*kernel::GameApplication::Instance()).Owner());
 
     // The binding was consumed: a second StartSignal runs nothing.
     BootedGame::Main().GetInstance<kernel::StartSignal>()->Dispatch();

@@ -248,9 +248,13 @@ TEST_F(BootTest, ShippedContentBootsThroughTheStartSequenceOnEachPlatform) {
         EXPECT_EQ(console.Contains("--------- Initializing YOXA Core"), c.device);
         EXPECT_TRUE(console.Contains("InitCommand: ZARN Initialisation is done"));
         EXPECT_TRUE(log.Contains("GameApplication succesfully finished Init!"));
-        // The kit's main controller is not part of the shipped content yet.
-        EXPECT_TRUE(log.Contains(
+        // The kit's main controller starts; the game's start module is not shipped yet, so the
+        // title scene stays.
+        EXPECT_FALSE(log.Contains(
             "the object template \"QuibMainController\" is missing: the game cannot start"));
+        EXPECT_TRUE(console.Contains(
+            "QuibMainController->InitGlobalModules: can NOT add the start module from "
+            "[GameStartModule]!"));
         EXPECT_EQ(eng::Prefs::GetInt("TimesLaunched"), 1);
         auto* root = eng::World::Current().FindObjectOfType<kernel::ContextRoot>();
         ASSERT_NE(root, nullptr);

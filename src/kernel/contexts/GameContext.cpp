@@ -3,6 +3,7 @@
 #include "kernel/commands/FirstSceneLoadedCommand.h"
 #include "kernel/contexts/BinderExtensions.h"
 #include "kernel/signals/KernelSignals.h"
+#include "kit/records/QuibGlobalRecordModel.h"
 #include "publishing/yoxa/YoxaTypes.h"
 
 namespace kernel {
@@ -10,6 +11,7 @@ namespace kernel {
 GameContext::GameContext(eng::Behaviour& view) : BaseContext(view) {
     BindLifecycle();
     BindServices();
+    BindKitModels();
 }
 
 void GameContext::BindLifecycle() {
@@ -24,5 +26,7 @@ void GameContext::BindServices() {
     On<FirstSceneLoadedSignal>().To<FirstSceneLoadedCommand>().Once();
     Ext::ReBind<publishing::YoxaSessionStartSignal>(Injection()).ToSingleton().CrossContext();
 }
+
+void GameContext::BindKitModels() { Singleton<kit::QuibGlobalRecordModel>(); }
 
 }  // namespace kernel

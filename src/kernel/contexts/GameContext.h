@@ -12,6 +12,8 @@ public:
 private:
     void BindLifecycle();
     void BindServices();
+    // The kit's records that every kit and game module shares.
+    void BindKitModels();
 };
 
 }  // namespace kernel

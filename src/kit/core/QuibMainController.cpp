@@ -1,0 +1,163 @@
+#include "kit/core/QuibMainController.h"
+
+#include "engine/Console.h"
+#include "engine/Input.h"
+#include "engine/Resources.h"
+#include "engine/Time.h"
+#include "engine/World.h"
+#include "engine/ui/UiEventSystem.h"
+#include "kit/ads/IQuibAdsControl.h"
+#include "kit/audio/QuibAudio.h"
+#include "kit/core/QuibSceneSwitchControl.h"
+#include "kit/core/QuibUIBasicModule.h"
+#include "kit/tools/QuibWait.h"
+
+namespace kit {
+
+QuibModuleContainer* MainModuleContainer() { return QuibMainController::Instance(); }
+
+void QuibMainController::OnStarted() {
+    instance_ = this;
+    QuibModuleContainer::OnStarted();
+    init();
+    StartRoutine(RecodeGameDuration());
+    RecodeSessionNumber();
+}
+
+void QuibMainController::init() { InitGlobalModules(); }
+
+void QuibMainController::InitGlobalModules() {
+    AddModule<QuibUIBasicModule>(std::string_view());
+    StartModule = AddModule<QuibStartModule>(START_MODULE_ASSET_PATH);
+    QuibAudio::SetIsOn(true);
+    if (StartModule) {
+        StartModule->StartGame();
+    } else {
+        eng::Console::LogError(std::string("QuibMainController->InitGlobalModules: can NOT add the "
+                                           "start module from [") +
+                               START_MODULE_ASSET_PATH + "]!");
+    }
+}
+
+void QuibMainController::CleanGlobalModules() { RemoveModule<QuibUIBasicModule>(); }
+
+void QuibMainController::RecodeSessionNumber() {
+    if (globalRecordModel)
+        globalRecordModel->SetSessionNumber(globalRecordModel->SessionNumber() + 1);
+}
+
+eng::Routine QuibMainController::RecodeGameDuration() {
+    while (true) {
+        co_yield eng::Seconds{60};
+        if (globalRecordModel)
+            globalRecordModel->SetGameDuration(globalRecordModel->GameDuration() + 1);
+    }
+}
+
+void QuibMainController::EnterScene(QuibSceneID id) {
+    eng::Console::LogError("EnterScene is " + QuibSceneIDName(id));
+    if (sceneSwitchControl) return;
+    QuibMainController* controller = Instance();
+    QuibStartModule* start = controller ? controller->StartModule.Get() : nullptr;
+    if (!start) {
+        eng::Console::LogError("QuibMainController->EnterScene: there is no start module, scene [" +
+                               QuibSceneIDName(id) + "] is not entered!");
+        return;
+    }
+    if (!start->GetSceneModuleData(id)) {
+        start->LogNoRow(id);
+        return;
+    }
+    sceneSwitchControl = QuibSceneSwitchControl::Create(id, {});
+}
+
+void QuibMainController::ClearSceneSwitch(const QuibSceneSwitchControl* control) {
+    if (sceneSwitchControl.Get() == control) sceneSwitchControl.Reset();
+}
+
+std::shared_ptr<presentation::AppModalHandle<>> QuibMainController::OpenPopup(
+    const std::string& name, kernel::IModalMaskType maskType, QuibAudioID audioID) {
+    QuibAudio::PlaySound(audioID);
+    QuibMainController* controller = Instance();
+    if (!controller || !controller->popManager) {
+        eng::Console::LogError("QuibMainController->ShowPopup: there is no modality manager, [" +
+                               name + "] is not shown!");
+        return nullptr;
+    }
+    auto handle = std::make_shared<presentation::AppModalHandle<>>(name, maskType);
+    controller->popManager->Add(handle, true, false);
+    return handle;
+}
+
+void QuibMainController::ShowPopup(const std::string& name, kernel::IModalMaskType maskType,
+                                   QuibAudioID audioID) {
+    (void)OpenPopup(name, maskType, audioID);
+}
+
+bool QuibMainController::isPopupShowing() {
+    QuibMainController* controller = Instance();
+    return controller && controller->popManager && controller->popManager->IsModalPresent();
+}
+
+bool QuibMainController::TouchEnable() {
+    QuibMainController* controller = Instance();
+    if (!controller) return false;
+    return !controller->m_ScreenMask || !controller->m_ScreenMask->ActiveSelf();
+}
+
+void QuibMainController::SetTouchEnable(bool value) {
+    QuibMainController* controller = Instance();
+    if (controller && controller->m_ScreenMask) controller->m_ScreenMask->SetActive(!value);
+}
+
+eng::Camera* QuibMainController::UICamera() {
+    if (!m_UICamera) {
+        eng::SceneObject* tagged = eng::World::Current().FindWithTag("UICamera");
+        m_UICamera = tagged ? tagged->GetComponent<eng::Camera>() : nullptr;
+    }
+    return m_UICamera.Get();
+}
+
+eng::SceneObject* QuibMainController::Canvas_UI() {
+    if (!m_CanvasUI) m_CanvasUI = eng::World::Current().FindWithTag("Canvas_UI");
+    return m_CanvasUI.Get();
+}
+
+eng::Camera* QuibMainController::MainCamera() { return eng::Camera::Main(); }
+
+IQuibAdsControl* QuibMainController::AdsControl() {
+    QuibMainController* controller = Instance();
+    return controller ? dynamic_cast<IQuibAdsControl*>(controller->adsControl.Get()) : nullptr;
+}
+
+bool QuibMainController::IsPointerOverUIObject(eng::Vector2 screenPosition) {
+    if (!eng::UiEventSystem::Current()) return false;
+    return !eng::UiEventSystem::HitAll(screenPosition).empty();
+}
+
+bool QuibMainController::IsUITouched() {
+    const auto& touches = eng::Input::Touches();
+    return IsPointerOverUIObject(touches.empty() ? eng::Input::MousePosition()
+                                                 : touches.front().position);
+}
+
+void QuibMainController::PauseGame() {
+    if (m_IsGamePaused) return;
+    m_IsGamePaused = true;
+    CurTimeScale = eng::Time::TimeScale();
+    eng::Time::SetTimeScale(0);
+}
+
+void QuibMainController::ResumeGame() {
+    m_IsGamePaused = false;
+    eng::Time::SetTimeScale(CurTimeScale);
+}
+
+void QuibMainController::CleanResources() {
+    QuibMainController* controller = Instance();
+    if (!controller) return;
+    controller->StartRoutine(
+        QuibWait::WaitForFrame(1, [] { eng::Resources::UnloadUnusedAssets(); }));
+}
+
+}  // namespace kit

@@ -1,0 +1,13 @@
+#pragma once
+// The start module's sub-module for texts: binds the language signals under its id.
+#include "kit/core/QuibModuleBase.h"
+
+namespace kit {
+
+class QuibLocalizationModule : public QuibModuleBase {
+protected:
+    void InitSignals() override;
+    void CleanSignals() override;
+};
+
+}  // namespace kit

@@ -1,0 +1,80 @@
+#pragma once
+// How the kit and the game make scene objects: templates given or loaded by path through the
+// ResourceManager, placed under a parent by one of three rules, a bare object where there is no
+// template, and components got or added.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include "engine/Console.h"
+#include "engine/ObjectTemplate.h"
+#include "engine/SceneObject.h"
+#include "meta/RuntimeTypeName.h"
+#include "meta/TypeInfo.h"
+
+namespace kit {
+
+class QuibLoad {
+public:
+    // How a re-parented object is placed: World keeps its world pose, Local keeps its local
+    // values, Non (and anything else) puts it at the parent's origin, unrotated, at unit scale.
+    enum class TransStayOption : int32_t { Non = 0, Local = 1, World = 2 };
+
+    static void SetParent(eng::SceneObject* object, eng::SceneObject* parent,
+                          TransStayOption stayOption);
+    static void SetParent(eng::Component* component, eng::SceneObject* parent,
+                          TransStayOption stayOption);
+
+    // A clone of the template under parent; null for no template (or a path that gives none).
+    static eng::SceneObject* Instantiate(const eng::ObjectTemplate* objectTemplate,
+                                         eng::SceneObject* parent, TransStayOption stayOption);
+    static eng::SceneObject* Instantiate(std::string_view path, eng::SceneObject* parent,
+                                         TransStayOption stayOption);
+    // The clone's component T; null when there is no clone or it has no T (the clone stays).
+    template <class T>
+    static T* Instantiate(std::string_view path, eng::SceneObject* parent,
+                          TransStayOption stayOption) {
+        eng::SceneObject* object = Instantiate(path, parent, stayOption);
+        return object ? object->GetComponent<T>() : nullptr;
+    }
+
+    // A clone of the template, or a new empty object when there is none; under parent.
+    static eng::SceneObject* InstantiateOrCreate(const eng::ObjectTemplate* objectTemplate,
+                                                 eng::SceneObject* parent,
+                                                 TransStayOption stayOption);
+    static eng::SceneObject* InstantiateOrCreate(std::string_view path, eng::SceneObject* parent,
+                                                 TransStayOption stayOption);
+    template <class T>
+    static T* InstantiateOrCreate(std::string_view path, eng::SceneObject* parent,
+                                  TransStayOption stayOption) {
+        return GetOrAddComponent<T>(InstantiateOrCreate(path, parent, stayOption));
+    }
+
+    // The object's T, added when missing. A T that cannot be made (an abstract base) is logged
+    // and gives null.
+    template <class T>
+    static T* GetOrAddComponent(eng::SceneObject* object) {
+        if (!object) return nullptr;
+        if (T* found = object->GetComponent<T>()) return found;
+        if constexpr (std::is_abstract_v<T>) {
+            LogNotAdded(meta::RuntimeShortName(typeid(T)));
+            return nullptr;
+        } else {
+            return object->AddComponent<T>();
+        }
+    }
+    // The same for a registered type chosen at run time; null, logged, when it cannot be made.
+    static eng::Component* GetOrAddComponent(const meta::TypeInfo& type, eng::SceneObject* object);
+
+    template <class T>
+    static void RemoveComponent(eng::SceneObject* object) {
+        if (!object) return;
+        if (T* found = object->GetComponent<T>()) eng::SceneObject::Destroy(found);
+    }
+
+private:
+    static void LogNotAdded(const std::string& typeName);
+};
+
+}  // namespace kit

@@ -1,0 +1,101 @@
+// Making objects: the three placement rules, templates by path, bare objects, and components.
+#include <gtest/gtest.h>
+
+#include "engine/SceneObject.h"
+#include "engine/test/ConsoleCapture.h"
+#include "engine/test/TestContent.h"
+#include "engine/test/TestEngine.h"
+#include "kit/core/QuibStartModule.h"
+#include "kit/resources/QuibLoad.h"
+#include "kit/resources/ResourceManager.h"
+#include "meta/Registry.h"
+
+namespace kit {
+namespace {
+
+class Load : public ::testing::Test {
+protected:
+    static eng::test::TestContent& Content() {
+        static auto* content = [] {
+            auto* made = new eng::test::TestContent();
+            made->Write("Resources/Things/Star.tmpl.json", R"({"name": "Star"})");
+            made->Write("Resources/Things/Note.txt", "a text");
+            return made;
+        }();
+        return *content;
+    }
+    Load() : engine(Content().Path()) {
+        parent = eng::SceneObject::Create("Parent");
+        parent->GetTransform().SetPosition({10, 0, 0});
+        parent->GetTransform().SetLocalScale({2, 2, 2});
+    }
+    eng::test::ConsoleCapture console;
+    eng::test::TestEngine engine;
+    eng::SceneObject* parent = nullptr;
+};
+
+TEST_F(Load, SetParentPlacesTheObjectByItsStayOption) {
+    using Stay = QuibLoad::TransStayOption;
+    struct Case {
+        const char* what;
+        Stay stay;
+        eng::Vector3 localPosition;
+        eng::Vector3 localScale;
+    };
+    const Case cases[] = {
+        {"Non: the parent's origin at unit scale", Stay::Non, {0, 0, 0}, {1, 1, 1}},
+        {"Local: the same local values", Stay::Local, {1, 2, 3}, {3, 3, 3}},
+        {"World: the same place in the world", Stay::World, {-4.5f, 1, 1.5f}, {1.5f, 1.5f, 1.5f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        eng::SceneObject* object = eng::SceneObject::Create("Child");
+        object->GetTransform().SetLocalPosition({1, 2, 3});
+        object->GetTransform().SetLocalScale({3, 3, 3});
+        QuibLoad::SetParent(object, parent, c.stay);
+        EXPECT_EQ(object->Parent(), parent);
+        const eng::Vector3 p = object->GetTransform().LocalPosition();
+        const eng::Vector3 s = object->GetTransform().LocalScale();
+        EXPECT_NEAR(p.x, c.localPosition.x, 1e-4);
+        EXPECT_NEAR(p.y, c.localPosition.y, 1e-4);
+        EXPECT_NEAR(p.z, c.localPosition.z, 1e-4);
+        EXPECT_NEAR(s.x, c.localScale.x, 1e-4);
+    }
+    QuibLoad::SetParent(static_cast<eng::SceneObject*>(nullptr), parent,
+                        QuibLoad::TransStayOption::Non);  // nothing
+}
+
+TEST_F(Load, TemplatesByPathAndBareObjects) {
+    EXPECT_EQ(QuibLoad::Instantiate("", parent, QuibLoad::TransStayOption::Non), nullptr);
+    eng::SceneObject* star =
+        QuibLoad::Instantiate("Things/Star", parent, QuibLoad::TransStayOption::Non);
+    ASSERT_NE(star, nullptr);
+    EXPECT_EQ(star->Name(), "Star");
+    eng::SceneObject* bare =
+        QuibLoad::InstantiateOrCreate("Things/Missing", parent, QuibLoad::TransStayOption::Non);
+    ASSERT_NE(bare, nullptr);
+    EXPECT_EQ(bare->Parent(), parent);
+    // A clone without the component gives null and stays.
+    EXPECT_EQ(QuibLoad::Instantiate<eng::Behaviour>("Things/Star", parent,
+                                                    QuibLoad::TransStayOption::Non),
+              nullptr);
+    EXPECT_EQ(parent->GetTransform().Children().size(), 3u);
+}
+
+TEST_F(Load, AComponentThatCannotBeMadeIsLoggedAndGivesNull) {
+    eng::SceneObject* object = eng::SceneObject::Create("Holder");
+    EXPECT_EQ(QuibLoad::GetOrAddComponent<QuibStartModule>(object), nullptr);
+    EXPECT_TRUE(console.Contains(
+        "QuibLoad->GetOrAddComponent: component [QuibStartModule] can NOT be added."));
+}
+
+TEST_F(Load, ATypedLoadOfAnAssetOfAnotherKindIsAnErrorNotAMiss) {
+    EXPECT_EQ(ResourceManager::Load<eng::ObjectTemplate>("Things/Missing"), nullptr);
+    EXPECT_FALSE(console.Contains("is a"));
+    EXPECT_EQ(ResourceManager::Load<eng::ObjectTemplate>("Things/Note"), nullptr);
+    EXPECT_TRUE(console.Contains("ResourceManager->Load: asset [Things/Note] is a"));
+    EXPECT_NE(ResourceManager::Load<eng::ObjectTemplate>("Things/Star"), nullptr);
+}
+
+}  // namespace
+}  // namespace kit
