@@ -9,6 +9,7 @@
 #include "economy/events/EventSystemService.h"
 #include "economy/events/MessagesView.h"
 #include "economy/match/MatchStateModel.h"
+#include "economy/models/AchievementsButtonView.h"
 #include "economy/models/AchievementsConfigModel.h"
 #include "economy/models/CategoryConfigModel.h"
 #include "economy/models/CollectibleConfigModel.h"
@@ -118,6 +119,8 @@ void RegisterEconomy(meta::Registry& registry) {
     registry.Type<StorePanelView>().Base<presentation::MainView>();
     registry.Type<ExampleShopButtonView>().Base<presentation::GameView>();
     registry.Type<RewardButtonView>().Base<presentation::GameView>();
+    registry.Type<AchievementsButtonView>().Base<presentation::GamesServiceButtonView>().Method(
+        "OnClick", &AchievementsButtonView::OnClick);
     registry.Type<EnergyCounterView>().Base<presentation::MainView>();
     registry.Type<EventAvailableView>().Base<presentation::MainView>().Method(
         "RegisterToEvent", &EventAvailableView::RegisterToEvent);

@@ -38,6 +38,7 @@ void RegisterKernel(meta::Registry& registry) {
     registry.Type<ZarnSettingsData>().Base<eng::DataAsset>();
     registry.Type<GameStateModel>();
     registry.Type<StartSignal>();
+    registry.Type<RequestShowAchievementsSignal>();
     registry.Type<StartSceneSignal>();
     registry.Type<FirstSceneLoadedSignal>();
     registry.Type<GamePausedSignal>();

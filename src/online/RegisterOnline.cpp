@@ -119,10 +119,9 @@ void RegisterOnline(meta::Registry& registry) {
     registry.Type<LeaderboardConfigData>().Implements<data::IConfigData>();
     registry.Type<LeaderboardConfigModel>();
     registry.Type<RequestShowLeaderboardSignal>();
-    registry.Type<RequestShowAchievementsSignal>();
     registry.Type<ShowLeaderboardButtonCommand>();
     registry.Type<ShowAchievementsCommand>();
-    registry.Type<LeaderboardButtonView>().Base<presentation::MainView>().Method(
+    registry.Type<LeaderboardButtonView>().Base<presentation::GamesServiceButtonView>().Method(
         "OnClick", &LeaderboardButtonView::OnClick);
     registry.Type<QuibGcGpgsService>().Base<presentation::GameView>();
     registry.Type<RequestMultiplayerMatchSignal>();

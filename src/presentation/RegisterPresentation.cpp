@@ -33,6 +33,7 @@
 #include "presentation/sound/VibrationToggleButtonView.h"
 #include "presentation/sound/ViewToggle.h"
 #include "presentation/views/GameModalView.h"
+#include "presentation/views/GamesServiceButtonView.h"
 #include "presentation/views/MainView.h"
 #include "presentation/widgets/GameUIAlertViewContentAdjuster.h"
 #include "presentation/widgets/GestureController.h"
@@ -113,6 +114,7 @@ void RegisterPresentation(meta::Registry& registry) {
         .Implements<kernel::IBackButtonService, kernel::IService>();
     registry.Type<SceneCamera>().Base<GameView>();
     registry.Type<SceneManagerEvents>();
+    registry.Type<GamesServiceButtonView>().Base<MainView>();
     registry.Type<GameModalView>()
         .Base<MainView>()
         .Method("Close", &GameModalView::Close)

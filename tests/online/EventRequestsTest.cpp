@@ -24,6 +24,8 @@ using namespace std::chrono_literals;
 
 struct UpNetwork : kernel::INetworkStatus {
     bool HasInternetConnection() override { return true; }
+    void ShowNoConnectionPopup() override {}
+    void ShowNoSocialServicePopup() override {}
 };
 
 class EventsEndToEnd : public SyncFixture {

@@ -29,5 +29,7 @@ class OnApplicationPauseSignal : public ioc::Signal<bool> {};
 class PauseGameMusicSignal : public ioc::Signal<bool> {};
 // A ticker timer's id, each time it reaches zero.
 class TimerLoopCompleteSignal : public ioc::Signal<std::string> {};
+// Asks for the platform games service's achievements screen (the online layer opens it).
+class RequestShowAchievementsSignal : public ioc::Signal<> {};
 
 }  // namespace kernel

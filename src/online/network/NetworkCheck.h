@@ -46,9 +46,9 @@ public:
     bool HasInternetConnection() override;
     // One fresh check of the plain ping address; true when it reports no transport error.
     void CheckInternetConnectionAsync(std::function<void(bool)> callback);
-    void ShowNoConnectionPopup();
+    void ShowNoConnectionPopup() override;
     void ShowNoConnectionPopup(const std::string& title, const std::string& message);
-    void ShowNoSocialServicePopup();
+    void ShowNoSocialServicePopup() override;
     // Development builds only; elsewhere logged as an error and ignored.
     void SetFakeNoConnection(bool flag);
     bool IsFakingNoConnection() const { return _fakeNoNetworkConnection; }

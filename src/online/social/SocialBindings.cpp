@@ -72,11 +72,11 @@ void BindTeams(ioc::InjectionBinder& binder) {
 }
 
 void BindGamesService(ioc::Context& context) {
-    Shared<LeaderboardConfigModel, RequestShowLeaderboardSignal, RequestShowAchievementsSignal>(
-        context.Injection());
+    Shared<LeaderboardConfigModel, RequestShowLeaderboardSignal,
+           kernel::RequestShowAchievementsSignal>(context.Injection());
     auto& commands = context.Commands();
     commands.Bind<RequestShowLeaderboardSignal>().To<ShowLeaderboardButtonCommand>();
-    commands.Bind<RequestShowAchievementsSignal>().To<ShowAchievementsCommand>();
+    commands.Bind<kernel::RequestShowAchievementsSignal>().To<ShowAchievementsCommand>();
 }
 
 void BindSocialSync(ioc::InjectionBinder& binder) {

@@ -65,6 +65,8 @@ struct FakePlayer : kernel::IPlayerIdSource,
                     kernel::IFriendRequests {
     std::string PlayerId() const override { return "7"; }
     bool HasInternetConnection() override { return online; }
+    void ShowNoConnectionPopup() override {}
+    void ShowNoSocialServicePopup() override {}
     bool SetPlayerName(const std::string& name) override {
         names.push_back(name);
         return true;

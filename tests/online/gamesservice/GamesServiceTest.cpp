@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "economy/models/AchievementsButtonView.h"
 #include "engine/App.h"
 #include "kernel/tasks/RoutineFactory.h"
 #include "online/gamesservice/LeaderboardButtonView.h"
@@ -233,42 +234,59 @@ TEST_F(GamesServiceTest, TheFirstRowOfTheRunningStoreOrAllGivesTheLeaderboardId)
     }
 }
 
-TEST_F(GamesServiceTest, TheLeaderboardButtonOpensSignsInOrSaysThereIsNoConnection) {
+TEST_F(GamesServiceTest, TheScreenButtonsOpenSignInOrSayThereIsNoConnection) {
     auto network = std::make_shared<online::NetworkCheck>();
     network->Init(kernel::RoutineFactory::Instance());
     ASSERT_TRUE(RunUntil([&] { return network->HasInternetConnection(); }));
-    online::LeaderboardButtonView button;
-    button.socialService = platform;
-    button.networkCheck = network;
-    button.gamesService = service;
-    button.requestShowLeaderboardSignal = std::make_shared<online::RequestShowLeaderboardSignal>();
     int opened = 0;
-    button.requestShowLeaderboardSignal->AddListener([&] { ++opened; });
+    online::LeaderboardButtonView leaderboard;
+    leaderboard.requestShowLeaderboardSignal =
+        std::make_shared<online::RequestShowLeaderboardSignal>();
+    leaderboard.requestShowLeaderboardSignal->AddListener([&] { ++opened; });
+    economy::AchievementsButtonView achievements;
+    achievements.requestShowAchievementsSignal =
+        std::make_shared<kernel::RequestShowAchievementsSignal>();
+    achievements.requestShowAchievementsSignal->AddListener([&] { ++opened; });
 
-    struct Case {
-        const char* what;
-        bool signedIn;
-        int32_t age;
-        int opened;
-        std::vector<std::string> calls;
+    struct Button {
+        const char* name;
+        presentation::GamesServiceButtonView& view;
+        std::function<void()> click;
     };
-    for (const Case& c :
-         {Case{"signed in", true, 13, 1, {}}, Case{"signed out", false, 13, 0, {"Authenticate"}},
-          Case{"a child", false, 8, 0, {}}}) {
-        opened = 0;
-        platform->calls.clear();
-        platform->signedIn = c.signedIn;
-        record->values[online::QuibGcGpgsService::ageGateAgeKey] = c.age;
-        button.OnClick();
-        EXPECT_EQ(opened, c.opened) << c.what;
-        EXPECT_EQ(platform->calls, c.calls) << c.what;
+    for (const Button& b :
+         {Button{"leaderboard", leaderboard, [&] { leaderboard.OnClick(); }},
+          Button{"achievements", achievements, [&] { achievements.OnClick(); }}}) {
+        b.view.socialService = platform;
+        b.view.networkCheck = network;
+        b.view.gamesService = service;
+        struct Case {
+            const char* what;
+            bool signedIn;
+            int32_t age;
+            int opened;
+            std::vector<std::string> calls;
+        };
+        for (const Case& c : {Case{"signed in", true, 13, 1, {}},
+                              Case{"signed out", false, 13, 0, {"Authenticate"}},
+                              Case{"a child", false, 8, 0, {}}}) {
+            opened = 0;
+            platform->calls.clear();
+            platform->signedIn = c.signedIn;
+            record->values[online::QuibGcGpgsService::ageGateAgeKey] = c.age;
+            b.click();
+            EXPECT_EQ(opened, c.opened) << b.name << ", " << c.what;
+            EXPECT_EQ(platform->calls, c.calls) << b.name << ", " << c.what;
+        }
     }
+    EXPECT_TRUE(console.Contains("AchievementsButton.OnClick"));
 
     PingDown();
     ASSERT_TRUE(RunUntil([&] { return !network->HasInternetConnection(); }));
     platform->calls.clear();
     platform->signedIn = true;
-    button.OnClick();
+    opened = 0;
+    leaderboard.OnClick();
+    achievements.OnClick();
     EXPECT_EQ(opened, 0) << "offline: nothing opens";
     EXPECT_TRUE(platform->calls.empty());
 }

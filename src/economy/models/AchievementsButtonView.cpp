@@ -1,0 +1,9 @@
+#include "economy/models/AchievementsButtonView.h"
+
+namespace economy {
+
+void AchievementsButtonView::OnClick() {
+    Click("AchievementsButton", [this] { requestShowAchievementsSignal->Dispatch(); });
+}
+
+}  // namespace economy
