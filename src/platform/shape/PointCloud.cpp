@@ -54,7 +54,8 @@ using Bits4 = std::int32_t __attribute__((vector_size(16)));
 constexpr int kQuads = kN / 4;
 static_assert(kN % 4 == 0 && kQuads % 2 == 0);
 
-// Becomes minps; a not-a-number in `b` is never taken.
+// Becomes minps. Not symmetric: a not-a-number in `b` is never taken, one in `a` is kept, so the
+// running minimum goes in `a`.
 Floats4 Min(Floats4 a, Floats4 b) { return b < a ? b : a; }
 
 // A cloud as rows of coordinates.
