@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <utility>
 
 #include "engine/ContentFileContext.h"
 #include "engine/EngineJson.h"
@@ -46,12 +47,16 @@ PointCloud::Points Resample(std::span<const eng::Vector2> drawn, float length) {
 constexpr int kN = PointCloud::kPointCount;
 using Row = std::array<float, kN>;
 
-// Four lanes at a time (the compiler's portable vector types), which the inner loop of the match
-// runs on.
+// Four lanes at a time (the compiler's portable vector types), which the inner loops of the match
+// run on.
 using Floats4 = float __attribute__((vector_size(16)));
 using Bits4 = std::int32_t __attribute__((vector_size(16)));
 constexpr int kQuads = kN / 4;
-static_assert(kN % 4 == 0);
+static_assert(kN % 4 == 0 && kQuads % 2 == 0);
+
+// Becomes minps. Not symmetric: a not-a-number in `b` is never taken, one in `a` is kept, so the
+// running minimum goes in `a`.
+Floats4 Min(Floats4 a, Floats4 b) { return b < a ? b : a; }
 
 // A cloud as rows of coordinates.
 struct Rows {
@@ -65,71 +70,97 @@ struct Rows {
     }
 };
 
-float Weight(int k) { return 1 - static_cast<float>(k) / kN; }
+// Row i: the squared distances from point i of one cloud to every point of the other, each with
+// the other point's index in its lowest 5 bits, so that one minimum gives both the nearest
+// distance and its point. This moves distances by at most 31 units in the last place; the
+// distance summed is computed again exactly.
+using Keys = std::array<std::array<Bits4, kQuads>, kN>;
+static_assert(kN <= 32);
 
-// For each point of `from`, the distance to the nearest point of `to`, taken or not: no match can
-// pair it closer, so these bound the match from below.
-Row Nearest(const Rows& from, const Rows& to) {
-    Row nearest;
+// The squared distances from every point of `from` to `to`, quad by quad, handed to `use(i, q, d)`.
+template <class Use>
+void ForEachDistance(const Rows& from, const Rows& to, Use use) {
     for (int i = 0; i < kN; ++i) {
-        float best = std::numeric_limits<float>::infinity();
-        for (int j = 0; j < kN; ++j) {
-            const float dx = from.x[i] - to.x[j], dy = from.y[i] - to.y[j];
-            best = std::min(best, dx * dx + dy * dy);
+        for (int q = 0; q < kQuads; ++q) {
+            const Floats4 dx = to.x4[q] - from.x[i], dy = to.y4[q] - from.y[i];
+            use(i, q, dx * dx + dy * dy);
         }
-        nearest[i] = std::sqrt(best);
     }
-    return nearest;
 }
 
+Bits4 QuadIndex(int q) { return Bits4{4 * q, 4 * q + 1, 4 * q + 2, 4 * q + 3}; }
+
+void MakeKeys(const Rows& from, const Rows& to, Keys& keys) {
+    ForEachDistance(from, to, [&](int i, int q, Floats4 d) {
+        keys[i][q] = (std::bit_cast<Bits4>(d) & ~31) | QuadIndex(q);
+    });
+}
+
+// For each point of one cloud, the distance to the nearest point of the other, taken or not: no
+// match can pair it closer, so these bound the match from below. One pass gives both directions.
+void Nearest(const Rows& a, const Rows& b, Row& nearestAB, Row& nearestBA) {
+    constexpr float kFar = std::numeric_limits<float>::infinity();
+    std::array<Floats4, kQuads> column;
+    column.fill(Floats4{kFar, kFar, kFar, kFar});
+    Floats4 row = column[0];
+    ForEachDistance(a, b, [&](int i, int q, Floats4 d) {
+        column[q] = Min(column[q], d);
+        row = q == 0 ? d : Min(row, d);
+        if (q == kQuads - 1)
+            nearestAB[i] = std::sqrt(std::min(std::min(row[0], row[1]), std::min(row[2], row[3])));
+    });
+    for (int j = 0; j < kN; ++j) nearestBA[j] = std::sqrt(column[j / 4][j % 4]);
+}
+
+float Weight(int k) { return 1 - static_cast<float>(k) / kN; }
+
 // The lower bounds of one start: rest[k] bounds what steps k .. n - 1 can add.
-std::array<float, kN + 1> RestBounds(const Row& nearest, int start) {
-    std::array<float, kN + 1> rest{};
+using RestBounds = std::array<float, kN + 1>;
+RestBounds MakeRestBounds(const Row& nearest, int start) {
+    RestBounds rest{};
     for (int k = kN - 1; k >= 0; --k) rest[k] = rest[k + 1] + Weight(k) * nearest[(start + k) % kN];
     return rest;
 }
 
 // One direction from one start: each point of `from` in turn takes the nearest free point of
 // `to` (among equal distances the first). Gives `bound` as soon as the sum so far plus what the
-// rest must add reaches it.
-//
-// The nearest point is found without branches: a squared distance carries the point's index in
-// its lowest 5 bits, so that one minimum gives both; this moves distances by at most 31 units in
-// the last place, and the distance summed is computed again exactly.
-float CloudDistance(const Rows& from, const Rows& to, int start,
-                    const std::array<float, kN + 1>& rest, float bound) {
-    static_assert(kN <= 32);
+// rest must add reaches it. Branch-free over the quads: a taken point's key becomes
+// not-a-number, which is never the minimum.
+float CloudDistance(const Rows& from, const Rows& to, const Keys& keys, int start,
+                    const RestBounds& rest, float bound) {
     constexpr std::int32_t kNotANumber = 0x7f800000;  // with the index bits set
-    constexpr float kTaken = std::numeric_limits<float>::infinity();
+    constexpr float kFar = std::numeric_limits<float>::infinity();
     std::uint32_t taken = 0;  // a bit per point of `to`
-    std::array<Bits4, kQuads> index;
-    for (int q = 0; q < kQuads; ++q) index[q] = Bits4{4 * q, 4 * q + 1, 4 * q + 2, 4 * q + 3};
     float sum = 0;
     for (int k = 0; k < kN; ++k) {
         const int i = (start + k) % kN;
-        const float px = from.x[i], py = from.y[i];
-        Floats4 lowest = {kTaken, kTaken, kTaken, kTaken};
+        const Bits4 takenBits = Bits4{} + static_cast<std::int32_t>(taken);
+        // Two running minima, so that the second does not wait for the first.
+        Floats4 lowest[2] = {{kFar, kFar, kFar, kFar}, {kFar, kFar, kFar, kFar}};
         for (int q = 0; q < kQuads; ++q) {
-            const Floats4 dx = to.x4[q] - px, dy = to.y4[q] - py;
-            // A taken point's key becomes not-a-number, which is never less.
-            const Bits4 lanesTaken =
-                ((Bits4{} + static_cast<std::int32_t>(taken >> (4 * q))) & Bits4{1, 2, 4, 8}) != 0;
-            const Bits4 bits = (std::bit_cast<Bits4>(dx * dx + dy * dy) & ~31) | index[q] |
-                               (lanesTaken & kNotANumber);
-            const Floats4 key = std::bit_cast<Floats4>(bits);
-            const Bits4 less = key < lowest;
-            lowest = std::bit_cast<Floats4>((std::bit_cast<Bits4>(key) & less) |
-                                            (std::bit_cast<Bits4>(lowest) & ~less));
+            const Bits4 lane = Bits4{1, 2, 4, 8} << (4 * q);
+            const Bits4 lanesTaken = (takenBits & lane) == lane;
+            const Floats4 key = std::bit_cast<Floats4>(keys[i][q] | (lanesTaken & kNotANumber));
+            lowest[q % 2] = Min(lowest[q % 2], key);
         }
-        const float key = std::min(std::min(lowest[0], lowest[1]), std::min(lowest[2], lowest[3]));
+        const Floats4 low = Min(lowest[0], lowest[1]);
+        const float key = std::min(std::min(low[0], low[1]), std::min(low[2], low[3]));
         const int j = std::bit_cast<std::int32_t>(key) & 31;
         taken |= 1u << j;
-        const float dx = px - to.x[j], dy = py - to.y[j];
+        const float dx = from.x[i] - to.x[j], dy = from.y[i] - to.y[j];
         sum += Weight(k) * std::sqrt(dx * dx + dy * dy);
         if (sum + rest[k + 1] >= bound) return bound;
     }
     return sum;
 }
+
+// ⌊√n⌋, the spacing of the starts.
+constexpr int kStartStep = [] {
+    int s = 1;
+    while ((s + 1) * (s + 1) <= kN) ++s;
+    return s;
+}();
+constexpr int kStarts = (kN + kStartStep - 1) / kStartStep;
 
 struct CloudFile {
     std::vector<eng::Vector2> points;
@@ -208,31 +239,39 @@ std::shared_ptr<eng::Asset> PointCloud::Load(const eng::AssetSource& source) {
 
 float PointCloud::MatchDistance(const Points& a, const Points& b, float bound) {
     const Rows rowsA(a), rowsB(b);
-    const Row nearestAB = Nearest(rowsA, rowsB), nearestBA = Nearest(rowsB, rowsA);
+    Row nearestAB, nearestBA;
+    Nearest(rowsA, rowsB, nearestAB, nearestBA);
     // Every start in both directions, the most promising first, so that the others can stop
     // early or be skipped; skipping only what cannot win leaves the distance unchanged.
     struct Start {
         float lowest;
         bool fromA;
         int start;
-        std::array<float, kN + 1> rest;
+        RestBounds rest;
     };
-    std::vector<Start> starts;
-    starts.reserve(2 * kN);
-    const int step = static_cast<int>(std::floor(std::sqrt(static_cast<float>(kN))));
-    for (int start = 0; start < kN; start += step) {
+    std::array<Start, 2 * kStarts> starts;
+    int count = 0;
+    for (int start = 0; start < kN; start += kStartStep) {
         for (bool fromA : {true, false}) {
-            auto rest = RestBounds(fromA ? nearestAB : nearestBA, start);
-            starts.push_back({rest[0], fromA, start, rest});
+            const RestBounds rest = MakeRestBounds(fromA ? nearestAB : nearestBA, start);
+            starts[count++] = {rest[0], fromA, start, rest};
         }
     }
-    std::sort(starts.begin(), starts.end(),
-              [](const Start& l, const Start& r) { return l.lowest < r.lowest; });
+    std::array<const Start*, 2 * kStarts> order;
+    for (int s = 0; s < count; ++s) order[s] = &starts[s];
+    std::sort(order.begin(), order.begin() + count,
+              [](const Start* l, const Start* r) { return l->lowest < r->lowest; });
+    // The keys of a direction are made only once a start in it runs.
+    Keys keysAB, keysBA;
+    bool madeAB = false, madeBA = false;
     float best = bound;
-    for (const Start& s : starts) {
-        if (s.lowest >= best) break;
-        const float d = s.fromA ? CloudDistance(rowsA, rowsB, s.start, s.rest, best)
-                                : CloudDistance(rowsB, rowsA, s.start, s.rest, best);
+    for (int s = 0; s < count && order[s]->lowest < best; ++s) {
+        const Start& next = *order[s];
+        if (next.fromA && !std::exchange(madeAB, true)) MakeKeys(rowsA, rowsB, keysAB);
+        if (!next.fromA && !std::exchange(madeBA, true)) MakeKeys(rowsB, rowsA, keysBA);
+        const float d = next.fromA
+                            ? CloudDistance(rowsA, rowsB, keysAB, next.start, next.rest, best)
+                            : CloudDistance(rowsB, rowsA, keysBA, next.start, next.rest, best);
         best = std::min(best, d);
     }
     return best;
