@@ -60,7 +60,10 @@ void QuibTweenShowOrHide::ShowOrHide(bool show, EndAction endAction) {
         if (!member || !member->Enabled()) continue;
         const uint32_t bit = 1u << i;
         running_ |= bit;
-        member->TweenOnce(!show, false, [this, bit, run] { MemberDone(bit, run); });
+        // The group may go before its members' tweens end.
+        member->TweenOnce(!show, false, [self = eng::Ref<QuibTweenShowOrHide>(this), bit, run] {
+            if (QuibTweenShowOrHide* group = self.Get()) group->MemberDone(bit, run);
+        });
     }
     starting_ = false;
     MemberDone(0, run);

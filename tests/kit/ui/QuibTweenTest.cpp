@@ -206,6 +206,17 @@ TEST_F(QuibTweenShowOrHideTest, HideDuringAppearTurnsBackFromTheCurrentValues) {
     EXPECT_EQ(ScaleX(), 0);
 }
 
+TEST_F(QuibTweenShowOrHideTest, AGroupRemovedDuringAShowLeavesItsMembersRunning) {
+    QuibTweenShowOrHide* group = Panel(false);
+    int shows = 0;
+    group->Show([&] { ++shows; });
+    engine_.RunFrames(2);
+    eng::SceneObject::Destroy(group);
+    engine_.RunFrames(20);
+    EXPECT_EQ(shows, 0);
+    EXPECT_EQ(ScaleX(), 1) << "the members finish by themselves";
+}
+
 TEST_F(QuibTweenShowOrHideTest, OnlyThirtyTwoMembersTakePart) {
     auto* object = Inactive("Crowd");
     for (int i = 0; i < 32; ++i) {
