@@ -117,6 +117,17 @@ TEST_F(QuibTweenTest, OnceAndLoopRunsEndOnce) {
     }
 }
 
+TEST_F(QuibTweenTest, AnUnknownWrapCodeStaysAtTheEnd) {
+    auto* object = Inactive("Slide");
+    auto* move = Member<QuibTweenPosition>(object, true);
+    move->positionRange = QuibVector3Range({0, 0, 0}, {1, 0, 0});
+    move->tweenWrapMode = static_cast<QuibTweenBase::WrapMode>(3);
+    object->SetActive(true);
+    engine_.RunFrames(30);
+    EXPECT_EQ(object->GetTransform().LocalPosition().x, 1);
+    EXPECT_EQ(tween::Tweener::Current().RunningCount(), 0u);
+}
+
 TEST_F(QuibTweenTest, AMemberWithoutItsTargetEndsAtOnce) {
     auto* object = Inactive("Bare");
     auto* alpha = Member<QuibTweenAlpha>(object);
