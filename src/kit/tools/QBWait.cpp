@@ -7,10 +7,6 @@ namespace kit {
 QBWait::QBWait(float seconds)
     : until_(static_cast<double>(eng::Time::RealTimeSinceStartup()) + seconds) {}
 
-bool QBWait::KeepWaiting() const {
-    return static_cast<double>(eng::Time::RealTimeSinceStartup()) < until_;
-}
-
 QBWait::operator eng::Routine() const { return Wait(until_); }
 
 eng::Routine QBWait::Wait(double until) {

@@ -11,9 +11,9 @@ class QBWait {
 public:
     explicit QBWait(float seconds);
 
-    [[nodiscard]] bool KeepWaiting() const;
-    // The wait as a nested routine, tested once a frame.
-    operator eng::Routine() const;  // NOLINT(google-explicit-constructor): yielded directly
+    // The wait as a nested routine, tested once a frame; implicit, so that a routine can yield
+    // the wait itself.
+    operator eng::Routine() const;
 
 private:
     static eng::Routine Wait(double until);
