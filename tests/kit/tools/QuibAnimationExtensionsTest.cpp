@@ -2,10 +2,14 @@
 
 #include <memory>
 
+#include "engine/Resources.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
 #include "engine/anim/AnimClip.h"
+#include "engine/anim/Animator.h"
 #include "engine/anim/ClipPlayer.h"
+#include "engine/anim/RuntimeController.h"
+#include "engine/test/TestContent.h"
 #include "engine/test/TestEngine.h"
 #include "kit/tools/QuibAnimationExtensions.h"
 #include "kit/tools/QuibTransformExtensions.h"
@@ -72,6 +76,23 @@ TEST_F(QuibAnimationExtensionsTest, SamplePosesOnceAndStopsTheState) {
     QuibAnimationExtensions::AddClips(*copy, *anim_, {"flip", "missing"});
     EXPECT_EQ(copy->ClipCount(), 1);
     EXPECT_NE(copy->State("flip"), nullptr);
+}
+
+TEST(QuibAnimatorSampleTest, TheStateIsPosedAtOnce) {
+    eng::test::TestContent content;
+    content.Write("Resources/Anim/idle.clip.json", R"({"length": 1, "loop": true})");
+    content.Write("Resources/Anim/vault.clip.json", R"({"length": 2})");
+    content.Write("Resources/Anim/Gymnast.ctrl.json", R"({"defaultState": "idle", "states": [
+        {"name": "idle", "clip": {"asset": "Anim/idle"}},
+        {"name": "vault", "clip": {"asset": "Anim/vault"}}]})");
+    eng::test::TestEngine engine(content.Path());
+    auto* animator = eng::SceneObject::Create("Gymnast")->AddComponent<eng::Animator>();
+    animator->SetController(eng::Resources::Load<eng::RuntimeController>("Anim/Gymnast"));
+    QuibAnimationExtensions::Sample(*animator, 0.25f, "vault", true);
+    EXPECT_TRUE(animator->CurrentState().IsName("vault"));
+    EXPECT_FLOAT_EQ(animator->CurrentState().normalizedTime, 0.25f);
+    QuibAnimationExtensions::Sample(*animator, 1.5f, "vault", false);
+    EXPECT_FLOAT_EQ(animator->CurrentState().normalizedTime, 0.75f) << "seconds on a 2 s clip";
 }
 
 TEST(QuibTransformExtensionsTest, LayersOfChildrenAndSelf) {
