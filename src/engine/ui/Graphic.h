@@ -34,12 +34,15 @@ public:
 class Image : public Graphic {
 public:
     std::shared_ptr<Sprite> sprite;
+    // The direction a radial fill grows in.
+    bool fillClockwise = true;
 
     template <class V>
     void Fields(V& v) {
         Graphic::Fields(v);
         v("sprite", sprite);
         v("fillAmount", fillAmount_);
+        v("fillClockwise", fillClockwise);
         SetFillAmount(fillAmount_);
     }
 

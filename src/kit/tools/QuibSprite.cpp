@@ -20,15 +20,19 @@ void Apply(eng::Image& image, std::string_view path, bool nativeSize) {
         return;
     }
     image.sprite = sprite;
-    if (!nativeSize) return;
-    // The sprite's pixel size, one pixel a UI unit.
-    if (eng::UiRect* rect = image.Owner()->GetComponent<eng::UiRect>()) {
-        const eng::Rect pixels = sprite->GetRect();
-        rect->SetSizeDelta({pixels.width, pixels.height});
-    }
+    if (nativeSize) QuibSprite::SetNativeSize(image);
 }
 
 }  // namespace
+
+void QuibSprite::SetNativeSize(eng::Image& image) {
+    if (!image.sprite) return;
+    // The sprite's pixel size, one pixel a UI unit.
+    if (eng::UiRect* rect = image.Owner()->GetComponent<eng::UiRect>()) {
+        const eng::Rect pixels = image.sprite->GetRect();
+        rect->SetSizeDelta({pixels.width, pixels.height});
+    }
+}
 
 void QuibSprite::SetSprite(eng::Image& image, std::string_view name, bool pNativeSize) {
     Apply(image, name, pNativeSize);

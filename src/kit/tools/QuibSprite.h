@@ -14,6 +14,8 @@ public:
     // it was; otherwise sets it, and with pNativeSize sizes the image to the sprite.
     static void SetSprite(eng::Image& image, std::string_view name, bool pNativeSize);
     static void SetSpriteWithRealPath(eng::Image& image, std::string_view path, bool pNativeSize);
+    // Sizes the image's rectangle to its sprite's pixels; nothing without a sprite.
+    static void SetNativeSize(eng::Image& image);
 };
 
 }  // namespace kit
