@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ShippedShapes.h"
 #include "engine/Resources.h"
 #include "engine/test/ConsoleCapture.h"
 #include "engine/test/TestContent.h"
@@ -17,20 +18,9 @@ namespace shape {
 
 namespace {
 
-const char* const kShapes[] = {"v", "o", "one", "l", "slash", "c", "z", "fish", "m", "w"};
-
-std::string TemplateName(const std::string& shape) { return "gestures_" + shape; }
-
-// The points of a shipped template as drawn, read from its file.
-std::vector<eng::Vector2> DrawnPoints(const std::string& shape) {
-    std::ifstream in(std::string(GLIMMER_CONTENT_DIR) + "/Resources/FingerCloud/" +
-                     TemplateName(shape) + ".cloud.json");
-    const auto json = nlohmann::json::parse(in);
-    std::vector<eng::Vector2> points;
-    for (const auto& p : json.at("points"))
-        points.push_back({p[0].get<float>(), p[1].get<float>()});
-    return points;
-}
+using test::DrawnPoints;
+using test::kShapes;
+using test::TemplateName;
 
 // The recogniser's target in the stroke input: takes the result by name.
 class StrokeCatcher : public eng::Behaviour {

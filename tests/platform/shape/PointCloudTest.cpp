@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ShippedShapes.h"
 #include "platform/shape/PointCloud.h"
 
 namespace shape {
@@ -50,16 +51,6 @@ float PlainMatch(const Points& a, const Points& b) {
     return best;
 }
 
-std::vector<eng::Vector2> Shipped(const std::string& shape) {
-    std::ifstream in(std::string(GLIMMER_CONTENT_DIR) + "/Resources/FingerCloud/gestures_" + shape +
-                     ".cloud.json");
-    const auto json = nlohmann::json::parse(in);
-    std::vector<eng::Vector2> points;
-    for (const auto& p : json.at("points"))
-        points.push_back({p[0].get<float>(), p[1].get<float>()});
-    return points;
-}
-
 std::vector<eng::Vector2> Lissajous(float a, float b, int count, float shake) {
     std::vector<eng::Vector2> points;
     for (int i = 0; i < count; ++i) {
@@ -78,8 +69,8 @@ struct Stroke {
 std::vector<Stroke> Strokes() {
     std::vector<Stroke> strokes;
     for (const char* shape : {"v", "o", "z", "fish", "m", "w"})
-        strokes.push_back({shape, Shipped(shape)});
-    auto shaky = Shipped("z");
+        strokes.push_back({shape, test::DrawnPoints(shape)});
+    auto shaky = test::DrawnPoints("z");
     for (size_t i = 0; i < shaky.size(); ++i)
         shaky[i] = shaky[i] * 3 + eng::Vector2{5 * std::sin(static_cast<float>(i)), 40};
     strokes.push_back({"z shaky", shaky});
