@@ -30,6 +30,12 @@ template <class... T>
 void Shared(ioc::InjectionBinder& binder) {
     (binder.Bind<T>().ToSingleton().CrossContext(), ...);
 }
+
+// The null form of I, unless a layer above bound I already.
+template <class I, class Null>
+void Fallback(ioc::InjectionBinder& binder) {
+    if (!binder.GetBinding<I>()) binder.Bind<I>().ToValue(std::make_shared<Null>()).CrossContext();
+}
 }  // namespace
 
 void BindEconomyModelEvents(ioc::InjectionBinder& binder) {
@@ -78,18 +84,10 @@ void BindMatchModels(ioc::InjectionBinder& binder) {
 }
 
 void BindEconomyFallbacks(ioc::InjectionBinder& binder) {
-    binder.Bind<kernel::IZarnAnalyticsProvider>()
-        .ToValue(std::make_shared<kernel::NullZarnAnalyticsProvider>())
-        .CrossContext();
-    binder.Bind<kernel::IPlayerProfileSource>()
-        .ToValue(std::make_shared<kernel::NullPlayerProfileSource>())
-        .CrossContext();
-    binder.Bind<kernel::IRemoteImages>()
-        .ToValue(std::make_shared<kernel::NullRemoteImages>())
-        .CrossContext();
-    binder.Bind<kernel::IFriendRequests>()
-        .ToValue(std::make_shared<kernel::NullFriendRequests>())
-        .CrossContext();
+    Fallback<kernel::IZarnAnalyticsProvider, kernel::NullZarnAnalyticsProvider>(binder);
+    Fallback<kernel::IPlayerProfileSource, kernel::NullPlayerProfileSource>(binder);
+    Fallback<kernel::IRemoteImages, kernel::NullRemoteImages>(binder);
+    Fallback<kernel::IFriendRequests, kernel::NullFriendRequests>(binder);
 }
 
 void BindEnergySystem(ioc::InjectionBinder& binder) {
@@ -98,7 +96,7 @@ void BindEnergySystem(ioc::InjectionBinder& binder) {
 }
 
 void BindEventSystem(ioc::InjectionBinder& binder) {
-    Shared<EventEndedSignal, EventConcludedSignal, kernel::RequestReceivedSignal>(binder);
+    Shared<EventEndedSignal, EventConcludedSignal>(binder);
     binder.Bind<EventConfigModel, kernel::IEventSchedules>()
         .To<EventConfigModel>()
         .ToSingleton()

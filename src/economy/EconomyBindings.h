@@ -49,7 +49,7 @@ void BindRewards(ioc::InjectionBinder& binder);
 // EnergyConsumedCompleteSignal, EnergyStateModel, EnergySystemService. The game clock
 // (kernel::IGameClock) and the general parameters must be bound.
 void BindEnergySystem(ioc::InjectionBinder& binder);
-// Live events: EventEndedSignal, EventConcludedSignal, RequestReceivedSignal; EventConfigModel
+// Live events: EventEndedSignal, EventConcludedSignal; EventConfigModel
 // (also as kernel::IEventSchedules, for the ticker); EventStateModel (also as
 // kernel::IEventStandings, for the event requests); EventSystemService. The clock, the routine
 // factory and the online services' kernel::IEventRequests, IServerErrorHandler, IPlayerIdSource

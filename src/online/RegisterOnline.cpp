@@ -23,7 +23,6 @@
 #include "online/network/NetworkCheck.h"
 #include "online/network/TickerClock.h"
 #include "online/requests/OnRequestReceivedCommand.h"
-#include "online/requests/RequestReceivedSignal.h"
 #include "online/requests/RequestStateModel.h"
 #include "online/requests/RequestViews.h"
 #include "online/requests/RequestsManager.h"
@@ -109,12 +108,11 @@ void RegisterOnline(meta::Registry& registry) {
     registry.Type<SocialConnectData>();
     registry.Type<NewSocialPlayerData>();
     RegisterSocial(registry);
-    registry.Type<RemoteImageService>();
+    registry.Type<RemoteImageService>().Implements<kernel::IRemoteImages>();
     registry.Type<HandleRelationshipsUpdateCommand>();
     registry.Type<RequestStateData>().Implements<data::ISharedData>();
-    registry.Type<RequestStateModel>();
+    registry.Type<RequestStateModel>().Implements<kernel::IFriendRequests>();
     registry.Type<RequestsManager>();
-    registry.Type<RequestReceivedSignal>();
     registry.Type<OnRequestReceivedCommand>();
     registry.Type<LeaderboardConfigData>().Implements<data::IConfigData>();
     registry.Type<LeaderboardConfigModel>();

@@ -21,9 +21,13 @@
 #include "foundation/log/CoreLogger.h"
 #include "foundation/test/LogCapture.h"
 #include "kernel/interfaces/IEventRequests.h"
+#include "kernel/interfaces/IFriendRequests.h"
 #include "kernel/interfaces/IGameClock.h"
+#include "kernel/interfaces/IRemoteImages.h"
 #include "kernel/ticker/TickerService.h"
+#include "online/images/RemoteImageService.h"
 #include "online/network/NetworkCheck.h"
+#include "online/requests/RequestStateModel.h"
 #include "online/social/SocialServiceEvents.h"
 #include "online/social/SocialStateModel.h"
 #include "online/social/SocialSync.h"
@@ -205,6 +209,17 @@ TEST_F(MainContextWiring, EnergyAndLiveEventsAreOneInstanceAndTheTickerReadsEven
     const float left = ticker->EventTimerCooldown("spring_cup");
     EXPECT_GT(left, 2 * 3600 - 5);
     EXPECT_LE(left, 2 * 3600);
+}
+
+TEST_F(MainContextWiring, TheLiveEventsReachTheOnlinePicturesAndRequests) {
+    game.Boot();
+    EXPECT_EQ(BootedGame::Game().GetInstance<kernel::IRemoteImages>(),
+              static_cast<kernel::IRemoteImages*>(
+                  BootedGame::Main().GetInstance<online::RemoteImageService>()));
+    EXPECT_EQ(BootedGame::Game().GetInstance<kernel::IFriendRequests>(),
+              static_cast<kernel::IFriendRequests*>(
+                  BootedGame::Main().GetInstance<online::RequestStateModel>()));
+    EXPECT_NE(BootedGame::Game().GetInstance<kernel::RequestReceivedSignal>(), nullptr);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "economy/EconomyBindings.h"
 #include "economy/RegisterEconomy.h"
 #include "economy/events/EventSystemService.h"
+#include "kernel/interfaces/IFriendRequests.h"
 #include "kernel/interfaces/IRemoteImages.h"
 #include "kernel/tasks/RoutineFactory.h"
 #include "meta/TypeBuilder.h"
@@ -64,6 +65,7 @@ protected:
             .CrossContext();
         in.Bind<kernel::IEventRequests>().To<online::EventRequests>().ToSingleton().CrossContext();
         economy::BindEventSystem(in);
+        in.Bind<kernel::RequestReceivedSignal>().ToSingleton().CrossContext();
     }
     ~EventsEndToEnd() override { context.reset(); }
 

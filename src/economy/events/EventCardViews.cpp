@@ -6,9 +6,9 @@ namespace economy {
 
 eng::Routine ShowRemoteImage(std::shared_ptr<const kernel::RemoteImageRequest> request,
                              eng::Ref<eng::Image> image) {
-    while (request && !request->done) co_yield eng::NextFrame{};
-    if (!request || !request->texture || !image) co_return;
-    const auto& texture = request->texture;
+    while (request && !request->Finished()) co_yield eng::NextFrame{};
+    const auto texture = request ? request->Picture() : nullptr;
+    if (!texture || !image) co_return;
     image->sprite = eng::Sprite::Create(texture,
                                         eng::Rect{0, 0, static_cast<float>(texture->Width()),
                                                   static_cast<float>(texture->Height())},
@@ -33,8 +33,8 @@ void EventAvailableView::OnStarted() {
         }
         return;
     }
-    StartRoutine(ShowRemoteImage(remoteImageService->LoadRemoteImage(assets[0]), bannerImage));
-    StartRoutine(ShowRemoteImage(remoteImageService->LoadRemoteImage(assets[1]), prizeImage));
+    StartRoutine(ShowRemoteImage(remoteImageService->LoadImage(assets[0]), bannerImage));
+    StartRoutine(ShowRemoteImage(remoteImageService->LoadImage(assets[1]), prizeImage));
 }
 
 void EventCurentView::OnCreated() {
@@ -62,7 +62,7 @@ void EventCurentView::OnStarted() {
         }
         return;
     }
-    StartRoutine(ShowRemoteImage(remoteImageService->GetCachedWww(event_->assets.front().value),
+    StartRoutine(ShowRemoteImage(remoteImageService->LoadImageAt(event_->assets.front().value),
                                  bannerImage));
 }
 

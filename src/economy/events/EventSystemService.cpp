@@ -85,7 +85,7 @@ void EventSystemService::LoadBannersToCache() {
     for (const EventConfigData& event : GetAvailableEvents()) {
         for (const kernel::AssetData& asset : event.assets) {
             if (asset.assetType == kernel::AssetType::ServerImage) {
-                (void)remoteImages_->LoadRemoteImage(asset);
+                (void)remoteImages_->LoadImage(asset);
             }
         }
     }

@@ -1,7 +1,7 @@
 #pragma once
 // Pictures downloaded by address and kept in a disk cache, for event banners and friends'
-// photos (the online services would provide them; until then the null form serves, which
-// finishes at once with no picture).
+// photos. The online services provide them; without them the null form serves, which finishes
+// at once with no picture.
 #include <memory>
 #include <string>
 
@@ -10,36 +10,46 @@
 
 namespace kernel {
 
-// One download: done once it ended; the picture when it produced one.
-struct RemoteImageRequest {
-    bool done = false;
-    std::shared_ptr<eng::Texture2D> texture;
+// One picture request.
+class RemoteImageRequest {
+public:
+    virtual ~RemoteImageRequest() = default;
+    [[nodiscard]] virtual bool Finished() const = 0;
+    // The picture once finished; null before, and when the request produced none.
+    [[nodiscard]] virtual std::shared_ptr<eng::Texture2D> Picture() const = 0;
+};
+
+// A request finished from the start.
+class FinishedImageRequest : public RemoteImageRequest {
+public:
+    explicit FinishedImageRequest(std::shared_ptr<eng::Texture2D> picture = nullptr)
+        : picture_(std::move(picture)) {}
+    bool Finished() const override { return true; }
+    std::shared_ptr<eng::Texture2D> Picture() const override { return picture_; }
+
+private:
+    std::shared_ptr<eng::Texture2D> picture_;
 };
 
 class IRemoteImages {
 public:
     virtual ~IRemoteImages() = default;
     // The picture of an image entry, from the cache when it is there.
-    [[nodiscard]] virtual std::shared_ptr<const RemoteImageRequest> LoadRemoteImage(
+    [[nodiscard]] virtual std::shared_ptr<const RemoteImageRequest> LoadImage(
         const AssetData& asset) = 0;
     // The picture at an address, from the cache when it is there.
-    [[nodiscard]] virtual std::shared_ptr<const RemoteImageRequest> GetCachedWww(
+    [[nodiscard]] virtual std::shared_ptr<const RemoteImageRequest> LoadImageAt(
         const std::string& url) = 0;
 };
 
-// No downloads: every request is done at once without a picture.
+// No downloads: every request is finished at once without a picture.
 class NullRemoteImages : public IRemoteImages {
 public:
-    std::shared_ptr<const RemoteImageRequest> LoadRemoteImage(const AssetData&) override {
-        return Done();
+    std::shared_ptr<const RemoteImageRequest> LoadImage(const AssetData&) override {
+        return std::make_shared<FinishedImageRequest>();
     }
-    std::shared_ptr<const RemoteImageRequest> GetCachedWww(const std::string&) override {
-        return Done();
-    }
-
-private:
-    static std::shared_ptr<const RemoteImageRequest> Done() {
-        return std::make_shared<RemoteImageRequest>(RemoteImageRequest{true, nullptr});
+    std::shared_ptr<const RemoteImageRequest> LoadImageAt(const std::string&) override {
+        return std::make_shared<FinishedImageRequest>();
     }
 };
 

@@ -9,10 +9,11 @@
 
 #include "engine/AsyncOperation.h"
 #include "engine/gfx/Texture2D.h"
+#include "kernel/interfaces/IRemoteImages.h"
 
 namespace online {
 
-class RemoteImageRequest : public eng::AsyncOperation {
+class RemoteImageRequest : public eng::AsyncOperation, public kernel::RemoteImageRequest {
 public:
     explicit RemoteImageRequest(std::string url) : url_(std::move(url)) {}
 
@@ -27,6 +28,11 @@ public:
     std::string_view Bytes() const { return bytes_; }
     // The picture decoded; null (with the reason in `error`) when it does not decode.
     std::shared_ptr<eng::Texture2D> Texture(std::string* error = nullptr) const;
+
+    bool Finished() const override { return IsDone(); }
+    std::shared_ptr<eng::Texture2D> Picture() const override {
+        return IsDone() && error_.empty() ? Texture() : nullptr;
+    }
 
 private:
     friend class RemoteImageService;

@@ -21,7 +21,7 @@
 
 namespace online {
 
-class RemoteImageService {
+class RemoteImageService : public kernel::IRemoteImages {
 public:
     static constexpr const char* Tag = "RemoteImageService";
     static constexpr const char* configBucketId = "storageBucketId";
@@ -43,6 +43,13 @@ public:
     [[nodiscard]] std::shared_ptr<RemoteImageRequest> LoadRemoteImage(
         const kernel::AssetData& entry) const;
     [[nodiscard]] std::shared_ptr<RemoteImageRequest> getCachedWWW(const std::string& url) const;
+    std::shared_ptr<const kernel::RemoteImageRequest> LoadImage(
+        const kernel::AssetData& entry) override {
+        return LoadRemoteImage(entry);
+    }
+    std::shared_ptr<const kernel::RemoteImageRequest> LoadImageAt(const std::string& url) override {
+        return getCachedWWW(url);
+    }
 
     // The cache file of an address.
     static std::filesystem::path CachePath(const std::string& url);

@@ -268,9 +268,9 @@ bool RequestStateModel::ValidateAfterSync() {
     SharedStateModel::ValidateAfterSync();
     eng::Console::Log("RequestStateModel: Dispatched RequestReceivedSignal");
     const std::string me = MyId();
-    std::vector<RequestStateData> arrived;
+    std::vector<std::string> arrived;  // by request id
     for (const auto& item : _sharedStateItems) {
-        if (item.receiver == me && item.status == RequestStatus::Sent) arrived.push_back(item);
+        if (item.receiver == me && item.status == RequestStatus::Sent) arrived.push_back(item.id);
     }
     if (!arrived.empty() && requestReceivedSignal) requestReceivedSignal->Dispatch(arrived);
     return true;

@@ -16,16 +16,17 @@
 
 #include "data/models/GeneralParameterConfigModel.h"
 #include "data/models/SharedStateModel.h"
+#include "kernel/interfaces/IFriendRequests.h"
 #include "kernel/interfaces/IGameClock.h"
 #include "kernel/interfaces/ISocialServices.h"
 #include "online/connection/PlayerInfoService.h"
-#include "online/requests/RequestReceivedSignal.h"
 #include "online/requests/RequestStateData.h"
 #include "online/social/RelationshipStateModel.h"
 
 namespace online {
 
-class RequestStateModel : public data::SharedStateModel<RequestStateData> {
+class RequestStateModel : public data::SharedStateModel<RequestStateData>,
+                          public kernel::IFriendRequests {
 public:
     static constexpr const char* InviteMessage = "InviteMessage";
     static constexpr const char* InviteTitle = "InviteTitle";
@@ -48,7 +49,7 @@ public:
         in(playerInfoService);
     }
 
-    [[nodiscard]] int32_t NewRequestsCount() const;
+    [[nodiscard]] int32_t NewRequestsCount() const override;
     [[nodiscard]] bool HasNewRequests() const { return NewRequestsCount() > 0; }
     std::optional<RequestStateData> GetAppRequestData(const std::string& id) const;
     std::optional<std::string> GetSender(const std::string& id) const;
@@ -76,7 +77,7 @@ public:
                        const std::string& receiver, RequestType type);
 
     std::shared_ptr<kernel::IGameClock> serverTime;
-    std::shared_ptr<RequestReceivedSignal> requestReceivedSignal;
+    std::shared_ptr<kernel::RequestReceivedSignal> requestReceivedSignal;
     std::shared_ptr<kernel::ISocialNetworkService> socialNetworkService;
     std::shared_ptr<RelationshipStateModel> relationshipStateModel;
     std::shared_ptr<data::GeneralParameterConfigModel> generalParameterConfigModel;

@@ -55,13 +55,22 @@ void BindSocialNetworkService(ioc::Context& context) {
 }
 
 void BindRemoteImages(ioc::Context& context) {
-    Shared<RemoteImageService>(context.Injection());
+    context.Injection()
+        .Bind<RemoteImageService, kernel::IRemoteImages>()
+        .To<RemoteImageService>()
+        .ToSingleton()
+        .CrossContext();
     context.Commands().Bind<RelationshipsUpdateSignal>().To<HandleRelationshipsUpdateCommand>();
 }
 
 void BindRequests(ioc::Context& context) {
-    Shared<RequestStateModel, RequestsManager, RequestReceivedSignal>(context.Injection());
-    context.Commands().Bind<RequestReceivedSignal>().To<OnRequestReceivedCommand>();
+    context.Injection()
+        .Bind<RequestStateModel, kernel::IFriendRequests>()
+        .To<RequestStateModel>()
+        .ToSingleton()
+        .CrossContext();
+    Shared<RequestsManager, kernel::RequestReceivedSignal>(context.Injection());
+    context.Commands().Bind<kernel::RequestReceivedSignal>().To<OnRequestReceivedCommand>();
 }
 
 void BindTeams(ioc::InjectionBinder& binder) {

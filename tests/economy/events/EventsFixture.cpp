@@ -5,6 +5,7 @@ namespace economytest {
 Events::Events() {
     auto& in = Injection();
     economy::BindEventSystem(in);
+    in.Bind<kernel::RequestReceivedSignal>().ToSingleton().CrossContext();  // the online layer's
     in.Bind<kernel::IGameClock>().ToValue(clock).CrossContext();
     in.Bind<kernel::IEventRequests>().ToValue(requests).CrossContext();
     in.Bind<kernel::IServerErrorHandler>().ToValue(errors).CrossContext();

@@ -79,17 +79,15 @@ struct FakePlayer : kernel::IPlayerIdSource,
 
 // Pictures by address: those the test put in come as textures, the others as none.
 struct FakeImages : kernel::IRemoteImages {
-    std::shared_ptr<const kernel::RemoteImageRequest> LoadRemoteImage(
+    std::shared_ptr<const kernel::RemoteImageRequest> LoadImage(
         const kernel::AssetData& asset) override {
-        return GetCachedWww(asset.value);
+        return LoadImageAt(asset.value);
     }
-    std::shared_ptr<const kernel::RemoteImageRequest> GetCachedWww(
-        const std::string& url) override {
+    std::shared_ptr<const kernel::RemoteImageRequest> LoadImageAt(const std::string& url) override {
         asked.push_back(url);
-        auto request = std::make_shared<kernel::RemoteImageRequest>();
-        request->done = true;
-        if (const auto it = pictures.find(url); it != pictures.end()) request->texture = it->second;
-        return request;
+        const auto it = pictures.find(url);
+        return std::make_shared<kernel::FinishedImageRequest>(it == pictures.end() ? nullptr
+                                                                                   : it->second);
     }
     std::map<std::string, std::shared_ptr<eng::Texture2D>> pictures;
     std::vector<std::string> asked;

@@ -79,10 +79,8 @@ protected:
         in.Bind<kernel::ISocialNetworkService>().ToValue(network).CrossContext();
         in.Bind<online::PlayerInfoService>().ToSingleton().CrossContext();
         online::BindRequests(*context);
-        in.GetInstance<online::RequestReceivedSignal>()->AddListener(
-            [this](const std::vector<online::RequestStateData>& rows) {
-                arrivals.push_back(rows);
-            });
+        in.GetInstance<kernel::RequestReceivedSignal>()->AddListener(
+            [this](const std::vector<std::string>& ids) { arrivals.push_back(ids); });
     }
     ~RequestsTest() override { online::ServerTime::SetFixedZone(std::nullopt); }
     void SetUp() override {
@@ -123,7 +121,7 @@ protected:
 
     std::shared_ptr<FixedClock> clock = std::make_shared<FixedClock>();
     std::shared_ptr<RecordingNetwork> network = std::make_shared<RecordingNetwork>();
-    std::vector<std::vector<online::RequestStateData>> arrivals;
+    std::vector<std::vector<std::string>> arrivals;  // request ids
 };
 
 TEST_F(RequestsTest, AGiftGoesOnlyToFriendsWithoutAnOpenGiftFromThePlayer) {
