@@ -1,5 +1,8 @@
 #include "devtools/RegisterDevtools.h"
 
+#include "devtools/console/DebugInfoItem.h"
+#include "devtools/console/DebugLoadingView.h"
+#include "devtools/console/QBDebug.h"
 #include "devtools/panel/DebugButton.h"
 #include "devtools/panel/DebugCanvas.h"
 #include "devtools/panel/DebugPanel.h"
@@ -30,8 +33,26 @@ void RegisterPanel(meta::Registry& registry) {
         .Method("ResetAchievements", &DebugPanel::ResetAchievements)
         .Method("RestartApp", &DebugPanel::RestartApp);
 }
+void RegisterConsoles(meta::Registry& registry) {
+    registry.Type<DebugLoadingView>()
+        .Base<eng::Behaviour>()
+        .Method("PageLeft", &DebugLoadingView::PageLeft)
+        .Method("PageRight", &DebugLoadingView::PageRight)
+        .Method("ToggleLogPanel", &DebugLoadingView::ToggleLogPanel)
+        .Method("UpdateFilter", &DebugLoadingView::UpdateFilter)
+        .Method("SetScrollLockActive", &DebugLoadingView::SetScrollLockActive)
+        .Method("SetColorFilter", &DebugLoadingView::SetColorFilter)
+        .Method("LoadInitScene", &DebugLoadingView::LoadInitScene)
+        .Method("LoadSplashScene", &DebugLoadingView::LoadSplashScene)
+        .Method("SetLoading", &DebugLoadingView::SetLoading);
+    registry.Type<QBDebug>().Base<eng::Behaviour>();
+    registry.Type<DebugInfoItem>().Base<eng::Behaviour>();
+}
 }  // namespace
 
-void RegisterDevtools(meta::Registry& registry) { RegisterPanel(registry); }
+void RegisterDevtools(meta::Registry& registry) {
+    RegisterPanel(registry);
+    RegisterConsoles(registry);
+}
 
 }  // namespace devtools
