@@ -3,6 +3,11 @@
 #include "devtools/console/DebugInfoItem.h"
 #include "devtools/console/DebugLoadingView.h"
 #include "devtools/console/QBDebug.h"
+#include "devtools/display/FpsCounterTxt.h"
+#include "devtools/display/FrameTest.h"
+#include "devtools/display/QuibHudFPS.h"
+#include "devtools/display/QuibVCSInfo.h"
+#include "devtools/display/QuibVCSInfoDisplayer.h"
 #include "devtools/panel/DebugButton.h"
 #include "devtools/panel/DebugCanvas.h"
 #include "devtools/panel/DebugPanel.h"
@@ -48,11 +53,19 @@ void RegisterConsoles(meta::Registry& registry) {
     registry.Type<QBDebug>().Base<eng::Behaviour>();
     registry.Type<DebugInfoItem>().Base<eng::Behaviour>();
 }
+void RegisterDisplays(meta::Registry& registry) {
+    registry.Type<QuibHudFPS>().Base<eng::Behaviour>();
+    registry.Type<FpsCounterTxt>().Base<eng::Behaviour>();
+    registry.Type<FrameTest>().Base<eng::Behaviour>().Method("HideOrShow", &FrameTest::HideOrShow);
+    registry.Type<QuibVCSInfo>();
+    registry.Type<QuibVCSInfoDisplayer>().Base<eng::Behaviour>();
+}
 }  // namespace
 
 void RegisterDevtools(meta::Registry& registry) {
     RegisterPanel(registry);
     RegisterConsoles(registry);
+    RegisterDisplays(registry);
 }
 
 }  // namespace devtools
