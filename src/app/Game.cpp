@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include "data/RegisterData.h"
+#include "devtools/RegisterDevtools.h"
 #include "economy/RegisterEconomy.h"
 #include "engine/RegisterEngine.h"
 #include "engine/SceneManager.h"
@@ -32,6 +33,7 @@ void RegisterAll(meta::Registry& registry) {
     economy::RegisterEconomy(registry);
     publishing::RegisterPublishing(registry);
     online::RegisterOnline(registry);
+    devtools::RegisterDevtools(registry);
     kernel::RegisterContexts(registry);
 }
 

@@ -4,6 +4,7 @@
 // debug-build fact to act as either build.
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace eng {
 
@@ -25,6 +26,18 @@ public:
     static const std::string& Version() { return state_.version; }
     // The application's bundle identifier.
     static const std::string& Identifier() { return state_.identifier; }
+    // The application's name as the platform shows it.
+    static const std::string& ProductName() { return state_.productName; }
+    // The device's model and operating-system texts; tests may act as another device.
+    static const std::string& DeviceModel() { return state_.deviceModel; }
+    static void SetDeviceModel(std::string model) { state_.deviceModel = std::move(model); }
+    static const std::string& OperatingSystem() { return state_.operatingSystem; }
+    static void SetOperatingSystem(std::string os) { state_.operatingSystem = std::move(os); }
+
+    // Hands an address to the platform (a "mailto:" link goes to the mail program). Headless,
+    // nothing opens: the addresses are kept in order for whoever checks them.
+    static void OpenURL(std::string url) { state_.openedUrls.push_back(std::move(url)); }
+    static const std::vector<std::string>& OpenedUrls() { return state_.openedUrls; }
 
     // The shipped content folder (Resources/, Scenes/, StreamingAssets/, build.json).
     static const std::filesystem::path& ContentPath() { return state_.contentPath; }
@@ -49,6 +62,10 @@ private:
         std::string systemLanguage = "English";
         std::string version = "1.0.0";
         std::string identifier = "com.glimmerfall.game";
+        std::string productName = "Glimmerfall";
+        std::string deviceModel = "Headless PC";
+        std::string operatingSystem = "Linux";
+        std::vector<std::string> openedUrls;
         std::filesystem::path contentPath;
         std::filesystem::path dataPath;
         std::filesystem::path cachePath;

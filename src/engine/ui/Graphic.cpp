@@ -25,4 +25,9 @@ float Text::PreferredWidth() const {
     return TextMetrics::Width(text, static_cast<float>(fontSize));
 }
 
+float Text::PreferredHeight() const {
+    const auto lines = 1 + std::count(text.begin(), text.end(), '\n');
+    return static_cast<float>(lines) * static_cast<float>(fontSize);
+}
+
 }  // namespace eng

@@ -80,6 +80,8 @@ public:
 
     // Half the font size per character (a character is a UTF-8 code point).
     [[nodiscard]] float PreferredWidth() const;
+    // One font size per line; the text is not wrapped.
+    [[nodiscard]] float PreferredHeight() const;
 };
 
 }  // namespace eng

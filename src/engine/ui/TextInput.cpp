@@ -34,7 +34,7 @@ void TextInput::OnPointerClick(const PointerEvent&) {
 void TextInput::Tick() {
     if (!focused_) return;
     if (!IsInteractable() || PressedElsewhere()) {
-        focused_ = false;
+        EndEdit();
         return;
     }
     const std::string& typed = Input::InputString();
@@ -49,7 +49,14 @@ void TextInput::Tick() {
     Show();
 }
 
-void TextInput::OnDeactivated() { focused_ = false; }
+void TextInput::OnDeactivated() {
+    if (focused_) EndEdit();
+}
+
+void TextInput::EndEdit() {
+    focused_ = false;
+    onEndEdit.Invoke(text_);
+}
 
 bool TextInput::PressedElsewhere() const {
     return std::any_of(Input::Touches().begin(), Input::Touches().end(), [this](const Touch& t) {

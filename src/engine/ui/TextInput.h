@@ -2,12 +2,14 @@
 // A one-line text field. A click on it focuses it; while focused it takes the text typed in each
 // frame (a backspace removes the last character; line breaks and other control characters are
 // dropped), and a press anywhere off it ends the focus, as does losing interactability. The
-// text, when it has one, is shown in `textComponent`.
+// text, when it has one, is shown in `textComponent`. When the focus ends, `onEndEdit` is told
+// the text as it stands.
 #include <string>
 
 #include "engine/Ref.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/UiAction.h"
 
 namespace eng {
 
@@ -16,12 +18,14 @@ class Text;
 class TextInput : public Selectable, public PointerClickHandler {
 public:
     Ref<Text> textComponent;
+    UiAction<std::string> onEndEdit;
 
     template <class V>
     void Fields(V& v) {
         Selectable::Fields(v);
         v("text", text_);
         v("textComponent", textComponent);
+        v("onEndEdit", onEndEdit);
         Show();
     }
 
@@ -35,6 +39,7 @@ public:
 
 private:
     [[nodiscard]] bool PressedElsewhere() const;
+    void EndEdit();
     void Show();
 
     std::string text_;

@@ -14,8 +14,8 @@ void InvokeCall(const UiCall& call, const meta::Arg& arg) {
         return;
     }
     try {
-        const meta::CallResult result =
-            meta::Registry::Global().Call(*call.target.Get(), call.method, arg);
+        const meta::CallResult result = meta::Registry::Global().Call(
+            *call.target.Get(), call.method, call.argument ? meta::Arg(*call.argument) : arg);
         if (result != meta::CallResult::Called)
             Console::LogError("a UI call found no method \"" + call.method + "\" on \"" +
                               call.target->Name() + "\" that takes its argument");

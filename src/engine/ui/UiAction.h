@@ -2,7 +2,10 @@
 // What a UI control calls when it fires: methods bound by name to components (authored in
 // content as {"target": {"ref": "id#Type"}, "method": "Name"}) and listeners added in code.
 // Bound calls run first, in order; a call that fails or throws is logged and the rest still run.
+// A bound call may carry a fixed text argument ("argument"), given to its method in place of the
+// action's own value, so one method can serve several buttons.
 #include <functional>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -16,11 +19,13 @@ namespace eng {
 struct UiCall {
     Ref<Component> target;
     std::string method;
+    std::optional<std::string> argument;
 
     template <class V>
     void Fields(V& v) {
         v("target", target);
         v("method", method);
+        v("argument", argument);
     }
 };
 

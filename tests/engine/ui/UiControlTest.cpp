@@ -24,6 +24,7 @@ public:
     void Pressed() { calls.push_back("Pressed"); }
     void Switched(bool on) { calls.push_back(on ? "on" : "off"); }
     void Broken() { throw std::runtime_error("broken handler"); }
+    void Named(const std::string& name) { calls.push_back("Named " + name); }
 };
 
 void RegisterReceiver() {
@@ -32,7 +33,8 @@ void RegisterReceiver() {
         .Base<eng::Behaviour>()
         .Method("Pressed", &Receiver::Pressed)
         .Method("Switched", &Receiver::Switched)
-        .Method("Broken", &Receiver::Broken);
+        .Method("Broken", &Receiver::Broken)
+        .Method("Named", &Receiver::Named);
 }
 
 class UiControlTest : public ui_test::UiFixture {
@@ -53,7 +55,10 @@ TEST(UiBindingTest, ContentBindsClicksToMethodsByName) {
                                            {"target": {"ref": "r#test::Receiver"}, "method": "Missing"}]}}}]},
         {"name": "Sound", "components": [{"type": "UiRect", "fields": {"anchoredPosition": [0, 200, 0]}},
           {"type": "Image"}, {"type": "Toggle", "fields": {"isOn": false, "onValueChanged": {"calls": [
-           {"target": {"ref": "r#test::Receiver"}, "method": "Switched"}]}}}]}]})");
+           {"target": {"ref": "r#test::Receiver"}, "method": "Switched"}]}}}]},
+        {"name": "Hour", "components": [{"type": "UiRect", "fields": {"anchoredPosition": [0, -200, 0]}},
+          {"type": "Image"}, {"type": "Button", "fields": {"onClick": {"calls": [
+           {"target": {"ref": "r#test::Receiver"}, "method": "Named", "argument": "Hour"}]}}}]}]})");
     eng::test::TestEngine driver(content.Path());
     eng::Screen::SetSize(1024, 768);
     eng::SceneObject::Create("EventSystem")->AddComponent<eng::UiEventSystem>();
@@ -64,7 +69,9 @@ TEST(UiBindingTest, ContentBindsClicksToMethodsByName) {
     EXPECT_TRUE(driver.TapObject("Panel/Ok"));
     EXPECT_TRUE(driver.TapObject("Panel/Sound"));
     EXPECT_TRUE(driver.TapObject("Panel/Sound"));
-    EXPECT_EQ(calls, (std::vector<std::string>{"Pressed", "on", "off"}));
+    EXPECT_TRUE(driver.TapObject("Panel/Hour"));
+    EXPECT_EQ(calls, (std::vector<std::string>{"Pressed", "on", "off", "Named Hour"}))
+        << "a bound call's own argument reaches its method";
     EXPECT_TRUE(console.Contains("broken handler"));
     EXPECT_TRUE(console.Contains("no method \"Missing\""));
     eng::Screen::SetSize(1280, 720);

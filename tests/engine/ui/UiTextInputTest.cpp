@@ -1,3 +1,6 @@
+#include <string>
+#include <vector>
+
 #include "engine/ui/Button.h"
 #include "engine/ui/TextInput.h"
 #include "engine/ui/UiFixture.h"
@@ -59,6 +62,20 @@ TEST_F(UiTextInputTest, APressElsewhereEndsTheFocus) {
     input->interactable = false;
     ASSERT_TRUE(engine.TapObject("Canvas/Field"));
     EXPECT_FALSE(input->IsFocused()) << "not interactable, a click does not focus it";
+}
+
+TEST_F(UiTextInputTest, EndingTheFocusTellsTheTextOnce) {
+    std::vector<std::string> ended;
+    input->onEndEdit.AddListener([&](std::string text) { ended.push_back(text); });
+    ASSERT_TRUE(engine.TapObject("Canvas/Field"));
+    engine.Type("42");
+    EXPECT_TRUE(ended.empty()) << "typing does not end the edit";
+    ASSERT_TRUE(engine.TapObject("Canvas/Other"));
+    ASSERT_TRUE(engine.TapObject("Canvas/Other"));
+    EXPECT_EQ(ended, (std::vector<std::string>{"42"})) << "unfocused, a press ends nothing more";
+    ASSERT_TRUE(engine.TapObject("Canvas/Field"));
+    input->Owner()->SetActive(false);
+    EXPECT_EQ(ended, (std::vector<std::string>{"42", "42"})) << "hiding a focused field ends it";
 }
 
 }  // namespace

@@ -1,0 +1,12 @@
+#pragma once
+namespace meta {
+class Registry;
+}
+
+namespace devtools {
+
+// The developer tools' types: the debug canvas and panel, the log consoles, the frame-rate and
+// build-info displays.
+void RegisterDevtools(meta::Registry& registry);
+
+}  // namespace devtools
