@@ -2,6 +2,7 @@
 
 #include "meta/Registry.h"
 #include "meta/TypeBuilder.h"
+#include "online/analytics/ZarnAnalyticsProvider.h"
 #include "online/connection/Base64Data.h"
 #include "online/connection/ConfigurationService.h"
 #include "online/connection/ConnectionHandler.h"
@@ -33,6 +34,7 @@ namespace online {
 
 namespace {
 void RegisterSocial(meta::Registry& registry) {
+    registry.Type<ZarnAnalyticsProvider>().Implements<kernel::IZarnAnalyticsProvider>();
     registry.Type<SocialNetworkData>();
     registry.Type<SocialStateData>().Implements<data::IStateData>();
     registry.Type<ScoreData>();

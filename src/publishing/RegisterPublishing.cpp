@@ -2,6 +2,11 @@
 
 #include "meta/Registry.h"
 #include "meta/TypeBuilder.h"
+#include "publishing/analytics/AnalyticsEvents.h"
+#include "publishing/analytics/AnalyticsService.h"
+#include "publishing/locations/PopupHandle.h"
+#include "publishing/locations/YOxaLocationManagerProvider.h"
+#include "publishing/permissions/YOxaAndroidPermissionsWrapper.h"
 #include "publishing/qxp/QxPAds.h"
 #include "publishing/qxp/QxPAnalytics.h"
 #include "publishing/qxp/QxPCore.h"
@@ -87,6 +92,11 @@ void RegisterPublishing(meta::Registry& registry) {
     registry.Type<YoxaSessionStartSignal>();
     registry.Type<YoxaRestartAppSignal>();
     registry.Type<ParentalGateClosedSignal>();
+    registry.Type<AnalyticsService>().Implements<kernel::IAnalyticsService>();
+    registry.Type<AnalyticsEvents>();
+    registry.Type<YOxaAndroidPermissionsWrapper>();
+    registry.Type<YOxaLocationManagerProvider>().Implements<kernel::ILocationManager>();
+    registry.Type<PopupHandle>().Implements<kernel::IPopupHandle>();
 }
 
 }  // namespace publishing

@@ -4,6 +4,9 @@
 #include "engine/Console.h"
 #include "platform/native/NativeBridge.h"
 #include "platform/native/StandInNativeSide.h"
+#include "publishing/analytics/YoxaAnalyticsService.h"
+#include "publishing/analytics/YoxaAppsFlyerService.h"
+#include "publishing/locations/YoxaLocationManagerService.h"
 #include "publishing/qxp/QxPCore.h"
 #include "publishing/qxp/QxPPrivacySettings.h"
 #include "publishing/qxp/QxPUtils.h"
@@ -31,6 +34,9 @@ const std::map<std::string, Factory> kServices = {
     {"YoxaSocialService", &Make<YoxaSocialService>},
     {"YoxaCrashToolService", &Make<YoxaCrashToolService>},
     {"YoxaExternalConfiguration", &Make<YoxaExternalConfiguration>},
+    {"YoxaAnalyticsService", &Make<YoxaAnalyticsService>},
+    {"YoxaAppsFlyerService", &Make<YoxaAppsFlyerService>},
+    {"YoxaLocationManagerService", &Make<YoxaLocationManagerService>},
 };
 }  // namespace
 
@@ -57,7 +63,10 @@ bool YOXAMgr::Setup(const std::string&, const std::string&) {
         if (auto service = Typed<IYoxaSetupService>(name)) service->Setup();
     }
     appLifeCycleMgr.Init();
-    QxPPrivacySettings::Register([this] { ConsentProcessDoneEvent.Raise(); });
+    QxPPrivacySettings::Register([this] {
+        consentProcessDone_ = true;
+        ConsentProcessDoneEvent.Raise();
+    });
     QxPPrivacySettings::OnRemoteConsentModeReadyEvent().Subscribe([](ConsentFormType type) {
         if (YoxaEventSystem* h = YoxaEventSystem::Instance()) {
             h->OnRemoteConsentModeReady(std::string("{\"consentFormType\":\"") +
@@ -111,6 +120,12 @@ std::shared_ptr<IYoxaCrashTool> YOXAMgr::GetCrashMonitoringToolService() {
 }
 std::shared_ptr<IYoxaLocationManagerService> YOXAMgr::GetLocationManagerService() {
     return Typed<IYoxaLocationManagerService>("YoxaLocationManagerService");
+}
+std::shared_ptr<IYoxaAnalytics> YOXAMgr::GetAnalyticsService() {
+    return Typed<IYoxaAnalytics>("YoxaAnalyticsService");
+}
+std::shared_ptr<IYoxaAppsFlyer> YOXAMgr::GetAppsFlyerService() {
+    return Typed<IYoxaAppsFlyer>("YoxaAppsFlyerService");
 }
 std::shared_ptr<IYoxaExternalConfiguration> YOXAMgr::GetExternalConfiguration() {
     return Typed<IYoxaExternalConfiguration>("YoxaExternalConfiguration");
