@@ -102,6 +102,14 @@ public:
     virtual void* GetImplementation() = 0;
 };
 
+// The SDK's consent: whether the player's consent choice is the SDK's to manage, and its
+// privacy-settings screen.
+class IYoxaConsent : public IYoxaService {
+public:
+    virtual bool ShouldShowPrivacyPolicyOption() = 0;
+    virtual void ShowPrivacySettings() = 0;
+};
+
 class IYoxaExternalConfiguration : public IYoxaService {
 public:
     virtual bool Setup() { return true; }

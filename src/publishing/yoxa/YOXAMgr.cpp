@@ -7,6 +7,7 @@
 #include "publishing/analytics/YoxaAnalyticsService.h"
 #include "publishing/analytics/YoxaAppsFlyerService.h"
 #include "publishing/locations/YoxaLocationManagerService.h"
+#include "publishing/privacy/YoxaConsent.h"
 #include "publishing/qxp/QxPCore.h"
 #include "publishing/qxp/QxPPrivacySettings.h"
 #include "publishing/qxp/QxPUtils.h"
@@ -37,6 +38,7 @@ const std::map<std::string, Factory> kServices = {
     {"YoxaAnalyticsService", &Make<YoxaAnalyticsService>},
     {"YoxaAppsFlyerService", &Make<YoxaAppsFlyerService>},
     {"YoxaLocationManagerService", &Make<YoxaLocationManagerService>},
+    {"YoxaConsent", &Make<YoxaConsent>},
 };
 }  // namespace
 
@@ -123,6 +125,9 @@ std::shared_ptr<IYoxaLocationManagerService> YOXAMgr::GetLocationManagerService(
 }
 std::shared_ptr<IYoxaAnalytics> YOXAMgr::GetAnalyticsService() {
     return Typed<IYoxaAnalytics>("YoxaAnalyticsService");
+}
+std::shared_ptr<IYoxaConsent> YOXAMgr::GetConsentService() {
+    return Typed<IYoxaConsent>("YoxaConsent");
 }
 std::shared_ptr<IYoxaAppsFlyer> YOXAMgr::GetAppsFlyerService() {
     return Typed<IYoxaAppsFlyer>("YoxaAppsFlyerService");

@@ -35,6 +35,7 @@ public:
     std::shared_ptr<IYoxaLocationManagerService> GetLocationManagerService();
     std::shared_ptr<IYoxaAnalytics> GetAnalyticsService();
     std::shared_ptr<IYoxaAppsFlyer> GetAppsFlyerService();
+    std::shared_ptr<IYoxaConsent> GetConsentService();
     // Whether the native consent process has reported done in this run.
     bool ConsentProcessDone() const { return consentProcessDone_; }
     // Absent from this build: always null once set up.

@@ -1,0 +1,39 @@
+// The SDK's consent service against the stand-in's consent value.
+#include <gtest/gtest.h>
+
+#include "engine/test/ConsoleCapture.h"
+#include "engine/test/TestEngine.h"
+#include "platform/native/NativeRuntime.h"
+#include "platform/native/StandInNativeSide.h"
+#include "publishing/yoxa/YOXAMgr.h"
+
+namespace publishing {
+namespace {
+
+TEST(YoxaConsent, OnlyConsentTheSdkManagesOffersThePrivacySettings) {
+    eng::test::ConsoleCapture console;
+    eng::EngineOptions options;
+    options.contentPath = GLIMMER_CONTENT_DIR;
+    options.dataPath = eng::test::MakeTempFolder("glimmer-consent");
+    options.platform = "Android";
+    eng::test::TestEngine engine(options);
+    YOXAMgr::Instance().Setup({}, {});
+    engine.RunFrames(2);
+    auto consent = YOXAMgr::Instance().GetConsentService();
+    ASSERT_NE(consent, nullptr);
+    native::StandInNativeSide& side = native::Runtime::Current().StandIn();
+    struct Case {
+        const char* consent;
+        bool offered;
+    };
+    for (const Case c : {Case{"ua", false}, Case{"npa", true}, Case{"pa", true}, Case{"ne", false},
+                         Case{"unknown", false}}) {
+        side.SetConsent(c.consent);
+        EXPECT_EQ(consent->ShouldShowPrivacyPolicyOption(), c.offered) << c.consent;
+    }
+    consent->ShowPrivacySettings();
+    EXPECT_EQ(side.CallCount("showPrivacySettings"), 1);
+}
+
+}  // namespace
+}  // namespace publishing
