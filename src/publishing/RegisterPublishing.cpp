@@ -7,6 +7,7 @@
 #include "publishing/locations/PopupHandle.h"
 #include "publishing/locations/YOxaLocationManagerProvider.h"
 #include "publishing/permissions/YOxaAndroidPermissionsWrapper.h"
+#include "publishing/privacy/YoxaSerializedData.h"
 #include "publishing/qxp/QxPAds.h"
 #include "publishing/qxp/QxPAnalytics.h"
 #include "publishing/qxp/QxPCore.h"
@@ -25,6 +26,7 @@ namespace publishing {
 void RegisterPublishing(meta::Registry& registry) {
     registry.Type<QxPIncludedServicesScriptableObject>().Base<eng::DataAsset>();
     registry.Type<YoxaInternalSettingsData>().Base<eng::DataAsset>();
+    registry.Type<YoxaSerializedData>().Base<eng::DataAsset>();
     registry.Type<QxPGameObject>().Base<eng::Behaviour>();
     registry.Type<CoreDelegate>().Base<eng::Behaviour>().Method("OnNewQxPSession",
                                                                 &CoreDelegate::OnNewQxPSession);

@@ -8,6 +8,7 @@
 #include "publishing/analytics/YoxaAppsFlyerService.h"
 #include "publishing/locations/YoxaLocationManagerService.h"
 #include "publishing/privacy/YoxaConsent.h"
+#include "publishing/privacy/YoxaSerializedData.h"
 #include "publishing/qxp/QxPCore.h"
 #include "publishing/qxp/QxPPrivacySettings.h"
 #include "publishing/qxp/QxPUtils.h"
@@ -54,8 +55,8 @@ bool YOXAMgr::Setup(const std::string&, const std::string&) {
     yoxaSetup = true;
     YoxaEventSystem* hub = YoxaEventSystem::Instance();
     if (hub) hub->Init();
-    // No build-information record is packed with this build.
-    YoxaUtils::NativeLog("LogYoxaVersions:: null");
+    const auto versions = YoxaSerializedData::Instance();
+    YoxaUtils::NativeLog("LogYoxaVersions:: " + (versions ? versions->ToString() : "null"));
     nativeYoxaStarted_ = true;
     silent = false;
     if (hub) hub->RegisterNativeCallbacksAfterYoxaInitialization();

@@ -5,6 +5,7 @@
 #include "engine/test/TestEngine.h"
 #include "platform/native/NativeRuntime.h"
 #include "platform/native/StandInNativeSide.h"
+#include "publishing/privacy/YoxaSerializedData.h"
 #include "publishing/yoxa/YOXAMgr.h"
 
 namespace publishing {
@@ -33,6 +34,24 @@ TEST(YoxaConsent, OnlyConsentTheSdkManagesOffersThePrivacySettings) {
     }
     consent->ShowPrivacySettings();
     EXPECT_EQ(side.CallCount("showPrivacySettings"), 1);
+}
+
+TEST(YoxaSerializedData, ThePackedRecordLoadsOnceAndTheSdkLogsItsValues) {
+    eng::test::ConsoleCapture console;
+    eng::EngineOptions options;
+    options.contentPath = GLIMMER_CONTENT_DIR;
+    options.dataPath = eng::test::MakeTempFolder("glimmer-serialized");
+    eng::test::TestEngine engine(options);
+    const auto record = YoxaSerializedData::Instance();
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record, YoxaSerializedData::Instance());
+    // The build time and back end come before the SDK's version in the text form.
+    const std::string text =
+        "glimmer-engine-1 Glimmerfall com.studio.glimmerfall 1.0 1 2026-12-01T00:00:00Z native "
+        "1.0.0";
+    EXPECT_EQ(record->ToString(), text);
+    YOXAMgr::Instance().Setup({}, {});
+    EXPECT_TRUE(console.Contains("LogYoxaVersions:: " + text));
 }
 
 }  // namespace
