@@ -318,6 +318,7 @@ ObjectPtr StandInNativeSide::MakePrivacySettings(const std::string& getter) {
     service->Define("setAge", [this, getter](const Args& a) -> Value {
         Record(getter, "setAge", a);
         age_ = ValueAs<int32_t>(a.empty() ? Value{} : a[0]);
+        shouldShowAgeGate_ = false;  // the age is known from now on
         return {};
     });
     service->Define("shouldShowAgeGate",

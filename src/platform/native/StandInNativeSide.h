@@ -69,6 +69,7 @@ public:
     void SetSignInResult(bool success) { signInResult_ = success; }
     void SetConsumesBackKey(bool consumes) { consumesBackKey_ = consumes; }
     void SetOnline(bool online) { online_ = online; }
+    // "shouldShowAgeGate" answers true until "setAge" (or this knob) says otherwise.
     void SetShouldShowAgeGate(bool show) { shouldShowAgeGate_ = show; }
     void SetGrantedPermissions(std::set<std::string> granted) { granted_ = std::move(granted); }
     // Held permission answers wait until released (or for ever), in order.

@@ -6,6 +6,7 @@
 #include "platform/native/NativeRuntime.h"
 #include "platform/native/StandInNativeSide.h"
 #include "publishing/privacy/YoxaSerializedData.h"
+#include "publishing/qxp/QxPPrivacySettings.h"
 #include "publishing/yoxa/YOXAMgr.h"
 
 namespace publishing {
@@ -34,6 +35,12 @@ TEST(YoxaConsent, OnlyConsentTheSdkManagesOffersThePrivacySettings) {
     }
     consent->ShowPrivacySettings();
     EXPECT_EQ(side.CallCount("showPrivacySettings"), 1);
+
+    // The stand-in asks for the age until it is told one.
+    EXPECT_TRUE(QxPPrivacySettings::ShouldShowAgeGate());
+    QxPPrivacySettings::SetAge(13);
+    EXPECT_FALSE(QxPPrivacySettings::ShouldShowAgeGate());
+    EXPECT_EQ(side.Age(), 13);
 }
 
 TEST(YoxaSerializedData, ThePackedRecordLoadsOnceAndTheSdkLogsItsValues) {
