@@ -24,5 +24,7 @@ INSERT INTO zarn_config (zarn_config_id, zarn_config_data) VALUES
         '{"Bind":"kernel::IYoxaCoreServices","To":"publishing::YOxaCoreServices","Options":["ToSingleton","CrossContext"]},' ||
         '{"Bind":"kernel::ICrashTools","To":"publishing::YOxaCrashTools","Options":["ToSingleton","CrossContext"]},' ||
         '{"Bind":"kernel::IAppInfo","To":"publishing::AppInfoService","Options":["ToSingleton","CrossContext"]},' ||
-        '{"Bind":"kernel::IShareService","To":"publishing::ShareService","Options":["ToSingleton","CrossContext"]}' ||
+        '{"Bind":"kernel::IShareService","To":"publishing::ShareService","Options":["ToSingleton","CrossContext"]},' ||
+        '{"Bind":"kernel::IAnalyticsService","To":"publishing::AnalyticsService","Options":["ToSingleton","CrossContext"]},' ||
+        '{"Bind":"kernel::ILocationManager","To":"publishing::YOxaLocationManagerProvider","Options":["ToSingleton","CrossContext"]}' ||
         ']}');

@@ -14,6 +14,7 @@
 #include "kernel/modules/FrameService.h"
 #include "kernel/modules/Module.h"
 #include "kernel/services/null/NullAdServices.h"
+#include "kernel/services/null/NullAnalyticsProvider.h"
 #include "kernel/services/null/NullNotificationServices.h"
 #include "kernel/services/null/NullPresentationServices.h"
 #include "kernel/services/null/NullPublisherServices.h"
@@ -50,6 +51,9 @@ void RegisterKernel(meta::Registry& registry) {
     registry.Type<FocusGainedSignal>();
     registry.Type<OnApplicationPauseSignal>();
     registry.Type<PauseGameMusicSignal>();
+    registry.Type<LocationLoadedSignal>();
+    registry.Type<LocationClosedSignal>();
+    registry.Type<LocationShownSignal>();
     registry.Type<TimerLoopCompleteSignal>();
     RegisterCommands(registry);
     registry.Type<TickerService>();
@@ -70,6 +74,8 @@ void RegisterKernel(meta::Registry& registry) {
     registry.Type<IShareService>();
     registry.Type<INotificationService>();
     registry.Type<ICrashTools>();
+    registry.Type<IAnalyticsService>();
+    registry.Type<IZarnAnalyticsProvider>();
 
     registry.Type<EngineSceneManager>().Implements<ISceneManager, IService>();
     registry.Type<EngineAssetManager>().Implements<IAssetManager, IResourceLibrary, IService>();
@@ -85,6 +91,7 @@ void RegisterKernel(meta::Registry& registry) {
     registry.Type<NullRewardedAds>().Implements<IRewardedAds>();
     registry.Type<NullBannerAds>().Implements<IBannerAds>();
     registry.Type<NullAppInfoService>().Implements<IAppInfo>();
+    registry.Type<NullAnalyticsProvider>().Implements<IAnalyticsService, IZarnAnalyticsProvider>();
     registry.Type<NullYoxaAppsFlyer>().Implements<IAppsFlyer>();
     registry.Type<NullYoxaCoreInitializer>().Implements<IYoxaCoreInitializer, IService>();
     registry.Type<NullYoxaCoreServices>().Implements<IYoxaCoreServices>();

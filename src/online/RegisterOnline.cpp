@@ -3,6 +3,7 @@
 #include "engine/EngineJson.h"
 #include "meta/Registry.h"
 #include "meta/TypeBuilder.h"
+#include "online/analytics/ZarnAnalyticsProvider.h"
 #include "online/connection/Base64Data.h"
 #include "online/connection/ConfigurationService.h"
 #include "online/connection/ConnectionHandler.h"
@@ -49,6 +50,7 @@ namespace online {
 
 namespace {
 void RegisterSocial(meta::Registry& registry) {
+    registry.Type<ZarnAnalyticsProvider>().Implements<kernel::IZarnAnalyticsProvider>();
     registry.Type<SocialNetworkData>();
     registry.Type<SocialStateData>().Implements<data::IStateData>();
     registry.Type<ScoreData>();

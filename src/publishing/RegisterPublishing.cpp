@@ -2,6 +2,12 @@
 
 #include "meta/Registry.h"
 #include "meta/TypeBuilder.h"
+#include "publishing/analytics/AnalyticsEvents.h"
+#include "publishing/analytics/AnalyticsService.h"
+#include "publishing/locations/PopupHandle.h"
+#include "publishing/locations/YOxaLocationManagerProvider.h"
+#include "publishing/permissions/YOxaAndroidPermissionsWrapper.h"
+#include "publishing/privacy/YoxaSerializedData.h"
 #include "publishing/qxp/QxPAds.h"
 #include "publishing/qxp/QxPAnalytics.h"
 #include "publishing/qxp/QxPCore.h"
@@ -20,6 +26,7 @@ namespace publishing {
 void RegisterPublishing(meta::Registry& registry) {
     registry.Type<QxPIncludedServicesScriptableObject>().Base<eng::DataAsset>();
     registry.Type<YoxaInternalSettingsData>().Base<eng::DataAsset>();
+    registry.Type<YoxaSerializedData>().Base<eng::DataAsset>();
     registry.Type<QxPGameObject>().Base<eng::Behaviour>();
     registry.Type<CoreDelegate>().Base<eng::Behaviour>().Method("OnNewQxPSession",
                                                                 &CoreDelegate::OnNewQxPSession);
@@ -87,6 +94,11 @@ void RegisterPublishing(meta::Registry& registry) {
     registry.Type<YoxaSessionStartSignal>();
     registry.Type<YoxaRestartAppSignal>();
     registry.Type<ParentalGateClosedSignal>();
+    registry.Type<AnalyticsService>().Implements<kernel::IAnalyticsService>();
+    registry.Type<AnalyticsEvents>();
+    registry.Type<YOxaAndroidPermissionsWrapper>();
+    registry.Type<YOxaLocationManagerProvider>().Implements<kernel::ILocationManager>();
+    registry.Type<PopupHandle>().Implements<kernel::IPopupHandle>();
 }
 
 }  // namespace publishing

@@ -47,6 +47,7 @@ public:
         eng::EngineOptions options;
         options.contentPath = content.Path();
         options.dataPath = data.empty() ? eng::test::MakeTempFolder("glimmer-contexts") : data;
+        if (!platform.empty()) options.platform = platform;
         engine.emplace(options);
         app::StartGame();
         engine->RunUntil(
@@ -57,6 +58,9 @@ public:
             60);
         engine->RunFrames(2);
     }
+    // The device the game boots as; empty for the engine's default.
+    std::string platform;
+
     void Stop() {
         engine.reset();
         kernel::GameApplication::ResetStatics();

@@ -20,11 +20,14 @@
 #include "engine/test/ConsoleCapture.h"
 #include "foundation/log/CoreLogger.h"
 #include "foundation/test/LogCapture.h"
+#include "kernel/interfaces/IAnalyticsService.h"
 #include "kernel/interfaces/IEventRequests.h"
 #include "kernel/interfaces/IFriendRequests.h"
 #include "kernel/interfaces/IGameClock.h"
+#include "kernel/interfaces/ILocationManager.h"
 #include "kernel/interfaces/IRemoteImages.h"
 #include "kernel/ticker/TickerService.h"
+#include "online/analytics/ZarnAnalyticsProvider.h"
 #include "online/images/RemoteImageService.h"
 #include "online/network/NetworkCheck.h"
 #include "online/requests/RequestStateModel.h"
@@ -34,6 +37,8 @@
 #include "online/sync/ISyncService.h"
 #include "online/sync/ModelSyncService.h"
 #include "online/sync/ServerTime.h"
+#include "publishing/analytics/AnalyticsService.h"
+#include "publishing/locations/YOxaLocationManagerProvider.h"
 #include "support/StandInGameServer.h"
 
 namespace contextstest {
@@ -220,6 +225,34 @@ TEST_F(MainContextWiring, TheLiveEventsReachTheOnlinePicturesAndRequests) {
               static_cast<kernel::IFriendRequests*>(
                   BootedGame::Main().GetInstance<online::RequestStateModel>()));
     EXPECT_NE(BootedGame::Game().GetInstance<kernel::RequestReceivedSignal>(), nullptr);
+}
+
+}  // namespace
+}  // namespace contextstest
+
+namespace contextstest {
+namespace {
+
+TEST_F(MainContextWiring, ThePublishingProvidersComeFromTheBindingsRowInBothContexts) {
+    game.Boot();
+    auto* analytics = BootedGame::Main().GetInstance<kernel::IAnalyticsService>();
+    EXPECT_NE(dynamic_cast<publishing::AnalyticsService*>(analytics), nullptr);
+    EXPECT_EQ(analytics, BootedGame::Game().GetInstance<kernel::IAnalyticsService>());
+    EXPECT_NE(dynamic_cast<online::ZarnAnalyticsProvider*>(
+                  BootedGame::Main().GetInstance<kernel::IZarnAnalyticsProvider>()),
+              nullptr);
+    auto* locations = BootedGame::Main().GetInstance<kernel::ILocationManager>();
+    ASSERT_NE(dynamic_cast<publishing::YOxaLocationManagerProvider*>(locations), nullptr);
+    EXPECT_EQ(locations, BootedGame::Game().GetInstance<kernel::ILocationManager>());
+    const auto first = locations->Get(kernel::ApplicationLocation::SceneTransitions);
+    const auto second = locations->Get(kernel::ApplicationLocation::SceneTransitions);
+    EXPECT_NE(first, second);
+    EXPECT_EQ(first->Location(), kernel::ApplicationLocation::SceneTransitions);
+    // Off the device nothing is ready: a handle fails at once and closes.
+    int closes = 0;
+    first->Closed()->AddListener([&](const kernel::LocationResult&) { ++closes; });
+    first->Open(0);
+    EXPECT_EQ(closes, 1);
 }
 
 }  // namespace

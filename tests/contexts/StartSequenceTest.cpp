@@ -96,6 +96,7 @@ TEST_F(StartSequence, BindingEntriesAreLoadedOneByOneAndTheRestGetNullProviders)
         NoProvider("IShareService", "NullShareServiceProvider"),
         NoProvider("INotificationService", "NullNotificationService"),
         NoProvider("ICrashTools", "NullYoxaCrashTools"),
+        NoProvider("IAnalyticsService", "NullAnalyticsProvider"),
     };
     auto without = [&](const std::string& line) {
         std::vector<std::string> rest;

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "kit/core/QuibDebugSettingsData.h"
 #include "devtools/console/DebugInfoItem.h"
 #include "engine/Console.h"
 #include "engine/Instantiate.h"
@@ -10,6 +9,7 @@
 #include "engine/Resources.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
+#include "kit/core/QuibDebugSettingsData.h"
 #include "platform/tween/Tweener.h"
 
 namespace devtools {

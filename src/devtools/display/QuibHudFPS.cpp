@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "kit/core/QuibDebugSettingsData.h"
 #include "devtools/display/FrameRate.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "engine/gfx/Screen.h"
 #include "engine/gui/Gui.h"
+#include "kit/core/QuibDebugSettingsData.h"
 
 namespace devtools {
 

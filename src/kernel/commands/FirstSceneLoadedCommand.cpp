@@ -14,8 +14,13 @@ void FirstSceneLoadedCommand::Execute() {
 void FirstSceneLoadedCommand::ReportLoadingTime() {
     const int seconds = static_cast<int>(eng::Time::RealTimeSinceStartup());  // truncated
     Log("ReportLoadingTime - " + std::to_string(seconds) + "s");
-    // The "loadingTime" analytics event (clientVersion, loadingTime, platform ANDROID) goes out
-    // through the analytics service once the publishing layer offers one.
+    if (!analyticsService) return;
+    analyticsService->LogEvent(
+        AnalyticsTargets::ANALYTICS_TARGET_DELTA_DNA, "loadingTime",
+        {{"clientVersion", appInfoService ? appInfoService->BundleVersion() : std::string()},
+         {"loadingTime", std::to_string(seconds)},
+         {"platform", "ANDROID"}},
+        false);
 }
 
 }  // namespace kernel

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "kernel/commands/GameCommand.h"
+#include "kernel/interfaces/IAnalyticsService.h"
 #include "kernel/interfaces/IPublisherServices.h"
 
 namespace kernel {
@@ -14,6 +15,7 @@ public:
 
     std::string sceneName;  // the signal's payload
     std::shared_ptr<IAppInfo> appInfoService;
+    std::shared_ptr<IAnalyticsService> analyticsService;
 
     FirstSceneLoadedCommand() : GameCommand("FirstSceneLoadedCommand") {}
     template <class I>
@@ -21,6 +23,7 @@ public:
         GameCommand::Inject(in);
         in(sceneName);
         in.Optional(appInfoService);
+        in.Optional(analyticsService);
     }
     void Execute() override;
 

@@ -6,11 +6,13 @@
 #include "engine/Console.h"
 #include "foundation/log/CoreLogger.h"
 #include "kernel/interfaces/IAdServices.h"
+#include "kernel/interfaces/IAnalyticsService.h"
 #include "kernel/interfaces/ILocationManager.h"
 #include "kernel/interfaces/INotificationService.h"
 #include "kernel/interfaces/IPublisherServices.h"
 #include "kernel/interfaces/ISocialServices.h"
 #include "kernel/services/null/NullAdServices.h"
+#include "kernel/services/null/NullAnalyticsProvider.h"
 #include "kernel/services/null/NullNotificationServices.h"
 #include "kernel/services/null/NullPublisherServices.h"
 #include "kernel/services/null/NullSocialServices.h"
@@ -74,6 +76,7 @@ void LoadBindingsCommand::LoadNullBindings() {
     LoadNullProvider<IShareService, NullShareServiceProvider>();
     LoadNullProvider<INotificationService, NullNotificationService>();
     LoadNullProvider<ICrashTools, NullYoxaCrashTools>();
+    LoadNullProvider<IAnalyticsService, NullAnalyticsProvider>();
 }
 
 }  // namespace kernel

@@ -22,11 +22,13 @@
 #include "kernel/interfaces/IDataSync.h"
 #include "kernel/interfaces/IEventRequests.h"
 #include "kernel/interfaces/IGeneralDialogService.h"
+#include "kernel/interfaces/ILocationManager.h"
 #include "kernel/interfaces/IModalityManager.h"
 #include "kernel/interfaces/ISceneManager.h"
 #include "kernel/signals/KernelSignals.h"
 #include "kernel/tasks/RoutineRunner.h"
 #include "kernel/ticker/TickerService.h"
+#include "online/analytics/ZarnAnalyticsProvider.h"
 #include "online/connection/ConfigurationService.h"
 #include "online/connection/ConnectionHandler.h"
 #include "online/connection/ConnectionSignals.h"
@@ -44,6 +46,8 @@
 #include "presentation/sound/SoundManager.h"
 #include "presentation/sound/SoundSignals.h"
 #include "presentation/widgets/InnerPopUpHideHudElementsSignal.h"
+#include "publishing/analytics/AnalyticsService.h"
+#include "publishing/locations/PopupHandle.h"
 #include "publishing/yoxa/YOxaCoreInitializer.h"
 #include "publishing/yoxa/YoxaTypes.h"
 
@@ -132,6 +136,10 @@ void MainContext::BindPublishingInterface() {
     Shared<publishing::YoxaSessionStartSignal>();
     Shared<publishing::YoxaRestartAppSignal>();
     Shared<PauseGameMusicSignal>();
+    Shared<LocationLoadedSignal>();
+    Shared<LocationClosedSignal>();
+    Shared<LocationShownSignal>();
+    SharedType<publishing::PopupHandle>();  // a new handle for every request
 }
 
 void MainContext::BindSettings() {}
@@ -209,7 +217,18 @@ void MainContext::BindRestrictions() { economy::BindRestrictions(Injection()); }
 
 void MainContext::BindSounds() { Shared<presentation::SoundManager>(); }
 
-void MainContext::BindAnalytics() { economy::BindCurrencyCommands(*this); }
+void MainContext::BindAnalytics() {
+    economy::BindCurrencyCommands(*this);
+    Shared<publishing::AnalyticsService>();
+    // The game-server reports replace the economy's do-nothing fallback.
+    if (Injection().GetBinding<IZarnAnalyticsProvider>())
+        Injection().UnbindShared<IZarnAnalyticsProvider>();
+    Injection()
+        .Bind<online::ZarnAnalyticsProvider, IZarnAnalyticsProvider>()
+        .To<online::ZarnAnalyticsProvider>()
+        .ToSingleton()
+        .CrossContext();
+}
 
 void MainContext::BindExamples() { economy::BindExamples(*this); }
 

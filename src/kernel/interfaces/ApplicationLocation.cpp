@@ -26,6 +26,12 @@ const ApplicationLocation* ApplicationLocation::NameToEvent(const std::string& n
     return location;
 }
 
+const ApplicationLocation* ApplicationLocation::Find(const std::string& name) {
+    const LocationRegistry& registry = Registry();
+    const auto it = registry.byName.find(name);
+    return it == registry.byName.end() ? nullptr : it->second;
+}
+
 std::vector<const ApplicationLocation*> ApplicationLocation::Events() {
     std::vector<const ApplicationLocation*> all;
     for (const auto& location : Registry().order) all.push_back(location.get());

@@ -11,6 +11,8 @@ class ApplicationLocation {
 public:
     // The registered location of that name, made and registered on first use.
     static const ApplicationLocation* NameToEvent(const std::string& name);
+    // The registered location of that name, or null; registers nothing.
+    static const ApplicationLocation* Find(const std::string& name);
     // Every registered location, the sixteen named ones first.
     static std::vector<const ApplicationLocation*> Events();
 

@@ -10,8 +10,11 @@
 
 namespace kernel {
 
-using LocationLoadedSignal = ioc::Signal<LocationResult>;
-using LocationClosedSignal = ioc::Signal<LocationResult>;
+// Three kinds, so each is bound on its own.
+class LocationLoadedSignal : public ioc::Signal<LocationResult> {};
+class LocationClosedSignal : public ioc::Signal<LocationResult> {};
+// Bound and injected; nothing raises it.
+class LocationShownSignal : public ioc::Signal<LocationResult> {};
 
 class IPopupHandle {
 public:

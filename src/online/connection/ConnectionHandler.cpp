@@ -344,7 +344,8 @@ eng::Routine ConnectionHandler::SendAnalyticsReport(ZarnAnalyticsEventType type,
     Plan plan;
     plan.body = BodyKind::Json;
     plan.bodyText = body;
-    plan.loggedBody = body;
+    // Reports carry the player's id and play data: their bodies stay out of the log.
+    plan.loggedBody = "";
     switch (type) {
         case ZarnAnalyticsEventType::LevelReport:
             plan.logName = "AnalyticsLevelReport";

@@ -70,35 +70,62 @@ StandInNativeSide::StandInNativeSide(Runtime& runtime) : runtime_(runtime) {
     });
     runtime_.DefineClass(kSdkServiceManagerClass, sdk);
 
-    runtime_.DefineClass(
-        kPermissionsClass, std::make_shared<NativeObject>(kPermissionsClass), [this](const Args&) {
-            auto bridge = std::make_shared<NativeObject>(kPermissionsClass);
-            bridge->Define("checkSelfPermission", [this](const Args& a) -> Value {
-                Record("permissions", "checkSelfPermission", a);
-                return granted_.count(ValueAs<std::string>(a.empty() ? Value{} : a[0])) > 0;
-            });
-            bridge->Define("shouldShowRequestPermissionRationale", [this](const Args& a) -> Value {
-                Record("permissions", "shouldShowRequestPermissionRationale", a);
-                return false;
-            });
-            bridge->Define("requestPermissions", [this](const Args& a) -> Value {
-                Record("permissions", "requestPermissions", a);
-                std::stringstream names(ValueAs<std::string>(a.empty() ? Value{} : a[0]));
-                std::string name, answer;
-                while (std::getline(names, name, ';')) {
-                    if (name.empty()) continue;
-                    if (!answer.empty()) answer += ";";
-                    answer += name + ";" + Bool(granted_.count(name) > 0);
-                }
-                ToHub("OnPermissionsRequestResult", answer);
-                return {};
-            });
-            return bridge;
-        });
+    runtime_.DefineClass(kPermissionsClass, std::make_shared<NativeObject>(kPermissionsClass),
+                         [this](const Args& args) { return MakePermissionsBridge(args); });
+    runtime_.DefineClass(kPermissionsEngineDelegateClass,
+                         std::make_shared<NativeObject>(kPermissionsEngineDelegateClass),
+                         [](const Args&) {
+                             return std::make_shared<NativeObject>(kPermissionsEngineDelegateClass);
+                         });
 
     runtime_.DefineClass(
         kAppLauncherClass, std::make_shared<NativeObject>(kAppLauncherClass),
         [this](const Args&) { return Recorded(kAppLauncherClass, {"OpenAppImpl"}); });
+}
+
+ObjectPtr StandInNativeSide::MakePermissionsBridge(const Args& args) {
+    const ObjectPtr receiver = args.size() > 1 ? ValueAs<ObjectPtr>(args[1]) : nullptr;
+    auto bridge = std::make_shared<NativeObject>(kPermissionsClass);
+    bridge->Define("checkSelfPermission", [this](const Args& a) -> Value {
+        Record("permissions", "checkSelfPermission", a);
+        return granted_.count(ValueAs<std::string>(a.empty() ? Value{} : a[0])) > 0;
+    });
+    bridge->Define("shouldShowRequestPermissionRationale", [this](const Args& a) -> Value {
+        Record("permissions", "shouldShowRequestPermissionRationale", a);
+        return false;
+    });
+    bridge->Define("requestPermissions", [this, receiver](const Args& a) -> Value {
+        Record("permissions", "requestPermissions", a);
+        std::stringstream names(ValueAs<std::string>(a.empty() ? Value{} : a[0]));
+        std::string name, answer;
+        while (std::getline(names, name, ';')) {
+            if (name.empty()) continue;
+            if (!answer.empty()) answer += ";";
+            answer += name + ";" + Bool(granted_.count(name) > 0);
+        }
+        if (permissionAnswersHeld_) {
+            heldAnswers_.emplace_back(receiver, answer);
+        } else {
+            AnswerPermissions(receiver, answer);
+        }
+        return {};
+    });
+    return bridge;
+}
+
+void StandInNativeSide::AnswerPermissions(const ObjectPtr& receiver, const std::string& answer) {
+    if (receiver && receiver->ClassName() == kPermissionsDelegateInterface) {
+        runtime_.CallProxy(kPermissionsDelegateInterface, "onRequestPermissionsResult",
+                           Args{answer});
+    } else {
+        ToHub("OnPermissionsRequestResult", answer);
+    }
+}
+
+void StandInNativeSide::ReleasePermissionAnswers() {
+    auto held = std::move(heldAnswers_);
+    heldAnswers_.clear();
+    for (const auto& [receiver, answer] : held) AnswerPermissions(receiver, answer);
 }
 
 void StandInNativeSide::SetActivityMissing(bool missing) {
@@ -291,6 +318,7 @@ ObjectPtr StandInNativeSide::MakePrivacySettings(const std::string& getter) {
     service->Define("setAge", [this, getter](const Args& a) -> Value {
         Record(getter, "setAge", a);
         age_ = ValueAs<int32_t>(a.empty() ? Value{} : a[0]);
+        shouldShowAgeGate_ = false;  // the age is known from now on
         return {};
     });
     service->Define("shouldShowAgeGate",

@@ -11,7 +11,8 @@
 //     the shown message and exactly one closed message (rewarded videos with the reward decision);
 //   - after "signIn": exactly one of success or fail; after "signOut": the sign-out message;
 //   - native campaign: "isReady" and "getProperties" answer the knobs; reports are recorded;
-//   - after "requestPermissions": one answer, names and "true"/"false" alternating, ";"-separated;
+//   - after "requestPermissions": one answer, names and "true"/"false" alternating, ";"-separated,
+//     to the receiver the bridge was built with (the delegate proxy, else the hub);
 //   - analytics: after "engineStart" the remote values are fetched and the provider is ready; each
 //     "getRemoteValue" and "getRemoteDictionaryForKeys" gets one answer, in the order asked.
 // Tests turn its knobs and read what was called. What the game passes (ages, ids) is kept in
@@ -35,6 +36,12 @@ inline constexpr const char* kActivityClass =
 inline constexpr const char* kSdkServiceManagerClass = "com.morvask.yoxakit.core.ServiceManager";
 inline constexpr const char* kPermissionsClass =
     "com.morvask.yoxakit.core.utils.permissions.AndroidPermissionsWrapper";
+// The receivers of permission answers: the hub's (answers through the sync proxy) and the
+// delegate interface a game-side proxy implements (answers to that proxy).
+inline constexpr const char* kPermissionsEngineDelegateClass =
+    "com.morvask.yoxakit.engine.EngineAndroidPermissionsDelegate";
+inline constexpr const char* kPermissionsDelegateInterface =
+    "com.morvask.yoxakit.core.utils.permissions.AndroidPermissionsWrapperDelegate";
 inline constexpr const char* kAppLauncherClass =
     "com.morvask.qxplugins.qxpcore.common.QxPAppLauncher";
 inline constexpr const char* kSyncDelegateInterface =
@@ -62,8 +69,15 @@ public:
     void SetSignInResult(bool success) { signInResult_ = success; }
     void SetConsumesBackKey(bool consumes) { consumesBackKey_ = consumes; }
     void SetOnline(bool online) { online_ = online; }
+    // "shouldShowAgeGate" answers true until "setAge" (or this knob) says otherwise.
     void SetShouldShowAgeGate(bool show) { shouldShowAgeGate_ = show; }
     void SetGrantedPermissions(std::set<std::string> granted) { granted_ = std::move(granted); }
+    // Held permission answers wait until released (or for ever), in order.
+    void SetPermissionAnswersHeld(bool held) { permissionAnswersHeld_ = held; }
+    void ReleasePermissionAnswers();
+    int HeldPermissionAnswers() const { return static_cast<int>(heldAnswers_.size()); }
+    // The consent value the privacy service answers ("ua", "npa", "pa", "ne", "unknown").
+    void SetConsent(std::string consent) { consent_ = std::move(consent); }
     // The analytics service's remote values; a key without one answers "".
     void SetRemoteValue(const std::string& key, std::string value) {
         remoteValues_[key] = std::move(value);
@@ -100,6 +114,8 @@ private:
     void ToPlugins(const std::string& method, const std::string& text = "");
     void ToHub(const std::string& method, const std::string& text = "");
     void EngineStart(const Args& args);
+    ObjectPtr MakePermissionsBridge(const Args& args);
+    void AnswerPermissions(const ObjectPtr& receiver, const std::string& answer);
 
     Runtime& runtime_;
     ObjectPtr activity_;
@@ -119,6 +135,8 @@ private:
     bool online_ = true;
     bool shouldShowAgeGate_ = true;
     std::set<std::string> granted_;
+    bool permissionAnswersHeld_ = false;
+    std::vector<std::pair<ObjectPtr, std::string>> heldAnswers_;
     std::set<std::string> removed_;
     std::map<std::string, std::string> remoteValues_;
     bool campaignReady_ = false;

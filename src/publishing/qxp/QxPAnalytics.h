@@ -14,6 +14,7 @@
 
 #include "engine/Behaviour.h"
 #include "kernel/tasks/Event.h"
+#include "platform/native/AnalyticsTargets.h"
 
 namespace publishing {
 
@@ -22,7 +23,10 @@ using EventParams = std::map<std::string, std::string>;
 class QxPAnalytics {
 public:
     // FLURRY, QX_ANALYTICS and DELTA_DNA together: the layer's own events.
-    static constexpr int64_t kLayerTargets = 7;
+    static constexpr int64_t kLayerTargets =
+        native::AnalyticsTargets::ANALYTICS_TARGET_FLURRY |
+        native::AnalyticsTargets::ANALYTICS_TARGET_Qx_ANALYTICS |
+        native::AnalyticsTargets::ANALYTICS_TARGET_DELTA_DNA;
 
     static void LogEvent(int64_t targets, const std::string& name, const EventParams* params,
                          bool timed, bool internal);

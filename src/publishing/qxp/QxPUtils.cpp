@@ -39,7 +39,7 @@ void QxPRateUs::Button() {
                           {"later", "false"},
                           {"noInternet", online ? "false" : "true"},
                           {"response", online ? "rate" : "NA"}};
-    QxPAnalytics::LogEvent(7, "rateUsButton", &params, false, true);
+    QxPAnalytics::LogEvent(QxPAnalytics::kLayerTargets, "rateUsButton", &params, false, true);
     if (!online) {
         QxPNotice::Show("QxPRateUsNotConnectedCanvas");
         return;

@@ -2,6 +2,7 @@
 // The SDK bridge's interfaces: the service manager, the life-cycle manager and the SDK services
 // this build carries.
 #include <cstdint>
+#include <map>
 #include <string>
 
 #include "publishing/yoxa/YoxaTypes.h"
@@ -21,9 +22,18 @@ public:
 };
 
 // The location service: while its view is visible it alone pauses and resumes the music.
+// Attributes: bit 1 a promotion stand (a source assigned), bit 2 a full-screen ad with sound; 0
+// means not shown (or not ready).
 class IYoxaLocationManagerService : public IYoxaSetupService {
 public:
+    virtual int64_t Show(const std::string& location) = 0;
+    virtual int64_t LocationStatus(const std::string& location) = 0;
+    virtual bool IsLocationReady(const std::string& location) = 0;
     virtual bool IsViewVisible() = 0;
+    virtual void ReportLocation(const std::string& /*location*/) {}
+    virtual void* GetImplementation() { return nullptr; }
+    virtual std::string GetLocations() = 0;
+    virtual void LevelOfFirstPopupStatus(bool /*enabled*/) {}
 };
 
 class IYoxaServiceManager {
@@ -70,6 +80,34 @@ class IYoxaCrashTool : public IYoxaService {
 public:
     virtual void AddBreadCrumb(const std::string& crumb) = 0;
     virtual void ClearAllBreradCrumbs() = 0;
+};
+
+using YoxaParams = std::map<std::string, std::string>;
+
+// The SDK's analytics: events with a targets mask, to the plug-in layer's analytics.
+class IYoxaAnalytics : public IYoxaSetupService {
+public:
+    virtual void LogEvent(int64_t targets, const std::string& name, const YoxaParams* params,
+                          bool timed) = 0;
+    virtual void LogEvent(int64_t targets, const std::string& name, const YoxaParams* params,
+                          bool timed, bool internal) = 0;
+    virtual void EndLogEvent(const std::string& name, const YoxaParams* params) = 0;
+    virtual void* GetImplementation() { return nullptr; }
+};
+
+// Install attribution.
+class IYoxaAppsFlyer : public IYoxaService {
+public:
+    virtual bool LogEvent(const std::string& name, const YoxaParams& params) = 0;
+    virtual void* GetImplementation() = 0;
+};
+
+// The SDK's consent: whether the player's consent choice is the SDK's to manage, and its
+// privacy-settings screen.
+class IYoxaConsent : public IYoxaService {
+public:
+    virtual bool ShouldShowPrivacyPolicyOption() = 0;
+    virtual void ShowPrivacySettings() = 0;
 };
 
 class IYoxaExternalConfiguration : public IYoxaService {

@@ -4,6 +4,11 @@
 #include "engine/Console.h"
 #include "platform/native/NativeBridge.h"
 #include "platform/native/StandInNativeSide.h"
+#include "publishing/analytics/YoxaAnalyticsService.h"
+#include "publishing/analytics/YoxaAppsFlyerService.h"
+#include "publishing/locations/YoxaLocationManagerService.h"
+#include "publishing/privacy/YoxaConsent.h"
+#include "publishing/privacy/YoxaSerializedData.h"
 #include "publishing/qxp/QxPCore.h"
 #include "publishing/qxp/QxPPrivacySettings.h"
 #include "publishing/qxp/QxPUtils.h"
@@ -31,6 +36,10 @@ const std::map<std::string, Factory> kServices = {
     {"YoxaSocialService", &Make<YoxaSocialService>},
     {"YoxaCrashToolService", &Make<YoxaCrashToolService>},
     {"YoxaExternalConfiguration", &Make<YoxaExternalConfiguration>},
+    {"YoxaAnalyticsService", &Make<YoxaAnalyticsService>},
+    {"YoxaAppsFlyerService", &Make<YoxaAppsFlyerService>},
+    {"YoxaLocationManagerService", &Make<YoxaLocationManagerService>},
+    {"YoxaConsent", &Make<YoxaConsent>},
 };
 }  // namespace
 
@@ -46,8 +55,8 @@ bool YOXAMgr::Setup(const std::string&, const std::string&) {
     yoxaSetup = true;
     YoxaEventSystem* hub = YoxaEventSystem::Instance();
     if (hub) hub->Init();
-    // No build-information record is packed with this build.
-    YoxaUtils::NativeLog("LogYoxaVersions:: null");
+    const auto versions = YoxaSerializedData::Instance();
+    YoxaUtils::NativeLog("LogYoxaVersions:: " + (versions ? versions->ToString() : "null"));
     nativeYoxaStarted_ = true;
     silent = false;
     if (hub) hub->RegisterNativeCallbacksAfterYoxaInitialization();
@@ -57,7 +66,10 @@ bool YOXAMgr::Setup(const std::string&, const std::string&) {
         if (auto service = Typed<IYoxaSetupService>(name)) service->Setup();
     }
     appLifeCycleMgr.Init();
-    QxPPrivacySettings::Register([this] { ConsentProcessDoneEvent.Raise(); });
+    QxPPrivacySettings::Register([this] {
+        consentProcessDone_ = true;
+        ConsentProcessDoneEvent.Raise();
+    });
     QxPPrivacySettings::OnRemoteConsentModeReadyEvent().Subscribe([](ConsentFormType type) {
         if (YoxaEventSystem* h = YoxaEventSystem::Instance()) {
             h->OnRemoteConsentModeReady(std::string("{\"consentFormType\":\"") +
@@ -111,6 +123,15 @@ std::shared_ptr<IYoxaCrashTool> YOXAMgr::GetCrashMonitoringToolService() {
 }
 std::shared_ptr<IYoxaLocationManagerService> YOXAMgr::GetLocationManagerService() {
     return Typed<IYoxaLocationManagerService>("YoxaLocationManagerService");
+}
+std::shared_ptr<IYoxaAnalytics> YOXAMgr::GetAnalyticsService() {
+    return Typed<IYoxaAnalytics>("YoxaAnalyticsService");
+}
+std::shared_ptr<IYoxaConsent> YOXAMgr::GetConsentService() {
+    return Typed<IYoxaConsent>("YoxaConsent");
+}
+std::shared_ptr<IYoxaAppsFlyer> YOXAMgr::GetAppsFlyerService() {
+    return Typed<IYoxaAppsFlyer>("YoxaAppsFlyerService");
 }
 std::shared_ptr<IYoxaExternalConfiguration> YOXAMgr::GetExternalConfiguration() {
     return Typed<IYoxaExternalConfiguration>("YoxaExternalConfiguration");

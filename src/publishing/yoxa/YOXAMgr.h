@@ -33,6 +33,11 @@ public:
     std::shared_ptr<IYoxaCrashTool> GetCrashMonitoringToolService();
     std::shared_ptr<IYoxaExternalConfiguration> GetExternalConfiguration();
     std::shared_ptr<IYoxaLocationManagerService> GetLocationManagerService();
+    std::shared_ptr<IYoxaAnalytics> GetAnalyticsService();
+    std::shared_ptr<IYoxaAppsFlyer> GetAppsFlyerService();
+    std::shared_ptr<IYoxaConsent> GetConsentService();
+    // Whether the native consent process has reported done in this run.
+    bool ConsentProcessDone() const { return consentProcessDone_; }
     // Absent from this build: always null once set up.
     std::shared_ptr<IYoxaService> GetService(const std::string& className);
 
@@ -51,6 +56,7 @@ private:
     }
 
     bool nativeYoxaStarted_ = false;
+    bool consentProcessDone_ = false;
     std::map<std::string, std::shared_ptr<IYoxaService>> services_;
 };
 

@@ -13,6 +13,8 @@
 #include "platform/native/NativeBridge.h"
 #include "platform/native/NativeRuntime.h"
 #include "platform/native/StandInNativeSide.h"
+#include "publishing/permissions/AndroidPermissionsWrapper.h"
+#include "publishing/permissions/PermissionRequestResult.h"
 #include "publishing/qxp/QxPMessage.h"
 #include "publishing/yoxa/YOXAMgr.h"
 
@@ -259,12 +261,8 @@ void YoxaEventSystem::PairRewardedResult() {
 void YoxaEventSystem::OnPermissionsRequestResult(const std::string& message) {
     std::vector<std::string> names;
     std::vector<bool> granted;
-    std::stringstream in(message);
-    std::string name, answer;
-    while (std::getline(in, name, ';') && std::getline(in, answer, ';')) {
-        names.push_back(name);
-        granted.push_back(answer == "true");
-    }
+    PermissionRequestResult::Parse(message, names, granted);
+    AndroidPermissionsWrapper::Instance().PassOnRequestPermissionsResult(names, granted);
     OnRequestPermissionsResultEvent.Raise(names, granted);
 }
 
