@@ -20,6 +20,9 @@
 #include "kit/tools/QuibRange.h"
 #include "kit/tools/QuibSkinnedMeshEffect.h"
 #include "kit/tools/QuibTimerData.h"
+#include "kit/touch/GestureSignals.h"
+#include "kit/touch/QuibFingerGestureController.h"
+#include "kit/touch/TouchPriorityControl.h"
 #include "kit/ui/QuibUINormalButton.h"
 #include "meta/Registry.h"
 #include "meta/TypeBuilder.h"
@@ -97,6 +100,22 @@ void RegisterScenes(meta::Registry& registry) {
         .Implements<eng::PointerClickHandler>();
 }
 
+// The gesture signals, the gesture host and the scenes' touch control.
+void RegisterTouch(meta::Registry& registry) {
+    registry.Type<TapGestureSignal>();
+    registry.Type<DragGestureSignal>();
+    registry.Type<PinchGestureSignal>();
+    registry.Type<SwipeGestureSignal>();
+    registry.Type<TwoFingerDragGestureSignal>();
+    registry.Type<TwistGestureSignal>();
+    registry.Type<DownEventSignal>();
+    registry.Type<UpEventSignal>();
+    registry.Type<EnableFingerGestureSignal>();
+    registry.Type<RequestGeneralLocalNotificationSignal>();
+    registry.Type<QuibFingerGestureController>().Base<presentation::GameView>();
+    registry.Type<TouchPriorityControl>().Base<presentation::GameView>();
+}
+
 }  // namespace
 
 void RegisterKit(meta::Registry& registry) {
@@ -105,6 +124,7 @@ void RegisterKit(meta::Registry& registry) {
     RegisterSignals(registry);
     RegisterModules(registry);
     RegisterScenes(registry);
+    RegisterTouch(registry);
     registry.Type<QuibGlobalData>();
     registry.Type<QuibGlobalRecordModel>();
     registry.Type<QuibAudioMuteCommand>();
