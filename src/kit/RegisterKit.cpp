@@ -23,7 +23,13 @@
 #include "kit/touch/GestureSignals.h"
 #include "kit/touch/QuibFingerGestureController.h"
 #include "kit/touch/TouchPriorityControl.h"
+#include "kit/ui/QuibResetButton.h"
+#include "kit/ui/QuibScoundButton.h"
+#include "kit/ui/QuibStartButton.h"
+#include "kit/ui/QuibUIDragButton.h"
 #include "kit/ui/QuibUINormalButton.h"
+#include "kit/ui/QuibUISelectableButton.h"
+#include "kit/ui/QuibUITweenScaleButton.h"
 #include "meta/Registry.h"
 #include "meta/TypeBuilder.h"
 
@@ -95,9 +101,26 @@ void RegisterScenes(meta::Registry& registry) {
     registry.Type<BackButtonListenHelper>()
         .Base<presentation::GameView>()
         .Implements<kernel::IBackButtonListener>();
+}
+
+void RegisterButtons(meta::Registry& registry) {
+    registry.Type<QuibUIButtonIDProperty>();
+    registry.Type<QuibUIButtonAudioProperty>();
     registry.Type<QuibUINormalButton>()
         .Base<presentation::GameView>()
+        .Implements<eng::PointerDownHandler>()
+        .Implements<eng::PointerUpHandler>()
         .Implements<eng::PointerClickHandler>();
+    registry.Type<QuibUIDragButton>()
+        .Base<QuibUINormalButton>()
+        .Implements<eng::BeginDragHandler>()
+        .Implements<eng::DragHandler>()
+        .Implements<eng::EndDragHandler>();
+    registry.Type<QuibUISelectableButton>().Base<QuibUINormalButton>();
+    registry.Type<QuibUITweenScaleButton>().Base<QuibUINormalButton>();
+    registry.Type<QuibScoundButton>().Base<QuibUINormalButton>();
+    registry.Type<QuibStartButton>().Base<QuibUINormalButton>();
+    registry.Type<QuibResetButton>().Base<QuibUINormalButton>();
 }
 
 // The gesture signals, the gesture host and the scenes' touch control.
@@ -125,6 +148,7 @@ void RegisterKit(meta::Registry& registry) {
     RegisterModules(registry);
     RegisterScenes(registry);
     RegisterTouch(registry);
+    RegisterButtons(registry);
     registry.Type<QuibGlobalData>();
     registry.Type<QuibGlobalRecordModel>();
     registry.Type<QuibAudioMuteCommand>();
