@@ -13,6 +13,8 @@
 #include "kit/core/QuibUIBasicModule.h"
 #include "kit/localisation/QuibLanguageSignals.h"
 #include "kit/localisation/QuibLocalizationModule.h"
+#include "kit/plugins/PermissionPopupControl.h"
+#include "kit/plugins/QuibPluginManager.h"
 #include "kit/records/QuibGlobalData.h"
 #include "kit/records/QuibGlobalRecordModel.h"
 #include "kit/tools/QuibDetectableValue.h"
@@ -26,6 +28,7 @@
 #include "kit/ui/QuibResetButton.h"
 #include "kit/ui/QuibScoundButton.h"
 #include "kit/ui/QuibStartButton.h"
+#include "kit/ui/QuibTermsOfUseButton.h"
 #include "kit/ui/QuibUIDragButton.h"
 #include "kit/ui/QuibUINormalButton.h"
 #include "kit/ui/QuibUISelectableButton.h"
@@ -121,6 +124,7 @@ void RegisterButtons(meta::Registry& registry) {
     registry.Type<QuibScoundButton>().Base<QuibUINormalButton>();
     registry.Type<QuibStartButton>().Base<QuibUINormalButton>();
     registry.Type<QuibResetButton>().Base<QuibUINormalButton>();
+    registry.Type<QuibTermsOfUseButton>().Base<QuibUINormalButton>();
 }
 
 // The gesture signals, the gesture host and the scenes' touch control.
@@ -149,6 +153,10 @@ void RegisterKit(meta::Registry& registry) {
     RegisterScenes(registry);
     RegisterTouch(registry);
     RegisterButtons(registry);
+    registry.Type<QuibPluginManager>().Base<presentation::GameView>();
+    registry.Type<PermissionPopupControl>()
+        .Base<QuibGenericPopupBase>()
+        .Implements<kernel::IBackButtonListener>();
     registry.Type<QuibGlobalData>();
     registry.Type<QuibGlobalRecordModel>();
     registry.Type<QuibAudioMuteCommand>();

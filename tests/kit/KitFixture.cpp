@@ -80,6 +80,8 @@ eng::test::TestContent& Content() {
                            {"type": "test::TestPopup", "fields": {"m_ScaleParent": {"ref": "panel"},
                                                                   "m_PopupKey": "test"}}],
             "children": [{"id": "panel", "name": "Panel"}]})");
+        made->Write("Resources/ShowAlertViewUIPrefab.tmpl.json",
+                    Shipped("Resources/ShowAlertViewUIPrefab.tmpl.json"));
         made->Write("Resources/Framework/QxMasterMixer.mixer.json",
                     Shipped("Resources/Framework/QxMasterMixer.mixer.json"));
         return made;

@@ -1,7 +1,7 @@
 #pragma once
-// The kit booted with a gesture host and a scene's touch control; records are injected through
-// the host's recognisers, as the frame would report them. UiCover puts a full-screen UI image on
-// a layer.
+// The kit booted (its main controller holds the gesture host) with a scene's touch control; records
+// are injected through the host's recognisers, as the frame would report them. UiCover puts a
+// full-screen UI image on a layer.
 #include "engine/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -16,7 +16,7 @@ class TouchFixture : public KitFixture {
 protected:
     TouchFixture() {
         Boot();
-        host = eng::SceneObject::Create("Gestures")->AddComponent<QuibFingerGestureController>();
+        host = QuibMainController::FingerControl();
         control = eng::SceneObject::Create("SceneModule")->AddComponent<TouchPriorityControl>();
     }
 
