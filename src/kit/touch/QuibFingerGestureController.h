@@ -49,7 +49,7 @@ public:
         in(m_DownSingal);
         in(m_UpSingal);
         in(enableGestureController);
-        in(modalityManager);
+        in.Optional(modalityManager);
     }
 
     void EnableGestureSignalEvent(bool pEnable) { m_EnableGestures = pEnable; }
