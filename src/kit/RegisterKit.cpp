@@ -13,6 +13,8 @@
 #include "kit/core/QuibUIBasicModule.h"
 #include "kit/localisation/QuibLanguageSignals.h"
 #include "kit/localisation/QuibLocalizationModule.h"
+#include "kit/plugins/PermissionPopupControl.h"
+#include "kit/plugins/QuibPluginManager.h"
 #include "kit/records/QuibGlobalData.h"
 #include "kit/records/QuibGlobalRecordModel.h"
 #include "kit/tools/QuibDetectableValue.h"
@@ -20,10 +22,17 @@
 #include "kit/tools/QuibRange.h"
 #include "kit/tools/QuibSkinnedMeshEffect.h"
 #include "kit/tools/QuibTimerData.h"
+#include "kit/touch/GestureSignals.h"
+#include "kit/touch/QuibFingerGestureController.h"
+#include "kit/touch/TouchPriorityControl.h"
 #include "kit/ui/CircularProgressBar.h"
 #include "kit/ui/QuibRenderQueue.h"
 #include "kit/ui/QuibRenderQueueSetter.h"
+#include "kit/ui/QuibResetButton.h"
 #include "kit/ui/QuibSceneObjectFollow.h"
+#include "kit/ui/QuibScoundButton.h"
+#include "kit/ui/QuibStartButton.h"
+#include "kit/ui/QuibTermsOfUseButton.h"
 #include "kit/ui/QuibTransformInfo.h"
 #include "kit/ui/QuibTransformRotate.h"
 #include "kit/ui/QuibTweenAlpha.h"
@@ -34,7 +43,10 @@
 #include "kit/ui/QuibTweenScale.h"
 #include "kit/ui/QuibTweenShowOrHide.h"
 #include "kit/ui/QuibUIAnchor.h"
+#include "kit/ui/QuibUIDragButton.h"
 #include "kit/ui/QuibUINormalButton.h"
+#include "kit/ui/QuibUISelectableButton.h"
+#include "kit/ui/QuibUITweenScaleButton.h"
 #include "kit/ui/SpriteAnimaton.h"
 #include "kit/ui/UIAutoActive.h"
 #include "kit/ui/UIAutoRotate.h"
@@ -110,9 +122,43 @@ void RegisterScenes(meta::Registry& registry) {
     registry.Type<BackButtonListenHelper>()
         .Base<presentation::GameView>()
         .Implements<kernel::IBackButtonListener>();
+}
+
+void RegisterButtons(meta::Registry& registry) {
+    registry.Type<QuibUIButtonIDProperty>();
+    registry.Type<QuibUIButtonAudioProperty>();
     registry.Type<QuibUINormalButton>()
         .Base<presentation::GameView>()
+        .Implements<eng::PointerDownHandler>()
+        .Implements<eng::PointerUpHandler>()
         .Implements<eng::PointerClickHandler>();
+    registry.Type<QuibUIDragButton>()
+        .Base<QuibUINormalButton>()
+        .Implements<eng::BeginDragHandler>()
+        .Implements<eng::DragHandler>()
+        .Implements<eng::EndDragHandler>();
+    registry.Type<QuibUISelectableButton>().Base<QuibUINormalButton>();
+    registry.Type<QuibUITweenScaleButton>().Base<QuibUINormalButton>();
+    registry.Type<QuibScoundButton>().Base<QuibUINormalButton>();
+    registry.Type<QuibStartButton>().Base<QuibUINormalButton>();
+    registry.Type<QuibResetButton>().Base<QuibUINormalButton>();
+    registry.Type<QuibTermsOfUseButton>().Base<QuibUINormalButton>();
+}
+
+// The gesture signals, the gesture host and the scenes' touch control.
+void RegisterTouch(meta::Registry& registry) {
+    registry.Type<TapGestureSignal>();
+    registry.Type<DragGestureSignal>();
+    registry.Type<PinchGestureSignal>();
+    registry.Type<SwipeGestureSignal>();
+    registry.Type<TwoFingerDragGestureSignal>();
+    registry.Type<TwistGestureSignal>();
+    registry.Type<DownEventSignal>();
+    registry.Type<UpEventSignal>();
+    registry.Type<EnableFingerGestureSignal>();
+    registry.Type<RequestGeneralLocalNotificationSignal>();
+    registry.Type<QuibFingerGestureController>().Base<presentation::GameView>();
+    registry.Type<TouchPriorityControl>().Base<presentation::GameView>();
 }
 
 // The tween components, self-running effects and scene tools placed in scenes and templates.
@@ -151,6 +197,12 @@ void RegisterKit(meta::Registry& registry) {
     RegisterSignals(registry);
     RegisterModules(registry);
     RegisterScenes(registry);
+    RegisterTouch(registry);
+    RegisterButtons(registry);
+    registry.Type<QuibPluginManager>().Base<presentation::GameView>();
+    registry.Type<PermissionPopupControl>()
+        .Base<QuibGenericPopupBase>()
+        .Implements<kernel::IBackButtonListener>();
     registry.Type<QuibGlobalData>();
     registry.Type<QuibGlobalRecordModel>();
     registry.Type<QuibAudioMuteCommand>();

@@ -22,6 +22,7 @@
 #include "kernel/signals/KernelSignals.h"
 #include "kit/core/QuibSceneSwitchControl.h"
 #include "kit/records/QuibGlobalRecordModel.h"
+#include "kit/touch/GestureSignals.h"
 #include "meta/Registry.h"
 #include "meta/TypeBuilder.h"
 #include "presentation/modals/ModalSignals.h"
@@ -79,6 +80,8 @@ eng::test::TestContent& Content() {
                            {"type": "test::TestPopup", "fields": {"m_ScaleParent": {"ref": "panel"},
                                                                   "m_PopupKey": "test"}}],
             "children": [{"id": "panel", "name": "Panel"}]})");
+        made->Write("Resources/ShowAlertViewUIPrefab.tmpl.json",
+                    Shipped("Resources/ShowAlertViewUIPrefab.tmpl.json"));
         made->Write("Resources/Framework/QxMasterMixer.mixer.json",
                     Shipped("Resources/Framework/QxMasterMixer.mixer.json"));
         return made;
@@ -226,6 +229,18 @@ KitFixture::KitFixture() : PresentationFixture(false, Content().Path()) {
         .ToValue(static_cast<kernel::IBackButtonService*>(backKey))
         .CrossContext();
     Game().Injection().Bind<QuibGlobalRecordModel>().ToSingleton();
+    // The game context's rows for the gesture signals.
+    ioc::InjectionBinder& game = Game().Injection();
+    game.Bind<TapGestureSignal>().ToSingleton();
+    game.Bind<DragGestureSignal>().ToSingleton();
+    game.Bind<PinchGestureSignal>().ToSingleton();
+    game.Bind<SwipeGestureSignal>().ToSingleton();
+    game.Bind<TwoFingerDragGestureSignal>().ToSingleton();
+    game.Bind<TwistGestureSignal>().ToSingleton();
+    game.Bind<EnableFingerGestureSignal>().ToSingleton();
+    game.Bind<DownEventSignal>().ToSingleton();
+    game.Bind<UpEventSignal>().ToSingleton();
+    game.Bind<RequestGeneralLocalNotificationSignal>().ToSingleton();
 }
 
 KitFixture::~KitFixture() {

@@ -4,6 +4,7 @@
 #include "kernel/contexts/BinderExtensions.h"
 #include "kernel/signals/KernelSignals.h"
 #include "kit/records/QuibGlobalRecordModel.h"
+#include "kit/touch/GestureSignals.h"
 #include "publishing/yoxa/YoxaTypes.h"
 
 namespace kernel {
@@ -12,6 +13,7 @@ GameContext::GameContext(eng::Behaviour& view) : BaseContext(view) {
     BindLifecycle();
     BindServices();
     BindKitModels();
+    BindKitSignals();
 }
 
 void GameContext::BindLifecycle() {
@@ -28,5 +30,18 @@ void GameContext::BindServices() {
 }
 
 void GameContext::BindKitModels() { Singleton<kit::QuibGlobalRecordModel>(); }
+
+void GameContext::BindKitSignals() {
+    Singleton<kit::TapGestureSignal>();
+    Singleton<kit::DragGestureSignal>();
+    Singleton<kit::PinchGestureSignal>();
+    Singleton<kit::SwipeGestureSignal>();
+    Singleton<kit::TwoFingerDragGestureSignal>();
+    Singleton<kit::TwistGestureSignal>();
+    Singleton<kit::EnableFingerGestureSignal>();
+    Singleton<kit::DownEventSignal>();
+    Singleton<kit::UpEventSignal>();
+    Singleton<kit::RequestGeneralLocalNotificationSignal>();
+}
 
 }  // namespace kernel

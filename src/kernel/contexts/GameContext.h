@@ -14,6 +14,8 @@ private:
     void BindServices();
     // The kit's records that every kit and game module shares.
     void BindKitModels();
+    // The gesture signals and the local-notification request, one instance per game context.
+    void BindKitSignals();
 };
 
 }  // namespace kernel

@@ -10,7 +10,10 @@
 #include "kit/audio/QuibAudio.h"
 #include "kit/core/QuibSceneSwitchControl.h"
 #include "kit/core/QuibUIBasicModule.h"
+#include "kit/plugins/QuibPluginManager.h"
 #include "kit/tools/QuibWait.h"
+#include "kit/touch/QuibFingerGestureController.h"
+#include "platform/gesture/GestureComponent.h"
 
 namespace kit {
 
@@ -128,6 +131,23 @@ eng::Camera* QuibMainController::MainCamera() { return eng::Camera::Main(); }
 IQuibAdsControl* QuibMainController::AdsControl() {
     QuibMainController* controller = Instance();
     return controller ? dynamic_cast<IQuibAdsControl*>(controller->adsControl.Get()) : nullptr;
+}
+
+QuibPluginManager* QuibMainController::PluginManager() {
+    QuibMainController* controller = Instance();
+    return controller ? controller->pluginManager.Get() : nullptr;
+}
+
+QuibFingerGestureController* QuibMainController::FingerControl() {
+    QuibMainController* controller = Instance();
+    return controller ? controller->m_FingerControl.Get() : nullptr;
+}
+
+void QuibMainController::SetFingerEnable(bool enable) {
+    if (!m_GestureRecogniser) return;
+    for (gest::GestureComponent* recogniser :
+         m_GestureRecogniser->GetComponents<gest::GestureComponent>())
+        recogniser->SetEnabled(enable);
 }
 
 bool QuibMainController::IsPointerOverUIObject(eng::Vector2 screenPosition) {

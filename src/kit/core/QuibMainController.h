@@ -24,6 +24,8 @@
 namespace kit {
 
 class IQuibAdsControl;
+class QuibFingerGestureController;
+class QuibPluginManager;
 class QuibSceneSwitchControl;
 
 class QuibMainController : public QuibModuleContainer {
@@ -36,6 +38,11 @@ public:
     // full-screen blocker whose activity means touch is off.
     eng::Ref<eng::Behaviour> adsControl;
     eng::Ref<eng::SceneObject> m_ScreenMask;
+    // Set in the template: device services, the gesture host, and the object whose gesture
+    // recognisers SetFingerEnable switches.
+    eng::Ref<QuibPluginManager> pluginManager;
+    eng::Ref<QuibFingerGestureController> m_FingerControl;
+    eng::Ref<eng::SceneObject> m_GestureRecogniser;
     float CurTimeScale = 1;
     eng::Ref<QuibStartModule> StartModule;
     // The running switch; empty when none runs.
@@ -45,6 +52,9 @@ public:
     void Fields(V& v) {
         v("adsControl", adsControl);
         v("m_ScreenMask", m_ScreenMask);
+        v("pluginManager", pluginManager);
+        v("m_FingerControl", m_FingerControl);
+        v("m_GestureRecogniser", m_GestureRecogniser);
     }
     template <class I>
     void Inject(I& in) {
@@ -91,6 +101,10 @@ public:
     static void SetCanvas_UI(eng::SceneObject* canvas) { m_CanvasUI = canvas; }
     static eng::Camera* MainCamera();
     static IQuibAdsControl* AdsControl();
+    static QuibPluginManager* PluginManager();
+    static QuibFingerGestureController* FingerControl();
+    // Switches the gesture recognisers on or off.
+    void SetFingerEnable(bool enable);
 
     static bool IsPointerOverUIObject(eng::Vector2 screenPosition);
     static bool IsUITouched();

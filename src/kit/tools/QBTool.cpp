@@ -5,6 +5,7 @@
 #include "engine/Console.h"
 #include "kernel/app/GameApplication.h"
 #include "kernel/modules/IContextRoot.h"
+#include "kit/core/QuibMainController.h"
 
 namespace kit {
 
@@ -15,6 +16,12 @@ ioc::Context* QBTool::GameContext() {
     ioc::Context* context = root ? root->GameContext() : nullptr;
     if (!context) eng::Console::LogError("QBTool->GetInstance: no game context");
     return context;
+}
+
+eng::Vector3 QBTool::GetScreenToUIWorldPos(eng::Vector2 screenPoint) {
+    eng::Camera* camera = QuibMainController::UICamera();
+    if (!camera) return {screenPoint.x, screenPoint.y, 0};
+    return camera->ScreenToWorldPoint({screenPoint.x, screenPoint.y, 0});
 }
 
 void QBTool::LogLookupFailure(std::string_view why) {

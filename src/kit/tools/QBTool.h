@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/Math.h"
 #include "kit/tools/QuibEnumNames.h"
 #include "platform/ioc/Context.h"
 #include "platform/ioc/Errors.h"
@@ -35,6 +36,10 @@ public:
             return nullptr;
         }
     }
+
+    // The world point the UI camera maps the screen point to; without a UI camera (an overlay
+    // canvas) the screen point itself, z 0.
+    [[nodiscard]] static eng::Vector3 GetScreenToUIWorldPos(eng::Vector2 screenPoint);
 
 private:
     static ioc::Context* GameContext();

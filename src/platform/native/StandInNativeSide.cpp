@@ -81,6 +81,32 @@ StandInNativeSide::StandInNativeSide(Runtime& runtime) : runtime_(runtime) {
     runtime_.DefineClass(
         kAppLauncherClass, std::make_shared<NativeObject>(kAppLauncherClass),
         [this](const Args&) { return Recorded(kAppLauncherClass, {"OpenAppImpl"}); });
+
+    SetCommonPluginMissing(false);
+}
+
+void StandInNativeSide::SetCommonPluginMissing(bool missing) {
+    auto statics = std::make_shared<NativeObject>(kCommonPluginClass);
+    ObjectPtr plugin = missing ? nullptr : MakeCommonPlugin();
+    statics->Define("instance", [this, plugin](const Args& a) -> Value {
+        Record(kCommonPluginClass, "instance", a);
+        if (!plugin) return {};
+        return plugin;
+    });
+    runtime_.DefineClass(kCommonPluginClass, statics);
+}
+
+ObjectPtr StandInNativeSide::MakeCommonPlugin() {
+    auto plugin = std::make_shared<NativeObject>(kCommonPluginClass);
+    plugin->Define("getCurrentLanguage", [this](const Args& a) -> Value {
+        Record(kCommonPluginClass, "getCurrentLanguage", a);
+        return currentLanguage_;
+    });
+    plugin->Define("isAppInstalled", [this](const Args& a) -> Value {
+        Record(kCommonPluginClass, "isAppInstalled", a);
+        return installedApps_.count(ValueAs<std::string>(a.empty() ? Value{} : a[0])) > 0;
+    });
+    return plugin;
 }
 
 ObjectPtr StandInNativeSide::MakePermissionsBridge(const Args& args) {

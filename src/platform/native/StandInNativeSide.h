@@ -13,6 +13,8 @@
 //   - native campaign: "isReady" and "getProperties" answer the knobs; reports are recorded;
 //   - after "requestPermissions": one answer, names and "true"/"false" alternating, ";"-separated,
 //     to the receiver the bridge was built with (the delegate proxy, else the hub);
+//   - the studio's common plug-in: "instance", then "getCurrentLanguage" and "isAppInstalled"
+//     answer the knobs;
 //   - analytics: after "engineStart" the remote values are fetched and the provider is ready; each
 //     "getRemoteValue" and "getRemoteDictionaryForKeys" gets one answer, in the order asked.
 // Tests turn its knobs and read what was called. What the game passes (ages, ids) is kept in
@@ -44,6 +46,8 @@ inline constexpr const char* kPermissionsDelegateInterface =
     "com.morvask.yoxakit.core.utils.permissions.AndroidPermissionsWrapperDelegate";
 inline constexpr const char* kAppLauncherClass =
     "com.morvask.qxplugins.qxpcore.common.QxPAppLauncher";
+// The studio's common plug-in: the device language and installed applications.
+inline constexpr const char* kCommonPluginClass = "com.quibstudio.plugins.common.QuibCommonPlugin";
 inline constexpr const char* kSyncDelegateInterface =
     "com.morvask.yoxakit.services.EngineSyncDelegate";
 
@@ -87,6 +91,11 @@ public:
     void SetCampaignProperties(std::string text) { campaignProperties_ = std::move(text); }
     // A getter the service manager answers with nothing (a service the build lacks).
     void RemoveService(const std::string& getter) { removed_.insert(getter); }
+    // The studio's common plug-in: the device language text, the installed packages, and a
+    // plug-in that gives no instance (its start fails).
+    void SetCurrentLanguage(std::string text) { currentLanguage_ = std::move(text); }
+    void SetInstalledApps(std::set<std::string> packages) { installedApps_ = std::move(packages); }
+    void SetCommonPluginMissing(bool missing);
     // Without an activity instance the plug-in layer finds no native side at all.
     void SetActivityMissing(bool missing);
 
@@ -108,6 +117,7 @@ private:
     ObjectPtr MakePrivacySettings(const std::string& getter);
     ObjectPtr MakeSocial(const std::string& getter);
     ObjectPtr MakeAnalytics(const std::string& getter);
+    ObjectPtr MakeCommonPlugin();
     ObjectPtr Recorded(const std::string& name, const std::vector<std::string>& methods);
     void Record(const std::string& target, const std::string& method, const Args& args);
     void SendReady(AdSource source);
@@ -143,6 +153,8 @@ private:
     std::string campaignProperties_ = "{}";
     std::string consent_ = "ua";
     std::optional<int32_t> age_;
+    std::string currentLanguage_ = "en_US";
+    std::set<std::string> installedApps_;
 
     bool started_ = false;
     std::optional<double> consentDueAt_;
