@@ -32,6 +32,11 @@
 #include "platform/ioc/Context.h"
 #include "presentation/RegisterPresentation.h"
 
+// The counting operators below pair malloc with free; g++ cannot see that through inlining.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
+
 namespace {
 
 std::atomic<long> allocations{0};

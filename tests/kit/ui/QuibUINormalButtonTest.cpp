@@ -78,6 +78,23 @@ TEST_F(Button, AClickTravelsOnlyWhenItsEntryAllowsIt) {
     QuibMainController::SetTouchEnable(true);
 }
 
+TEST_F(Button, ClickHandlersRunOverTheListAsItWasWhenTheClickBegan) {
+    auto* button = Make<QuibUINormalButton>();
+    std::vector<std::string> ran;
+    int second = 0;
+    button->AddClickHandler([&](QuibUINormalButton& b) {
+        ran.push_back("first");
+        b.RemoveClickHandler(second);
+        b.AddClickHandler([&ran](QuibUINormalButton&) { ran.push_back("added"); });
+    });
+    second = button->AddClickHandler([&ran](QuibUINormalButton&) { ran.push_back("second"); });
+    button->OnPointerClick({});
+    EXPECT_EQ(ran, (std::vector<std::string>{"first", "second"}));
+    ran.clear();
+    button->OnPointerClick({});
+    EXPECT_EQ(ran, (std::vector<std::string>{"first", "added"}));
+}
+
 TEST_F(Button, APressDuringThePressTweenRestartsItFromTheCurrentScale) {
     auto* button = Make<QuibUINormalButton>();
     button->OnPointerDown({});
