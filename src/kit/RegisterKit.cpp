@@ -13,6 +13,7 @@
 #include "kit/core/QuibUIBasicModule.h"
 #include "kit/localisation/QuibLanguageSignals.h"
 #include "kit/localisation/QuibLocalizationModule.h"
+#include "kit/records/QuibCurrencyStateModel.h"
 #include "kit/records/QuibGlobalData.h"
 #include "kit/records/QuibGlobalRecordModel.h"
 #include "kit/tools/QuibDetectableValue.h"
@@ -107,6 +108,7 @@ void RegisterKit(meta::Registry& registry) {
     RegisterScenes(registry);
     registry.Type<QuibGlobalData>();
     registry.Type<QuibGlobalRecordModel>();
+    registry.Type<QuibCurrencyStateModel>();
     registry.Type<QuibAudioMuteCommand>();
     registry.Type<QuibDebugSettingsData>().Base<eng::DataAsset>();
     registry.Type<QuibABTestControl>().Base<eng::Behaviour>();
