@@ -79,6 +79,8 @@ eng::test::TestContent& Content() {
                            {"type": "test::TestPopup", "fields": {"m_ScaleParent": {"ref": "panel"},
                                                                   "m_PopupKey": "test"}}],
             "children": [{"id": "panel", "name": "Panel"}]})");
+        made->Write("Resources/Sounds/long.sound.json", R"({"length": 10})");
+        made->Write("Resources/Sounds/other.sound.json", R"({"length": 10})");
         made->Write("Resources/Framework/QxMasterMixer.mixer.json",
                     Shipped("Resources/Framework/QxMasterMixer.mixer.json"));
         return made;
