@@ -13,6 +13,7 @@
 #include "kit/core/QuibUIBasicModule.h"
 #include "kit/localisation/QuibLanguageSignals.h"
 #include "kit/localisation/QuibLocalizationModule.h"
+#include "kit/lockable/QuibLockableStateControl.h"
 #include "kit/records/QuibCurrencyStateModel.h"
 #include "kit/records/QuibGlobalData.h"
 #include "kit/records/QuibGlobalRecordModel.h"
@@ -93,6 +94,7 @@ void RegisterScenes(meta::Registry& registry) {
     registry.Type<BackButtonListenHelper>()
         .Base<presentation::GameView>()
         .Implements<kernel::IBackButtonListener>();
+    registry.Type<QuibLockableStateControl>().Base<presentation::GameView>();
     registry.Type<QuibUINormalButton>()
         .Base<presentation::GameView>()
         .Implements<eng::PointerClickHandler>();

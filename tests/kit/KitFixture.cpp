@@ -90,6 +90,13 @@ eng::test::TestContent& Content() {
 
 }  // namespace
 
+bool AdGate::RequesetRV(IQuibLockableStateControl* control) {
+    if (!rvReady || rvRequesting) return false;
+    rvRequesting = true;
+    rvRequests.push_back(control);
+    return true;
+}
+
 void Write(const std::string& line) {
     if (current) current->push_back(line);
 }
@@ -189,6 +196,9 @@ KitFixture::KitFixture() : PresentationFixture(false, Content().Path()) {
     RecordingScene::sendInitFinishAtStart = false;
     AdGate::mode = AdGate::Mode::Refuse;
     AdGate::closeAfter = 1;
+    AdGate::rvReady = false;
+    AdGate::rvRequesting = false;
+    AdGate::rvRequests.clear();
     db = files.Start();
 
     StartKernel([this](eng::SceneObject& root) {
@@ -228,6 +238,7 @@ KitFixture::KitFixture() : PresentationFixture(false, Content().Path()) {
         .ToValue(static_cast<kernel::IBackButtonService*>(backKey))
         .CrossContext();
     Game().Injection().Bind<QuibGlobalRecordModel>().ToSingleton();
+    Game().Injection().Bind<UpdateRvStatusSignal>().ToSingleton();
 }
 
 KitFixture::~KitFixture() {
