@@ -11,8 +11,12 @@
 #include "kit/core/QuibMainController.h"
 #include "kit/core/QuibSceneSwitchControl.h"
 #include "kit/core/QuibUIBasicModule.h"
+#include "kit/localisation/GameLogoUILocalize.h"
+#include "kit/localisation/GameUILocalizeView.h"
+#include "kit/localisation/QuibLanguageCommand.h"
 #include "kit/localisation/QuibLanguageSignals.h"
 #include "kit/localisation/QuibLocalizationModule.h"
+#include "kit/localisation/QuibLocalizeView.h"
 #include "kit/lockable/QuibLockableStateControl.h"
 #include "kit/records/QuibCurrencyStateModel.h"
 #include "kit/records/QuibGlobalData.h"
@@ -95,6 +99,9 @@ void RegisterScenes(meta::Registry& registry) {
         .Base<presentation::GameView>()
         .Implements<kernel::IBackButtonListener>();
     registry.Type<QuibLockableStateControl>().Base<presentation::GameView>();
+    registry.Type<QuibLocalizeView>().Base<presentation::GameView>();
+    registry.Type<GameUILocalizeView>().Base<eng::Behaviour>();
+    registry.Type<GameLogoUILocalize>().Base<eng::Behaviour>();
     registry.Type<QuibUINormalButton>()
         .Base<presentation::GameView>()
         .Implements<eng::PointerClickHandler>();
@@ -112,6 +119,7 @@ void RegisterKit(meta::Registry& registry) {
     registry.Type<QuibGlobalRecordModel>();
     registry.Type<QuibCurrencyStateModel>();
     registry.Type<QuibAudioMuteCommand>();
+    registry.Type<QuibLanguageCommand>();
     registry.Type<QuibDebugSettingsData>().Base<eng::DataAsset>();
     registry.Type<QuibABTestControl>().Base<eng::Behaviour>();
     registry.Type<NullQuibAdsControl>().Base<eng::Behaviour>().Implements<IQuibAdsControl>();
