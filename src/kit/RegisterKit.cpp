@@ -21,6 +21,7 @@
 #include "kit/records/QuibCurrencyStateModel.h"
 #include "kit/records/QuibGlobalData.h"
 #include "kit/records/QuibGlobalRecordModel.h"
+#include "kit/tools/GlobalSettingData.h"
 #include "kit/tools/QuibDetectableValue.h"
 #include "kit/tools/QuibOptionalProperty.h"
 #include "kit/tools/QuibRange.h"
@@ -121,6 +122,7 @@ void RegisterKit(meta::Registry& registry) {
     registry.Type<QuibAudioMuteCommand>();
     registry.Type<QuibLanguageCommand>();
     registry.Type<QuibDebugSettingsData>().Base<eng::DataAsset>();
+    registry.Type<GlobalSettingData>().Base<eng::DataAsset>();
     registry.Type<QuibABTestControl>().Base<eng::Behaviour>();
     registry.Type<NullQuibAdsControl>().Base<eng::Behaviour>().Implements<IQuibAdsControl>();
 }
