@@ -21,6 +21,7 @@
 #include "kit/records/QuibCurrencyStateModel.h"
 #include "kit/records/QuibGlobalData.h"
 #include "kit/records/QuibGlobalRecordModel.h"
+#include "kit/resources/GameAssetPreInitSample.h"
 #include "kit/tools/GlobalSettingData.h"
 #include "kit/tools/QuibDetectableValue.h"
 #include "kit/tools/QuibOptionalProperty.h"
@@ -123,6 +124,10 @@ void RegisterKit(meta::Registry& registry) {
     registry.Type<QuibLanguageCommand>();
     registry.Type<QuibDebugSettingsData>().Base<eng::DataAsset>();
     registry.Type<GlobalSettingData>().Base<eng::DataAsset>();
+    registry.Type<GameAssetPreInitSample>()
+        .Base<eng::Behaviour>()
+        .Implements<kernel::IApplicationPreInit>()
+        .Implements<kernel::IService>();
     registry.Type<QuibABTestControl>().Base<eng::Behaviour>();
     registry.Type<NullQuibAdsControl>().Base<eng::Behaviour>().Implements<IQuibAdsControl>();
 }
