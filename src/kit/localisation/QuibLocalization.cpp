@@ -155,9 +155,9 @@ void QuibLocalization::EnsureSet() {
 
 std::string QuibLocalization::Get(std::string_view key) {
     EnsureSet();
-    std::string mobile;
-    mobile.reserve(key.size() + kMobile.size());
-    mobile.append(key).append(kMobile);
+    // Reused between lookups (main thread only), so a lookup builds no new key string.
+    static std::string mobile;
+    mobile.assign(key).append(kMobile);
     const auto column = static_cast<std::size_t>(mLanguageIndex);
     auto row =
         mLanguageIndex != -1 ? mDictionary.find(std::string_view(mobile)) : mDictionary.end();
