@@ -11,12 +11,20 @@
 #include "kit/core/QuibMainController.h"
 #include "kit/core/QuibSceneSwitchControl.h"
 #include "kit/core/QuibUIBasicModule.h"
+#include "kit/localisation/GameLogoUILocalize.h"
+#include "kit/localisation/GameUILocalizeView.h"
+#include "kit/localisation/QuibLanguageCommand.h"
 #include "kit/localisation/QuibLanguageSignals.h"
 #include "kit/localisation/QuibLocalizationModule.h"
+#include "kit/localisation/QuibLocalizeView.h"
+#include "kit/lockable/QuibLockableStateControl.h"
 #include "kit/plugins/PermissionPopupControl.h"
 #include "kit/plugins/QuibPluginManager.h"
+#include "kit/records/QuibCurrencyStateModel.h"
 #include "kit/records/QuibGlobalData.h"
 #include "kit/records/QuibGlobalRecordModel.h"
+#include "kit/resources/GameAssetPreInitSample.h"
+#include "kit/tools/GlobalSettingData.h"
 #include "kit/tools/QuibDetectableValue.h"
 #include "kit/tools/QuibOptionalProperty.h"
 #include "kit/tools/QuibRange.h"
@@ -127,6 +135,10 @@ void RegisterScenes(meta::Registry& registry) {
 void RegisterButtons(meta::Registry& registry) {
     registry.Type<QuibUIButtonIDProperty>();
     registry.Type<QuibUIButtonAudioProperty>();
+    registry.Type<QuibLockableStateControl>().Base<presentation::GameView>();
+    registry.Type<QuibLocalizeView>().Base<presentation::GameView>();
+    registry.Type<GameUILocalizeView>().Base<eng::Behaviour>();
+    registry.Type<GameLogoUILocalize>().Base<eng::Behaviour>();
     registry.Type<QuibUINormalButton>()
         .Base<presentation::GameView>()
         .Implements<eng::PointerDownHandler>()
@@ -205,8 +217,15 @@ void RegisterKit(meta::Registry& registry) {
         .Implements<kernel::IBackButtonListener>();
     registry.Type<QuibGlobalData>();
     registry.Type<QuibGlobalRecordModel>();
+    registry.Type<QuibCurrencyStateModel>();
     registry.Type<QuibAudioMuteCommand>();
+    registry.Type<QuibLanguageCommand>();
     registry.Type<QuibDebugSettingsData>().Base<eng::DataAsset>();
+    registry.Type<GlobalSettingData>().Base<eng::DataAsset>();
+    registry.Type<GameAssetPreInitSample>()
+        .Base<eng::Behaviour>()
+        .Implements<kernel::IApplicationPreInit>()
+        .Implements<kernel::IService>();
     registry.Type<QuibABTestControl>().Base<eng::Behaviour>();
     registry.Type<NullQuibAdsControl>().Base<eng::Behaviour>().Implements<IQuibAdsControl>();
 }

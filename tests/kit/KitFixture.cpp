@@ -82,6 +82,8 @@ eng::test::TestContent& Content() {
             "children": [{"id": "panel", "name": "Panel"}]})");
         made->Write("Resources/ShowAlertViewUIPrefab.tmpl.json",
                     Shipped("Resources/ShowAlertViewUIPrefab.tmpl.json"));
+        made->Write("Resources/Sounds/long.sound.json", R"({"length": 10})");
+        made->Write("Resources/Sounds/other.sound.json", R"({"length": 10})");
         made->Write("Resources/Framework/QxMasterMixer.mixer.json",
                     Shipped("Resources/Framework/QxMasterMixer.mixer.json"));
         return made;
@@ -90,6 +92,13 @@ eng::test::TestContent& Content() {
 }
 
 }  // namespace
+
+bool AdGate::RequesetRV(IQuibLockableStateControl* control) {
+    if (!rvReady || rvRequesting) return false;
+    rvRequesting = true;
+    rvRequests.push_back(control);
+    return true;
+}
 
 void Write(const std::string& line) {
     if (current) current->push_back(line);
@@ -190,6 +199,9 @@ KitFixture::KitFixture() : PresentationFixture(false, Content().Path()) {
     RecordingScene::sendInitFinishAtStart = false;
     AdGate::mode = AdGate::Mode::Refuse;
     AdGate::closeAfter = 1;
+    AdGate::rvReady = false;
+    AdGate::rvRequesting = false;
+    AdGate::rvRequests.clear();
     db = files.Start();
 
     StartKernel([this](eng::SceneObject& root) {
@@ -241,6 +253,7 @@ KitFixture::KitFixture() : PresentationFixture(false, Content().Path()) {
     game.Bind<DownEventSignal>().ToSingleton();
     game.Bind<UpEventSignal>().ToSingleton();
     game.Bind<RequestGeneralLocalNotificationSignal>().ToSingleton();
+    Game().Injection().Bind<UpdateRvStatusSignal>().ToSingleton();
 }
 
 KitFixture::~KitFixture() {

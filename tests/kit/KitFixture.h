@@ -94,9 +94,13 @@ public:
 
     eng::Routine ShowInterstitial(std::function<void()> onShown,
                                   std::function<void()> onDone) override;
-    bool RVReady() override { return false; }
-    bool IsRVRequesting() override { return false; }
-    bool RequesetRV(IQuibLockableStateControl*) override { return false; }
+    // Rewarded videos: whether one is ready, whether a request is pending, and the requests made.
+    static inline bool rvReady = false;
+    static inline bool rvRequesting = false;
+    static inline std::vector<IQuibLockableStateControl*> rvRequests;
+    bool RVReady() override { return rvReady; }
+    bool IsRVRequesting() override { return rvRequesting; }
+    bool RequesetRV(IQuibLockableStateControl* control) override;
 };
 
 class TestPopup : public QuibGenericPopupBase {

@@ -3,6 +3,7 @@
 #include "kernel/commands/FirstSceneLoadedCommand.h"
 #include "kernel/contexts/BinderExtensions.h"
 #include "kernel/signals/KernelSignals.h"
+#include "kit/KitSignals.h"
 #include "kit/records/QuibGlobalRecordModel.h"
 #include "kit/touch/GestureSignals.h"
 #include "publishing/yoxa/YoxaTypes.h"
@@ -29,7 +30,11 @@ void GameContext::BindServices() {
     Ext::ReBind<publishing::YoxaSessionStartSignal>(Injection()).ToSingleton().CrossContext();
 }
 
-void GameContext::BindKitModels() { Singleton<kit::QuibGlobalRecordModel>(); }
+void GameContext::BindKitModels() {
+    Singleton<kit::QuibGlobalRecordModel>();
+    // One instance for the ad gate and every lock label that recomputes on it.
+    Singleton<kit::UpdateRvStatusSignal>();
+}
 
 void GameContext::BindKitSignals() {
     Singleton<kit::TapGestureSignal>();

@@ -1,5 +1,11 @@
 #include "kit/records/QuibGlobalRecordModel.h"
 
+#include <cmath>
+#include <limits>
+
+#include "engine/Console.h"
+#include "kit/tools/QBJsonExtensions.h"
+
 namespace kit {
 
 void QuibGlobalRecordModel::SetGameDuration(int minutes) {
@@ -11,5 +17,116 @@ void QuibGlobalRecordModel::SetSessionNumber(int sessions) {
     _data.mSessionNumber = sessions;
     (void)Save();
 }
+
+void QuibGlobalRecordModel::SetFirstTimeFlowOver(bool over) {
+    _data.mFirstTimeFlowOver = over;
+    (void)Save();
+}
+
+void QuibGlobalRecordModel::SetFunnelSceneCount(int count) {
+    _data.mFunnelSceneCount = count;
+    (void)Save();
+}
+
+void QuibGlobalRecordModel::SetCurGPType(GPType type) {
+    _data.curGpType = type;
+    (void)Save();
+}
+
+void QuibGlobalRecordModel::SetCurLocalGPType(GPType type) {
+    _data.curLocalGpType = type;
+    (void)Save();
+}
+
+meta::Json& QuibGlobalRecordModel::Store() {
+    if (jsParsed_) return m_JsData;
+    jsParsed_ = true;
+    m_JsData = meta::Json::object();
+    if (_data.SaveStr.empty()) return m_JsData;
+    meta::Json parsed;
+    std::string error;
+    if (meta::ParseJson(_data.SaveStr, parsed, &error) && parsed.is_object()) {
+        m_JsData = std::move(parsed);
+    } else {
+        // The text stays in the record until the next SetData writes the store back.
+        eng::Console::LogWarning("QuibGlobalRecordModel->JsData: SaveStr is not a JSON object (" +
+                                 (error.empty() ? std::string("another value") : error) +
+                                 "), the store starts empty");
+    }
+    return m_JsData;
+}
+
+const meta::Json& QuibGlobalRecordModel::JsData() { return Store(); }
+
+const meta::Json* QuibGlobalRecordModel::Find(std::string_view key) {
+    const meta::Json& store = Store();
+    if (!QBJsonExtensions::ContainsKey(&store, key)) return nullptr;
+    return &*store.find(key);
+}
+
+template <class T>
+void QuibGlobalRecordModel::Put(const std::string& key, T value) {
+    Store()[key] = value;
+    StateSave();
+}
+
+void QuibGlobalRecordModel::SetData(const std::string& key, bool value) { Put(key, value); }
+void QuibGlobalRecordModel::SetData(const std::string& key, int value) { Put(key, value); }
+void QuibGlobalRecordModel::SetData(const std::string& key, float value) { Put(key, value); }
+void QuibGlobalRecordModel::SetData(const std::string& key, const std::string& value) {
+    Put(key, value);
+}
+
+void QuibGlobalRecordModel::StateSave() {
+    _data.SaveStr = meta::DumpJson(Store());
+    (void)Save();
+}
+
+void QuibGlobalRecordModel::WarnKind(std::string_view operation, std::string_view key,
+                                     const meta::Json& value) const {
+    eng::Console::LogWarning("QuibGlobalRecordModel->" + std::string(operation) + ": key [" +
+                             std::string(key) + "] holds " + meta::DumpJson(value) +
+                             ", another kind of value");
+}
+
+bool QuibGlobalRecordModel::GetBool(std::string_view key) {
+    const meta::Json* value = Find(key);
+    if (!value) return false;
+    if (value->is_boolean()) return value->get<bool>();
+    WarnKind("GetBool", key, *value);
+    return false;
+}
+
+int QuibGlobalRecordModel::GetInt(std::string_view key) {
+    const meta::Json* value = Find(key);
+    if (!value) return 0;
+    if (value->is_number_integer()) {
+        const auto number = value->get<int64_t>();
+        if (number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max())
+            return static_cast<int>(number);
+    }
+    WarnKind("GetInt", key, *value);
+    return 0;
+}
+
+float QuibGlobalRecordModel::GetFloat(std::string_view key) {
+    const meta::Json* value = Find(key);
+    if (!value) return 0;
+    if (value->is_number()) {
+        const auto number = static_cast<float>(value->get<double>());
+        if (std::isfinite(number)) return number;
+    }
+    WarnKind("GetFloat", key, *value);
+    return 0;
+}
+
+std::string QuibGlobalRecordModel::GetString(std::string_view key) {
+    const meta::Json* value = Find(key);
+    if (!value) return {};
+    if (value->is_string()) return value->get<std::string>();
+    return meta::DumpJson(*value);
+}
+
+bool QuibGlobalRecordModel::HasKey(std::string_view key) { return Find(key) != nullptr; }
 
 }  // namespace kit

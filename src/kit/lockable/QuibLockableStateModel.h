@@ -1,0 +1,65 @@
+#pragma once
+// A lock-state model over a QuibLockableStateData record: owned items are saved, rewarded-video
+// unlocks live only in the loaded record (a restart or a sync reload forgets them).
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "data/models/StateModel.h"
+#include "kit/lockable/IQuibLockStateModel.h"
+#include "kit/lockable/QuibLockableStateData.h"
+
+namespace kit {
+
+template <class T>
+class QuibLockableStateModel : public data::StateModel<T>, public IQuibLockStateModel {
+public:
+    using data::StateModel<T>::StateModel;
+
+    void TempUnlockItem(const std::string& itemId) override {
+        this->_data.m_TempUnlockedItemIdSet.insert(itemId);
+    }
+    bool IsTempUnlocked(const std::string& itemId) const override {
+        return this->_data.m_TempUnlockedItemIdSet.contains(itemId);
+    }
+    void ClearTempUnlockFlags() override { this->_data.m_TempUnlockedItemIdSet.clear(); }
+    void RemoveTempUnlockedItem(const std::string& itemId) {
+        this->_data.m_TempUnlockedItemIdSet.erase(itemId);
+    }
+
+    void PurchaseItem(const std::string& itemId) override { PurchaseItem(itemId, true); }
+    // Saves only when asked and the item was added.
+    void PurchaseItem(const std::string& itemId, bool save) {
+        if (Add(itemId) && save) (void)this->Save();  // a refused save is logged by the base
+    }
+    // Saves once when asked, even when nothing was added.
+    void PurchaseItems(const std::vector<std::string>& itemIds, bool save) {
+        for (const std::string& id : itemIds) (void)Add(id);
+        if (save) (void)this->Save();
+    }
+    bool IsItemPurchased(const std::string& itemId) const override {
+        return this->_data.m_PurchasedItemIdSet.contains(itemId);
+    }
+    // Not saved; a later save writes it.
+    void RemovePurchaseItem(const std::string& itemId) {
+        if (this->_data.m_PurchasedItemIdSet.erase(itemId) == 0) return;
+        auto& ids = this->_data.purchasedItemIds;
+        if (auto it = std::find(ids.begin(), ids.end(), itemId); it != ids.end()) ids.erase(it);
+    }
+
+protected:
+    bool ValidateInit() override {
+        this->_data.Init();
+        return data::StateModel<T>::ValidateInit();
+    }
+    void PerformAfterSync() override { this->_data.Init(); }
+
+private:
+    bool Add(const std::string& itemId) {
+        if (!this->_data.m_PurchasedItemIdSet.insert(itemId).second) return false;
+        this->_data.purchasedItemIds.push_back(itemId);
+        return true;
+    }
+};
+
+}  // namespace kit

@@ -1,0 +1,21 @@
+#pragma once
+// The currencies' model (state "quibCurrencyState") with the income and spending totals.
+#include <string>
+
+#include "kit/records/QuibCurrencyStateData.h"
+#include "kit/tools/QuibNumericalStateModel.h"
+
+namespace kit {
+
+class QuibCurrencyStateModel
+    : public QuibNumericalStateModel<QuibCurrencyStateData, QuibCurrencyData> {
+public:
+    QuibCurrencyStateModel() : QuibNumericalStateModel("QuibCurrencyStateModel") {}
+
+    [[nodiscard]] int GetTotalIncome(const std::string& key) { return GetData(key).TotalIncome; }
+    [[nodiscard]] int GetTotalSpending(const std::string& key) {
+        return GetData(key).TotalSpending;
+    }
+};
+
+}  // namespace kit

@@ -1,0 +1,85 @@
+#pragma once
+// The kit's static JSON-file and list functions.
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Random.h"
+#include "engine/Resources.h"
+#include "engine/TextAsset.h"
+#include "meta/Json.h"
+#include "meta/TypeName.h"
+
+namespace kit {
+
+class QuibData {
+public:
+    // The object as JSON text (indented when pretty) written whole to the path, creating the
+    // folder; the file is replaced in one step, so a failed write keeps the old one. False, logged,
+    // when the object gives no JSON or the write fails.
+    template <class T>
+    [[nodiscard]] static bool SaveToJsonFile(const T& obj, const std::filesystem::path& fullPath,
+                                             bool prettyPrint) {
+        const meta::Json json = meta::ToJson(obj);
+        return WriteJsonFile(json, fullPath, prettyPrint,
+                             meta::ShortTypeName(meta::FullTypeName<T>()));
+    }
+
+    // The file's JSON mapped to a T; nothing when the file is missing, and nothing (logged) when
+    // it does not read as a T.
+    template <class T>
+    [[nodiscard]] static std::optional<T> LoadFromJsonFile(const std::filesystem::path& fullPath) {
+        std::optional<std::string> text = ReadFile(fullPath);
+        if (!text) return std::nullopt;
+        return Map<T>(*text, fullPath.string(), "LoadFromJsonFile");
+    }
+
+    // The text asset at the resource path mapped to a T, after which the asset is unloaded;
+    // nothing when the asset is missing or does not read as a T (logged).
+    template <class T>
+    [[nodiscard]] static std::optional<T> LoadFromJsonResource(std::string_view path) {
+        std::shared_ptr<eng::TextAsset> asset = eng::Resources::Load<eng::TextAsset>(path);
+        if (!asset) return std::nullopt;
+        std::optional<T> result = Map<T>(asset->Text(), std::string(path), "LoadFromJsonResource");
+        eng::Resources::UnloadAsset(*asset);
+        return result;
+    }
+
+    template <class T>
+    [[nodiscard]] static std::vector<T> CreateArray(int count, const T& value) {
+        return std::vector<T>(count > 0 ? static_cast<std::size_t>(count) : 0, value);
+    }
+    template <class T>
+    [[nodiscard]] static std::vector<T> CreateList(int count, const T& value) {
+        return CreateArray(count, value);
+    }
+
+    // An element drawn uniformly by the engine's random generator; the default for an empty list.
+    template <class T>
+    [[nodiscard]] static T GetRandomItem(const std::vector<T>& list) {
+        if (list.empty()) return T();
+        return list[static_cast<std::size_t>(eng::Random::Range(0, static_cast<int>(list.size())))];
+    }
+
+private:
+    static bool WriteJsonFile(const meta::Json& json, const std::filesystem::path& fullPath,
+                              bool prettyPrint, std::string_view className);
+    static std::optional<std::string> ReadFile(const std::filesystem::path& fullPath);
+    static void LogMapFailed(std::string_view operation, const std::string& source,
+                             const std::string& error);
+
+    template <class T>
+    static std::optional<T> Map(std::string_view text, const std::string& source,
+                                std::string_view operation) {
+        T value{};
+        std::string error;
+        if (meta::FromJsonText(text, value, &error)) return value;
+        LogMapFailed(operation, source, error);
+        return std::nullopt;
+    }
+};
+
+}  // namespace kit
