@@ -7,6 +7,7 @@
 #include "engine/Console.h"
 #include "engine/Prefs.h"
 #include "kit/localisation/QuibLocalization.h"
+#include "kit/plugins/QuibCommonAndroid.h"
 
 namespace kit {
 
@@ -83,7 +84,8 @@ QuibLanguage QuibLanguageSetting::FromSystemLanguage(std::string_view name) {
 
 QuibLanguage QuibLanguageSetting::GetDeviceLanguage() {
     if (eng::App::Platform() == "Android")
-        return FromAndroidText(androidLanguageText ? androidLanguageText() : std::string());
+        return FromAndroidText(androidLanguageText ? androidLanguageText()
+                                                   : QuibCommonAndroid::GetCurrentLanguage());
     return FromSystemLanguage(eng::App::SystemLanguage());
 }
 

@@ -23,10 +23,8 @@ public:
     // saved (warned). Once a table was loaded, further calls return at once.
     static void LoadLanguage();
 
-    // The device's language text on Android (the common Android bridge connects it).
-    static inline std::function<std::string()> androidLanguageText = [] {
-        return std::string("en-US");
-    };
+    // The device's language text on Android; unset, the studio's common Android plug-in answers.
+    static inline std::function<std::string()> androidLanguageText;
     // The language of an Android language text such as "zh_HK", by prefix.
     [[nodiscard]] static QuibLanguage FromAndroidText(std::string_view text);
     // The language of the engine's system language name ("Chinese", "French", ...).

@@ -7,6 +7,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "kit/core/QuibRoot.h"
+#include "kit/localisation/GameLocalization.h"
 #include "kit/plugins/IAndroidPermissionsBridge.h"
 #include "kit/plugins/PermissionPopupControl.h"
 #include "kit/ui/QuibUINormalButton.h"
@@ -44,7 +45,7 @@ QuibUIButtonClickSignal* QuibPluginManager::uiButtonClickSignal() {
     return QuibRoot::GetInstance<QuibUIButtonClickSignal>();
 }
 
-std::string QuibPluginManager::Text(const std::string& key) { return key; }
+std::string QuibPluginManager::Text(const std::string& key) { return GameLocalization::Get(key); }
 
 void QuibPluginManager::ShowURL(const std::string& url) {
     if (!OnAndroid()) return;
