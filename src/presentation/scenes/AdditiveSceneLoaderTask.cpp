@@ -7,6 +7,7 @@
 #include "foundation/log/Debugger.h"
 #include "foundation/text/Format.h"
 #include "kernel/tasks/TaskFactory.h"
+#include "presentation/scenes/PendingLoad.h"
 #include "presentation/scenes/SceneManager.h"
 #include "presentation/scenes/SceneTransition.h"
 
@@ -60,11 +61,7 @@ eng::Routine AdditiveSceneLoaderTask::Controller() {
     SceneManager* manager = _sceneManager.Get();
     if (!manager) co_return;
     const std::shared_ptr<ISceneLoaderTask> pending = manager->PendingLoadTask();
-    if (pending && pending->SceneName() == _sceneName) {
-        CoreLogger::LogNotice(kModule, [&] {
-            return Format("{0}: pending request for the same scene ({1}); ending operation", Name(),
-                          _sceneName);
-        });
+    if (pending_load::LoadsSameScene(pending, _sceneName, Name())) {
         InvokeDone(kernel::TaskEnding::Done);
         co_return;
     }
@@ -72,15 +69,7 @@ eng::Routine AdditiveSceneLoaderTask::Controller() {
         kModule, [&] { return Format("setting pending load to additive loader: {0}", Name()); });
     manager->SetPendingLoadTask(self);
     kernel::IRoutineFactory& routines = kernel::TaskFactory::Application();
-    if (pending) {
-        CoreLogger::LogNotice(kModule, [&] {
-            return Format("{0}: waiting on loader {1}...", Name(), pending->Name());
-        });
-        co_yield routines.Wait(pending);
-        CoreLogger::LogNotice(kModule, [&] {
-            return Format("{0}: waiting on loader {1} done!", Name(), pending->Name());
-        });
-    }
+    co_yield pending_load::WaitFor(pending, Name());
 
     CoreLogger::LogInfo(
         kModule, [&] { return Format("starting additive async load of scene {0}", _sceneName); });

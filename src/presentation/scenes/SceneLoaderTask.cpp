@@ -10,7 +10,7 @@
 #include "foundation/text/Format.h"
 #include "kernel/app/GameApplication.h"
 #include "kernel/app/IApplicationEvents.h"
-#include "kernel/tasks/TaskFactory.h"
+#include "presentation/scenes/PendingLoad.h"
 #include "presentation/scenes/SceneController.h"
 #include "presentation/scenes/SceneManager.h"
 #include "presentation/scenes/SceneTransition.h"
@@ -93,27 +93,14 @@ eng::Routine SceneLoaderTask::Controller() {
         co_return;
     }
     const std::shared_ptr<ISceneLoaderTask> pending = manager->PendingLoadTask();
-    if (pending && pending->SceneName() == _sceneName) {
-        CoreLogger::LogNotice(kModule, [&] {
-            return Format("{0}: pending request for the same scene ({1}); ending operation", Name(),
-                          _sceneName);
-        });
+    if (pending_load::LoadsSameScene(pending, _sceneName, Name())) {
         LeaveLevelLoaded();
         InvokeDone(kernel::TaskEnding::Done);
         co_return;
     }
     CoreLogger::LogDebug(kModule, [&] { return Format("setting pending load to {0}", Name()); });
     manager->SetPendingLoadTask(self);
-    kernel::IRoutineFactory& routines = kernel::TaskFactory::Application();
-    if (pending) {
-        CoreLogger::LogNotice(kModule, [&] {
-            return Format("{0}: waiting on loader {1}...", Name(), pending->Name());
-        });
-        co_yield routines.Wait(pending);
-        CoreLogger::LogNotice(kModule, [&] {
-            return Format("{0}: waiting on loader {1} done!", Name(), pending->Name());
-        });
-    }
+    co_yield pending_load::WaitFor(pending, Name());
 
     const float waitStart = eng::Time::RealTimeSinceStartup();
     kernel::ISceneController* current = SceneController::Current();
