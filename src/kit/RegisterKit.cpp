@@ -30,6 +30,9 @@
 #include "kit/tools/QuibRange.h"
 #include "kit/tools/QuibSkinnedMeshEffect.h"
 #include "kit/tools/QuibTimerData.h"
+#include "kit/tools/TweenAlpha.h"
+#include "kit/tools/TweenPosition.h"
+#include "kit/tools/TweenScale.h"
 #include "kit/touch/GestureSignals.h"
 #include "kit/touch/QuibFingerGestureController.h"
 #include "kit/touch/TouchPriorityControl.h"
@@ -228,6 +231,9 @@ void RegisterKit(meta::Registry& registry) {
         .Implements<kernel::IService>();
     registry.Type<QuibABTestControl>().Base<eng::Behaviour>();
     registry.Type<NullQuibAdsControl>().Base<eng::Behaviour>().Implements<IQuibAdsControl>();
+    registry.Type<TweenAlpha>().Base<eng::Behaviour>();
+    registry.Type<TweenPosition>().Base<eng::Behaviour>();
+    registry.Type<TweenScale>().Base<eng::Behaviour>();
 }
 
 }  // namespace kit
