@@ -25,6 +25,8 @@
 #include "kit/records/QuibGlobalRecordModel.h"
 #include "kit/resources/GameAssetPreInitSample.h"
 #include "kit/tools/GlobalSettingData.h"
+#include "kit/tools/QBAnimationData.h"
+#include "kit/tools/QBCharacterAnimation.h"
 #include "kit/tools/QuibDetectableValue.h"
 #include "kit/tools/QuibOptionalProperty.h"
 #include "kit/tools/QuibRange.h"
@@ -234,6 +236,8 @@ void RegisterKit(meta::Registry& registry) {
     registry.Type<TweenAlpha>().Base<eng::Behaviour>();
     registry.Type<TweenPosition>().Base<eng::Behaviour>();
     registry.Type<TweenScale>().Base<eng::Behaviour>();
+    registry.Type<QBAnimationData>();
+    registry.Type<QBCharacterAnimation>().Base<eng::Behaviour>();
 }
 
 }  // namespace kit
