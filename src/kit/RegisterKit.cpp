@@ -27,6 +27,10 @@
 #include "kit/tools/GlobalSettingData.h"
 #include "kit/tools/QBAnimationData.h"
 #include "kit/tools/QBCharacterAnimation.h"
+#include "kit/tools/QBGuideArea.h"
+#include "kit/tools/QBGuideCircle.h"
+#include "kit/tools/QBGuideDrag.h"
+#include "kit/tools/QBGuideManager.h"
 #include "kit/tools/QuibDetectableValue.h"
 #include "kit/tools/QuibOptionalProperty.h"
 #include "kit/tools/QuibRange.h"
@@ -238,6 +242,10 @@ void RegisterKit(meta::Registry& registry) {
     registry.Type<TweenScale>().Base<eng::Behaviour>();
     registry.Type<QBAnimationData>();
     registry.Type<QBCharacterAnimation>().Base<eng::Behaviour>();
+    registry.Type<QBGuideArea>().Base<eng::Behaviour>();
+    registry.Type<QBGuideDrag>().Base<eng::Behaviour>();
+    registry.Type<QBGuideCircle>().Base<eng::Behaviour>();
+    registry.Type<QBGuideManager>().Base<eng::Behaviour>();
 }
 
 }  // namespace kit

@@ -100,6 +100,13 @@ eng::test::TestContent& Content() {
             {"name": "again", "clip": {"asset": "Anim/Other/one"}}]})");
         made->Write("Resources/Anim/TestCharacterOverride.override.json",
                     R"({"controller": {"asset": "Anim/TestCharacter"}, "overrides": {}})");
+        // The shipped guide and its pictures.
+        made->Write("Resources/UI_Guide.tmpl.json", Shipped("Resources/UI_Guide.tmpl.json"));
+        for (const char* picture : {"circle", "arrow", "finger", "touch_point", "hand", "hand_0",
+                                    "hand_1", "hand_2", "blocker"}) {
+            const std::string file = std::string("Resources/Guide/") + picture + ".png";
+            made->Write(file, Shipped(file));
+        }
         return made;
     }();
     return *content;
