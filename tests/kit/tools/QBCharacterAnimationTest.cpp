@@ -14,6 +14,8 @@
 #include "engine/audio/AudioSource.h"
 #include "kit/KitFixture.h"
 #include "kit/audio/QuibAudio.h"
+#include "kit/audio/QuibAudioBaseData.h"
+#include "kit/core/QuibRoot.h"
 #include "kit/tools/QBCharacterAnimation.h"
 #include "kit/tools/QBSceneAnimationData.h"
 
@@ -240,6 +242,35 @@ TEST_F(CharacterAnimation, AnInactiveCharacterPlaysNothingAndKeepsItsQueue) {
     player->PlayList({Make("one")});
     EXPECT_EQ(player->PlayAnimationList().size(), 1u);
     EXPECT_EQ(lines, std::vector<std::string>{"play two"});
+}
+
+TEST_F(CharacterAnimation, StartPlayEndsWithTheRequestAndAtOnceWithoutOne) {
+    const eng::RoutineHandle none = Controller().StartRoutine(player->StartPlay(Request()));
+    EXPECT_TRUE(none.IsDone());
+    player->PlayList({Make("two"), Make("one")});
+    const eng::RoutineHandle waiting = Controller().StartRoutine(player->StartPlay("one"));
+    EXPECT_TRUE(player->PlayAnimationList().empty());
+    EXPECT_FALSE(waiting.IsDone());
+    EXPECT_NEAR(Until([&] { return waiting.IsDone(); }), 1.0f, kLate);
+    EXPECT_EQ(lines, (std::vector<std::string>{"play two", "play one", "finish one"}));
+}
+
+class ClickSounds : public QuibAudioBaseData {
+public:
+    ClickSounds() { AddAudioData(QuibAudioID::Button_Click_01, {"long"}); }
+    void InitAudioDatas() override {}
+};
+
+TEST_F(CharacterAnimation, ARequestByAudioIdTakesTheGamesSoundName) {
+    EXPECT_EQ(QBAnimationData("one", QuibAudioID::Button_Click_01, WrapMode::Once).Audio, "");
+    auto sounds = std::make_shared<ClickSounds>();
+    ASSERT_NE(QuibRoot::BindValue<IQuibAudioData>(sounds), nullptr);
+    const QBAnimationData request("one", QuibAudioID::Button_Click_01, WrapMode::Loop);
+    EXPECT_EQ(request.Audio, "long");
+    const auto copy = request.Clone();
+    EXPECT_EQ(copy->Audio, "long");
+    EXPECT_EQ(copy->mWrapMode, WrapMode::Loop);
+    QuibRoot::Unbind<IQuibAudioData>();
 }
 
 }  // namespace

@@ -231,5 +231,24 @@ TEST_F(Guide, TheDragHandShowsEachFrameForATenthOfASecond) {
     EXPECT_FALSE(drag.Owner()->ActiveSelf());
 }
 
+TEST_F(Guide, TheStandAloneCircleHidesBeforeItShowsAgain) {
+    eng::SceneObject* holder = eng::SceneObject::Create("Tip", canvasUI);
+    eng::SceneObject* circle = eng::SceneObject::Create("Circle", holder);
+    eng::SceneObject* arrow = eng::SceneObject::Create("Arrow", holder);
+    circle->SetActive(false);
+    arrow->SetActive(false);
+    auto* tip = holder->AddComponent<QBGuideCircle>();
+    tip->targetCircle = circle;
+    tip->targetArrow = arrow->AddComponent<TweenPosition>();
+    tip->ShowTip(holder->GetTransform().Position(), GuideArrowType::Right);
+    Until([&] { return circle->ActiveSelf(); });
+    tip->ShowTip(2);  // hidden at once, shown again a quarter second later
+    EXPECT_FALSE(circle->ActiveSelf());
+    EXPECT_TRUE(arrow->ActiveSelf());
+    EXPECT_NEAR(Until([&] { return circle->ActiveSelf(); }), 0.25f, kLate);
+    EXPECT_NEAR(Until([&] { return !arrow->ActiveSelf(); }), 1.0f, kLate);
+    EXPECT_FALSE(circle->ActiveSelf());
+}
+
 }  // namespace
 }  // namespace kit::test
