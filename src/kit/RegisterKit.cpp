@@ -25,11 +25,20 @@
 #include "kit/records/QuibGlobalRecordModel.h"
 #include "kit/resources/GameAssetPreInitSample.h"
 #include "kit/tools/GlobalSettingData.h"
+#include "kit/tools/QBAnimationData.h"
+#include "kit/tools/QBCharacterAnimation.h"
+#include "kit/tools/QBGuideArea.h"
+#include "kit/tools/QBGuideCircle.h"
+#include "kit/tools/QBGuideDrag.h"
+#include "kit/tools/QBGuideManager.h"
 #include "kit/tools/QuibDetectableValue.h"
 #include "kit/tools/QuibOptionalProperty.h"
 #include "kit/tools/QuibRange.h"
 #include "kit/tools/QuibSkinnedMeshEffect.h"
 #include "kit/tools/QuibTimerData.h"
+#include "kit/tools/TweenAlpha.h"
+#include "kit/tools/TweenPosition.h"
+#include "kit/tools/TweenScale.h"
 #include "kit/touch/GestureSignals.h"
 #include "kit/touch/QuibFingerGestureController.h"
 #include "kit/touch/TouchPriorityControl.h"
@@ -228,6 +237,15 @@ void RegisterKit(meta::Registry& registry) {
         .Implements<kernel::IService>();
     registry.Type<QuibABTestControl>().Base<eng::Behaviour>();
     registry.Type<NullQuibAdsControl>().Base<eng::Behaviour>().Implements<IQuibAdsControl>();
+    registry.Type<TweenAlpha>().Base<eng::Behaviour>();
+    registry.Type<TweenPosition>().Base<eng::Behaviour>();
+    registry.Type<TweenScale>().Base<eng::Behaviour>();
+    registry.Type<QBAnimationData>();
+    registry.Type<QBCharacterAnimation>().Base<eng::Behaviour>();
+    registry.Type<QBGuideArea>().Base<eng::Behaviour>();
+    registry.Type<QBGuideDrag>().Base<eng::Behaviour>();
+    registry.Type<QBGuideCircle>().Base<eng::Behaviour>();
+    registry.Type<QBGuideManager>().Base<eng::Behaviour>();
 }
 
 }  // namespace kit

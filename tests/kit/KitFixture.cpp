@@ -86,6 +86,27 @@ eng::test::TestContent& Content() {
         made->Write("Resources/Sounds/other.sound.json", R"({"length": 10})");
         made->Write("Resources/Framework/QxMasterMixer.mixer.json",
                     Shipped("Resources/Framework/QxMasterMixer.mixer.json"));
+        // A character's controller: 1 s and 2 s clips, a stance state for overrides, a clip
+        // name that two clips share, and an override controller over it.
+        made->Write("Resources/Anim/Test/one.clip.json", R"({"length": 1})");
+        made->Write("Resources/Anim/Test/two.clip.json", R"({"length": 2})");
+        made->Write("Resources/Anim/Test/play.clip.json", R"({"length": 1})");
+        made->Write("Resources/Anim/Other/one.clip.json", R"({"length": 3})");
+        made->Write("Resources/Anim/Extra/wave.clip.json", R"({"length": 1.5})");
+        made->Write("Resources/Anim/TestCharacter.ctrl.json", R"({"states": [
+            {"name": "one", "clip": {"asset": "Anim/Test/one"}},
+            {"name": "two", "clip": {"asset": "Anim/Test/two"}},
+            {"name": "play", "clip": {"asset": "Anim/Test/play"}},
+            {"name": "again", "clip": {"asset": "Anim/Other/one"}}]})");
+        made->Write("Resources/Anim/TestCharacterOverride.override.json",
+                    R"({"controller": {"asset": "Anim/TestCharacter"}, "overrides": {}})");
+        // The shipped guide and its pictures.
+        made->Write("Resources/UI_Guide.tmpl.json", Shipped("Resources/UI_Guide.tmpl.json"));
+        for (const char* picture : {"circle", "arrow", "finger", "touch_point", "hand", "hand_0",
+                                    "hand_1", "hand_2", "blocker"}) {
+            const std::string file = std::string("Resources/Guide/") + picture + ".png";
+            made->Write(file, Shipped(file));
+        }
         return made;
     }();
     return *content;

@@ -67,10 +67,16 @@ public:
     // The same for a registered type chosen at run time; null, logged, when it cannot be made.
     static eng::Component* GetOrAddComponent(const meta::TypeInfo& type, eng::SceneObject* object);
 
+    // Destroys the object's own T (children are not searched); nothing when it has none.
     template <class T>
     static void RemoveComponent(eng::SceneObject* object) {
         if (!object) return;
         if (T* found = object->GetComponent<T>()) eng::SceneObject::Destroy(found);
+    }
+    // The same on the component's object.
+    template <class T>
+    static void RemoveComponent(eng::Component* component) {
+        if (component) RemoveComponent<T>(component->Owner());
     }
 
 private:

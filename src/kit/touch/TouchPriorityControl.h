@@ -73,13 +73,33 @@ public:
         if (!handler) return;
         if (auto* data = GetOrAddEventData<T>(touchType)) data->Add(std::move(handler), token);
     }
+    // Handlers of another record type under this gesture type are left alone.
     template <class T>
     void DisableTouch(PriorityTouchType touchType, const void* token) {
         const auto found = _eventDataDic.find(touchType);
         if (!token || found == _eventDataDic.end()) return;
-        if (auto* data = dynamic_cast<TouchPriorityGenericEventData<T>*>(found->second.get()))
-            data->Remove(token);
+        auto* data = dynamic_cast<TouchPriorityGenericEventData<T>*>(found->second.get());
+        if (!data) return;
+        data->Remove(token);
         RemoveEmptyEventData(touchType);
+    }
+
+    // The type's handlers of T, made (and listened to) when the type has none. A type that
+    // already carries handlers of another record type gives null, logged: one type, one record.
+    template <class T>
+    TouchPriorityGenericEventData<T>* GetOrAddEventData(PriorityTouchType touchType) {
+        auto& slot = _eventDataDic[touchType];
+        if (!slot) {
+            slot = std::make_unique<TouchPriorityGenericEventData<T>>(touchType);
+            ListenTouch(touchType);
+        }
+        auto* data = dynamic_cast<TouchPriorityGenericEventData<T>*>(slot.get());
+        if (!data) {
+            eng::Console::LogError(ClassName() + "->GetOrAddEventData: can NOT convert touch [" +
+                                   PriorityTouchTypeName(touchType) + "] to type [" +
+                                   meta::RuntimeShortName(typeid(T)) + "].");
+        }
+        return data;
     }
 
     int EndingFrameSpan() const { return _endingFrameSpan; }
@@ -107,22 +127,6 @@ protected:
     void RemoveListeners() override;
 
 private:
-    template <class T>
-    TouchPriorityGenericEventData<T>* GetOrAddEventData(PriorityTouchType touchType) {
-        auto& slot = _eventDataDic[touchType];
-        if (!slot) {
-            slot = std::make_unique<TouchPriorityGenericEventData<T>>(touchType);
-            ListenTouch(touchType);
-        }
-        auto* data = dynamic_cast<TouchPriorityGenericEventData<T>*>(slot.get());
-        if (!data) {
-            eng::Console::LogError(ClassName() + "->GetOrAddEventData: can NOT convert touch [" +
-                                   PriorityTouchTypeName(touchType) + "] to type [" +
-                                   meta::RuntimeShortName(typeid(T)) + "].");
-        }
-        return data;
-    }
-
     std::string ClassName() const;
     TouchPriorityConfigData& GetOrAddPriorityConfigData(PriorityTouchType touchType);
     // Whether `to` is reached from `from` by following the low lists.

@@ -38,6 +38,21 @@ protected:
 
 class PlainBehaviour : public eng::Behaviour {};
 
+class StageCommand : public ioc::Command {
+public:
+    void Execute() override {}
+};
+
+// Binds its signal named by its id and the signal's command, which a module binds unnamed.
+class CommandModule : public QuibModuleBase {
+protected:
+    void InitSignals() override {
+        Bind<StageSignal>();
+        BindCommand<StageSignal, StageCommand>();
+    }
+    void CleanSignals() override { Unbind<StageSignal>(); }
+};
+
 class ModuleContainer : public KitFixture {
 protected:
     ModuleContainer() {
@@ -45,6 +60,8 @@ protected:
         registry.Type<StageSignal>("test::StageSignal");
         registry.Type<StagedModule>("test::StagedModule").Base<QuibModuleBase>();
         registry.Type<PlainBehaviour>("test::PlainBehaviour").Base<eng::Behaviour>();
+        registry.Type<StageCommand>("test::StageCommand");
+        registry.Type<CommandModule>("test::CommandModule").Base<QuibModuleBase>();
         Boot();
         Take();
     }
@@ -101,6 +118,28 @@ TEST_F(ModuleContainer, InitRunsSignalsFirstAndCleanRunsSubModulesFirst) {
                        "StuffObjects", "InitSubModules", "StuffSubModules"}));
     Controller().RemoveModule<StagedModule>();
     EXPECT_EQ(Take(), (Journal{"CleanSubModules", "CleanObjects", "CleanDatas", "CleanSignals"}));
+}
+
+TEST_F(ModuleContainer, AModuleWithAnIdBindsItsCommandsUnnamed) {
+    ASSERT_NE(Controller().AddModule<CommandModule>(std::string_view(), 3), nullptr);
+    ioc::CommandBinder& commands = QuibRoot::Context()->Commands();
+    EXPECT_NE(commands.GetBinding<StageSignal>(), nullptr);
+    EXPECT_EQ(commands.GetBinding<StageSignal>("3"), nullptr);
+    EXPECT_NE(Binder().GetBinding<StageSignal>("3"), nullptr);
+}
+
+TEST_F(ModuleContainer, RemovalUndoesTheTableEntryTheBindingAndTheObject) {
+    StagedModule* module = Controller().AddModule<StagedModule>(std::string_view(), "left");
+    ASSERT_NE(module, nullptr);
+    eng::Ref<eng::SceneObject> object = module->Owner();
+    ASSERT_TRUE(Controller().GetModuleDic<StagedModule>().contains("left"));
+    Controller().RemoveModule<StagedModule>("left");
+    EXPECT_FALSE(Controller().GetModuleDic<StagedModule>().contains("left"));
+    EXPECT_EQ(Binder().GetBinding<StagedModule>("left"), nullptr);
+    engine.RunFrames(1);
+    EXPECT_FALSE(object);
+    // Added again under the same id, as if never added before.
+    EXPECT_NE(Controller().AddModule<StagedModule>(std::string_view(), "left"), nullptr);
 }
 
 TEST_F(ModuleContainer, AbsentModulesAreOnlyWarnedAbout) {

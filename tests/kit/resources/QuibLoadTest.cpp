@@ -1,6 +1,7 @@
 // Making objects: the three placement rules, templates by path, bare objects, and components.
 #include <gtest/gtest.h>
 
+#include "engine/Behaviour.h"
 #include "engine/SceneObject.h"
 #include "engine/test/ConsoleCapture.h"
 #include "engine/test/TestContent.h"
@@ -95,6 +96,27 @@ TEST_F(Load, ATypedLoadOfAnAssetOfAnotherKindIsAnErrorNotAMiss) {
     EXPECT_EQ(ResourceManager::Load<eng::ObjectTemplate>("Things/Note"), nullptr);
     EXPECT_TRUE(console.Contains("ResourceManager->Load: asset [Things/Note] is a"));
     EXPECT_NE(ResourceManager::Load<eng::ObjectTemplate>("Things/Star"), nullptr);
+}
+
+class Marker : public eng::Behaviour {};
+class Other : public eng::Behaviour {};
+
+TEST_F(Load, RemoveComponentTakesTheObjectsOwnOnlyAndLeavesItsChildren) {
+    eng::SceneObject* child = eng::SceneObject::Create("Child", parent);
+    child->AddComponent<Marker>();
+    parent->AddComponent<Marker>();
+    Other* other = parent->AddComponent<Other>();
+    QuibLoad::RemoveComponent<Marker>(other);  // through a component of the same object
+    engine.RunFrames(1);
+    EXPECT_EQ(parent->GetComponent<Marker>(), nullptr);
+    EXPECT_NE(parent->GetComponent<Other>(), nullptr);
+    EXPECT_NE(child->GetComponent<Marker>(), nullptr);
+    // Nothing to take, or no object: nothing happens.
+    QuibLoad::RemoveComponent<Marker>(parent);
+    QuibLoad::RemoveComponent<Marker>(static_cast<eng::SceneObject*>(nullptr));
+    QuibLoad::RemoveComponent<Marker>(static_cast<eng::Component*>(nullptr));
+    engine.RunFrames(1);
+    EXPECT_NE(child->GetComponent<Marker>(), nullptr);
 }
 
 }  // namespace

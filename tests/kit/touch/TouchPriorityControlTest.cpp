@@ -194,5 +194,55 @@ TEST_F(TouchPriority, ARepeatedSettingKeepsTheFirstListsTypesBelowIt) {
     EXPECT_EQ(config.ToString(), "Tap: high [Swipe, Pinch], low [1]: Drag, ");
 }
 
+TEST_F(TouchPriority, OneHandlerAddedTwiceStaysAfterOneRemoval) {
+    int token = 0;
+    const std::function<void(const gest::TapGesture&)> handler = [this](const gest::TapGesture&) {
+        log.push_back("tap");
+    };
+    control->EnableTouch<gest::TapGesture>(PriorityTouchType::Tap, handler, &token);
+    control->EnableTouch<gest::TapGesture>(PriorityTouchType::Tap, handler, &token);
+    Tap();
+    control->DisableTouch<gest::TapGesture>(PriorityTouchType::Tap, &token);
+    const auto tapSignal = QuibRoot::GetInstance<TapGestureSignal>();
+    EXPECT_EQ(tapSignal->ListenerCount(), 1u);
+    Tap();
+    control->DisableTouch<gest::TapGesture>(PriorityTouchType::Tap, &token);
+    Tap();
+    EXPECT_EQ(log, (std::vector<std::string>{"tap", "tap", "tap"}));
+    EXPECT_EQ(tapSignal->ListenerCount(), 0u);
+}
+
+TEST_F(TouchPriority, ASecondRecordTypeForOneGestureTypeIsRefusedAndIgnored) {
+    ListenAll();
+    int other = 0;
+    control->EnableTouch<gest::SwipeGesture>(
+        PriorityTouchType::Tap, [this](const gest::SwipeGesture&) { log.push_back("swipe"); },
+        &other);
+    EXPECT_TRUE(console.Contains(
+        "TouchPriorityControl->GetOrAddEventData: can NOT convert touch [Tap] to type "
+        "[SwipeGesture]."));
+    EXPECT_EQ(control->GetOrAddEventData<gest::SwipeGesture>(PriorityTouchType::Tap), nullptr);
+    // Removing through the wrong type leaves the tap handlers in place.
+    control->DisableTouch<gest::SwipeGesture>(PriorityTouchType::Tap, this);
+    Tap();
+    EXPECT_EQ(log, std::vector<std::string>{"tap"});
+}
+
+TEST_F(TouchPriority, ACancelEndsContinuousHandlersOnlyWithAnEmptyEndedRecord) {
+    std::vector<std::string> seen;
+    TouchPriorityGenericEventData<gest::TapGesture> taps(PriorityTouchType::Tap);
+    taps.Add([&](const gest::TapGesture&) { seen.push_back("tap"); }, this);
+    TouchPriorityGenericEventData<gest::PinchGesture> pinches(PriorityTouchType::Pinch);
+    pinches.Add(
+        [&](const gest::PinchGesture& p) {
+            seen.push_back("pinch " + std::to_string(static_cast<int>(p.State)) + " " +
+                           std::to_string(p.Delta));
+        },
+        this);
+    taps.CancelTouchProcess();
+    pinches.CancelTouchProcess();
+    EXPECT_EQ(seen, std::vector<std::string>{"pinch 4 0.000000"});
+}
+
 }  // namespace
 }  // namespace kit::test

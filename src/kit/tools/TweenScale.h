@@ -1,0 +1,36 @@
+#pragma once
+// Grows its object while the object is active: from the start scale to the end scale, holds it
+// as long again, jumps back and grows again. Deactivation puts the start scale back at once. Runs
+// on the game's clock, so it slows and stops with the time scale.
+#include "engine/Behaviour.h"
+#include "engine/Math.h"
+
+namespace kit {
+
+class TweenScale : public eng::Behaviour {
+public:
+    eng::Vector3 StartScale{1, 1, 1};
+    eng::Vector3 EndScale{1, 1, 1};
+    float m_time = 0.5f;  // seconds of the growth, and of the hold after it
+    float m_delaytime = 0;
+
+    template <class V>
+    void Fields(V& v) {
+        v("StartScale", StartScale);
+        v("EndScale", EndScale);
+        v("m_time", m_time);
+        v("m_delaytime", m_delaytime);
+    }
+
+    void OnActivated() override;
+    void OnDeactivated() override;
+    // Stops the loop; a growth under way finishes by itself.
+    void Stop();
+
+private:
+    eng::Routine Loop();
+
+    eng::RoutineHandle routine_;
+};
+
+}  // namespace kit
