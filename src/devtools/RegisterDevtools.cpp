@@ -11,6 +11,15 @@
 #include "devtools/panel/DebugButton.h"
 #include "devtools/panel/DebugCanvas.h"
 #include "devtools/panel/DebugPanel.h"
+#include "devtools/suites/EnergyTestSuite.h"
+#include "devtools/suites/EventsTestSuite.h"
+#include "devtools/suites/PublishingTestSuite.h"
+#include "devtools/suites/RequestsTestSuite.h"
+#include "devtools/suites/SocialTestSuite.h"
+#include "devtools/suites/StoreTestSuite.h"
+#include "devtools/suites/TeamsTestSuite.h"
+#include "devtools/suites/TestCaseView.h"
+#include "devtools/suites/TestSuiteView.h"
 #include "meta/Registry.h"
 #include "meta/TypeBuilder.h"
 
@@ -36,7 +45,27 @@ void RegisterPanel(meta::Registry& registry) {
         .Method("TransparencyToggle", &DebugPanel::TransparencyToggle)
         .Method("ToggleAdditionalDebugPanel", &DebugPanel::ToggleAdditionalDebugPanel)
         .Method("ResetAchievements", &DebugPanel::ResetAchievements)
-        .Method("RestartApp", &DebugPanel::RestartApp);
+        .Method("RestartApp", &DebugPanel::RestartApp)
+        .Method("OnTestRequests", &DebugPanel::OnTestRequests)
+        .Method("OnTestEvents", &DebugPanel::OnTestEvents)
+        .Method("OnTestEnergy", &DebugPanel::OnTestEnergy)
+        .Method("OnTestTeams", &DebugPanel::OnTestTeams)
+        .Method("OnTestPublishing", &DebugPanel::OnTestPublishing)
+        .Method("OnTestSocial", &DebugPanel::OnTestSocial)
+        .Method("OnTestStore", &DebugPanel::OnTestStore);
+}
+void RegisterSuites(meta::Registry& registry) {
+    registry.Type<TestCase>();
+    registry.Type<TestSuite>();
+    registry.Type<SocialTestSuite>().Base<TestSuite>();
+    registry.Type<StoreTestSuite>().Base<TestSuite>();
+    registry.Type<TeamsTestSuite>().Base<TestSuite>();
+    registry.Type<PublishingTestSuite>().Base<TestSuite>();
+    registry.Type<RequestsTestSuite>().Base<TestSuite>();
+    registry.Type<EnergyTestSuite>().Base<TestSuite>();
+    registry.Type<EventsTestSuite>().Base<TestSuite>();
+    registry.Type<TestSuiteView>().Base<presentation::BaseModalView>();
+    registry.Type<TestCaseView>().Base<presentation::MainView>();
 }
 void RegisterConsoles(meta::Registry& registry) {
     registry.Type<DebugLoadingView>()
@@ -64,6 +93,7 @@ void RegisterDisplays(meta::Registry& registry) {
 
 void RegisterDevtools(meta::Registry& registry) {
     RegisterPanel(registry);
+    RegisterSuites(registry);
     RegisterConsoles(registry);
     RegisterDisplays(registry);
 }
