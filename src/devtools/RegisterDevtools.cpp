@@ -1,5 +1,11 @@
 #include "devtools/RegisterDevtools.h"
 
+#include "devtools/buttons/GameDebugObject.h"
+#include "devtools/buttons/GameShowInterstitialButton.h"
+#include "devtools/buttons/NativeCampaignDemoScene.h"
+#include "devtools/buttons/SimpleSceneSwitcher.h"
+#include "devtools/buttons/TestStage.h"
+#include "devtools/buttons/ZarnDemo.h"
 #include "devtools/console/DebugInfoItem.h"
 #include "devtools/console/DebugLoadingView.h"
 #include "devtools/console/QBDebug.h"
@@ -89,6 +95,20 @@ void RegisterDisplays(meta::Registry& registry) {
     registry.Type<QuibVCSInfo>();
     registry.Type<QuibVCSInfoDisplayer>().Base<eng::Behaviour>();
 }
+void RegisterButtons(meta::Registry& registry) {
+    registry.Type<SimpleSceneSwitcher>().Base<eng::Behaviour>();
+    registry.Type<GameDebugObject>().Base<eng::Behaviour>();
+    registry.Type<GameShowInterstitialButton>().Base<kit::QuibUINormalButton>();
+    registry.Type<NativeCampaignDemoScene>().Base<eng::Behaviour>();
+    registry.Type<NativeCampaignDemoSceneCubeRotator>().Base<eng::Behaviour>();
+    registry.Type<ZarnDemo>()
+        .Base<presentation::GameView>()
+        .Method("ShowBanners", &ZarnDemo::ShowBanners)
+        .Method("HideBanners", &ZarnDemo::HideBanners);
+    registry.Type<TestStageModel>().Base<eng::Behaviour>();
+    registry.Type<TestStageUI>().Base<eng::Behaviour>();
+    registry.Type<TestStageButton>().Base<kit::QuibUINormalButton>();
+}
 }  // namespace
 
 void RegisterDevtools(meta::Registry& registry) {
@@ -96,6 +116,7 @@ void RegisterDevtools(meta::Registry& registry) {
     RegisterSuites(registry);
     RegisterConsoles(registry);
     RegisterDisplays(registry);
+    RegisterButtons(registry);
 }
 
 }  // namespace devtools
