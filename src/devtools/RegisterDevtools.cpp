@@ -1,5 +1,11 @@
 #include "devtools/RegisterDevtools.h"
 
+#include "devtools/buttons/GameDebugObject.h"
+#include "devtools/buttons/GameShowInterstitialButton.h"
+#include "devtools/buttons/NativeCampaignDemoScene.h"
+#include "devtools/buttons/SimpleSceneSwitcher.h"
+#include "devtools/buttons/TestStage.h"
+#include "devtools/buttons/ZarnDemo.h"
 #include "devtools/console/DebugInfoItem.h"
 #include "devtools/console/DebugLoadingView.h"
 #include "devtools/console/QBDebug.h"
@@ -11,6 +17,15 @@
 #include "devtools/panel/DebugButton.h"
 #include "devtools/panel/DebugCanvas.h"
 #include "devtools/panel/DebugPanel.h"
+#include "devtools/suites/EnergyTestSuite.h"
+#include "devtools/suites/EventsTestSuite.h"
+#include "devtools/suites/PublishingTestSuite.h"
+#include "devtools/suites/RequestsTestSuite.h"
+#include "devtools/suites/SocialTestSuite.h"
+#include "devtools/suites/StoreTestSuite.h"
+#include "devtools/suites/TeamsTestSuite.h"
+#include "devtools/suites/TestCaseView.h"
+#include "devtools/suites/TestSuiteView.h"
 #include "meta/Registry.h"
 #include "meta/TypeBuilder.h"
 
@@ -36,7 +51,27 @@ void RegisterPanel(meta::Registry& registry) {
         .Method("TransparencyToggle", &DebugPanel::TransparencyToggle)
         .Method("ToggleAdditionalDebugPanel", &DebugPanel::ToggleAdditionalDebugPanel)
         .Method("ResetAchievements", &DebugPanel::ResetAchievements)
-        .Method("RestartApp", &DebugPanel::RestartApp);
+        .Method("RestartApp", &DebugPanel::RestartApp)
+        .Method("OnTestRequests", &DebugPanel::OnTestRequests)
+        .Method("OnTestEvents", &DebugPanel::OnTestEvents)
+        .Method("OnTestEnergy", &DebugPanel::OnTestEnergy)
+        .Method("OnTestTeams", &DebugPanel::OnTestTeams)
+        .Method("OnTestPublishing", &DebugPanel::OnTestPublishing)
+        .Method("OnTestSocial", &DebugPanel::OnTestSocial)
+        .Method("OnTestStore", &DebugPanel::OnTestStore);
+}
+void RegisterSuites(meta::Registry& registry) {
+    registry.Type<TestCase>();
+    registry.Type<TestSuite>();
+    registry.Type<SocialTestSuite>().Base<TestSuite>();
+    registry.Type<StoreTestSuite>().Base<TestSuite>();
+    registry.Type<TeamsTestSuite>().Base<TestSuite>();
+    registry.Type<PublishingTestSuite>().Base<TestSuite>();
+    registry.Type<RequestsTestSuite>().Base<TestSuite>();
+    registry.Type<EnergyTestSuite>().Base<TestSuite>();
+    registry.Type<EventsTestSuite>().Base<TestSuite>();
+    registry.Type<TestSuiteView>().Base<presentation::BaseModalView>();
+    registry.Type<TestCaseView>().Base<presentation::MainView>();
 }
 void RegisterConsoles(meta::Registry& registry) {
     registry.Type<DebugLoadingView>()
@@ -60,12 +95,28 @@ void RegisterDisplays(meta::Registry& registry) {
     registry.Type<QuibVCSInfo>();
     registry.Type<QuibVCSInfoDisplayer>().Base<eng::Behaviour>();
 }
+void RegisterButtons(meta::Registry& registry) {
+    registry.Type<SimpleSceneSwitcher>().Base<eng::Behaviour>();
+    registry.Type<GameDebugObject>().Base<eng::Behaviour>();
+    registry.Type<GameShowInterstitialButton>().Base<kit::QuibUINormalButton>();
+    registry.Type<NativeCampaignDemoScene>().Base<eng::Behaviour>();
+    registry.Type<NativeCampaignDemoSceneCubeRotator>().Base<eng::Behaviour>();
+    registry.Type<ZarnDemo>()
+        .Base<presentation::GameView>()
+        .Method("ShowBanners", &ZarnDemo::ShowBanners)
+        .Method("HideBanners", &ZarnDemo::HideBanners);
+    registry.Type<TestStageModel>().Base<eng::Behaviour>();
+    registry.Type<TestStageUI>().Base<eng::Behaviour>();
+    registry.Type<TestStageButton>().Base<kit::QuibUINormalButton>();
+}
 }  // namespace
 
 void RegisterDevtools(meta::Registry& registry) {
     RegisterPanel(registry);
+    RegisterSuites(registry);
     RegisterConsoles(registry);
     RegisterDisplays(registry);
+    RegisterButtons(registry);
 }
 
 }  // namespace devtools

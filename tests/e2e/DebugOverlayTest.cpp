@@ -1,5 +1,6 @@
 // The debug overlay in the whole game: made by the start sequence against a development server,
-// kept across a scene load and driven by taps; absent when neither rule lets it in.
+// kept across a scene load and driven by taps, its suites asking the game server; absent when
+// neither rule lets it in.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -7,6 +8,8 @@
 #include "devtools/panel/DebugCanvas.h"
 #include "devtools/panel/DebugPanel.h"
 #include "devtools/panel/DevtoolsBoot.h"
+#include "devtools/suites/SuiteRows.h"
+#include "devtools/suites/TestSuiteView.h"
 #include "engine/SceneManager.h"
 #include "engine/World.h"
 #include "engine/test/ConsoleCapture.h"
@@ -36,6 +39,18 @@ TEST(DebugOverlayTest, AgainstTheDevelopmentServerTheCanvasSurvivesALoadAndAnswe
     boot.game.engine->RunFrames(1);
     EXPECT_EQ(panel->localTime->text,
               online::ServerTime::ToPrefsText(panel->serverTime->GetLocalTime()));
+
+    // The teams suite asks the game server for the player's country.
+    ASSERT_TRUE(boot.game.engine->TapObject("DebugCanvas/DebugPanel/TeamsSuite"));
+    auto* list = eng::World::Current().FindObjectOfType<devtools::TestSuiteView>();
+    ASSERT_NE(list, nullptr);
+    const auto rows = devtoolstest::Rows(list->Owner());
+    ASSERT_FALSE(rows.empty());
+    ASSERT_EQ(devtoolstest::ButtonText(*rows[0]), "Get Country");
+    ASSERT_TRUE(boot.game.engine->TapObject("DebugCanvas/DebugTestSuite/Layout/DebugTest/Act"));
+    boot.game.engine->RunUntil([&] { return devtoolstest::Mark(*rows[0]) != "grey"; }, 300);
+    EXPECT_EQ(devtoolstest::Shown(*rows[0]), "green Country name:USA");
+    EXPECT_EQ(boot.server.Requests().back().path, "/country");
 }
 
 TEST(DebugOverlayTest, WithTheDebugSwitchOffAndOtherServersThereIsNoCanvas) {

@@ -2,8 +2,19 @@
 
 #include <chrono>
 
+#include "devtools/suites/EnergyTestSuite.h"
+#include "devtools/suites/EventsTestSuite.h"
+#include "devtools/suites/PublishingTestSuite.h"
+#include "devtools/suites/RequestsTestSuite.h"
+#include "devtools/suites/SocialTestSuite.h"
+#include "devtools/suites/StoreTestSuite.h"
+#include "devtools/suites/TeamsTestSuite.h"
+#include "devtools/suites/TestSuiteView.h"
 #include "engine/App.h"
 #include "engine/Console.h"
+#include "engine/Instantiate.h"
+#include "engine/ObjectTemplate.h"
+#include "engine/Resources.h"
 #include "foundation/text/UrlEscape.h"
 
 namespace devtools {
@@ -154,5 +165,38 @@ void DebugPanel::ToggleAdditionalDebugPanel() {
 void DebugPanel::ResetAchievements() { socialService->ResetAllAchievements(); }
 
 void DebugPanel::RestartApp() { restartAppSignal->Dispatch(); }
+
+void DebugPanel::OnTestRequests() { LoadModalWithTestSuite<RequestsTestSuite>(); }
+void DebugPanel::OnTestEvents() { LoadModalWithTestSuite<EventsTestSuite>(); }
+void DebugPanel::OnTestEnergy() { LoadModalWithTestSuite<EnergyTestSuite>(); }
+void DebugPanel::OnTestTeams() { LoadModalWithTestSuite<TeamsTestSuite>(); }
+void DebugPanel::OnTestPublishing() { LoadModalWithTestSuite<PublishingTestSuite>(); }
+void DebugPanel::OnTestSocial() { LoadModalWithTestSuite<SocialTestSuite>(); }
+void DebugPanel::OnTestStore() { LoadModalWithTestSuite<StoreTestSuite>(); }
+
+eng::SceneObject* DebugPanel::LoadModal(std::shared_ptr<TestSuite> suite,
+                                        const std::string& templatePath) {
+    const auto listTemplate = eng::Resources::Load<eng::ObjectTemplate>(templatePath);
+    if (!listTemplate) {
+        eng::Console::LogWarning("DebugPanel: no test-suite template \"" + templatePath + "\"");
+        return nullptr;
+    }
+    eng::SceneObject* made = eng::Instantiate(*listTemplate);
+    if (!made) return nullptr;
+    auto* view = made->GetComponent<TestSuiteView>();
+    if (!view) {
+        eng::Console::LogWarning("DebugPanel: the template \"" + templatePath +
+                                 "\" has no test-suite view");
+        eng::SceneObject::Destroy(made);
+        return nullptr;
+    }
+    view->SetData(std::move(suite));
+    eng::Transform& transform = made->GetTransform();
+    transform.SetParent(Owner()->GetTransform().Parent(), false);
+    transform.SetLocalScale({1, 1, 1});
+    transform.SetLocalPosition({});
+    view->LoadTestCaseViews();
+    return made;
+}
 
 }  // namespace devtools

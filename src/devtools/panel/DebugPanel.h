@@ -10,6 +10,7 @@
 
 #include "data/models/GeneralParameterConfigModel.h"
 #include "devtools/panel/DebugPanelLogger.h"
+#include "devtools/suites/TestSuite.h"
 #include "engine/EngineJson.h"
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"
@@ -24,6 +25,7 @@
 #include "online/network/NetworkCheck.h"
 #include "online/social/SocialSync.h"
 #include "online/sync/ServerTime.h"
+#include "platform/ioc/InjectionBinder.h"
 #include "presentation/views/MainView.h"
 #include "publishing/yoxa/YoxaTypes.h"
 
@@ -36,6 +38,7 @@ public:
     // A buffer longer than this is cut back to kLogKeep characters before the next line.
     static constexpr size_t kLogLimit = 15000;
     static constexpr size_t kLogKeep = 14000;
+    static constexpr const char* kTestSuiteTemplate = "Debug/TestSuites/DebugTestSuite";
 
     std::shared_ptr<online::ServerTime> serverTime;
     std::shared_ptr<online::NetworkCheck> networkCheck;
@@ -45,6 +48,7 @@ public:
     std::shared_ptr<kernel::ISocialService> socialService;
     std::shared_ptr<online::SocialSync> socialSync;
     std::shared_ptr<publishing::YoxaRestartAppSignal> restartAppSignal;
+    ioc::InjectionBinder* injector = nullptr;
 
     eng::Ref<eng::Text> serverAddress;
     eng::Ref<eng::Text> localTime;
@@ -73,6 +77,7 @@ public:
         in(socialService);
         in(socialSync);
         in(restartAppSignal);
+        in(injector);
     }
     template <class V>
     void Fields(V& v) {
@@ -106,6 +111,18 @@ public:
     void ResetAchievements();
     void RestartApp();
 
+    // Each opens a new suite of its kind in the list view, beside the panel.
+    void OnTestRequests();
+    void OnTestEvents();
+    void OnTestEnergy();
+    void OnTestTeams();
+    void OnTestPublishing();
+    void OnTestSocial();
+    void OnTestStore();
+    // The list view made from the template with the suite in it and its rows built; null (and a
+    // warning) without the template or a list view in it.
+    eng::SceneObject* LoadModal(std::shared_ptr<TestSuite> suite, const std::string& templatePath);
+
     // Form-style escaping with every space written "%20".
     [[nodiscard]] static std::string MyEscapeURL(std::string_view text);
     // The captured text the log view shows, and the one the mail sends.
@@ -118,6 +135,12 @@ protected:
     void RemoveListeners() override;
 
 private:
+    template <class T>
+    void LoadModalWithTestSuite() {
+        auto suite = std::make_shared<T>();
+        injector->Inject(*suite);
+        LoadModal(std::move(suite), kTestSuiteTemplate);
+    }
     void UpdateLogView(eng::LogKind logType, std::string_view message);
     bool LogViewShown() const;
 

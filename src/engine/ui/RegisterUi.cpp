@@ -7,6 +7,7 @@
 #include "engine/gfx/Texture2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/ScrollView.h"
@@ -33,6 +34,7 @@ void RegisterUi(meta::Registry& registry) {
     registry.Type<Toggle>().Base<Selectable>();
     registry.Type<ToggleGroup>().Base<Behaviour>();
     registry.Type<TextInput>().Base<Selectable>();
+    registry.Type<Dropdown>().Base<Selectable>();
     registry.Type<ScrollView>().Base<Behaviour>();
     registry.Type<GridLayout>().Base<Behaviour>();
     registry.Type<UiEventSystem>().Base<Behaviour>();

@@ -6,6 +6,8 @@
 #include "data/models/SyncSignals.h"
 #include "data/models/TextConfigModel.h"
 #include "data/models/ZARNConfigModel.h"
+#include "devtools/suites/TestCase.h"
+#include "devtools/suites/TestSuite.h"
 #include "economy/EconomyBindings.h"
 #include "foundation/log/CoreLogger.h"
 #include "foundation/pool/ObjectPool.h"
@@ -117,6 +119,9 @@ void MainContext::BindFramework() {
     SharedValue<IGeneralDialogService>(_container->GeneralDialog().Get());
     SharedValue<ioc::InjectionBinder>(&Injection());
     SharedType<online::ConnectionHandler>();
+    // The debug panel's suites and their cases: a new one for every request.
+    SharedType<devtools::TestSuite>();
+    SharedType<devtools::TestCase>();
 }
 
 void MainContext::BindMatch() {}

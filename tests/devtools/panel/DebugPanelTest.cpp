@@ -6,6 +6,8 @@
 #include "devtools/panel/DebugButton.h"
 #include "devtools/panel/DebugPanel.h"
 #include "devtools/panel/DevtoolsBoot.h"
+#include "devtools/suites/SuiteRows.h"
+#include "devtools/suites/TestSuiteView.h"
 #include "engine/App.h"
 #include "engine/Console.h"
 #include "engine/Prefs.h"
@@ -201,6 +203,41 @@ TEST_F(DebugPanelTest, SeeThroughLetsTouchesPassAndLocksTheLogButtons) {
         EXPECT_EQ(panel->ClearLogBttn->interactable, !on);
         EXPECT_EQ(panel->scrollRect->Owner()->GetComponent<eng::Image>()->raycastTarget, !on);
         EXPECT_EQ(panel->debugViewBackground->color.a, on ? 0.0f : 1.0f);
+    }
+}
+
+TEST_F(DebugPanelTest, EachSuiteButtonOpensANewListOfItsRows) {
+    struct Case {
+        const char* button;
+        std::vector<std::string> rows;
+    };
+    const Case cases[] = {
+        {"RequestsSuite", {"", ""}},
+        {"EventsSuite",
+         {"Register to Event", "Get top leaderboard", "Get neighbors leaderboard",
+          "Update Event Score"}},
+        {"EnergySuite", {"Consume Energy", "Charge Energy"}},
+        {"TeamsSuite", {"Get Country", "Get Teams by name"}},
+        {"PublishingSuite",
+         {"Show Session Start", "Show Rewarded Ads", "Show Banners", "Hide Banners"}},
+        {"SocialSuite", {"Connect to Game Center", "Show Leaderboard", "Show Achievements"}},
+        {"StoreSuite", {"Any Item Available To Buy"}},
+    };
+    panel->Owner()->SetActive(true);
+    Engine().RunFrames(1);
+    for (const Case& c : cases) {
+        ASSERT_TRUE(Engine().TapObject(std::string("DebugCanvas/DebugPanel/") + c.button))
+            << c.button;
+        auto* view = eng::World::Current().FindObjectOfType<devtools::TestSuiteView>();
+        ASSERT_NE(view, nullptr) << c.button;
+        std::vector<std::string> rows;
+        for (const auto* row : devtoolstest::Rows(view->Owner()))
+            rows.push_back(devtoolstest::ButtonText(*row));
+        EXPECT_EQ(rows, c.rows) << c.button;
+        EXPECT_EQ(view->Owner()->GetTransform().Parent(), panel->Owner()->GetTransform().Parent());
+        // Closed, so the next button's list is the only one shown.
+        view->closeButton->onClick.Invoke();
+        EXPECT_FALSE(view->Owner()->ActiveSelf()) << c.button;
     }
 }
 

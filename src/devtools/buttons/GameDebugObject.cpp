@@ -1,0 +1,13 @@
+#include "devtools/buttons/GameDebugObject.h"
+
+#include "engine/SceneObject.h"
+#include "kit/core/QuibDebugSettingsData.h"
+
+namespace devtools {
+
+void GameDebugObject::OnStarted() {
+    if (!kit::QuibDebugSettingsData::Instance().IsGodModeEnabled())
+        eng::SceneObject::Destroy(Owner());
+}
+
+}  // namespace devtools

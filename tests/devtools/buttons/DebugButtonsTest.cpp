@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "devtools/buttons/GameDebugObject.h"
+#include "devtools/buttons/GameShowInterstitialButton.h"
+#include "devtools/buttons/NativeCampaignDemoScene.h"
+#include "devtools/buttons/SimpleSceneSwitcher.h"
+#include "devtools/buttons/TestStage.h"
+#include "devtools/buttons/ZarnDemo.h"
+#include "devtools/panel/DevtoolsBoot.h"
+#include "engine/Instantiate.h"
+#include "engine/ObjectTemplate.h"
+#include "engine/Resources.h"
+#include "engine/SceneManager.h"
+#include "engine/test/ConsoleCapture.h"
+#include "engine/ui/Dropdown.h"
+#include "kit/core/QuibDebugSettingsData.h"
+#include "kit/core/QuibMainController.h"
+#include "kit/core/QuibStartModule.h"
+
+namespace {
+
+using kit::QuibSceneID;
+
+// A scene table of the test's own, in place of the game's.
+class TableModule : public kit::QuibStartModule {
+protected:
+    void InitSceneModuleDatas() override {}
+};
+
+// The kit and the framework booted, with nothing of the game.
+class DebugButtonsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        boot.game.Write("Resources/Debug/StageButton.tmpl.json", kStageButton);
+        boot.game.Write("Resources/Debug/StageUI.tmpl.json", kStageUI);
+        boot.Boot();
+        ASSERT_NE(kit::QuibMainController::Instance(), nullptr);
+        // The objects of a test live in the opening scene, once it has replaced the boot's.
+        ASSERT_TRUE(Engine().RunUntil(
+            [] { return eng::SceneManager::GetActiveScene()->Name() == "CoverPage"; }, 300));
+    }
+    static constexpr const char* kStageButton = R"({"name": "StageButton",
+        "components": [{"type": "UiRect"}, {"type": "Image"},
+          {"type": "devtools::TestStageButton", "fields": {"m_ImageBg": {"ref": "bg#Image"},
+            "m_TargetName": {"ref": "name#Text"}}}],
+        "children": [{"name": "Bg", "id": "bg", "components": [{"type": "UiRect"}, {"type": "Image"}]},
+                     {"name": "Name", "id": "name", "components": [{"type": "UiRect"}, {"type": "Text"}]}]})";
+    static constexpr const char* kStageUI = R"({"name": "StageUI",
+        "components": [{"type": "UiRect"}, {"type": "devtools::TestStageUI", "fields": {
+          "m_ButtonParent": {"ref": "buttons"}, "m_ButtonPrefabs": {"asset": "Debug/StageButton"}}}],
+        "children": [{"name": "Buttons", "id": "buttons", "components": [{"type": "UiRect"}]}]})";
+    eng::test::TestEngine& Engine() { return *boot.game.engine; }
+    // The controller's start module with rows for `ids`.
+    void Table(const std::vector<QuibSceneID>& ids) {
+        auto* module = eng::SceneObject::Create("Table")->AddComponent<TableModule>();
+        for (const QuibSceneID id : ids) module->AddSceneModuleData({id, "Scene", nullptr, ""});
+        kit::QuibMainController::Instance()->StartModule = module;
+    }
+    // A switcher with a drop-down child holding "Kept".
+    devtools::SimpleSceneSwitcher* Switcher() {
+        eng::SceneObject* object = eng::SceneObject::Create("Switcher");
+        object->SetActive(false);
+        dropdown = eng::SceneObject::Create("Dropdown", object)->AddComponent<eng::Dropdown>();
+        dropdown->AddOptions({"Kept"});
+        auto* switcher = object->AddComponent<devtools::SimpleSceneSwitcher>();
+        object->SetActive(true);
+        Engine().RunFrames(1);
+        return switcher;
+    }
+
+    eng::test::ConsoleCapture console;
+    devtoolstest::DevtoolsBoot boot;
+    eng::Dropdown* dropdown = nullptr;
+};
+
+TEST_F(DebugButtonsTest, TheSceneSwitcherOffersTheScenesButTheCoverPageAndTheMap) {
+    Table({QuibSceneID::CoverPage, QuibSceneID::Dressup, QuibSceneID::Map, QuibSceneID::Hair});
+    Switcher();
+    EXPECT_EQ(dropdown->Options(), (std::vector<std::string>{"None", "Dressup", "Hair"}));
+    console.Clear();
+    dropdown->SetValue(2);
+    EXPECT_TRUE(console.Contains("EnterScene is Hair"));
+    console.Clear();
+    dropdown->SetValue(0);
+    EXPECT_FALSE(console.Contains("EnterScene")) << "\"None\" enters nothing";
+}
+
+TEST_F(DebugButtonsTest, TheSceneSwitcherKeepsItsOptionsWithNothingToOffer) {
+    struct Case {
+        const char* what;
+        std::vector<QuibSceneID> table;
+    };
+    const Case cases[] = {
+        {"every scene excluded", {QuibSceneID::CoverPage, QuibSceneID::Map}},
+        {"an empty table", {}},
+    };
+    for (const Case& c : cases) {
+        Table(c.table);
+        Switcher();
+        EXPECT_EQ(dropdown->Options(), std::vector<std::string>{"Kept"}) << c.what;
+    }
+    console.Clear();
+    eng::SceneObject* bare = eng::SceneObject::Create("Bare");
+    bare->AddComponent<devtools::SimpleSceneSwitcher>();
+    Engine().RunFrames(1);
+    EXPECT_EQ(console.Count(eng::LogKind::Exception), 0) << "no drop-down: nothing happens";
+}
+
+TEST_F(DebugButtonsTest, GodModeObjectsAreGoneWhileGodModeIsOff) {
+    ASSERT_FALSE(kit::QuibDebugSettingsData::Instance().IsGodModeEnabled());
+    eng::Ref<eng::SceneObject> debugObject = eng::SceneObject::Create("DebugObject");
+    debugObject->AddComponent<devtools::GameDebugObject>();
+
+    eng::SceneObject* buttonObject = eng::SceneObject::Create("ShowInterstitial");
+    buttonObject->SetActive(false);
+    auto* label = eng::SceneObject::Create("Label", buttonObject)->AddComponent<eng::Text>();
+    auto* button = buttonObject->AddComponent<devtools::GameShowInterstitialButton>();
+    buttonObject->SetActive(true);
+    Engine().RunFrames(2);
+
+    EXPECT_FALSE(debugObject) << "destroyed at start";
+    EXPECT_FALSE(buttonObject->ActiveSelf()) << "hidden";
+    EXPECT_EQ(label->text, "Show Interstitial:true");
+    button->OnButtonClick();
+    EXPECT_FALSE(kit::QuibDebugSettingsData::Instance().IsSkipInterstitialEnabled());
+    EXPECT_EQ(label->text, "Show Interstitial:true") << "a click outside god mode changes nothing";
+}
+
+TEST_F(DebugButtonsTest, AStageButtonShowsAndHidesItsTarget) {
+    eng::SceneObject* canvas = eng::SceneObject::Create("Canvas_UI");
+    canvas->SetTag("Canvas_UI");
+    kit::QuibMainController::SetCanvas_UI(canvas);
+    eng::SceneObject* dancer = eng::SceneObject::Create("Dancer");
+    eng::SceneObject* stage = eng::SceneObject::Create("Stage");
+    stage->SetActive(false);
+    auto* model = stage->AddComponent<devtools::TestStageModel>();
+    model->m_ModelArray = {dancer, nullptr};
+    model->m_StageUIPrefabs = eng::Resources::Load<eng::ObjectTemplate>("Debug/StageUI");
+    ASSERT_NE(model->m_StageUIPrefabs, nullptr);
+    stage->SetActive(true);
+    Engine().RunFrames(2);
+
+    const auto buttons = canvas->GetComponentsInChildren<devtools::TestStageButton>(true);
+    ASSERT_EQ(buttons.size(), 1u) << "the empty entry is skipped";
+    devtools::TestStageButton* button = buttons.front();
+    EXPECT_EQ(button->m_TargetName->text, "Dancer");
+    button->OnButtonClick();
+    EXPECT_FALSE(dancer->ActiveSelf());
+    EXPECT_EQ(button->m_ImageBg->color, devtools::TestStageButton::kHiddenBackground);
+    button->OnButtonClick();
+    EXPECT_TRUE(dancer->ActiveSelf());
+    EXPECT_EQ(button->m_ImageBg->color, devtools::TestStageButton::kShownBackground);
+}
+
+TEST_F(DebugButtonsTest, TheDemoCubeTurnsByItsSpeedEachSecond) {
+    eng::SceneObject* cube = eng::SceneObject::Create("Cube");
+    auto* rotator = cube->AddComponent<devtools::NativeCampaignDemoSceneCubeRotator>();
+    rotator->speed = 90;
+    Engine().RunSeconds(1);
+    EXPECT_NEAR(cube->GetTransform().LocalEulerAngles().y, 90, 3.1f);
+    EXPECT_NEAR(cube->GetTransform().LocalEulerAngles().x, 0, 0.01f);
+}
+
+}  // namespace
