@@ -24,6 +24,7 @@
 #include "kit/records/QuibGlobalData.h"
 #include "kit/records/QuibGlobalRecordModel.h"
 #include "kit/resources/GameAssetPreInitSample.h"
+#include "kit/resources/ResourceAsyncHelper.h"
 #include "kit/tools/GlobalSettingData.h"
 #include "kit/tools/QuibDetectableValue.h"
 #include "kit/tools/QuibOptionalProperty.h"
@@ -228,6 +229,7 @@ void RegisterKit(meta::Registry& registry) {
         .Implements<kernel::IService>();
     registry.Type<QuibABTestControl>().Base<eng::Behaviour>();
     registry.Type<NullQuibAdsControl>().Base<eng::Behaviour>().Implements<IQuibAdsControl>();
+    registry.Type<ResourceAsyncHelper>().Base<eng::Behaviour>();
 }
 
 }  // namespace kit
