@@ -184,6 +184,18 @@ TEST_F(Bundles, AnOnDemandLocationNeverLoadsAndAnUnknownKindHasNoHolder) {
     EXPECT_EQ(ResourceManager::LoadLocation("strange"), nullptr);
 }
 
+TEST_F(Bundles, AnOnDemandBundleWhoseFetchFailsEndsWithThatError) {
+    // Never made through the manager here (its location cannot load), so built by hand.
+    ODRLocationHolder location("videos");
+    AssetBundleHolder holder("clips", std::nullopt, location);
+    const auto request = holder.LoadAsync();
+    Finish(request);
+    EXPECT_EQ(request->Error(), "this platform NOT be supported.");
+    EXPECT_EQ(request->Asset(), nullptr);
+    EXPECT_FALSE(holder.IsLoaded());
+    EXPECT_FALSE(holder.IsLoading());
+}
+
 TEST_F(Bundles, AServerBundleComesPackedFromItsAddressWithTheIdAsOneSegment) {
     const std::filesystem::path server = content.Path() / "server";
     const std::string packed =
