@@ -24,6 +24,7 @@
 #include "kit/records/QuibGlobalData.h"
 #include "kit/records/QuibGlobalRecordModel.h"
 #include "kit/resources/GameAssetPreInitSample.h"
+#include "kit/resources/ResourceAsyncHelper.h"
 #include "kit/tools/GlobalSettingData.h"
 #include "kit/tools/QBAnimationData.h"
 #include "kit/tools/QBCharacterAnimation.h"
@@ -246,6 +247,7 @@ void RegisterKit(meta::Registry& registry) {
     registry.Type<QBGuideDrag>().Base<eng::Behaviour>();
     registry.Type<QBGuideCircle>().Base<eng::Behaviour>();
     registry.Type<QBGuideManager>().Base<eng::Behaviour>();
+    registry.Type<ResourceAsyncHelper>().Base<eng::Behaviour>();
 }
 
 }  // namespace kit

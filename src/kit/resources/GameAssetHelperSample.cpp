@@ -1,6 +1,8 @@
 #include "kit/resources/GameAssetHelperSample.h"
 
 #include "engine/net/WebRequest.h"
+#include "kit/resources/AssetBundleLoadRequest.h"
+#include "kit/resources/LocationHolder.h"
 #include "kit/resources/ResourceDebug.h"
 #include "kit/resources/ResourceManager.h"
 #include "kit/resources/ResourceSettings.h"

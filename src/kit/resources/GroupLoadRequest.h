@@ -1,14 +1,17 @@
 #pragma once
-// Runs one request per item, one after another, skipping items that give none. Its progress is
-// (index of the current item + that request's progress) / item count; its error holds one line
-// per failed item request; finishing always succeeds.
+// Runs one request per item, one after another, skipping items that give none (already loaded,
+// say). The first item's request is made with the group. Its progress is (index of the current
+// item + that request's progress) / item count; its error holds one line per failed item,
+// "<index>: error [<error>].\n"; finishing always succeeds, one step after the last item ended.
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "kit/resources/LoadRequest.h"
+#include "kit/resources/ResourceDebug.h"
 
 namespace kit {
 
@@ -18,32 +21,63 @@ public:
     using ProvideFunc = std::function<std::shared_ptr<LoadRequest>(const T&)>;
 
     GroupLoadRequest(std::vector<T> providers, ProvideFunc provideFunc)
-        : providers_(std::move(providers)), provideFunc_(std::move(provideFunc)) {}
+        : _providers(std::move(providers)), _provideFunc(std::move(provideFunc)) {
+        ProvideNextRequest();
+    }
+
+    void Abort() override {
+        if (_currRequest) _currRequest->Abort();
+        _currRequest.reset();
+    }
 
 protected:
-    eng::Routine Load() override {
-        std::string errors;
-        for (index_ = 0; index_ < providers_.size(); ++index_) {
-            current_ = provideFunc_(providers_[index_]);
-            if (!current_) continue;
-            co_yield LoadRequest::Run(current_);
-            if (!current_->Error().empty()) errors += current_->Error() + "\n";
+    float RequestProgress() const override {
+        if (!_currRequest) return 1;
+        return (_currRequest->Progress() + static_cast<float>(_currProviderIndex)) /
+               static_cast<float>(_providers.size());
+    }
+
+    bool LoadTick() override {
+        if (!_currRequest) return true;
+        if (_currRequest->Step()) {
+            ResourceDebug::Log("{0}->LoadTick: index [{1}] - progress [{2}]", ClassName(),
+                               _currProviderIndex, _currRequest->Progress());
+            return false;
         }
-        current_.reset();
-        SetError(std::move(errors));
+        ResourceDebug::Log("{0}->LoadTick: finish index [{1}]: - progress [{2}], error [{3}]",
+                           ClassName(), _currProviderIndex, _currRequest->Progress(),
+                           _currRequest->Error());
+        if (_currRequest->HasError()) {
+            SetError(foundation::Format("{0}{1}: error [{2}].\n", Error(), _currProviderIndex,
+                                        _currRequest->Error()));
+        }
+        ProvideNextRequest();
+        return false;
     }
-    float OwnProgress() const override {
-        if (index_ >= providers_.size()) return 1;
-        const float step = current_ ? current_->Progress() : 0;
-        return (static_cast<float>(index_) + step) / static_cast<float>(providers_.size());
+
+    bool LoadFinish() override {
+        ResourceDebug::Log("{0}-LoadFinish: error [{1}]", ClassName(), Error());
+        return true;
     }
-    bool Finish() override { return true; }
 
 private:
-    std::vector<T> providers_;
-    ProvideFunc provideFunc_;
-    std::size_t index_ = 0;
-    std::shared_ptr<LoadRequest> current_;
+    void ProvideNextRequest() {
+        _currRequest.reset();
+        while (++_currProviderIndex < static_cast<std::ptrdiff_t>(_providers.size())) {
+            _currRequest = _provideFunc(_providers[static_cast<std::size_t>(_currProviderIndex)]);
+            if (_currRequest) return;
+            ResourceDebug::Log(
+                "{0}-ProvideNextRequest: get null request from provider [{1}], maybe already "
+                "loaded, skipped ...",
+                ClassName(), _currProviderIndex);
+        }
+        ResourceDebug::Log("{0}-ProvideNextRequest: all requests be provided.", ClassName());
+    }
+
+    std::vector<T> _providers;
+    ProvideFunc _provideFunc;
+    std::ptrdiff_t _currProviderIndex = -1;
+    std::shared_ptr<LoadRequest> _currRequest;
 };
 
 }  // namespace kit

@@ -4,8 +4,17 @@
 #include "kit/core/QuibDebugSettingsData.h"
 
 namespace kit {
+namespace {
 
-bool ResourceDebug::Enabled() { return QuibDebugSettingsData::Instance().IsResourceLogEnabled(); }
+bool forcedOn = false;
+
+}  // namespace
+
+void ResourceDebug::SetForcedOn(bool on) { forcedOn = on; }
+
+bool ResourceDebug::Enabled() {
+    return forcedOn || QuibDebugSettingsData::Instance().IsResourceLogEnabled();
+}
 
 void ResourceDebug::Write(const std::string& line) { eng::Console::LogError(line); }
 

@@ -3,24 +3,66 @@
 #include <filesystem>
 
 #include "engine/App.h"
+#include "kit/resources/ResourceDebug.h"
 #include "kit/resources/ResourceManager.h"
 
 namespace kit {
+namespace {
+
+constexpr char kSeparator = static_cast<char>(std::filesystem::path::preferred_separator);
+
+}  // namespace
 
 std::string ResourceSettings::CombinePath(std::string rootPath,
                                           const std::vector<std::string_view>& subPaths) {
     for (std::string_view sub : subPaths) {
-        rootPath += static_cast<char>(std::filesystem::path::preferred_separator);
+        rootPath += kSeparator;
         rootPath += sub;
     }
     return rootPath;
 }
 
-std::string ResourceStreamingLocation::RuntimeFullRootPath() {
-    return (eng::App::StreamingAssetsPath() / ResourceSettings::ROOT_DIRECTORY).string();
+std::string ResourceSettings::Combine(std::string_view first, std::string_view second) {
+    if (second.empty()) return std::string(first);
+    if (first.empty() || second.front() == '/' || second.front() == kSeparator)
+        return std::string(second);
+    std::string joined(first);
+    if (joined.back() != '/' && joined.back() != kSeparator) joined += kSeparator;
+    joined += second;
+    return joined;
 }
 
-std::string ResourceStreamingLocation::RuntimeFullRootUri(std::string_view rootPath) {
+std::string ResourceStreamingLocation::FullRootPath() {
+    return ResourceSettings::Combine(eng::App::StreamingAssetsPath().string(),
+                                     ResourceSettings::ROOT_DIRECTORY);
+}
+
+std::string ResourceStreamingLocation::GetAssetBundleFullRootPath(std::string_view platform) {
+    return ResourceSettings::CombinePath(FullRootPath(),
+                                         {platform, ResourceSettings::ASSET_BUNDLE_DIRECTORY});
+}
+
+std::string ResourceStreamingLocation::GetConfigFullFilePath(std::string_view platform) {
+    return ResourceSettings::CombinePath(
+        FullRootPath(),
+        {platform, ResourceSettings::CONFIG_DIRECTORY, ResourceSettings::CONFIG_FILE_NAME});
+}
+
+std::string ResourceStreamingLocation::RuntimeFullRootPath() { return FullRootPath(); }
+
+std::string ResourceStreamingLocation::RuntimeFullRootUri() { return ToUri(RuntimeFullRootPath()); }
+
+std::string ResourceStreamingLocation::RuntimeAssetBundleFullRootPath() {
+    return ResourceSettings::CombinePath(
+        RuntimeFullRootPath(),
+        {ResourceManager::PlatformDirectory(), ResourceSettings::ASSET_BUNDLE_DIRECTORY});
+}
+
+std::string ResourceStreamingLocation::RuntimeConfigFullFileUri() {
+    return ConfigFileUri(RuntimeFullRootPath(), ResourceManager::PlatformDirectory());
+}
+
+std::string ResourceStreamingLocation::ToUri(std::string_view rootPath) {
     if (rootPath.find("://") != std::string_view::npos) return std::string(rootPath);
     return "file://" + std::string(rootPath);
 }
@@ -28,12 +70,20 @@ std::string ResourceStreamingLocation::RuntimeFullRootUri(std::string_view rootP
 std::string ResourceStreamingLocation::ConfigFileUri(std::string_view rootPath,
                                                      std::string_view platform) {
     return ResourceSettings::CombinePath(
-        RuntimeFullRootUri(rootPath),
+        ToUri(rootPath),
         {platform, ResourceSettings::CONFIG_DIRECTORY, ResourceSettings::CONFIG_FILE_NAME});
 }
 
-std::string ResourceStreamingLocation::RuntimeConfigFullFileUri() {
-    return ConfigFileUri(RuntimeFullRootPath(), ResourceManager::PlatformDirectory());
+std::string ResourceServerLocation::RuntimeRootUri() {
+    const std::string& uri = ResourceManager::ServerRootUri();
+    if (uri.empty()) ResourceDebug::Log("ResourceWebLocation->RootUri: uri NOT be set !");
+    return uri;
+}
+
+std::string ResourceServerLocation::AssetBundleFullRootUri() {
+    return ResourceSettings::CombinePath(
+        RuntimeRootUri(),
+        {ResourceManager::PlatformDirectory(), ResourceSettings::ASSET_BUNDLE_DIRECTORY});
 }
 
 }  // namespace kit

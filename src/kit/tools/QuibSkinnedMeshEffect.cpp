@@ -6,13 +6,13 @@
 #include "engine/ObjectTemplate.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
+#include "kit/resources/ResourceManager.h"
 #include "kit/tools/QuibMath.h"
-#include "kit/tools/QuibResourceLoad.h"
 
 namespace kit {
 
 QuibSkinnedMeshEffect* QuibSkinnedMeshEffect::Create(eng::SkinnedMeshRenderer& _SkinnedRenderer) {
-    const auto effectTemplate = QuibLoadResource<eng::ObjectTemplate>(kTemplatePath);
+    const auto effectTemplate = ResourceManager::Load<eng::ObjectTemplate>(kTemplatePath);
     if (!effectTemplate) return nullptr;
     eng::SceneObject* object =
         eng::Instantiate(*effectTemplate, _SkinnedRenderer.Owner(), eng::StayOption::None);

@@ -7,14 +7,14 @@
 #include "engine/gfx/Sprite.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiRect.h"
-#include "kit/tools/QuibResourceLoad.h"
+#include "kit/resources/ResourceManager.h"
 
 namespace kit {
 
 namespace {
 
 void Apply(eng::Image& image, std::string_view path, bool nativeSize) {
-    std::shared_ptr<eng::Sprite> sprite = QuibLoadResource<eng::Sprite>(path);
+    std::shared_ptr<eng::Sprite> sprite = ResourceManager::Load<eng::Sprite>(path);
     if (!sprite) {
         eng::Console::LogError(std::string(path) + " : not sprite");
         return;

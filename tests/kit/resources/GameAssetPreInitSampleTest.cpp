@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/SceneObject.h"
+#include "engine/test/ConsoleCapture.h"
 #include "engine/test/TestContent.h"
 #include "engine/test/TestEngine.h"
 #include "kit/resources/GameAssetHelperSample.h"
@@ -61,6 +62,7 @@ protected:
         engine->RunFrames(3);
     }
 
+    eng::test::ConsoleCapture console;
     eng::test::TestContent content;
     std::optional<eng::test::TestEngine> engine;
     RecordingStart* start = nullptr;
@@ -116,8 +118,10 @@ TEST_F(ResourceStart, ConfiguredIdsAreListedInOrderAndTheirFailuresGoToTheInfoTe
               (std::vector<std::string>{"streaming", "server"}));
     EXPECT_EQ(ResourceManager::GetAllAssetBundleIds(),
               (std::vector<std::string>{"ui", "fx", "shop"}));
-    EXPECT_NE(info->text.find("location [streaming]"), std::string::npos);
-    EXPECT_NE(info->text.find("asset bundle [shop]"), std::string::npos);
+    // The locations load; no bundle folder is there, and the server location has no root.
+    EXPECT_EQ(info->text,
+              "0: error [load finish [failed].].\n1: error [load finish [failed].].\n"
+              "2: error [load finish [failed].].\n\n");
     EXPECT_EQ(start->bar.back(), 1.0f);
     EXPECT_EQ(ResourceManager::LoadLocationAsync("elsewhere"), nullptr);
 }
