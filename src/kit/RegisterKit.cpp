@@ -25,11 +25,20 @@
 #include "kit/records/QuibGlobalRecordModel.h"
 #include "kit/resources/GameAssetPreInitSample.h"
 #include "kit/tools/GlobalSettingData.h"
+#include "kit/tools/QBGridExtensions.h"
+#include "kit/tools/QBLog.h"
+#include "kit/tools/QBRotate.h"
 #include "kit/tools/QuibDetectableValue.h"
 #include "kit/tools/QuibOptionalProperty.h"
 #include "kit/tools/QuibRange.h"
 #include "kit/tools/QuibSkinnedMeshEffect.h"
 #include "kit/tools/QuibTimerData.h"
+#include "kit/tools/RequestGeneralLocalNotificationCommand.h"
+#include "kit/tools/SafeAreaChildAntiFitter.h"
+#include "kit/tools/SafeAreaFitter.h"
+#include "kit/tools/SaveImageCommand.h"
+#include "kit/tools/SaveImageSignal.h"
+#include "kit/tools/SimpleAlertView.h"
 #include "kit/touch/GestureSignals.h"
 #include "kit/touch/QuibFingerGestureController.h"
 #include "kit/touch/TouchPriorityControl.h"
@@ -228,6 +237,19 @@ void RegisterKit(meta::Registry& registry) {
         .Implements<kernel::IService>();
     registry.Type<QuibABTestControl>().Base<eng::Behaviour>();
     registry.Type<NullQuibAdsControl>().Base<eng::Behaviour>().Implements<IQuibAdsControl>();
+    registry.Type<RequestGeneralLocalNotificationCommand>();
+    registry.Type<SimpleAlertView>()
+        .Base<eng::Behaviour>()
+        .Implements<IBackButtonOwner>()
+        .Method("OnButtonClick", &SimpleAlertView::OnButtonClick)
+        .Method("OnOtherButtonClick", &SimpleAlertView::OnOtherButtonClick);
+    registry.Type<SafeAreaFitter>().Base<eng::Behaviour>();
+    registry.Type<SafeAreaChildAntiFitter>().Base<eng::Behaviour>();
+    registry.Type<SaveImageSignal>();
+    registry.Type<SaveImageCommand>();
+    registry.Type<QBRotate>().Base<eng::Behaviour>();
+    registry.Type<QBLog>().Base<eng::Behaviour>();
+    registry.Type<GridInfo>();
 }
 
 }  // namespace kit
