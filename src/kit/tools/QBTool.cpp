@@ -266,8 +266,9 @@ eng::Vector3 QBTool::CreateVecotr3(const std::string& str) {
         const char* text = parts[i].c_str();
         char* end = nullptr;
         values[i] = std::strtof(text, &end);
-        while (end && std::isspace(static_cast<unsigned char>(*end))) ++end;
-        if (end == text || !end || *end != '\0' || !std::isfinite(values[i])) {
+        const bool read = end != text;
+        while (std::isspace(static_cast<unsigned char>(*end))) ++end;
+        if (!read || *end != '\0' || !std::isfinite(values[i])) {
             eng::Console::LogError("QBTool->CreateVecotr3: [" + str + "] is not three numbers");
             return {};
         }

@@ -8,7 +8,7 @@ namespace kit {
 class QBTransformExtensions : public QBPosition {
 public:
     static void RemoveAllChildren(eng::Transform& target) {
-        QuibTransformExtensions::RemoveAllChildren(target);
+        ::kit::QuibTransformExtensions::RemoveAllChildren(target);
     }
 };
 
