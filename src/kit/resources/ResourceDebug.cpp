@@ -1,12 +1,12 @@
 #include "kit/resources/ResourceDebug.h"
 
-#include "engine/Console.h"
 #include "kit/core/QuibDebugSettingsData.h"
+#include "kit/tools/QuibNative.h"
 
 namespace kit {
 
 bool ResourceDebug::Enabled() { return QuibDebugSettingsData::Instance().IsResourceLogEnabled(); }
 
-void ResourceDebug::Write(const std::string& line) { eng::Console::LogError(line); }
+void ResourceDebug::Write(const std::string& line) { QuibNative::Log(line); }
 
 }  // namespace kit

@@ -2,7 +2,6 @@
 // from its shipped template, and the notification request that changes nothing.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <optional>
 
 #include "engine/App.h"
@@ -22,20 +21,11 @@
 namespace kit::test {
 namespace {
 
-namespace fs = std::filesystem;
 using Plugin = native::NativeAlertPlugin;
 
 class Native : public KitFixture {
 protected:
-    Native() {
-        // The kit content of these tests is made per run; the popup comes as shipped.
-        const fs::path target = eng::App::ContentPath() / "Resources" / SimpleAlertView::kTemplate;
-        fs::create_directories(target.parent_path());
-        fs::copy_file(fs::path(GLIMMER_CONTENT_DIR) / "Resources/native/SimpleAlertView.tmpl.json",
-                      fs::path(target.string() + ".tmpl.json"),
-                      fs::copy_options::overwrite_existing);
-        Boot();
-    }
+    Native() { Boot(); }
     ~Native() override {
         Plugin::Cancel();
         eng::App::SetPlatform("LinuxPlayer");
