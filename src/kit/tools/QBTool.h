@@ -14,6 +14,7 @@
 #include "engine/Geometry.h"
 #include "engine/Math.h"
 #include "engine/SceneObject.h"
+#include "kit/tools/QBJsonExtensions.h"
 #include "kit/tools/QuibEnumNames.h"
 #include "platform/ioc/Context.h"
 #include "platform/ioc/Errors.h"
@@ -121,6 +122,10 @@ public:
     // An index drawn by weight on the engine's shared generator; 0 for an empty or all-zero list.
     [[nodiscard]] static int RandomByWeight(const std::vector<int>& weightList);
     [[nodiscard]] static bool RandomBool();
+    // Present, an object, and holding the key.
+    [[nodiscard]] static bool JSContainsKey(const meta::Json* data, std::string_view key) {
+        return QBJsonExtensions::ContainsKey(data, key);
+    }
 
     // Every active direct child, at the end of the frame.
     static void RemoveAllChildren(eng::SceneObject& obj);
