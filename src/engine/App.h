@@ -44,6 +44,8 @@ public:
     // Where the application may keep files between runs.
     static const std::filesystem::path& PersistentDataPath() { return state_.dataPath; }
     static const std::filesystem::path& TemporaryCachePath() { return state_.cachePath; }
+    // The device's photo album: "PhotoAlbum" in the data folder.
+    static std::filesystem::path PhotoAlbumPath() { return state_.dataPath / "PhotoAlbum"; }
     static std::filesystem::path StreamingAssetsPath() {
         return state_.contentPath / "StreamingAssets";
     }

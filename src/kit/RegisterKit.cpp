@@ -28,15 +28,24 @@
 #include "kit/tools/GlobalSettingData.h"
 #include "kit/tools/QBAnimationData.h"
 #include "kit/tools/QBCharacterAnimation.h"
+#include "kit/tools/QBGridExtensions.h"
 #include "kit/tools/QBGuideArea.h"
 #include "kit/tools/QBGuideCircle.h"
 #include "kit/tools/QBGuideDrag.h"
 #include "kit/tools/QBGuideManager.h"
+#include "kit/tools/QBLog.h"
+#include "kit/tools/QBRotate.h"
 #include "kit/tools/QuibDetectableValue.h"
 #include "kit/tools/QuibOptionalProperty.h"
 #include "kit/tools/QuibRange.h"
 #include "kit/tools/QuibSkinnedMeshEffect.h"
 #include "kit/tools/QuibTimerData.h"
+#include "kit/tools/RequestGeneralLocalNotificationCommand.h"
+#include "kit/tools/SafeAreaChildAntiFitter.h"
+#include "kit/tools/SafeAreaFitter.h"
+#include "kit/tools/SaveImageCommand.h"
+#include "kit/tools/SaveImageSignal.h"
+#include "kit/tools/SimpleAlertView.h"
 #include "kit/tools/TweenAlpha.h"
 #include "kit/tools/TweenPosition.h"
 #include "kit/tools/TweenScale.h"
@@ -248,6 +257,19 @@ void RegisterKit(meta::Registry& registry) {
     registry.Type<QBGuideCircle>().Base<eng::Behaviour>();
     registry.Type<QBGuideManager>().Base<eng::Behaviour>();
     registry.Type<ResourceAsyncHelper>().Base<eng::Behaviour>();
+    registry.Type<RequestGeneralLocalNotificationCommand>();
+    registry.Type<SimpleAlertView>()
+        .Base<eng::Behaviour>()
+        .Implements<IBackButtonOwner>()
+        .Method("OnButtonClick", &SimpleAlertView::OnButtonClick)
+        .Method("OnOtherButtonClick", &SimpleAlertView::OnOtherButtonClick);
+    registry.Type<SafeAreaFitter>().Base<eng::Behaviour>();
+    registry.Type<SafeAreaChildAntiFitter>().Base<eng::Behaviour>();
+    registry.Type<SaveImageSignal>();
+    registry.Type<SaveImageCommand>();
+    registry.Type<QBRotate>().Base<eng::Behaviour>();
+    registry.Type<QBLog>().Base<eng::Behaviour>();
+    registry.Type<GridInfo>();
 }
 
 }  // namespace kit

@@ -82,6 +82,8 @@ eng::test::TestContent& Content() {
             "children": [{"id": "panel", "name": "Panel"}]})");
         made->Write("Resources/ShowAlertViewUIPrefab.tmpl.json",
                     Shipped("Resources/ShowAlertViewUIPrefab.tmpl.json"));
+        made->Write("Resources/native/SimpleAlertView.tmpl.json",
+                    Shipped("Resources/native/SimpleAlertView.tmpl.json"));
         made->Write("Resources/Sounds/long.sound.json", R"({"length": 10})");
         made->Write("Resources/Sounds/other.sound.json", R"({"length": 10})");
         made->Write("Resources/Framework/QxMasterMixer.mixer.json",

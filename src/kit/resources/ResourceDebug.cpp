@@ -1,7 +1,7 @@
 #include "kit/resources/ResourceDebug.h"
 
-#include "engine/Console.h"
 #include "kit/core/QuibDebugSettingsData.h"
+#include "kit/tools/QuibNative.h"
 
 namespace kit {
 namespace {
@@ -16,6 +16,6 @@ bool ResourceDebug::Enabled() {
     return forcedOn || QuibDebugSettingsData::Instance().IsResourceLogEnabled();
 }
 
-void ResourceDebug::Write(const std::string& line) { eng::Console::LogError(line); }
+void ResourceDebug::Write(const std::string& line) { QuibNative::Log(line); }
 
 }  // namespace kit

@@ -19,6 +19,28 @@ public:
     // That one collider, within 1000 units; the hit's collider is empty when the ray misses.
     static eng::RaycastHit GetColliderHit(const eng::Camera& camera, eng::Collider& collider,
                                           eng::Vector3 screenPoint);
+    // Through the main camera, within 100 units (no main camera: a miss).
+    static eng::RaycastHit GetColliderHit(eng::Collider& pCollider, eng::Vector3 ScreenPos);
+    // The hit point of the matching GetColliderHit; zero when the collider is missed.
+    static eng::Vector3 GetColliderPos(eng::Collider& pCollider, eng::Vector3 ScreenPos);
+    static eng::Vector3 GetColliderPos(const eng::Camera& camera, eng::Collider& pCollider,
+                                       eng::Vector3 ScreenPos);
+    // The first collider under the pointer through the main camera, at any distance.
+    static eng::RaycastHit GetTouchHit();
+    // The same through a viewport point (0 to 1 across the view).
+    static eng::RaycastHit GetTouchHit(eng::Vector3 ScreenPos);
+    // The camera's ray through the point hits the collider within 1000 units.
+    [[nodiscard]] static bool GetHitEnable(eng::Collider& pCollider, eng::Vector3 ScreenPos,
+                                           const eng::Camera& camera);
+    [[nodiscard]] static bool GetHitEnable(eng::Collider& pCollider, eng::Vector3 ScreenPos);
+    [[nodiscard]] static bool IsTouchCollider(const eng::Camera& _camera, eng::Collider& pCollider);
+    [[nodiscard]] static bool IsTouchCollider(const eng::Camera& _camera, eng::Collider& pCollider,
+                                              eng::Vector3 screenPosition);
+    // A ray from 100 units behind the UI-world point towards +z, 200 units long.
+    [[nodiscard]] static bool IsTouchUICollider(eng::Collider& collider,
+                                                eng::Vector3 UIWordPosition);
+    // Every collider the main camera's ray through the point hits within 1000 units.
+    static std::vector<eng::RaycastHit> GetHitList(eng::Vector3 ScreenPos);
 
     // The T on the object of the nearest collider within 100 units (default layers), or null.
     template <class T>

@@ -4,15 +4,18 @@
 
 namespace kit {
 
-QBWait::QBWait(float seconds)
-    : until_(static_cast<double>(eng::Time::RealTimeSinceStartup()) + seconds) {}
+namespace {
+double Now() { return static_cast<double>(eng::Time::RealTimeSinceStartup()); }
+}  // namespace
 
-QBWait::operator eng::Routine() const { return Wait(until_); }
+QBWait::QBWait(float seconds) : m_end(std::make_shared<double>(Now() + seconds)) {}
 
-eng::Routine QBWait::Wait(double until) {
-    while (static_cast<double>(eng::Time::RealTimeSinceStartup()) < until) {
-        co_yield eng::NextFrame{};
-    }
+QBWait::operator eng::Routine() const { return Wait(m_end); }
+
+bool QBWait::KeepWaiting() const { return Now() < *m_end; }
+
+eng::Routine QBWait::Wait(std::shared_ptr<const double> end) {
+    while (Now() < *end) co_yield eng::NextFrame{};
 }
 
 }  // namespace kit

@@ -2,7 +2,9 @@
 // A wait in real time for routines, fixed when it is made:
 //   co_yield QBWait(0.25f);
 // The routine resumes once the real time since start-up passes the moment of construction plus
-// the seconds, whatever the time scale.
+// the seconds, whatever the time scale. Reset ends the wait at its next step.
+#include <memory>
+
 #include "engine/Routine.h"
 
 namespace kit {
@@ -15,10 +17,15 @@ public:
     // the wait itself.
     operator eng::Routine() const;
 
-private:
-    static eng::Routine Wait(double until);
+    // True while the end is still ahead.
+    [[nodiscard]] bool KeepWaiting() const;
+    [[nodiscard]] bool Current() const { return KeepWaiting(); }
+    void Reset() { *m_end = 0; }
 
-    double until_;
+private:
+    static eng::Routine Wait(std::shared_ptr<const double> end);
+
+    std::shared_ptr<double> m_end;  // shared with the routine, so Reset reaches it
 };
 
 }  // namespace kit

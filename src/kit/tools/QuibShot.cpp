@@ -3,32 +3,17 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <optional>
 #include <string>
 
 #include "engine/Console.h"
 #include "engine/SceneObject.h"
 #include "engine/gfx/Camera.h"
 #include "kit/tools/QuibMath.h"
+#include "kit/tools/QuibShotRender.h"
 
 namespace kit {
 
 namespace {
-
-std::optional<eng::RenderTargetFormat> TargetFormatOf(eng::TextureFormat format) {
-    switch (format) {
-        case eng::TextureFormat::RGB24:
-        case eng::TextureFormat::RGBA32:
-        case eng::TextureFormat::ARGB32:
-            return eng::RenderTargetFormat::ARGB32;
-        case eng::TextureFormat::RGBAHalf:
-            return eng::RenderTargetFormat::ARGBHalf;
-        case eng::TextureFormat::RGBAFloat:
-            return eng::RenderTargetFormat::ARGBFloat;
-        default:
-            return std::nullopt;
-    }
-}
 
 // Puts the camera's target and the active target back however the capture ends.
 class TargetRestore {
@@ -117,7 +102,7 @@ std::shared_ptr<eng::RenderTarget> QuibShot::RetainRenderTexture(eng::Rect& capt
                                                                  float scaleFactor,
                                                                  eng::TextureFormat textureFormat,
                                                                  int antiAliasing) {
-    const auto targetFormat = TargetFormatOf(textureFormat);
+    const auto targetFormat = QuibShotRender::TargetFormatOf(textureFormat);
     if (!targetFormat) {
         eng::Console::LogError(std::string("QuibShot->CaptureScreenshot: texture format [") +
                                eng::TextureFormatName(textureFormat) + "] NOT supported!");
@@ -142,8 +127,7 @@ void QuibShot::ReleaseRenderTexture(const std::shared_ptr<eng::RenderTarget>& re
 std::shared_ptr<eng::Texture2D> QuibShot::CaptureRectTexture(eng::Rect captureRect,
                                                              eng::Camera& camera,
                                                              eng::TextureFormat format) {
-    camera.Render();
-    const std::shared_ptr<eng::RenderTarget>& active = eng::RenderTarget::Active();
+    const std::shared_ptr<eng::RenderTarget> active = eng::RenderTarget::Active();
     if (!active) {
         eng::Console::LogError("QuibShot->CaptureRectTexture: no render target is active");
         return nullptr;
@@ -157,11 +141,9 @@ std::shared_ptr<eng::Texture2D> QuibShot::CaptureRectTexture(eng::Rect captureRe
             "QuibShot->CaptureRectTexture: the capture rectangle lies outside the render target");
         return nullptr;
     }
-    auto texture = std::make_shared<eng::Texture2D>(x1 - x0, y1 - y0, format, false);
     const eng::Rect clipped{static_cast<float>(x0), static_cast<float>(y0),
                             static_cast<float>(x1 - x0), static_cast<float>(y1 - y0)};
-    if (!texture->ReadPixels(clipped, 0, 0)) return nullptr;
-    return texture;
+    return QuibShotRender::RenderAndRead({&camera}, active, clipped, format);
 }
 
 std::shared_ptr<eng::Texture2D> QuibShot::CaptureRectFixAlphaTexture(eng::Rect captureRect,

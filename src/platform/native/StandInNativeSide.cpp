@@ -7,7 +7,9 @@
 #include "engine/App.h"
 #include "engine/Engine.h"
 #include "engine/Time.h"
+#include "platform/native/NativeAlertPlugin.h"
 #include "platform/native/NativeRuntime.h"
+#include "platform/native/PhotoAlbum.h"
 
 namespace native {
 
@@ -83,6 +85,34 @@ StandInNativeSide::StandInNativeSide(Runtime& runtime) : runtime_(runtime) {
         [this](const Args&) { return Recorded(kAppLauncherClass, {"OpenAppImpl"}); });
 
     SetCommonPluginMissing(false);
+    DefineAlertPlugin();
+}
+
+void StandInNativeSide::DefineAlertPlugin() {
+    auto plugin = std::make_shared<NativeObject>(kAlertPluginClass);
+    for (const char* method : {"showAlert", "showAlertWithTwoButtons", "showToast"}) {
+        plugin->Define(method, [this, method](const Args& a) -> Value {
+            Record(kAlertPluginClass, method, a);
+            return {};
+        });
+    }
+    plugin->Define("saveToGallery", [this](const Args& a) -> Value {
+        Record(kAlertPluginClass, "saveToGallery", a);
+        const auto text = [&a](size_t i) {
+            return i < a.size() ? ValueAs<std::string>(a[i]) : std::string();
+        };
+        std::string error;
+        return PhotoAlbum::Save(text(0), text(1), &error);
+    });
+    runtime_.DefineClass(kAlertPluginClass, plugin);
+}
+
+void StandInNativeSide::ClickAlert(const std::string& label) {
+    runtime_.CallProxy(kAlertListenerInterface, "onAlertButtonClicked", {label});
+}
+
+void StandInNativeSide::CancelAlert() {
+    runtime_.CallProxy(kAlertListenerInterface, "onAlertCancelled", {});
 }
 
 void StandInNativeSide::SetCommonPluginMissing(bool missing) {

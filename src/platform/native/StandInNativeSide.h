@@ -15,6 +15,8 @@
 //     to the receiver the bridge was built with (the delegate proxy, else the hub);
 //   - the studio's common plug-in: "instance", then "getCurrentLanguage" and "isAppInstalled"
 //     answer the knobs;
+//   - the alert plug-in: alerts and toasts are recorded; an alert is answered when a test clicks
+//     or cancels it, through the listener proxy; "saveToGallery" copies into the photo album;
 //   - analytics: after "engineStart" the remote values are fetched and the provider is ready; each
 //     "getRemoteValue" and "getRemoteDictionaryForKeys" gets one answer, in the order asked.
 // Tests turn its knobs and read what was called. What the game passes (ages, ids) is kept in
@@ -96,6 +98,9 @@ public:
     void SetCurrentLanguage(std::string text) { currentLanguage_ = std::move(text); }
     void SetInstalledApps(std::set<std::string> packages) { installedApps_ = std::move(packages); }
     void SetCommonPluginMissing(bool missing);
+    // The alert plug-in: answers to the alert shown last, sent to the listener proxy.
+    void ClickAlert(const std::string& label);
+    void CancelAlert();
     // Without an activity instance the plug-in layer finds no native side at all.
     void SetActivityMissing(bool missing);
 
@@ -118,6 +123,7 @@ private:
     ObjectPtr MakeSocial(const std::string& getter);
     ObjectPtr MakeAnalytics(const std::string& getter);
     ObjectPtr MakeCommonPlugin();
+    void DefineAlertPlugin();
     ObjectPtr Recorded(const std::string& name, const std::vector<std::string>& methods);
     void Record(const std::string& target, const std::string& method, const Args& args);
     void SendReady(AdSource source);

@@ -1,0 +1,41 @@
+#include "kit/tools/QBRandom.h"
+
+#include <climits>
+#include <cstdint>
+#include <random>
+
+#include "engine/Random.h"
+#include "engine/Time.h"
+#include "kit/tools/QBTool.h"
+
+namespace kit {
+
+int QBRandom::GetRandomSeed() {
+    if (eng::Time::IsVirtual()) return eng::Random::Range(INT_MIN, INT_MAX);
+    std::random_device device;
+    // Little-endian bytes read as a signed 32-bit integer.
+    return static_cast<int32_t>(static_cast<uint32_t>(device()));
+}
+
+int QBRandom::Range(int min, int max) {
+    eng::Random::Seed(static_cast<uint32_t>(GetRandomSeed()));
+    return eng::Random::Range(min, max);
+}
+
+float QBRandom::Range(float min, float max) {
+    eng::Random::Seed(static_cast<uint32_t>(GetRandomSeed()));
+    return eng::Random::Range(min, max);
+}
+
+int QBRandom::Range() {
+    std::mt19937 generator(static_cast<uint32_t>(GetRandomSeed()));
+    return std::uniform_int_distribution<int>(0, INT_MAX - 1)(generator);
+}
+
+bool QBRandom::Bool() { return QBTool::RandomBool(); }
+
+int QBRandom::RandomByWeight(const std::vector<int>& weightList) {
+    return QBTool::RandomByWeight(weightList);
+}
+
+}  // namespace kit
