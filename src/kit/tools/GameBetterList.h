@@ -1,10 +1,15 @@
 #pragma once
 // A growable list whose backing array is reused: Clear only resets the count, so a list filled
 // again and again allocates only when it grows (to twice its length, at least 32). Indexing
-// reaches the backing array directly; callers stay below `size`.
+// reaches the backing array directly, so slots between `size` and the array's length give stale
+// or empty values; a position past the array is a caller's bug and asserts.
+#include <algorithm>
 #include <cstddef>
+#include <string>
 #include <utility>
 #include <vector>
+
+#include "foundation/log/Debugger.h"
 
 namespace kit {
 
@@ -12,18 +17,30 @@ template <class T>
 class GameBetterList {
 public:
     std::size_t size = 0;
+    std::vector<T> buffer;  // its length is the list's capacity
 
     void Add(T item) {
-        if (size == buffer_.size()) buffer_.resize(std::max<std::size_t>(32, buffer_.size() * 2));
-        buffer_[size++] = std::move(item);
+        if (size == buffer.size()) AllocateMore();
+        buffer[size++] = std::move(item);
     }
     void Clear() { size = 0; }
-    T& operator[](std::size_t i) { return buffer_[i]; }
-    const T& operator[](std::size_t i) const { return buffer_[i]; }
-    [[nodiscard]] std::size_t Capacity() const { return buffer_.size(); }
+    T& operator[](std::size_t i) {
+        CheckPosition(i);
+        return buffer[i];
+    }
+    const T& operator[](std::size_t i) const {
+        CheckPosition(i);
+        return buffer[i];
+    }
 
 private:
-    std::vector<T> buffer_;
+    void AllocateMore() { buffer.resize(std::max<std::size_t>(32, buffer.size() * 2)); }
+    void CheckPosition(std::size_t i) const {
+        if (i < buffer.size()) return;  // the text is made only for the failure
+        foundation::Debugger::Assert(false, "GameBetterList: position " + std::to_string(i) +
+                                                " is past the buffer of " +
+                                                std::to_string(buffer.size()));
+    }
 };
 
 }  // namespace kit
