@@ -1,7 +1,10 @@
 #pragma once
 // A lock-state model over a QuibLockableStateData record: owned items are saved, rewarded-video
-// unlocks live only in the loaded record (a restart or a sync reload forgets them).
+// unlocks are held for this run only. The model keeps its own copy of the unlocks and hands it to
+// every record it loads, so a video watched this run stays unlocked when a sync reloads the
+// record; a restart (a new model) or ClearTempUnlockFlags forgets them.
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,13 +20,18 @@ public:
     using data::StateModel<T>::StateModel;
 
     void TempUnlockItem(const std::string& itemId) override {
+        tempUnlocked_.insert(itemId);
         this->_data.m_TempUnlockedItemIdSet.insert(itemId);
     }
     bool IsTempUnlocked(const std::string& itemId) const override {
-        return this->_data.m_TempUnlockedItemIdSet.contains(itemId);
+        return tempUnlocked_.contains(itemId);
     }
-    void ClearTempUnlockFlags() override { this->_data.m_TempUnlockedItemIdSet.clear(); }
+    void ClearTempUnlockFlags() override {
+        tempUnlocked_.clear();
+        this->_data.m_TempUnlockedItemIdSet.clear();
+    }
     void RemoveTempUnlockedItem(const std::string& itemId) {
+        tempUnlocked_.erase(itemId);
         this->_data.m_TempUnlockedItemIdSet.erase(itemId);
     }
 
@@ -49,17 +57,24 @@ public:
 
 protected:
     bool ValidateInit() override {
-        this->_data.Init();
+        Adopt();
         return data::StateModel<T>::ValidateInit();
     }
-    void PerformAfterSync() override { this->_data.Init(); }
+    void PerformAfterSync() override { Adopt(); }
 
 private:
+    // A freshly loaded record: its owned set from its list, and this run's unlocks.
+    void Adopt() {
+        this->_data.Init();
+        this->_data.m_TempUnlockedItemIdSet = tempUnlocked_;
+    }
     bool Add(const std::string& itemId) {
         if (!this->_data.m_PurchasedItemIdSet.insert(itemId).second) return false;
         this->_data.purchasedItemIds.push_back(itemId);
         return true;
     }
+
+    std::set<std::string> tempUnlocked_;
 };
 
 }  // namespace kit
