@@ -1,8 +1,9 @@
 #pragma once
 // A lock-state model over a QuibLockableStateData record: owned items are saved, rewarded-video
 // unlocks are held for this run only. The model keeps its own copy of the unlocks and hands it to
-// every record it loads, so a video watched this run stays unlocked when a sync reloads the
-// record; a restart (a new model) or ClearTempUnlockFlags forgets them.
+// every record it loads, so a video watched this run stays unlocked when a sync (or a save batch
+// that was not written) reloads the record; a restart (a new model) or ClearTempUnlockFlags
+// forgets them. A record loaded by any road has its owned set rebuilt before its first use.
 #include <algorithm>
 #include <set>
 #include <string>
@@ -21,18 +22,18 @@ public:
 
     void TempUnlockItem(const std::string& itemId) override {
         tempUnlocked_.insert(itemId);
-        this->_data.m_TempUnlockedItemIdSet.insert(itemId);
+        Held().m_TempUnlockedItemIdSet.insert(itemId);
     }
     bool IsTempUnlocked(const std::string& itemId) const override {
         return tempUnlocked_.contains(itemId);
     }
     void ClearTempUnlockFlags() override {
         tempUnlocked_.clear();
-        this->_data.m_TempUnlockedItemIdSet.clear();
+        Held().m_TempUnlockedItemIdSet.clear();
     }
     void RemoveTempUnlockedItem(const std::string& itemId) {
         tempUnlocked_.erase(itemId);
-        this->_data.m_TempUnlockedItemIdSet.erase(itemId);
+        Held().m_TempUnlockedItemIdSet.erase(itemId);
     }
 
     void PurchaseItem(const std::string& itemId) override { PurchaseItem(itemId, true); }
@@ -46,11 +47,11 @@ public:
         if (save) (void)this->Save();
     }
     bool IsItemPurchased(const std::string& itemId) const override {
-        return this->_data.m_PurchasedItemIdSet.contains(itemId);
+        return Held().m_PurchasedItemIdSet.contains(itemId);
     }
     // Not saved; a later save writes it.
     void RemovePurchaseItem(const std::string& itemId) {
-        if (this->_data.m_PurchasedItemIdSet.erase(itemId) == 0) return;
+        if (Held().m_PurchasedItemIdSet.erase(itemId) == 0) return;
         auto& ids = this->_data.purchasedItemIds;
         if (auto it = std::find(ids.begin(), ids.end(), itemId); it != ids.end()) ids.erase(it);
     }
@@ -61,20 +62,34 @@ protected:
         return data::StateModel<T>::ValidateInit();
     }
     void PerformAfterSync() override { Adopt(); }
+    // Every load of the base passes here with the record it is about to hold.
+    std::string RefuseLoaded(const T* loaded) const override {
+        adopted_ = false;
+        return data::StateModel<T>::RefuseLoaded(loaded);
+    }
 
 private:
+    // The held record, adopted first when it was loaded since its last use. Models are never
+    // const objects, so a const lookup may adopt too.
+    T& Held() const {
+        auto& self = const_cast<QuibLockableStateModel&>(*this);
+        if (!adopted_) self.Adopt();
+        return self._data;
+    }
     // A freshly loaded record: its owned set from its list, and this run's unlocks.
     void Adopt() {
         this->_data.Init();
         this->_data.m_TempUnlockedItemIdSet = tempUnlocked_;
+        adopted_ = true;
     }
     bool Add(const std::string& itemId) {
-        if (!this->_data.m_PurchasedItemIdSet.insert(itemId).second) return false;
+        if (!Held().m_PurchasedItemIdSet.insert(itemId).second) return false;
         this->_data.purchasedItemIds.push_back(itemId);
         return true;
     }
 
     std::set<std::string> tempUnlocked_;
+    mutable bool adopted_ = false;
 };
 
 }  // namespace kit

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "data/models/SaveBatch.h"
 #include "kit/tools/KitStateFixture.h"
 #include "kit/tools/QuibLockableStateModel.h"
 
@@ -87,6 +88,24 @@ TEST_F(Locks, AStoredListWithRepeatsOwnsEachItemOnce) {
     auto restarted = Start<LockModel>();
     EXPECT_FALSE(restarted->IsItemPurchased("x")) << "no second copy owns it again";
     EXPECT_EQ(restarted->GetState().purchasedItemIds, (Ids{"y", "z"}));
+}
+
+TEST_F(Locks, ABatchThatIsNotWrittenLeavesTheStoredItemsOwned) {
+    auto model = Start<LockModel>();
+    model->PurchaseItem("old");
+    model->TempUnlockItem("video");
+    {
+        data::SaveBatch batch(*db);
+        model->PurchaseItem("new");
+        batch.Cancel();
+        EXPECT_FALSE(batch.Close());
+    }
+    EXPECT_TRUE(model->IsItemPurchased("old")) << "the reloaded record's items";
+    EXPECT_FALSE(model->IsItemPurchased("new"));
+    EXPECT_TRUE(model->IsTempUnlocked("video"));
+    model->PurchaseItem("old");
+    EXPECT_EQ(model->GetState().purchasedItemIds, Ids{"old"}) << "not listed twice";
+    EXPECT_EQ(model->GetState().m_TempUnlockedItemIdSet.size(), 1u);
 }
 
 TEST_F(Locks, AStoredRecordOfTheWrongShapeGivesDefaultsAndIsKept) {
