@@ -72,7 +72,7 @@ public:
     // gives false and 0.
     template <class TEnum>
     requires std::is_enum_v<TEnum>
-    static bool ToEnum(std::string_view value, TEnum& result) {
+    [[nodiscard]] static bool ToEnum(std::string_view value, TEnum& result) {
         using Number = std::underlying_type_t<TEnum>;
         result = TEnum{};
         std::optional<Number> parsed = ParseNumber<Number>(Trim(value));
