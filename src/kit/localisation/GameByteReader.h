@@ -9,7 +9,7 @@
 #include <unordered_map>
 
 #include "engine/TextAsset.h"
-#include "kit/localisation/GameBetterList.h"
+#include "kit/tools/GameBetterList.h"
 
 namespace kit {
 

@@ -92,7 +92,8 @@ bool QuibLocalization::LoadCSV(const std::optional<std::string>& bytes, bool mer
     for (std::size_t i = 1; i < header->size; ++i) mLanguages.push_back((*header)[i]);
     std::vector<std::string> row;
     for (GameBetterList<std::string>* cells = header; cells; cells = reader.ReadCSV()) {
-        row.assign(&(*cells)[0], &(*cells)[0] + cells->size);
+        // An empty line gives a row without cells, and maybe no buffer yet.
+        row.assign(cells->buffer.begin(), cells->buffer.begin() + cells->size);
         AddCSV(row, !keep);
     }
     return true;

@@ -15,7 +15,15 @@ std::string QuibLockableStateData::ToLogString() const {
 }
 
 void QuibLockableStateData::Init() {
-    m_PurchasedItemIdSet = std::set<std::string>(purchasedItemIds.begin(), purchasedItemIds.end());
+    // A list that names an item twice (a merge by a sync, an edited row) keeps its first place
+    // only, so removing the item cannot leave a copy that owns it again after a restart.
+    m_PurchasedItemIdSet.clear();
+    std::vector<std::string> once;
+    once.reserve(purchasedItemIds.size());
+    for (std::string& id : purchasedItemIds) {
+        if (m_PurchasedItemIdSet.insert(id).second) once.push_back(std::move(id));
+    }
+    purchasedItemIds = std::move(once);
 }
 
 void QuibLockableStateData::CloneContent(const QuibLockableStateData& source) {

@@ -23,7 +23,7 @@ public:
 
     std::unique_ptr<data::IStateData> Clone() const override;
     std::string ToLogString() const override;
-    // Rebuilds the owned set from the saved list.
+    // Rebuilds the owned set from the saved list, dropping repeats from the list.
     virtual void Init();
     virtual std::unique_ptr<QuibLockableStateData> Create() const = 0;
     virtual void CloneContent(const QuibLockableStateData& source);

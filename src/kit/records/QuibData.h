@@ -1,5 +1,5 @@
 #pragma once
-// The kit's static JSON-file and list functions.
+// The kit's static JSON-file, list and dictionary functions.
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -10,6 +10,8 @@
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/TextAsset.h"
+#include "foundation/collections/Dictionary.h"
+#include "foundation/log/Debugger.h"
 #include "meta/Json.h"
 #include "meta/TypeName.h"
 
@@ -48,13 +50,27 @@ public:
         return result;
     }
 
+    // `count` copies of the value (for a shared object, the same object each time). A negative
+    // count is a caller's bug.
     template <class T>
     [[nodiscard]] static std::vector<T> CreateArray(int count, const T& value) {
-        return std::vector<T>(count > 0 ? static_cast<std::size_t>(count) : 0, value);
+        foundation::Debugger::Assert(count >= 0, "QuibData->CreateArray: negative count");
+        return std::vector<T>(static_cast<std::size_t>(count), value);
     }
     template <class T>
     [[nodiscard]] static std::vector<T> CreateList(int count, const T& value) {
         return CreateArray(count, value);
+    }
+
+    // A dictionary of the values by the key the function gives each, in the list's order; the
+    // first value with a key wins and later ones are dropped. No list gives no dictionary.
+    template <class TKey, class TValue, class KeyOf>
+    [[nodiscard]] static std::optional<foundation::Dictionary<TKey, TValue>> CreateDictionary(
+        const std::vector<TValue>* values, KeyOf&& keyOf) {
+        if (!values) return std::nullopt;
+        foundation::Dictionary<TKey, TValue> dictionary;
+        for (const TValue& value : *values) (void)dictionary.TryAdd(keyOf(value), value);
+        return dictionary;
     }
 
     // An element drawn uniformly by the engine's random generator; the default for an empty list.

@@ -1,9 +1,9 @@
 #pragma once
-// A setting that is either of a first kind (an enumeration) or of a second kind (a text, which
-// may be absent), with the flag telling which one is in use; set in scene files ("m_FirstUsed",
-// "m_First", "m_Second"). Reads of the kind not in use give its empty value and writes to it are
-// ignored; switching kinds clears neither stored value.
-#include <optional>
+// A setting that is either of a first kind or of a second kind, with the flag telling which one
+// is in use; set in scene files ("m_FirstUsed", "m_First", "m_Second"). Reads of the kind not in
+// use give its empty value and writes to it are ignored; switching kinds clears neither stored
+// value. Object kinds may hold nothing (texts are std::optional): two that hold nothing are
+// equal, one that holds nothing equals no other.
 #include <string>
 #include <utility>
 
@@ -16,7 +16,7 @@ template <class T1, class T2>
 class QuibAlternativeProperty {
 public:
     QuibAlternativeProperty() = default;
-    explicit QuibAlternativeProperty(T1 value) : m_First(value) {}
+    explicit QuibAlternativeProperty(T1 value) : m_First(std::move(value)) {}
     explicit QuibAlternativeProperty(T2 value) : m_FirstUsed(false), m_Second(std::move(value)) {}
     virtual ~QuibAlternativeProperty() = default;
 
@@ -29,35 +29,40 @@ public:
 
     bool FirstUsed() const { return m_FirstUsed; }
     void SetFirstUsed(bool firstUsed) { m_FirstUsed = firstUsed; }
-    // The first value while the first kind is in use, else the empty value (0).
-    T1 First() const { return m_FirstUsed ? m_First : T1{}; }
+    // The first value while the first kind is in use, else the empty value.
+    const T1& First() const { return m_FirstUsed ? m_First : Empty<T1>(); }
     void SetFirst(T1 first) {
-        if (m_FirstUsed) m_First = first;
+        if (m_FirstUsed) m_First = std::move(first);
     }
-    // The second value while the second kind is in use, else nothing.
-    std::optional<T2> Second() const { return m_FirstUsed ? std::nullopt : m_Second; }
-    void SetSecond(std::optional<T2> second) {
+    // The second value while the second kind is in use, else the empty value.
+    const T2& Second() const { return m_FirstUsed ? Empty<T2>() : m_Second; }
+    void SetSecond(T2 second) {
         if (!m_FirstUsed) m_Second = std::move(second);
     }
 
-    // False for no other or when the kinds in use differ; first kinds by their values; second
-    // kinds equal when both are absent, unequal when one is, else by the texts.
+    // False for no other or when the kinds in use differ; otherwise the values of the kind in
+    // use, where holding nothing counts as a value of its own.
     bool ValueIsEquals(const QuibAlternativeProperty* other) const {
         if (!other || m_FirstUsed != other->m_FirstUsed) return false;
-        if (m_FirstUsed) return FirstNonNullIsEquals(other->First());
-        const std::optional<T2> mine = Second();
-        const std::optional<T2> theirs = other->Second();
-        if (!mine || !theirs) return !mine && !theirs;
-        return SecondNonNullIsEquals(*theirs);
+        if (m_FirstUsed) {
+            const bool bothNull = IsNullValue(First()) && IsNullValue(other->First());
+            if (IsNullValue(First()) || IsNullValue(other->First())) return bothNull;
+            return FirstNonNullIsEquals(other->First());
+        }
+        const bool bothNull = IsNullValue(Second()) && IsNullValue(other->Second());
+        if (IsNullValue(Second()) || IsNullValue(other->Second())) return bothNull;
+        return SecondNonNullIsEquals(other->Second());
     }
+    // True for two nulls, false when only p1 is null.
     static bool ValueIsEquals(const QuibAlternativeProperty* p1,
                               const QuibAlternativeProperty* p2) {
         if (!p1) return !p2;
         return p1->ValueIsEquals(p2);
     }
+    // The stored values (whichever kind is in use) by the type's own equality.
     virtual bool FirstNonNullIsEquals(const T1& first) const { return SameValue(m_First, first); }
     virtual bool SecondNonNullIsEquals(const T2& second) const {
-        return m_Second && SameValue(*m_Second, second);
+        return SameValue(m_Second, second);
     }
 
     virtual std::string ToString() const {
@@ -68,9 +73,15 @@ public:
     }
 
 protected:
+    template <class T>
+    static const T& Empty() {
+        static const T empty{};
+        return empty;
+    }
+
     bool m_FirstUsed = true;
     T1 m_First{};
-    std::optional<T2> m_Second;
+    T2 m_Second{};
 };
 
 }  // namespace kit

@@ -13,7 +13,11 @@ class QuibNumericalStateModel : public data::StateModel<TData> {
 public:
     using data::StateModel<TData>::StateModel;
 
-    TItem& GetData(const std::string& key) { return this->_data.dataDic[key]; }
+    // The counter of the key, added when missing; it stays in place while the record is held.
+    TItem& GetData(const std::string& key) {
+        if (TItem* found = this->_data.dataDic.Find(key)) return *found;
+        return this->_data.dataDic.Set(key, TItem());
+    }
     [[nodiscard]] int GetValue(const std::string& key) { return GetData(key).Value(); }
     [[nodiscard]] bool IsInfinity(const std::string& key) { return GetData(key).IsInfinity(); }
     void SetInfinity(const std::string& key, bool infinity) {

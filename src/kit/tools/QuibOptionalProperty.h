@@ -1,9 +1,11 @@
 #pragma once
 // A setting that is either used or absent, set in scene files ("m_Used", "m_Value"). While
 // absent, reads give the empty value of T and writes are ignored; switching it off keeps the
-// stored value, so switching it on again shows the old value. The named forms below exist so
-// that scene files can name them.
+// stored value, so switching it on again shows the old value. Object values may hold nothing:
+// texts are std::optional, sprites and ranges shared objects compared by identity. The named
+// forms below exist so that scene files can name them.
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -38,7 +40,8 @@ public:
         if (m_Used) m_Value = std::move(value);
     }
 
-    // Equal when neither is used, or both are with equal values; false for no other.
+    // Equal when neither is used (stored values aside), or both are with equal values; an
+    // object value holding nothing equals only another holding nothing; false for no other.
     bool ValueIsEquals(const QuibOptionalProperty* other) const {
         if (!other || m_Used != other->m_Used) return false;
         if (!m_Used) return true;
@@ -74,11 +77,12 @@ protected:
     T m_Value{};
 };
 
-class QuibOptionalColorRangeProperty : public QuibOptionalProperty<QuibColorRange> {
+class QuibOptionalColorRangeProperty
+    : public QuibOptionalProperty<std::shared_ptr<QuibColorRange>> {
 public:
     using QuibOptionalProperty::QuibOptionalProperty;
     QuibOptionalColorRangeProperty(eng::Color from, eng::Color to)
-        : QuibOptionalProperty(QuibColorRange(from, to)) {}
+        : QuibOptionalProperty(std::make_shared<QuibColorRange>(from, to)) {}
 };
 
 class QuibOptionalFloatProperty : public QuibOptionalProperty<float> {
@@ -86,11 +90,12 @@ public:
     using QuibOptionalProperty::QuibOptionalProperty;
 };
 
-class QuibOptionalFloatRangeProperty : public QuibOptionalProperty<QuibFloatRange> {
+class QuibOptionalFloatRangeProperty
+    : public QuibOptionalProperty<std::shared_ptr<QuibFloatRange>> {
 public:
     using QuibOptionalProperty::QuibOptionalProperty;
     QuibOptionalFloatRangeProperty(float from, float to)
-        : QuibOptionalProperty(QuibFloatRange(from, to)) {}
+        : QuibOptionalProperty(std::make_shared<QuibFloatRange>(from, to)) {}
 };
 
 class QuibOptionalIntProperty : public QuibOptionalProperty<int> {
@@ -98,10 +103,11 @@ public:
     using QuibOptionalProperty::QuibOptionalProperty;
 };
 
-class QuibOptionalIntRangeProperty : public QuibOptionalProperty<QuibIntRange> {
+class QuibOptionalIntRangeProperty : public QuibOptionalProperty<std::shared_ptr<QuibIntRange>> {
 public:
     using QuibOptionalProperty::QuibOptionalProperty;
-    QuibOptionalIntRangeProperty(int from, int to) : QuibOptionalProperty(QuibIntRange(from, to)) {}
+    QuibOptionalIntRangeProperty(int from, int to)
+        : QuibOptionalProperty(std::make_shared<QuibIntRange>(from, to)) {}
 };
 
 class QuibOptionalLanguage : public QuibOptionalProperty<QuibLanguage> {
@@ -109,7 +115,7 @@ public:
     using QuibOptionalProperty::QuibOptionalProperty;
 };
 
-// The engine's layer masks are plain bit masks.
+// The engine's layer masks are plain bit masks, so a layer mask and an integer mask are one.
 class QuibOptionalLayerMaskProperty : public QuibOptionalProperty<int> {
 public:
     using QuibOptionalProperty::QuibOptionalProperty;
@@ -125,7 +131,7 @@ public:
     using QuibOptionalProperty::QuibOptionalProperty;
 };
 
-class QuibOptionalStringProperty : public QuibOptionalProperty<std::string> {
+class QuibOptionalStringProperty : public QuibOptionalProperty<std::optional<std::string>> {
 public:
     using QuibOptionalProperty::QuibOptionalProperty;
 };
@@ -140,11 +146,12 @@ public:
     using QuibOptionalProperty::QuibOptionalProperty;
 };
 
-class QuibOptionalVector3RangeProperty : public QuibOptionalProperty<QuibVector3Range> {
+class QuibOptionalVector3RangeProperty
+    : public QuibOptionalProperty<std::shared_ptr<QuibVector3Range>> {
 public:
     using QuibOptionalProperty::QuibOptionalProperty;
     QuibOptionalVector3RangeProperty(eng::Vector3 from, eng::Vector3 to)
-        : QuibOptionalProperty(QuibVector3Range(from, to)) {}
+        : QuibOptionalProperty(std::make_shared<QuibVector3Range>(from, to)) {}
 };
 
 }  // namespace kit

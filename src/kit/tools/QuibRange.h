@@ -1,7 +1,10 @@
 #pragma once
 // A pair of ends, From and To, set in scene files ("m_From", "m_To") and read by the kit's
-// tweens and followers, which do their own work with them. From need not be below To.
+// tweens and followers, which do their own work with them. From need not be below To. A range
+// defines no equality: settings that may hold no range keep a shared one, compared by identity.
+#include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 #include "engine/EngineJson.h"
@@ -36,12 +39,6 @@ protected:
     T m_To{};
 };
 
-// Ranges are values here: two ranges hold the same value when both ends do.
-template <class T>
-bool SameValue(const QuibRange<T>& a, const QuibRange<T>& b) {
-    return SameValue(a.From(), b.From()) && SameValue(a.To(), b.To());
-}
-
 class QuibFloatRange : public QuibRange<float> {
 public:
     using QuibRange::QuibRange;
@@ -62,4 +59,25 @@ public:
     using QuibRange::QuibRange;
 };
 
+template <class T>
+concept IsQuibRange = requires(const T& range) {
+    []<class E>(const QuibRange<E>&) {}(range);
+};
+
 }  // namespace kit
+
+// A range a setting may leave out: null in scene files holds no range.
+template <kit::IsQuibRange T>
+struct meta::JsonTraits<std::shared_ptr<T>> {
+    static constexpr bool kReadsNull = true;
+    static void Read(const meta::Json& json, std::shared_ptr<T>& range,
+                     meta::ReadContext& context) {
+        if (json.is_null()) return range.reset();
+        auto read = std::make_shared<T>();
+        meta::ReadJson(json, *read, context);
+        range = std::move(read);
+    }
+    static meta::Json Write(const std::shared_ptr<T>& range) {
+        return range ? meta::WriteJson(*range) : meta::Json(nullptr);
+    }
+};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "engine/Time.h"
 #include "engine/phys/Collider.h"
@@ -127,10 +128,9 @@ void QuibSceneObjectFollow::Zoom(float delta) {
 
 void QuibSceneObjectFollow::Rotate(eng::Vector2 angle) {
     float yaw = m_CurrRotateAngle.x + angle.x;
-    if (horizontalAngleRange.Used()) {
-        const QuibFloatRange& range = horizontalAngleRange.Value();
-        yaw = std::clamp(yaw, range.From(), range.To());
-    }
+    // A used setting that holds no range limits nothing.
+    if (const std::shared_ptr<QuibFloatRange>& range = horizontalAngleRange.Value())
+        yaw = std::clamp(yaw, range->From(), range->To());
     const float pitch = std::clamp(m_CurrRotateAngle.y + angle.y, verticalAngleRange.From(),
                                    verticalAngleRange.To());
     m_CurrRotateAngle = {yaw, pitch};

@@ -1,6 +1,7 @@
 #pragma once
-// A button's id: either a numeric QuibUIButtonID (the first half) or a text key (the second).
-// Reading the half not in use gives that half's default.
+// A button's id: either a numeric QuibUIButtonID (the first kind, None by default) or a text key
+// (the second, none by default). Reading the kind not in use gives its empty value.
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -9,11 +10,13 @@
 
 namespace kit {
 
-class QuibUIButtonIDProperty : public QuibAlternativeProperty<QuibUIButtonID, std::string> {
+class QuibUIButtonIDProperty
+    : public QuibAlternativeProperty<QuibUIButtonID, std::optional<std::string>> {
 public:
     QuibUIButtonIDProperty() = default;
     QuibUIButtonIDProperty(QuibUIButtonID id) : QuibAlternativeProperty(id) {}
-    QuibUIButtonIDProperty(std::string key) : QuibAlternativeProperty(std::move(key)) {}
+    QuibUIButtonIDProperty(std::string key)
+        : QuibAlternativeProperty(std::optional<std::string>(std::move(key))) {}
     QuibUIButtonIDProperty(const char* key) : QuibUIButtonIDProperty(std::string(key)) {}
 };
 

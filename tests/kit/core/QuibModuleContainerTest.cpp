@@ -168,5 +168,17 @@ TEST_F(ModuleContainer, ARunTimeModuleTypeMustBeAModule) {
     EXPECT_NE(Controller().AddModule<QuibModuleBase>(nullptr, "", 6), nullptr);
 }
 
+TEST_F(ModuleContainer, EachTypeHasOneModuleTableFromItsFirstUse) {
+    class NeverAdded : public QuibModuleBase {};
+    auto& table = Controller().GetModuleDic<NeverAdded>();
+    EXPECT_TRUE(table.empty());
+    EXPECT_EQ(&Controller().GetModuleDic<NeverAdded>(), &table) << "the same table again";
+    StagedModule* module = Controller().AddModule<StagedModule>(std::string_view(), 2);
+    ASSERT_NE(module, nullptr);
+    EXPECT_EQ(Controller().GetModuleDic<StagedModule>().count("2"), 1u);
+    EXPECT_TRUE(table.empty()) << "types share no key space";
+    EXPECT_EQ(Controller().TypeModuleDic().count(typeid(NeverAdded)), 1u);
+}
+
 }  // namespace
 }  // namespace kit::test

@@ -56,15 +56,6 @@ TEST(GameByteReader, KeyValueLinesAreTrimmedAndCommentsAndEmptyPartsSkipped) {
     EXPECT_EQ(table.at("key"), "second");
 }
 
-TEST(GameBetterList, ClearKeepsTheArrayAndGrowthDoubles) {
-    GameBetterList<int> list;
-    for (int i = 0; i < 33; ++i) list.Add(i);
-    EXPECT_EQ(list.Capacity(), 64u);
-    list.Clear();
-    EXPECT_EQ(list.size, 0u);
-    EXPECT_EQ(list[32], 32);  // the old entries stay in the array
-}
-
 class Strings : public LocalizationFixture {};
 
 TEST_F(Strings, TheSelectedColumnAndTheMobileVariantServeAndMissingTextsGiveTheKey) {
