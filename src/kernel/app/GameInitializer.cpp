@@ -60,7 +60,9 @@ void GameInitializer::OnCreated() {
     } else {
         onPreInit = [this, kernel, splash, scene](bool success) {
             if (!success) return Fail();
-            splash->Enqueue([kernel] { return kernel->Init(false); }, "Build Game Application");
+            // Read before queuing: a splash screen done before the pre-initialisation ended
+            // no longer times the switch.
+            const bool splashDone = splash->IsDone();
             auto enter = [this, kernel, scene] {
                 CoreLogger::LogDebug(
                     [&] { return "GameApplication.Instance == " + kernel->ToString(); });
@@ -74,12 +76,14 @@ void GameInitializer::OnCreated() {
                 });
                 SwitchToOpeningScene(*kernel, scene);
             };
-            // A splash screen that finished before the pre-initialisation did still leads on.
-            if (splash->IsDone()) {
-                enter();
+            // Its queue still runs the kernel's initialisation, and the switch waits for the
+            // kernel's InitDone, so the opening scene never opens on a kernel still starting.
+            if (splashDone) {
+                initDoneSubscription_ = GameApplication::InitDone.Subscribe(enter);
             } else {
                 splash->SubscribeDone(enter);
             }
+            splash->Enqueue([kernel] { return kernel->Init(false); }, "Build Game Application");
         };
     }
     serviceInitializer_->Run(Owner()->GetComponentsInChildren<IApplicationPreInit>(), onPreInit);
