@@ -39,6 +39,8 @@
 #include "kit/ui/QuibResetButton.h"
 #include "kit/ui/QuibSceneObjectFollow.h"
 #include "kit/ui/QuibScoundButton.h"
+#include "kit/ui/QuibScrollControl.h"
+#include "kit/ui/QuibScrollDragButton.h"
 #include "kit/ui/QuibStartButton.h"
 #include "kit/ui/QuibTermsOfUseButton.h"
 #include "kit/ui/QuibTransformInfo.h"
@@ -228,6 +230,8 @@ void RegisterKit(meta::Registry& registry) {
         .Implements<kernel::IService>();
     registry.Type<QuibABTestControl>().Base<eng::Behaviour>();
     registry.Type<NullQuibAdsControl>().Base<eng::Behaviour>().Implements<IQuibAdsControl>();
+    registry.Type<QuibScrollControl>().Base<eng::Behaviour>();
+    registry.Type<QuibScrollDragButton>().Base<QuibUIDragButton>();
 }
 
 }  // namespace kit
