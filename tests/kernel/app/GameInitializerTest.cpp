@@ -76,9 +76,10 @@ TEST_F(GameInitializerTest, TheSplashOrTheKernelTimesTheSwitchByWhichEndsLast) {
         auto* pre = eng::SceneObject::Create("pre", boot)->AddComponent<HeldPreInit>();
         boot->AddComponent<GameInitializer>();
         engine.RunFrames(1);
+        // Queued while the pre-initialisation runs, so that a real splash has work to show for.
+        EXPECT_EQ(splash->queued, std::vector<std::string>{"Build Game Application"});
         if (c.splashBeforePreInit) splash->Finish();
         pre->Finish();
-        EXPECT_EQ(splash->queued, std::vector<std::string>{"Build Game Application"});
         engine.RunFrames(1);
         EXPECT_FALSE(log.Contains("switching to scene"));
         GameApplication::InitDone.Raise();
