@@ -58,6 +58,8 @@
 #include "kit/ui/QuibResetButton.h"
 #include "kit/ui/QuibSceneObjectFollow.h"
 #include "kit/ui/QuibScoundButton.h"
+#include "kit/ui/QuibScrollControl.h"
+#include "kit/ui/QuibScrollDragButton.h"
 #include "kit/ui/QuibStartButton.h"
 #include "kit/ui/QuibTermsOfUseButton.h"
 #include "kit/ui/QuibTransformInfo.h"
@@ -270,6 +272,8 @@ void RegisterKit(meta::Registry& registry) {
     registry.Type<QBRotate>().Base<eng::Behaviour>();
     registry.Type<QBLog>().Base<eng::Behaviour>();
     registry.Type<GridInfo>();
+    registry.Type<QuibScrollControl>().Base<eng::Behaviour>();
+    registry.Type<QuibScrollDragButton>().Base<QuibUIDragButton>();
 }
 
 }  // namespace kit

@@ -42,6 +42,12 @@ void GameInitializer::SwitchToOpeningScene(GameApplication& kernel, const std::s
     kernel.SceneManager()->SwitchScene(scene);
 }
 
+eng::Routine GameInitializer::BuildKernel(GameApplication* kernel,
+                                          std::shared_ptr<std::optional<bool>> preInitResult) {
+    while (!preInitResult->has_value()) co_yield eng::NextFrame{};
+    if (**preInitResult) co_yield kernel->Init(false);
+}
+
 void GameInitializer::OnCreated() {
     const std::string scene = openingScene;
     ISplashScreen* splash = Owner()->GetComponentInChildren<ISplashScreen>();
@@ -58,9 +64,15 @@ void GameInitializer::OnCreated() {
             StartRoutine(kernel->Init(false));
         };
     } else {
-        onPreInit = [this, kernel, splash, scene](bool success) {
+        // The kernel's initialisation is queued at once, waiting for the pre-initialisation:
+        // a splash screen with an empty queue would end at its first frame, before services
+        // that take frames have ended, and show nothing.
+        auto preInitResult = std::make_shared<std::optional<bool>>();
+        splash->Enqueue([kernel, preInitResult] { return BuildKernel(kernel, preInitResult); },
+                        "Build Game Application");
+        onPreInit = [this, kernel, splash, scene, preInitResult](bool success) {
+            *preInitResult = success;
             if (!success) return Fail();
-            splash->Enqueue([kernel] { return kernel->Init(false); }, "Build Game Application");
             auto enter = [this, kernel, scene] {
                 CoreLogger::LogDebug(
                     [&] { return "GameApplication.Instance == " + kernel->ToString(); });
@@ -74,9 +86,10 @@ void GameInitializer::OnCreated() {
                 });
                 SwitchToOpeningScene(*kernel, scene);
             };
-            // A splash screen that finished before the pre-initialisation did still leads on.
+            // A splash screen that ended anyway no longer times the switch: the kernel's
+            // InitDone does, so the opening scene never opens on a kernel still starting.
             if (splash->IsDone()) {
-                enter();
+                initDoneSubscription_ = GameApplication::InitDone.Subscribe(enter);
             } else {
                 splash->SubscribeDone(enter);
             }

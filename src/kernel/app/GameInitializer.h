@@ -4,6 +4,7 @@
 // splash screen under the initializer) reports that it is ready, switches to the opening scene.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,10 @@ public:
     void OnDestroyed() override;
 
 private:
+    // The splash screen's task: the kernel's initialisation once the pre-initialisation
+    // succeeded; nothing when it failed.
+    static eng::Routine BuildKernel(GameApplication* kernel,
+                                    std::shared_ptr<std::optional<bool>> preInitResult);
     void SwitchToOpeningScene(GameApplication& kernel, const std::string& scene);
     void Fail();
 

@@ -48,7 +48,11 @@ QuibUIButtonClickSignal* QuibPluginManager::uiButtonClickSignal() {
 std::string QuibPluginManager::Text(const std::string& key) { return GameLocalization::Get(key); }
 
 void QuibPluginManager::ShowURL(const std::string& url) {
-    if (!OnAndroid()) return;
+    // Elsewhere the platform opens the address itself (the desktop's browser).
+    if (!OnAndroid()) {
+        eng::App::OpenURL(url);
+        return;
+    }
     native::Class(native::kActivityClass)
         .CallStatic<native::Object>("getActivityInstance")
         .Call("showWebView", url);
@@ -205,6 +209,7 @@ eng::Routine QuibPluginManager::waitForTimeClickEvent(std::string buttonName) {
 }
 
 void QuibPluginManager::OpenAppSettings() {
+    // Only Android has a settings page of the application; elsewhere there is nothing to open.
     if (!OnAndroid()) return;
     native::Object activity =
         native::Class(native::kActivityClass).CallStatic<native::Object>("getActivityInstance");

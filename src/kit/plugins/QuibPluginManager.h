@@ -55,6 +55,7 @@ public:
         in(modalityManager);
     }
 
+    // On Android the native plug-in's web view shows the address; elsewhere the platform opens it.
     void ShowURL(const std::string& url);
     void showPrivacyPolicy() { ShowURL(m_PrivacyPolicyURL); }
     void showTermsOfUse() { ShowURL(m_TermsOfUseURL); }
@@ -70,6 +71,7 @@ public:
     // `pEndAction(firstButtonClicked)` runs at its end; an empty `pButtonTwo` shows one button.
     eng::Routine ShowAlert(std::string pTitle, std::string pMessage, std::string pButtonOne,
                            std::string pButtonTwo, std::function<void(bool)> pEndAction);
+    // The application's page of the Android system settings; nothing elsewhere.
     void OpenAppSettings();
     void RegisterNotifications() {}
     void ClearLocalNotifications() {}

@@ -64,7 +64,11 @@ std::string ResourceStreamingLocation::RuntimeConfigFullFileUri() {
 
 std::string ResourceStreamingLocation::ToUri(std::string_view rootPath) {
     if (rootPath.find("://") != std::string_view::npos) return std::string(rootPath);
-    return "file://" + std::string(rootPath);
+    // A file address holds an absolute path: a relative content folder ("--content content")
+    // would read as a host name.
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(rootPath, error);
+    return "file://" + (error ? std::string(rootPath) : absolute.string());
 }
 
 std::string ResourceStreamingLocation::ConfigFileUri(std::string_view rootPath,

@@ -44,15 +44,16 @@ public:
 protected:
     void OnClick() override;
     virtual void OnMoveBackFinish();
+    eng::Routine MoveBack();
+
+    bool m_InDrag = false;
 
 private:
-    eng::Routine MoveBack();
     // Gives touch back when the move back that turned it off can no longer do so itself.
     void ReleaseTouch();
 
     eng::Vector3 m_StartPos;
     eng::Vector3 m_StartLocalPos;
-    bool m_InDrag = false;
     bool touchTakenOff_ = false;
 };
 

@@ -195,6 +195,32 @@ TEST_F(PluginManager, AnotherKeyedClickLeavesTheAlertWaiting) {
     EXPECT_EQ(first, true);
 }
 
+TEST_F(PluginManager, PagesOpenThroughThePlatformOffAndroidAndTheSettingsPageOnlyOnIt) {
+    struct Case {
+        const char* what;
+        const char* platform;
+        bool opensHere;  // else the native web view shows it
+    };
+    const Case cases[] = {
+        {"desktop", "LinuxPlayer", true},
+        {"iPhone", "IPhonePlayer", true},
+        {"Android", "Android", false},
+    };
+    const std::string page = Plugins().m_TermsOfUseURL;
+    ASSERT_FALSE(page.empty());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        eng::App::SetPlatform(c.platform);
+        const std::size_t before = eng::App::OpenedUrls().size();
+        Plugins().showTermsOfUse();
+        ASSERT_EQ(eng::App::OpenedUrls().size(), before + (c.opensHere ? 1 : 0));
+        if (!c.opensHere) continue;
+        EXPECT_EQ(eng::App::OpenedUrls().back(), page);
+        Plugins().OpenAppSettings();  // no settings page to open: nothing happens
+        EXPECT_EQ(eng::App::OpenedUrls().size(), before + 1);
+    }
+}
+
 TEST_F(PluginManager, TheMirroringFactorsFollowTheModelAndThePlatform) {
     struct Case {
         const char* what;

@@ -134,6 +134,10 @@ TEST(ResourceStreamingLocation, ARootHoldingASchemeGetsNoFilePrefix) {
               "file:///data/_resources/google/config/resource_config.json");
     EXPECT_EQ(ResourceStreamingLocation::ConfigFileUri("/data/_resources", ""),
               "file:///data/_resources//config/resource_config.json");
+    // A relative content folder is read from the working folder.
+    EXPECT_EQ(ResourceStreamingLocation::ConfigFileUri("content/_resources", "google"),
+              "file://" + (std::filesystem::current_path() / "content/_resources").string() +
+                  "/google/config/resource_config.json");
 }
 
 }  // namespace

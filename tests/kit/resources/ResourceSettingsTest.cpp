@@ -2,6 +2,7 @@
 // assets, the bundle roots of the streaming and server locations, and the two joins.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "engine/App.h"
@@ -32,7 +33,8 @@ TEST_F(Paths, TheStreamingLocationLiesBelowTheStreamingAssetsAndThePlatformFolde
     const std::string streaming = eng::App::StreamingAssetsPath().string();
     ResourceManager::SetPlatformDirectory("google");
     EXPECT_EQ(ResourceStreamingLocation::RuntimeConfigFullFileUri(),
-              "file://" + streaming + "/_resources/google/config/resource_config.json");
+              "file://" + std::filesystem::absolute(streaming).string() +
+                  "/_resources/google/config/resource_config.json");
     EXPECT_EQ(ResourceStreamingLocation::RuntimeAssetBundleFullRootPath(),
               streaming + "/_resources/google/assetbundle");
     EXPECT_EQ(ResourceStreamingLocation::GetConfigFullFilePath("ios"),

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,117 @@ TEST(SignalTest, DispatchGoesOverTheListenersOfItsStart) {
     signal.Dispatch();
     EXPECT_EQ(log, (std::vector<std::string>{"first", "once", "first", "late"}));
     EXPECT_EQ(signal.ListenerCount(), 2u);
+}
+
+// Membership changes made by listeners, each checked over two dispatches: the first shows what
+// the running dispatch did, the second what the list became.
+TEST(SignalTest, ListenersChangingTheListDuringADispatch) {
+    std::vector<std::string> log;
+    Listener a{&log, "a"}, b{&log, "b"}, c{&log, "c"};
+    struct Case {
+        const char* what;
+        std::function<void(PingSignal&)> fill;
+        std::vector<std::string> first, second;
+        std::size_t left;
+    };
+    const std::vector<Case> cases = {
+        {"removing a later one",
+         [&](PingSignal& s) {
+             s.AddListener([&] { s.RemoveListener(&b, &Listener::OnPing); });
+             s.AddListener(&b, &Listener::OnPing);
+             s.AddListener(&c, &Listener::OnPing);
+         },
+         {"c"},
+         {"c"},
+         2},
+        {"removing itself",
+         [&](PingSignal& s) {
+             s.AddListener(&a, &Listener::OnPing);
+             s.AddListener(
+                 [&] {
+                     log.push_back("self");
+                     s.RemoveListeners(&log);
+                 },
+                 &log);
+             s.AddListener(&b, &Listener::OnPing);
+         },
+         {"a", "self", "b"},
+         {"a", "b"},
+         2},
+        {"removing all",
+         [&](PingSignal& s) {
+             s.AddListener(&a, &Listener::OnPing);
+             s.AddListener([&] { s.RemoveAllListeners(); });
+             s.AddListener(&b, &Listener::OnPing);
+         },
+         {"a"},
+         {},
+         0},
+        {"adding: waits for the next dispatch",
+         [&](PingSignal& s) {
+             s.AddOnce([&] { s.AddListener(&c, &Listener::OnPing); });
+             s.AddListener(&a, &Listener::OnPing);
+         },
+         {"a"},
+         {"a", "c"},
+         2},
+        {"removing a member and adding it again: it moves to the end",
+         [&](PingSignal& s) {
+             s.AddListener(&a, &Listener::OnPing);
+             s.AddOnce([&] {
+                 s.RemoveListener(&a, &Listener::OnPing);
+                 s.AddListener(&a, &Listener::OnPing);
+             });
+             s.AddListener(&b, &Listener::OnPing);
+         },
+         {"a", "b"},
+         {"b", "a"},
+         2},
+        {"nested: the inner dispatch sees the additions, the outer one resumes",
+         [&](PingSignal& s) {
+             s.AddListener(&a, &Listener::OnPing);
+             s.AddOnce([&] {
+                 s.AddListener(&c, &Listener::OnPing);
+                 s.RemoveListener(&b, &Listener::OnPing);
+                 log.push_back("[");
+                 s.Dispatch();
+                 log.push_back("]");
+             });
+             s.AddListener(&b, &Listener::OnPing);
+         },
+         {"a", "[", "a", "c", "]"},
+         {"a", "c"},
+         2},
+    };
+    for (const Case& k : cases) {
+        PingSignal signal;
+        k.fill(signal);
+        log.clear();
+        signal.Dispatch();
+        EXPECT_EQ(log, k.first) << k.what;
+        log.clear();
+        signal.Dispatch();
+        EXPECT_EQ(log, k.second) << k.what;
+        EXPECT_EQ(signal.ListenerCount(), k.left) << k.what;
+    }
+}
+
+TEST(SignalTest, ASignalDestroyedByItsListenerEndsItsDispatches) {
+    std::vector<std::string> log;
+    auto signal = std::make_unique<PingSignal>();
+    const std::string name = "a capture that must outlive the signal";
+    signal->AddListener([&] {
+        log.push_back("outer");
+        if (log.size() == 1) signal->Dispatch();
+    });
+    signal->AddListener([&, name] {
+        signal.reset();
+        log.push_back(name);  // the running handler is still whole
+    });
+    signal->AddListener([&] { log.push_back("not reached"); });
+    signal->Dispatch();
+    EXPECT_EQ(signal, nullptr);
+    EXPECT_EQ(log, (std::vector<std::string>{"outer", "outer", name}));
 }
 
 TEST(SignalTest, AnExceptionLeavesTheDispatch) {
