@@ -7,6 +7,7 @@
 #include "publishing/locations/PopupHandle.h"
 #include "publishing/locations/YOxaLocationManagerProvider.h"
 #include "publishing/permissions/YOxaAndroidPermissionsWrapper.h"
+#include "publishing/privacy/YoxaAudienceProvider.h"
 #include "publishing/privacy/YoxaSerializedData.h"
 #include "publishing/qxp/QxPAds.h"
 #include "publishing/qxp/QxPAnalytics.h"
@@ -99,6 +100,9 @@ void RegisterPublishing(meta::Registry& registry) {
     registry.Type<YOxaAndroidPermissionsWrapper>();
     registry.Type<YOxaLocationManagerProvider>().Implements<kernel::ILocationManager>();
     registry.Type<PopupHandle>().Implements<kernel::IPopupHandle>();
+
+    // The audience and the age gate's SDK side.
+    registry.Type<YoxaAudienceProvider>().Implements<kernel::IAudience>();
 }
 
 }  // namespace publishing

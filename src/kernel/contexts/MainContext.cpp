@@ -48,6 +48,7 @@
 #include "presentation/widgets/InnerPopUpHideHudElementsSignal.h"
 #include "publishing/analytics/AnalyticsService.h"
 #include "publishing/locations/PopupHandle.h"
+#include "publishing/privacy/YoxaAudienceProvider.h"
 #include "publishing/yoxa/YOxaCoreInitializer.h"
 #include "publishing/yoxa/YoxaTypes.h"
 
@@ -140,6 +141,7 @@ void MainContext::BindPublishingInterface() {
     Shared<LocationClosedSignal>();
     Shared<LocationShownSignal>();
     SharedType<publishing::PopupHandle>();  // a new handle for every request
+    Shared<IAudience>().To<publishing::YoxaAudienceProvider>();
 }
 
 void MainContext::BindSettings() {}
