@@ -2,6 +2,8 @@
 
 #include "kit/KitSignals.h"
 #include "kit/ads/NullQuibAdsControl.h"
+#include "kit/agegate/GameAgeGateDragView.h"
+#include "kit/agegate/GameAgeGateManagerView.h"
 #include "kit/audio/QuibAudioMuteCommand.h"
 #include "kit/core/BackButtonListenHelper.h"
 #include "kit/core/QuibABTestControl.h"
@@ -228,6 +230,12 @@ void RegisterKit(meta::Registry& registry) {
         .Implements<kernel::IService>();
     registry.Type<QuibABTestControl>().Base<eng::Behaviour>();
     registry.Type<NullQuibAdsControl>().Base<eng::Behaviour>().Implements<IQuibAdsControl>();
+
+    // The age gate.
+    registry.Type<GameAgeGateDragView>().Base<eng::Behaviour>();
+    registry.Type<GameAgeGateManagerView>()
+        .Base<QuibGenericPopupBase>()
+        .Implements<kernel::IBackButtonListener>();
 }
 
 }  // namespace kit
