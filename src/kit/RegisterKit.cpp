@@ -36,6 +36,7 @@
 #include "kit/touch/QuibFingerGestureController.h"
 #include "kit/touch/TouchPriorityControl.h"
 #include "kit/ui/CircularProgressBar.h"
+#include "kit/ui/QuibPrivacyPolicyButton.h"
 #include "kit/ui/QuibRenderQueue.h"
 #include "kit/ui/QuibRenderQueueSetter.h"
 #include "kit/ui/QuibResetButton.h"
@@ -132,6 +133,7 @@ void RegisterScenes(meta::Registry& registry) {
     registry.Type<BackButtonListenHelper>()
         .Base<presentation::GameView>()
         .Implements<kernel::IBackButtonListener>();
+    registry.Type<QuibPrivacyPolicyButton>().Base<QuibUINormalButton>();
 }
 
 void RegisterButtons(meta::Registry& registry) {
@@ -236,6 +238,7 @@ void RegisterKit(meta::Registry& registry) {
     registry.Type<GameAgeGateManagerView>()
         .Base<QuibGenericPopupBase>()
         .Implements<kernel::IBackButtonListener>();
+    registry.Type<QuibPrivacyPolicyButton>().Base<QuibUINormalButton>();
 }
 
 }  // namespace kit

@@ -7,6 +7,7 @@
 #include "publishing/locations/PopupHandle.h"
 #include "publishing/locations/YOxaLocationManagerProvider.h"
 #include "publishing/permissions/YOxaAndroidPermissionsWrapper.h"
+#include "publishing/privacy/PrivacySettingsButton.h"
 #include "publishing/privacy/YoxaAudienceProvider.h"
 #include "publishing/privacy/YoxaSerializedData.h"
 #include "publishing/qxp/QxPAds.h"
@@ -103,6 +104,8 @@ void RegisterPublishing(meta::Registry& registry) {
 
     // The audience and the age gate's SDK side.
     registry.Type<YoxaAudienceProvider>().Implements<kernel::IAudience>();
+    // The privacy-settings button.
+    registry.Type<PrivacySettingsButton>().Base<eng::Behaviour>();
 }
 
 }  // namespace publishing
