@@ -4,6 +4,7 @@
 #include "meta/TypeBuilder.h"
 #include "publishing/analytics/AnalyticsEvents.h"
 #include "publishing/analytics/AnalyticsService.h"
+#include "publishing/analytics/QuibFlurry.h"
 #include "publishing/locations/PopupHandle.h"
 #include "publishing/locations/YOxaLocationManagerProvider.h"
 #include "publishing/permissions/YOxaAndroidPermissionsWrapper.h"
@@ -21,6 +22,7 @@
 #include "publishing/yoxa/YOxaCoreInitializer.h"
 #include "publishing/yoxa/YoxaCrashToolService.h"
 #include "publishing/yoxa/YoxaEventSystem.h"
+#include "publishing/yoxa/YoxaGameMusicPauseNotice.h"
 #include "publishing/yoxa/YoxaVersionsMgr.h"
 
 namespace publishing {
@@ -106,6 +108,9 @@ void RegisterPublishing(meta::Registry& registry) {
     registry.Type<YoxaAudienceProvider>().Implements<kernel::IAudience>();
     // The privacy-settings button.
     registry.Type<PrivacySettingsButton>().Base<eng::Behaviour>();
+    // What the kit reaches of publishing, bound in the game context.
+    registry.Type<QuibFlurry>().Implements<kernel::IKitAnalytics>();
+    registry.Type<YoxaGameMusicPauseNotice>().Implements<kernel::IGameMusicPauseNotice>();
 }
 
 }  // namespace publishing

@@ -15,6 +15,7 @@
 //     to the receiver the bridge was built with (the delegate proxy, else the hub);
 //   - the studio's common plug-in: "instance", then "getCurrentLanguage" and "isAppInstalled"
 //     answer the knobs;
+//   - "showWebView" on the activity: recorded, nothing opens;
 //   - analytics: after "engineStart" the remote values are fetched and the provider is ready; each
 //     "getRemoteValue" and "getRemoteDictionaryForKeys" gets one answer, in the order asked.
 // Tests turn its knobs and read what was called. What the game passes (ages, ids) is kept in
