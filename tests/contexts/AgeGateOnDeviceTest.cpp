@@ -13,6 +13,7 @@
 #include "engine/Input.h"
 #include "engine/test/ConsoleCapture.h"
 #include "engine/test/TapPoint.h"
+#include "engine/ui/UiEventSystem.h"
 #include "engine/ui/UiRect.h"
 #include "kernel/interfaces/IGameClock.h"
 #include "kernel/interfaces/IGameRecordStore.h"
@@ -75,6 +76,10 @@ TEST(AgeGateOnDevice, ADragTo13AndOkGiveTheNativeSideTheAgeStoreItAndClose) {
     auto record = std::make_shared<GameRecord>();
     BootedGame::Game().Bind<kernel::IGameRecordStore>().ToValue(
         std::shared_ptr<kernel::IGameRecordStore>(record));
+    // The title scene's UI event system (the game core's scene brings one; a debug build's overlay
+    // has its own).
+    if (!eng::UiEventSystem::Current())
+        eng::SceneObject::Create("EventSystem")->AddComponent<eng::UiEventSystem>();
     online::QuibGcGpgsService* games = online::QuibGcGpgsService::Instance();
     game.engine->RunFrames(1);
     games->ShowAgeGatePopup();
