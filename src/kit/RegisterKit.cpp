@@ -2,6 +2,8 @@
 
 #include "kit/KitSignals.h"
 #include "kit/ads/NullQuibAdsControl.h"
+#include "kit/agegate/GameAgeGateDragView.h"
+#include "kit/agegate/GameAgeGateManagerView.h"
 #include "kit/audio/QuibAudioMuteCommand.h"
 #include "kit/core/BackButtonListenHelper.h"
 #include "kit/core/QuibABTestControl.h"
@@ -53,6 +55,7 @@
 #include "kit/touch/QuibFingerGestureController.h"
 #include "kit/touch/TouchPriorityControl.h"
 #include "kit/ui/CircularProgressBar.h"
+#include "kit/ui/QuibPrivacyPolicyButton.h"
 #include "kit/ui/QuibRenderQueue.h"
 #include "kit/ui/QuibRenderQueueSetter.h"
 #include "kit/ui/QuibResetButton.h"
@@ -151,6 +154,7 @@ void RegisterScenes(meta::Registry& registry) {
     registry.Type<BackButtonListenHelper>()
         .Base<presentation::GameView>()
         .Implements<kernel::IBackButtonListener>();
+    registry.Type<QuibPrivacyPolicyButton>().Base<QuibUINormalButton>();
 }
 
 void RegisterButtons(meta::Registry& registry) {
@@ -274,6 +278,13 @@ void RegisterKit(meta::Registry& registry) {
     registry.Type<GridInfo>();
     registry.Type<QuibScrollControl>().Base<eng::Behaviour>();
     registry.Type<QuibScrollDragButton>().Base<QuibUIDragButton>();
+
+    // The age gate.
+    registry.Type<GameAgeGateDragView>().Base<eng::Behaviour>();
+    registry.Type<GameAgeGateManagerView>()
+        .Base<QuibGenericPopupBase>()
+        .Implements<kernel::IBackButtonListener>();
+    registry.Type<QuibPrivacyPolicyButton>().Base<QuibUINormalButton>();
 }
 
 }  // namespace kit

@@ -4,9 +4,12 @@
 #include "meta/TypeBuilder.h"
 #include "publishing/analytics/AnalyticsEvents.h"
 #include "publishing/analytics/AnalyticsService.h"
+#include "publishing/analytics/QuibFlurry.h"
 #include "publishing/locations/PopupHandle.h"
 #include "publishing/locations/YOxaLocationManagerProvider.h"
 #include "publishing/permissions/YOxaAndroidPermissionsWrapper.h"
+#include "publishing/privacy/PrivacySettingsButton.h"
+#include "publishing/privacy/YoxaAudienceProvider.h"
 #include "publishing/privacy/YoxaSerializedData.h"
 #include "publishing/qxp/QxPAds.h"
 #include "publishing/qxp/QxPAnalytics.h"
@@ -19,6 +22,7 @@
 #include "publishing/yoxa/YOxaCoreInitializer.h"
 #include "publishing/yoxa/YoxaCrashToolService.h"
 #include "publishing/yoxa/YoxaEventSystem.h"
+#include "publishing/yoxa/YoxaGameMusicPauseNotice.h"
 #include "publishing/yoxa/YoxaVersionsMgr.h"
 
 namespace publishing {
@@ -99,6 +103,14 @@ void RegisterPublishing(meta::Registry& registry) {
     registry.Type<YOxaAndroidPermissionsWrapper>();
     registry.Type<YOxaLocationManagerProvider>().Implements<kernel::ILocationManager>();
     registry.Type<PopupHandle>().Implements<kernel::IPopupHandle>();
+
+    // The audience and the age gate's SDK side.
+    registry.Type<YoxaAudienceProvider>().Implements<kernel::IAudience>();
+    // The privacy-settings button.
+    registry.Type<PrivacySettingsButton>().Base<eng::Behaviour>();
+    // What the kit reaches of publishing, bound in the game context.
+    registry.Type<QuibFlurry>().Implements<kernel::IKitAnalytics>();
+    registry.Type<YoxaGameMusicPauseNotice>().Implements<kernel::IGameMusicPauseNotice>();
 }
 
 }  // namespace publishing

@@ -5,6 +5,7 @@
 #include "engine/RegisterEngine.h"
 #include "foundation/RegisterFoundation.h"
 #include "kernel/RegisterKernel.h"
+#include "kit/RegisterKit.h"
 #include "meta/Registry.h"
 #include "presentation/RegisterPresentation.h"
 #include "publishing/RegisterPublishing.h"
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
     kernel::RegisterKernel(registry);
     data::RegisterData(registry);
     presentation::RegisterPresentation(registry);
+    kit::RegisterKit(registry);
     publishing::RegisterPublishing(registry);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

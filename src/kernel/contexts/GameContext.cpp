@@ -6,6 +6,8 @@
 #include "kit/KitSignals.h"
 #include "kit/records/QuibGlobalRecordModel.h"
 #include "kit/touch/GestureSignals.h"
+#include "publishing/analytics/QuibFlurry.h"
+#include "publishing/yoxa/YoxaGameMusicPauseNotice.h"
 #include "publishing/yoxa/YoxaTypes.h"
 
 namespace kernel {
@@ -28,6 +30,9 @@ void GameContext::BindServices() {
     Ext::ReBind<FirstSceneLoadedSignal>(Injection()).ToSingleton().CrossContext();
     On<FirstSceneLoadedSignal>().To<FirstSceneLoadedCommand>().Once();
     Ext::ReBind<publishing::YoxaSessionStartSignal>(Injection()).ToSingleton().CrossContext();
+    // The publishing services the kit calls.
+    Singleton<IKitAnalytics>().To<publishing::QuibFlurry>();
+    Singleton<IGameMusicPauseNotice>().To<publishing::YoxaGameMusicPauseNotice>();
 }
 
 void GameContext::BindKitModels() {

@@ -50,6 +50,8 @@
 #include "presentation/widgets/InnerPopUpHideHudElementsSignal.h"
 #include "publishing/analytics/AnalyticsService.h"
 #include "publishing/locations/PopupHandle.h"
+#include "publishing/permissions/YOxaAndroidPermissionsWrapper.h"
+#include "publishing/privacy/YoxaAudienceProvider.h"
 #include "publishing/yoxa/YOxaCoreInitializer.h"
 #include "publishing/yoxa/YoxaTypes.h"
 
@@ -145,6 +147,7 @@ void MainContext::BindPublishingInterface() {
     Shared<LocationClosedSignal>();
     Shared<LocationShownSignal>();
     SharedType<publishing::PopupHandle>();  // a new handle for every request
+    Shared<IAudience>().To<publishing::YoxaAudienceProvider>();
 }
 
 void MainContext::BindSettings() {}
@@ -264,6 +267,9 @@ void MainContext::BindClosing() {
     Shared<presentation::ModalOpenedSignal>();
     Shared<presentation::ModalClosedSignal>();
     economy::BindCollectGameElements(*this);
+    // The runtime permissions, made at once (with the logger) so that the kit finds its bridge.
+    Shared<publishing::YOxaAndroidPermissionsWrapper>();
+    (void)Injection().GetInstance<publishing::YOxaAndroidPermissionsWrapper>();
 }
 
 }  // namespace kernel

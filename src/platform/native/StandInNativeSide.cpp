@@ -269,6 +269,11 @@ ObjectPtr StandInNativeSide::MakeActivity() {
         Record(kActivityClass, "setup", a);
         return {};
     });
+    // The plug-in layer's web page (privacy policy, terms of use): recorded only.
+    activity->Define("showWebView", [this](const Args& a) -> Value {
+        Record(kActivityClass, "showWebView", a);
+        return {};
+    });
     activity->Define("getServiceManager", [this](const Args&) -> Value {
         if (!serviceManager_) serviceManager_ = MakeServiceManager();
         return serviceManager_;

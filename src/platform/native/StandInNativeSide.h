@@ -17,6 +17,7 @@
 //     answer the knobs;
 //   - the alert plug-in: alerts and toasts are recorded; an alert is answered when a test clicks
 //     or cancels it, through the listener proxy; "saveToGallery" copies into the photo album;
+//   - "showWebView" on the activity: recorded, nothing opens;
 //   - analytics: after "engineStart" the remote values are fetched and the provider is ready; each
 //     "getRemoteValue" and "getRemoteDictionaryForKeys" gets one answer, in the order asked.
 // Tests turn its knobs and read what was called. What the game passes (ages, ids) is kept in

@@ -13,6 +13,27 @@ std::string ListText(const std::vector<std::string>& names) {
 }
 }  // namespace
 
+YOxaAndroidPermissionsWrapper::~YOxaAndroidPermissionsWrapper() {
+    *kitBridge_.alive = false;
+    if (kit::IAndroidPermissionsBridge::Instance() == &kitBridge_)
+        kit::IAndroidPermissionsBridge::SetInstance(nullptr);
+}
+
+void YOxaAndroidPermissionsWrapper::Bridge::RequestPermissions(
+    const std::vector<std::string>& names) {
+    owner_.RequestPermissions(names).Then(
+        [this, alive = alive](const PermissionRequestResult& result) {
+            if (!*alive) return;
+            std::vector<std::string> permissions;
+            std::vector<bool> granted;
+            for (const auto& [name, flag] : result.Pairs()) {
+                permissions.push_back(name);
+                granted.push_back(flag);
+            }
+            resultEvent_.Dispatch(permissions, granted);
+        });
+}
+
 void YOxaAndroidPermissionsWrapper::Log(const std::string& line) const {
     if (logger) {
         logger->Log(kTag, line);

@@ -7,6 +7,7 @@
 #include "publishing/analytics/YoxaAnalyticsService.h"
 #include "publishing/analytics/YoxaAppsFlyerService.h"
 #include "publishing/locations/YoxaLocationManagerService.h"
+#include "publishing/privacy/YoxaAudience.h"
 #include "publishing/privacy/YoxaConsent.h"
 #include "publishing/privacy/YoxaSerializedData.h"
 #include "publishing/qxp/QxPCore.h"
@@ -40,6 +41,7 @@ const std::map<std::string, Factory> kServices = {
     {"YoxaAppsFlyerService", &Make<YoxaAppsFlyerService>},
     {"YoxaLocationManagerService", &Make<YoxaLocationManagerService>},
     {"YoxaConsent", &Make<YoxaConsent>},
+    {"YoxaAudience", &Make<YoxaAudience>},
 };
 }  // namespace
 
@@ -129,6 +131,9 @@ std::shared_ptr<IYoxaAnalytics> YOXAMgr::GetAnalyticsService() {
 }
 std::shared_ptr<IYoxaConsent> YOXAMgr::GetConsentService() {
     return Typed<IYoxaConsent>("YoxaConsent");
+}
+std::shared_ptr<IYoxaAudience> YOXAMgr::GetAudience() {
+    return Typed<IYoxaAudience>("YoxaAudience");
 }
 std::shared_ptr<IYoxaAppsFlyer> YOXAMgr::GetAppsFlyerService() {
     return Typed<IYoxaAppsFlyer>("YoxaAppsFlyerService");

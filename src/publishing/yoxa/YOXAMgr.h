@@ -9,6 +9,7 @@
 #include <string>
 
 #include "kernel/tasks/Event.h"
+#include "publishing/yoxa/IYoxaAudience.h"
 #include "publishing/yoxa/IYoxaServiceManager.h"
 #include "publishing/yoxa/YoxaAppLifeCycleMgrStub.h"
 
@@ -36,6 +37,7 @@ public:
     std::shared_ptr<IYoxaAnalytics> GetAnalyticsService();
     std::shared_ptr<IYoxaAppsFlyer> GetAppsFlyerService();
     std::shared_ptr<IYoxaConsent> GetConsentService();
+    std::shared_ptr<IYoxaAudience> GetAudience();
     // Whether the native consent process has reported done in this run.
     bool ConsentProcessDone() const { return consentProcessDone_; }
     // Absent from this build: always null once set up.

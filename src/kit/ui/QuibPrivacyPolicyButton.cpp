@@ -1,0 +1,15 @@
+#include "kit/ui/QuibPrivacyPolicyButton.h"
+
+#include "kit/core/QuibMainController.h"
+#include "kit/plugins/QuibPluginManager.h"
+
+namespace kit {
+
+bool QuibPrivacyPolicyButton::OpenPrivacyPolicy() {
+    QuibPluginManager* plugins = QuibMainController::PluginManager();
+    if (!plugins) return false;
+    plugins->showPrivacyPolicy();
+    return true;
+}
+
+}  // namespace kit
