@@ -1,7 +1,7 @@
 #include "kit/RegisterKit.h"
 
 #include "kit/KitSignals.h"
-#include "kit/ads/NullQuibAdsControl.h"
+#include "kit/ads/IQuibAdsControl.h"
 #include "kit/audio/QuibAudioMuteCommand.h"
 #include "kit/core/BackButtonListenHelper.h"
 #include "kit/core/QuibABTestControl.h"
@@ -227,7 +227,7 @@ void RegisterKit(meta::Registry& registry) {
         .Implements<kernel::IApplicationPreInit>()
         .Implements<kernel::IService>();
     registry.Type<QuibABTestControl>().Base<eng::Behaviour>();
-    registry.Type<NullQuibAdsControl>().Base<eng::Behaviour>().Implements<IQuibAdsControl>();
+    registry.Type<IQuibAdsControl>();
 }
 
 }  // namespace kit

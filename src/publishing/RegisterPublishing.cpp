@@ -2,6 +2,7 @@
 
 #include "meta/Registry.h"
 #include "meta/TypeBuilder.h"
+#include "publishing/ads/RegisterAds.h"
 #include "publishing/analytics/AnalyticsEvents.h"
 #include "publishing/analytics/AnalyticsService.h"
 #include "publishing/locations/PopupHandle.h"
@@ -14,6 +15,7 @@
 #include "publishing/qxp/QxPNativeCampaign.h"
 #include "publishing/qxp/QxPPrivacySettings.h"
 #include "publishing/qxp/QxPSocial.h"
+#include "publishing/rateus/RegisterRateUs.h"
 #include "publishing/services/YoxaSocialService.h"
 #include "publishing/yoxa/OnSceneUnloadCrashTools.h"
 #include "publishing/yoxa/YOxaCoreInitializer.h"
@@ -99,6 +101,9 @@ void RegisterPublishing(meta::Registry& registry) {
     registry.Type<YOxaAndroidPermissionsWrapper>();
     registry.Type<YOxaLocationManagerProvider>().Implements<kernel::ILocationManager>();
     registry.Type<PopupHandle>().Implements<kernel::IPopupHandle>();
+    // Ads and rate-us.
+    RegisterAds(registry);
+    RegisterRateUs(registry);
 }
 
 }  // namespace publishing

@@ -46,6 +46,8 @@
 #include "presentation/sound/SoundManager.h"
 #include "presentation/sound/SoundSignals.h"
 #include "presentation/widgets/InnerPopUpHideHudElementsSignal.h"
+#include "publishing/ads/AdsBindings.h"
+#include "publishing/ads/ShowSessionStartCommand.h"
 #include "publishing/analytics/AnalyticsService.h"
 #include "publishing/locations/PopupHandle.h"
 #include "publishing/yoxa/YOxaCoreInitializer.h"
@@ -100,7 +102,10 @@ void MainContext::BindSceneManager() {
     Shared<presentation::SceneManagerEvents>();
     Shared<presentation::SceneLoadedSignal>();
     Shared<FirstSceneLoadedSignal>();
-    On<FirstSceneLoadedSignal>().To<FirstSceneLoadedCommand>().Once();
+    On<FirstSceneLoadedSignal>()
+        .To<FirstSceneLoadedCommand>()
+        .To<publishing::ShowSessionStartCommand>()
+        .Once();
     Shared<GamePausedSignal>();
     Shared<GameResumedSignal>();
     Shared<GameQuitSignal>();
@@ -140,6 +145,7 @@ void MainContext::BindPublishingInterface() {
     Shared<LocationClosedSignal>();
     Shared<LocationShownSignal>();
     SharedType<publishing::PopupHandle>();  // a new handle for every request
+    publishing::BindAds(*this);
 }
 
 void MainContext::BindSettings() {}

@@ -4,6 +4,8 @@
 #include "engine/Console.h"
 #include "platform/native/NativeBridge.h"
 #include "platform/native/StandInNativeSide.h"
+#include "publishing/ads/YoxaNativeCampaign.h"
+#include "publishing/ads/YoxaRewardedAds.h"
 #include "publishing/analytics/YoxaAnalyticsService.h"
 #include "publishing/analytics/YoxaAppsFlyerService.h"
 #include "publishing/locations/YoxaLocationManagerService.h"
@@ -13,6 +15,7 @@
 #include "publishing/qxp/QxPPrivacySettings.h"
 #include "publishing/qxp/QxPUtils.h"
 #include "publishing/qxp/RunState.h"
+#include "publishing/rateus/YoxaRateUsService.h"
 #include "publishing/services/YoxaSocialService.h"
 #include "publishing/yoxa/YoxaCrashToolService.h"
 #include "publishing/yoxa/YoxaEventSystem.h"
@@ -40,6 +43,9 @@ const std::map<std::string, Factory> kServices = {
     {"YoxaAppsFlyerService", &Make<YoxaAppsFlyerService>},
     {"YoxaLocationManagerService", &Make<YoxaLocationManagerService>},
     {"YoxaConsent", &Make<YoxaConsent>},
+    {"YoxaRewardedAds", &Make<YoxaRewardedAds>},
+    {"YoxaRateUsService", &Make<YoxaRateUsService>},
+    {"YoxaNativeCampaign", &Make<YoxaNativeCampaign>},
 };
 }  // namespace
 
