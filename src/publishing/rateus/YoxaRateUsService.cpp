@@ -80,8 +80,9 @@ std::optional<YoxaRateUsService::TimePoint> YoxaRateUsService::ParseUtc(const st
     return std::chrono::system_clock::from_time_t(timegm(&utc));
 }
 
-void YoxaRateUsService::UpdateInfo() {
-    const std::string& current = eng::App::Version();
+void YoxaRateUsService::UpdateInfo() { UpdateInfo(eng::App::Version()); }
+
+void YoxaRateUsService::UpdateInfo(const std::string& current) {
     const auto version = ParseVersion(current);
     if (!version) {
         eng::Console::LogWarning("[RateUsService] Warning - application version '" + current +

@@ -40,8 +40,10 @@ public:
     void NeverShow() override;
     YoxaRateUsService* GetImplementation() { return this; }
 
-    // The version check: a newer application version than the stored one resets the points.
+    // The version check against the application's version: one newer than the stored one resets
+    // the points.
     void UpdateInfo();
+    void UpdateInfo(const std::string& currentVersion);
 
     // A version of digits and dots as its numbers; nothing for any other text.
     [[nodiscard]] static std::optional<std::vector<long long>> ParseVersion(
