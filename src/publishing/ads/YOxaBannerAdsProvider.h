@@ -47,7 +47,7 @@ public:
     ioc::Promise<> Hide() override;
     bool IsAlignedToTop() override { return bannerService && bannerService->IsAlignedToTop(); }
     float GetAdHeight() override { return bannerService ? bannerService->GetAdHeight() : 0; }
-    // The banner's share of the screen height; 0 when the screen's height or density is unknown.
+    // The banner's share of the screen height; 0 while the screen's density is unknown (0).
     float GetAdHeightInPercentage() override;
     bool IsActive() override { return bannerService && bannerService->IsActive(); }
 
