@@ -7,12 +7,16 @@
 #include <memory>
 
 #include "contexts/BootedGame.h"
+#include "data/prefs/QxPlayerPrefs.h"
 #include "economy/elements/GameElementData.h"
 #include "economy/models/CurrencyStateModel.h"
 #include "economy/models/InventoryStateModel.h"
+#include "engine/World.h"
 #include "engine/test/ConsoleCapture.h"
 #include "kernel/interfaces/IAudience.h"
 #include "kernel/interfaces/ILocationManager.h"
+#include "kernel/interfaces/IModalityManager.h"
+#include "kernel/interfaces/IPublisherServices.h"
 #include "kit/core/QuibMainController.h"
 #include "kit/lockable/IQuibLockStateModel.h"
 #include "kit/lockable/QuibLockableStateControl.h"
@@ -20,8 +24,12 @@
 #include "kit/records/QuibGlobalRecordModel.h"
 #include "platform/native/NativeRuntime.h"
 #include "platform/native/StandInNativeSide.h"
+#include "presentation/modals/AppModalHandle.h"
 #include "publishing/ads/AdSignals.h"
 #include "publishing/ads/QuibAdsControl.h"
+#include "publishing/rateus/RateUsStateModel.h"
+#include "publishing/rateus/RateUsView.h"
+#include "publishing/rateus/YoxaRateUsService.h"
 #include "publishing/yoxa/YoxaTypes.h"
 
 namespace e2e {
@@ -249,6 +257,28 @@ TEST_F(AdsOnDevice, TheSessionStartAttemptFollowsTheFirstSessionRuleAndTheLocati
                 "general_parameter_config_id = "
                 "'ShowSessionStartOnFirstSession'");
     }
+}
+
+TEST_F(AdsOnDevice, TheRateUsDialogNotesWhenItShowedAndItsNeverToggleEndsTheAsking) {
+    Boot();
+    auto* rateUs = BootedGame::Game().GetInstance<kernel::IRateUsService>();
+    ASSERT_TRUE(rateUs->ShouldShowRateUs()) << "a fresh install asks";
+    BootedGame::Main().GetInstance<kernel::IModalityManager>()->Add(
+        std::make_shared<presentation::AppModalHandle<>>("GamePopups/RateUsModal",
+                                                         kernel::IModalMaskType::Masked),
+        true, false);
+    game.engine->RunFrames(3);
+    auto* view = eng::World::Current().FindObjectOfType<publishing::RateUsView>();
+    ASSERT_NE(view, nullptr);
+    auto* state = BootedGame::Main().GetInstance<publishing::RateUsStateModel>();
+    EXPECT_TRUE(publishing::YoxaRateUsService::ParseUtc(state->LastDisplayed()))
+        << state->LastDisplayed();
+    ASSERT_TRUE(view->NeverShowToggle);
+    view->NeverShowToggle->SetIsOn(true);
+    view->OnLaterClicked();
+    EXPECT_EQ(data::QxPlayerPrefs::GetValue(publishing::YoxaRateUsService::kNeverShowKey, 0), 1);
+    EXPECT_FALSE(rateUs->ShouldShowRateUs());
+    EXPECT_EQ(Side().CallCount("OpenAppImpl"), 0) << "later opens no store page";
 }
 
 }  // namespace
