@@ -12,9 +12,9 @@
 namespace adstest {
 
 namespace {
-eng::EngineOptions Android() {
+eng::EngineOptions Android(const std::filesystem::path& content) {
     eng::EngineOptions options;
-    options.contentPath = GLIMMER_CONTENT_DIR;
+    options.contentPath = content;
     options.dataPath = eng::test::MakeTempFolder("glimmer-ads");
     options.platform = "Android";
     return options;
@@ -60,7 +60,7 @@ std::shared_ptr<kernel::IPopupHandle> ScriptedLocations::Get(
     return handle;
 }
 
-AdsFixture::AdsFixture() : engine(Android()) {
+AdsFixture::AdsFixture(const std::filesystem::path& content) : engine(Android(content)) {
     context.emplace(meta::Registry::Global());
     host_ = eng::SceneObject::Create("Host");
     auto* hostView = host_->AddComponent<ContextHost>();

@@ -4,6 +4,7 @@
 // age. Views placed under Host() register with that context. The console is captured.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -101,7 +102,8 @@ public:
 
 class AdsFixture : public ::testing::Test {
 protected:
-    AdsFixture();
+    // `content`: the content folder; the shipped one unless given.
+    explicit AdsFixture(const std::filesystem::path& content = GLIMMER_CONTENT_DIR);
     ~AdsFixture() override;
 
     ioc::InjectionBinder& Injection() { return context->Injection(); }
