@@ -43,10 +43,9 @@ void RegisterAds(meta::Registry& registry) {
     registry.Type<YOxaRewardedAdsProvider>().Implements<kernel::IRewardedAds>();
     registry.Type<YOxaBannerAdsProvider>().Implements<kernel::IBannerAds>();
 
-    registry.Type<RewardedAdsButtonView>().Base<presentation::MainView>().Method(
-        "OnClick", &RewardedAdsButtonView::OnClick);
-    registry.Type<MoreAppsButtonView>().Base<presentation::MainView>().Method(
-        "OnClick", &MoreAppsButtonView::OnClick);
+    // Both wire themselves to the button on their object.
+    registry.Type<RewardedAdsButtonView>().Base<presentation::MainView>();
+    registry.Type<MoreAppsButtonView>().Base<presentation::MainView>();
     registry.Type<AdjustToBannersHeightView>().Base<presentation::GameView>();
     registry.Type<QuibAdsControl>()
         .Base<presentation::GameView>()

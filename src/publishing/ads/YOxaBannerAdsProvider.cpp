@@ -2,14 +2,10 @@
 
 #include "engine/Console.h"
 #include "engine/gfx/Screen.h"
-#include "publishing/yoxa/YOXAMgr.h"
 
 namespace publishing {
 
 void YOxaBannerAdsProvider::Init() {
-    if (!bannerService)
-        bannerService = std::dynamic_pointer_cast<IYoxaBanners>(
-            YOXAMgr::Instance().GetService("YoxaBannersService"));
     YoxaEventSystem* hub = hub_.Hub();
     if (!hub) return;
     hub_.Listen(hub->onBannerShownEvent, [this] {
@@ -32,13 +28,13 @@ void YOxaBannerAdsProvider::Init() {
 
 ioc::Promise<> YOxaBannerAdsProvider::Show() {
     eng::Console::Log("YOxaBannerAdsProvider: showing banner ads");
-    if (bannerService) (void)bannerService->Show();
+    if (IYoxaBanners* service = bannerService.Get()) (void)service->Show();
     return showPromise_;
 }
 
 ioc::Promise<> YOxaBannerAdsProvider::Hide() {
     eng::Console::Log("YOxaBannerAdsProvider: hiding banner ads");
-    if (bannerService) bannerService->Hide();
+    if (IYoxaBanners* service = bannerService.Get()) service->Hide();
     return hidePromise_;
 }
 

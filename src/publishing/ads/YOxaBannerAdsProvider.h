@@ -7,6 +7,7 @@
 
 #include "kernel/interfaces/IAdServices.h"
 #include "publishing/ads/HubListeners.h"
+#include "publishing/ads/SdkServiceSlot.h"
 #include "publishing/yoxa/IYoxaServiceManager.h"
 
 namespace publishing {
@@ -24,8 +25,7 @@ public:
 
 class YOxaBannerAdsProvider : public kernel::IBannerAds {
 public:
-    // Taken from the SDK service manager at Init unless set before.
-    std::shared_ptr<IYoxaBanners> bannerService;
+    SdkServiceSlot<IYoxaBanners> bannerService{"YoxaBannersService"};
 
     template <class I>
     void Inject(I&) {}
@@ -45,11 +45,20 @@ public:
     bool IsShowing() override { return isShowingBanners; }
     ioc::Promise<> Show() override;
     ioc::Promise<> Hide() override;
-    bool IsAlignedToTop() override { return bannerService && bannerService->IsAlignedToTop(); }
-    float GetAdHeight() override { return bannerService ? bannerService->GetAdHeight() : 0; }
+    bool IsAlignedToTop() override {
+        IYoxaBanners* service = bannerService.Get();
+        return service && service->IsAlignedToTop();
+    }
+    float GetAdHeight() override {
+        IYoxaBanners* service = bannerService.Get();
+        return service ? service->GetAdHeight() : 0;
+    }
     // The banner's share of the screen height; 0 while the screen's density is unknown (0).
     float GetAdHeightInPercentage() override;
-    bool IsActive() override { return bannerService && bannerService->IsActive(); }
+    bool IsActive() override {
+        IYoxaBanners* service = bannerService.Get();
+        return service && service->IsActive();
+    }
 
     bool isShowingBanners = false;
 

@@ -1,7 +1,6 @@
 #include "publishing/ads/YOxaRewardedAdsProvider.h"
 
 #include "engine/Console.h"
-#include "publishing/yoxa/YOXAMgr.h"
 
 namespace publishing {
 
@@ -20,17 +19,16 @@ void YOxaRewardedAdsProvider::Init() {
         hub_.Listen(hub->onRewardedAdDidClosedWithResultEvent,
                     [this](bool watched) { OnClosedWithResult(watched); });
     }
-    if (!rewardedService)
-        rewardedService = std::dynamic_pointer_cast<IYoxaRewardedAds>(
-            YOXAMgr::Instance().GetService("YoxaRewardedAds"));
 }
 
 bool YOxaRewardedAdsProvider::IsAdReady() {
-    return rewardedService && rewardedService->IsAdReady();
+    IYoxaRewardedAds* service = rewardedService.Get();
+    return service && service->IsAdReady();
 }
 
 bool YOxaRewardedAdsProvider::IsAdPlaying() {
-    const bool playing = rewardedService && rewardedService->IsAdPlaying();
+    IYoxaRewardedAds* service = rewardedService.Get();
+    const bool playing = service && service->IsAdPlaying();
     eng::Console::Log("YOxaRewardedAdsProvider.IsAdPlaying:" + TrueFalse(playing));
     return playing;
 }
@@ -38,13 +36,14 @@ bool YOxaRewardedAdsProvider::IsAdPlaying() {
 ioc::Promise<bool> YOxaRewardedAdsProvider::ShowAd() {
     eng::Console::Log("YOxaRewardedAdsProvider.ShowAd");
     ioc::Promise<bool> promise;
-    if (outstanding_ || (rewardedService && rewardedService->IsAdPlaying())) {
+    IYoxaRewardedAds* service = rewardedService.Get();
+    if (outstanding_ || (service && service->IsAdPlaying())) {
         eng::Console::LogWarning(std::string("YOxaRewardedAdsProvider.ShowAd - ") + kPlayingError);
         promise.Reject(kPlayingError);
         return promise;
     }
     outstanding_ = promise;
-    const bool shown = rewardedService && rewardedService->ShowAd();
+    const bool shown = service && service->ShowAd();
     // A refusal normally comes back through the close callback; one that does not leaves the
     // request open for ever unless it ends here.
     if (!shown && outstanding_ && outstanding_->IsPending()) {

@@ -11,6 +11,7 @@
 #include "kernel/interfaces/IAdServices.h"
 #include "publishing/ads/AdSignals.h"
 #include "publishing/ads/HubListeners.h"
+#include "publishing/ads/SdkServiceSlot.h"
 #include "publishing/ads/YoxaRewardedAds.h"
 
 namespace publishing {
@@ -23,8 +24,7 @@ public:
     std::shared_ptr<RewardedAdReadySignal> rewardedAdReadySignal;
     std::shared_ptr<RewardedAdWillShowSignal> rewardedAdWillShowSignal;
     std::shared_ptr<RewardedAdClosedSignal> rewardedAdClosedSignal;
-    // Taken from the SDK service manager at Init unless set before.
-    std::shared_ptr<IYoxaRewardedAds> rewardedService;
+    SdkServiceSlot<IYoxaRewardedAds> rewardedService{"YoxaRewardedAds"};
 
     template <class I>
     void Inject(I& in) {

@@ -5,19 +5,17 @@
 #include <memory>
 
 #include "kernel/interfaces/IPublisherServices.h"
+#include "publishing/ads/SdkServiceSlot.h"
 #include "publishing/rateus/YoxaRateUsService.h"
 
 namespace publishing {
 
 class RateUsService : public kernel::IRateUsService {
 public:
-    // Taken from the SDK service manager at Init unless set before.
-    std::shared_ptr<IYoxaRateUs> rateUs;
+    SdkServiceSlot<IYoxaRateUs> rateUs{"YoxaRateUsService"};
 
     template <class I>
     void Inject(I&) {}
-    void PostConstruct() { Init(); }
-    void Init();
 
     bool SmallSatisfactionPointReached() override;
     bool LargeSatisfactionPointReached() override;

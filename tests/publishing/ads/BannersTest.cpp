@@ -37,7 +37,7 @@ public:
 class Banners : public AdsFixture {
 protected:
     Banners() {
-        provider->bannerService = service;
+        provider->bannerService.service = service;
         provider->Init();
         Injection().Bind<kernel::IBannerAds>().ToValue(
             std::static_pointer_cast<kernel::IBannerAds>(provider));
@@ -112,7 +112,7 @@ TEST_F(Banners, TheShowCommandShowsOnlyActiveBannersForAPlayerWithAnAge) {
 TEST_F(Banners, WithoutAnSdkBannerServiceTheProviderIsInactiveAndItsPromisesWait) {
     publishing::YOxaBannerAdsProvider bare;
     bare.Init();
-    EXPECT_FALSE(bare.bannerService);
+    EXPECT_EQ(bare.bannerService.Get(), nullptr);
     EXPECT_FALSE(bare.IsActive());
     EXPECT_FALSE(bare.IsAlignedToTop());
     EXPECT_EQ(bare.GetAdHeight(), 0);

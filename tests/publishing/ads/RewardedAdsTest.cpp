@@ -54,7 +54,7 @@ protected:
         provider.rewardedAdReadySignal = Get<publishing::RewardedAdReadySignal>();
         provider.rewardedAdWillShowSignal = Get<publishing::RewardedAdWillShowSignal>();
         provider.rewardedAdClosedSignal = Get<publishing::RewardedAdClosedSignal>();
-        provider.rewardedService = service;
+        provider.rewardedService.service = service;
         provider.Init();
         provider.rewardedAdClosedSignal->AddListener(
             [this](bool watched) { closedSignals.push_back(watched); });
@@ -198,7 +198,7 @@ TEST_F(Rewarded, TheSdkServiceShowsAtTheYoxaPlacementAndReportsTheEndHoweverTheN
     auto sdk = std::dynamic_pointer_cast<publishing::IYoxaRewardedAds>(
         publishing::YOXAMgr::Instance().GetService("YoxaRewardedAds"));
     ASSERT_TRUE(sdk);
-    provider.rewardedService = sdk;
+    provider.rewardedService.service = sdk;
     std::vector<bool> ready;
     provider.rewardedAdReadySignal->AddListener([&](bool r) { ready.push_back(r); });
     EXPECT_FALSE(provider.IsAdReady());

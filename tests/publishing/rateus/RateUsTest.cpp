@@ -37,11 +37,11 @@ protected:
     // A service as a new start of the game makes it, from the preferences.
     std::shared_ptr<RateUsService> Started() {
         auto service = std::make_shared<RateUsService>();
-        service->rateUs = std::make_shared<YoxaRateUsService>(YOXAMgr::Instance());
+        service->rateUs.service = std::make_shared<YoxaRateUsService>(YOXAMgr::Instance());
         return service;
     }
     YoxaRateUsService& Sdk(RateUsService& service) {
-        return dynamic_cast<YoxaRateUsService&>(*service.rateUs);
+        return dynamic_cast<YoxaRateUsService&>(*service.rateUs.service);
     }
     int StorePages() const { return native::Runtime::Current().StandIn().CallCount("OpenAppImpl"); }
 
