@@ -26,5 +26,7 @@ INSERT INTO zarn_config (zarn_config_id, zarn_config_data) VALUES
         '{"Bind":"kernel::IAppInfo","To":"publishing::AppInfoService","Options":["ToSingleton","CrossContext"]},' ||
         '{"Bind":"kernel::IShareService","To":"publishing::ShareService","Options":["ToSingleton","CrossContext"]},' ||
         '{"Bind":"kernel::IAnalyticsService","To":"publishing::AnalyticsService","Options":["ToSingleton","CrossContext"]},' ||
-        '{"Bind":"kernel::ILocationManager","To":"publishing::YOxaLocationManagerProvider","Options":["ToSingleton","CrossContext"]}' ||
+        '{"Bind":"kernel::ILocationManager","To":"publishing::YOxaLocationManagerProvider","Options":["ToSingleton","CrossContext"]},' ||
+        '{"Bind":"kernel::IRewardedAds","To":"publishing::YOxaRewardedAdsProvider","Options":["ToSingleton","CrossContext"]},' ||
+        '{"Bind":"kernel::IBannerAds","To":"publishing::YOxaBannerAdsProvider","Options":["ToSingleton","CrossContext"]}' ||
         ']}');

@@ -1,7 +1,7 @@
 #include "kit/RegisterKit.h"
 
 #include "kit/KitSignals.h"
-#include "kit/ads/NullQuibAdsControl.h"
+#include "kit/ads/IQuibAdsControl.h"
 #include "kit/agegate/GameAgeGateDragView.h"
 #include "kit/agegate/GameAgeGateManagerView.h"
 #include "kit/audio/QuibAudioMuteCommand.h"
@@ -252,7 +252,6 @@ void RegisterKit(meta::Registry& registry) {
         .Implements<kernel::IApplicationPreInit>()
         .Implements<kernel::IService>();
     registry.Type<QuibABTestControl>().Base<eng::Behaviour>();
-    registry.Type<NullQuibAdsControl>().Base<eng::Behaviour>().Implements<IQuibAdsControl>();
     registry.Type<TweenAlpha>().Base<eng::Behaviour>();
     registry.Type<TweenPosition>().Base<eng::Behaviour>();
     registry.Type<TweenScale>().Base<eng::Behaviour>();
@@ -285,6 +284,7 @@ void RegisterKit(meta::Registry& registry) {
         .Base<QuibGenericPopupBase>()
         .Implements<kernel::IBackButtonListener>();
     registry.Type<QuibPrivacyPolicyButton>().Base<QuibUINormalButton>();
+    registry.Type<IQuibAdsControl>();
 }
 
 }  // namespace kit

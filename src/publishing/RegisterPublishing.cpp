@@ -2,6 +2,7 @@
 
 #include "meta/Registry.h"
 #include "meta/TypeBuilder.h"
+#include "publishing/ads/RegisterAds.h"
 #include "publishing/analytics/AnalyticsEvents.h"
 #include "publishing/analytics/AnalyticsService.h"
 #include "publishing/analytics/QuibFlurry.h"
@@ -17,6 +18,7 @@
 #include "publishing/qxp/QxPNativeCampaign.h"
 #include "publishing/qxp/QxPPrivacySettings.h"
 #include "publishing/qxp/QxPSocial.h"
+#include "publishing/rateus/RegisterRateUs.h"
 #include "publishing/services/YoxaSocialService.h"
 #include "publishing/yoxa/OnSceneUnloadCrashTools.h"
 #include "publishing/yoxa/YOxaCoreInitializer.h"
@@ -111,6 +113,9 @@ void RegisterPublishing(meta::Registry& registry) {
     // What the kit reaches of publishing, bound in the game context.
     registry.Type<QuibFlurry>().Implements<kernel::IKitAnalytics>();
     registry.Type<YoxaGameMusicPauseNotice>().Implements<kernel::IGameMusicPauseNotice>();
+    // Ads and rate-us.
+    RegisterAds(registry);
+    RegisterRateUs(registry);
 }
 
 }  // namespace publishing

@@ -91,7 +91,7 @@ TEST_F(StartSequence, BindingEntriesAreLoadedOneByOneAndTheRestGetNullProviders)
         NoProvider("ISocialService", "NullSocialProvider"),
         NoProvider("IRewardedAds", "NullRewardedAds"),
         NoProvider("IBannerAds", "NullBannerAds"),
-        NoProvider("IRateUsService", "NullRateUsService"),
+        // IRateUsService: the game context binds the rate-us service itself.
         NoProvider("IAppInfo", "NullAppInfoService"),
         NoProvider("IShareService", "NullShareServiceProvider"),
         NoProvider("INotificationService", "NullNotificationService"),

@@ -63,9 +63,9 @@ eng::test::TestContent& Content() {
             made->Write(std::string("Scenes/") + scene + ".scene.json", SceneFile(scene));
         }
         made->Write("Scenes/Empty.scene.json", R"({"objects": []})");
-        // The shipped controller, with the ad-gate double in place of the do-nothing gate.
+        // The shipped controller, with the ad-gate double in place of the publishing layer's gate.
         std::string controller = Shipped("Resources/QuibMainController.tmpl.json");
-        const std::string gate = "kit::NullQuibAdsControl";
+        const std::string gate = "publishing::QuibAdsControl";
         for (auto at = controller.find(gate); at != std::string::npos; at = controller.find(gate))
             controller.replace(at, gate.size(), "test::AdGate");
         made->Write("Resources/QuibMainController.tmpl.json", controller);

@@ -6,6 +6,8 @@
 #include "kit/KitSignals.h"
 #include "kit/records/QuibGlobalRecordModel.h"
 #include "kit/touch/GestureSignals.h"
+#include "publishing/ads/AdsBindings.h"
+#include "publishing/ads/QuibSessionStartCommand.h"
 #include "publishing/analytics/QuibFlurry.h"
 #include "publishing/yoxa/YoxaGameMusicPauseNotice.h"
 #include "publishing/yoxa/YoxaTypes.h"
@@ -28,11 +30,15 @@ void GameContext::BindServices() {
     using Ext = ICrossContextInjectionBinderExtensions;
     // The main context's instances keep its commands; senders made from now on get these.
     Ext::ReBind<FirstSceneLoadedSignal>(Injection()).ToSingleton().CrossContext();
-    On<FirstSceneLoadedSignal>().To<FirstSceneLoadedCommand>().Once();
+    On<FirstSceneLoadedSignal>()
+        .To<FirstSceneLoadedCommand>()
+        .To<publishing::QuibSessionStartCommand>()
+        .Once();
     Ext::ReBind<publishing::YoxaSessionStartSignal>(Injection()).ToSingleton().CrossContext();
     // The publishing services the kit calls.
     Singleton<IKitAnalytics>().To<publishing::QuibFlurry>();
     Singleton<IGameMusicPauseNotice>().To<publishing::YoxaGameMusicPauseNotice>();
+    publishing::BindKitAds(*this);
 }
 
 void GameContext::BindKitModels() {

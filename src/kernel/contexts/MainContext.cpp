@@ -48,6 +48,8 @@
 #include "presentation/sound/SoundManager.h"
 #include "presentation/sound/SoundSignals.h"
 #include "presentation/widgets/InnerPopUpHideHudElementsSignal.h"
+#include "publishing/ads/AdsBindings.h"
+#include "publishing/ads/ShowSessionStartCommand.h"
 #include "publishing/analytics/AnalyticsService.h"
 #include "publishing/locations/PopupHandle.h"
 #include "publishing/permissions/YOxaAndroidPermissionsWrapper.h"
@@ -104,7 +106,10 @@ void MainContext::BindSceneManager() {
     Shared<presentation::SceneManagerEvents>();
     Shared<presentation::SceneLoadedSignal>();
     Shared<FirstSceneLoadedSignal>();
-    On<FirstSceneLoadedSignal>().To<FirstSceneLoadedCommand>().Once();
+    On<FirstSceneLoadedSignal>()
+        .To<FirstSceneLoadedCommand>()
+        .To<publishing::ShowSessionStartCommand>()
+        .Once();
     Shared<GamePausedSignal>();
     Shared<GameResumedSignal>();
     Shared<GameQuitSignal>();
@@ -148,6 +153,7 @@ void MainContext::BindPublishingInterface() {
     Shared<LocationShownSignal>();
     SharedType<publishing::PopupHandle>();  // a new handle for every request
     Shared<IAudience>().To<publishing::YoxaAudienceProvider>();
+    publishing::BindAds(*this);
 }
 
 void MainContext::BindSettings() {}

@@ -1,7 +1,6 @@
 #pragma once
 // The kit's ad gate, a component of the main controller's template: interstitials between scenes
-// and rewarded videos for lockable items. The publishing layer implements it; until then the
-// template holds the do-nothing gate.
+// and rewarded videos for lockable items. The publishing layer implements it.
 #include <functional>
 
 #include "engine/Routine.h"

@@ -354,6 +354,14 @@ ObjectPtr StandInNativeSide::MakeAdSource(const std::string& getter, AdSource so
         const SourceNames& names = NamesOf(source);
         Record(getter, names.show, a);
         if (!showAccepted_[source]) return false;
+        if (source == AdSource::RewardedAds && rewardedEnding_ != RewardedEnding::ClosedMessage) {
+            const char* decision =
+                shouldReward_ ? "OnRewardedAdShouldReward" : "OnRewardedAdShouldNotReward";
+            const bool closeFirst = rewardedEnding_ == RewardedEnding::HubCloseFirst;
+            ToHub(closeFirst ? "OnRewardedAdDidClose" : decision);
+            ToHub(closeFirst ? decision : "OnRewardedAdDidClose");
+            return true;
+        }
         if (*names.shown) ToPlugins(names.shown);
         ToPlugins(names.closed, source == AdSource::RewardedAds
                                     ? "{\"shouldReward\":" + Bool(shouldReward_) + "}"

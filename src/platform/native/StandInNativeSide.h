@@ -8,7 +8,8 @@
 //   - on every return of the application to the foreground: "OnNativeAndroidResume" to the sync
 //     proxy;
 //   - per ad source: a loaded message whenever its readiness changes; after a show it accepted,
-//     the shown message and exactly one closed message (rewarded videos with the reward decision);
+//     the shown message and exactly one closed message (rewarded videos with the reward decision,
+//     or, as the ending knob says, the close and the decision to the hub in either order);
 //   - after "signIn": exactly one of success or fail; after "signOut": the sign-out message;
 //   - native campaign: "isReady" and "getProperties" answer the knobs; reports are recorded;
 //   - after "requestPermissions": one answer, names and "true"/"false" alternating, ";"-separated,
@@ -56,6 +57,11 @@ inline constexpr const char* kSyncDelegateInterface =
 
 enum class AdSource { Interstitial, RewardedAds, CrossPromotion, Promotion };
 
+// How a rewarded video that played reports its end: one closed message carrying the reward
+// decision to the plug-in layer, or the close and the decision as two calls to the event hub,
+// the close first or last.
+enum class RewardedEnding { ClosedMessage, HubCloseFirst, HubDecisionFirst };
+
 class StandInNativeSide {
 public:
     struct Call {
@@ -70,6 +76,7 @@ public:
     void SetReady(AdSource source, bool ready);
     void SetShowAccepted(AdSource source, bool accepted) { showAccepted_[source] = accepted; }
     void SetRewardDecision(bool shouldReward) { shouldReward_ = shouldReward; }
+    void SetRewardedEnding(RewardedEnding ending) { rewardedEnding_ = ending; }
     void SetConsentDelay(float seconds) { consentDelay_ = seconds; }
     void SetRemoteConsentMode(std::string formType) { remoteConsentMode_ = std::move(formType); }
     void SetSessionNumber(int64_t number) { sessionNumber_ = number; }
@@ -143,6 +150,7 @@ private:
     std::map<AdSource, bool> ready_;
     std::map<AdSource, bool> showAccepted_;
     bool shouldReward_ = true;
+    RewardedEnding rewardedEnding_ = RewardedEnding::ClosedMessage;
     float consentDelay_ = 0;
     std::optional<std::string> remoteConsentMode_;
     int64_t sessionNumber_ = 1;

@@ -4,6 +4,8 @@
 #include "engine/Console.h"
 #include "platform/native/NativeBridge.h"
 #include "platform/native/StandInNativeSide.h"
+#include "publishing/ads/YoxaNativeCampaign.h"
+#include "publishing/ads/YoxaRewardedAds.h"
 #include "publishing/analytics/YoxaAnalyticsService.h"
 #include "publishing/analytics/YoxaAppsFlyerService.h"
 #include "publishing/locations/YoxaLocationManagerService.h"
@@ -14,6 +16,7 @@
 #include "publishing/qxp/QxPPrivacySettings.h"
 #include "publishing/qxp/QxPUtils.h"
 #include "publishing/qxp/RunState.h"
+#include "publishing/rateus/YoxaRateUsService.h"
 #include "publishing/services/YoxaSocialService.h"
 #include "publishing/yoxa/YoxaCrashToolService.h"
 #include "publishing/yoxa/YoxaEventSystem.h"
@@ -42,6 +45,9 @@ const std::map<std::string, Factory> kServices = {
     {"YoxaLocationManagerService", &Make<YoxaLocationManagerService>},
     {"YoxaConsent", &Make<YoxaConsent>},
     {"YoxaAudience", &Make<YoxaAudience>},
+    {"YoxaRewardedAds", &Make<YoxaRewardedAds>},
+    {"YoxaRateUsService", &Make<YoxaRateUsService>},
+    {"YoxaNativeCampaign", &Make<YoxaNativeCampaign>},
 };
 }  // namespace
 
