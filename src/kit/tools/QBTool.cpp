@@ -89,6 +89,8 @@ eng::Vector2 QBTool::GetWindowSize() {
     for (eng::Canvas* canvas : eng::World::Current().FindObjectsOfType<eng::Canvas>()) {
         const eng::UiRect* rect = canvas->Owner()->GetComponent<eng::UiRect>();
         if (!rect) continue;
+        // A canvas made this frame has not been laid out yet.
+        canvas->Layout();
         const eng::Rect r = rect->GetRect();
         return {r.width, r.height};
     }

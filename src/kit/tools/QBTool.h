@@ -69,7 +69,8 @@ public:
     // The world extent the camera (the main one; none: zero) shows at the depth of (0, 0, z).
     [[nodiscard]] static eng::Vector2 GetSceneSize(float z);
     [[nodiscard]] static eng::Vector2 GetSceneSize(const eng::Camera& camera, float z);
-    // The size of the first canvas's rectangle in the loaded scenes; zero without one.
+    // The size of the first canvas's rectangle in the loaded scenes, laid out for the current
+    // screen; zero without one.
     [[nodiscard]] static eng::Vector2 GetWindowSize();
     // The texture-coordinate rectangle that shows the picture centred and cropped to fill the
     // rectangle without distortion.

@@ -1,10 +1,9 @@
 #include "kit/tools/TweenAlpha.h"
 
 #include "engine/SceneObject.h"
-#include "engine/gfx/Material.h"
-#include "engine/gfx/MeshRenderer.h"
 #include "engine/ui/Graphic.h"
 #include "kit/tools/QBAction.h"
+#include "kit/tools/QBTool.h"
 
 namespace kit {
 
@@ -22,10 +21,7 @@ void TweenAlpha::Stop() { StopRoutine(routine_); }
 
 void TweenAlpha::ApplyStartColor() {
     if (auto* image = Owner()->GetComponent<eng::Image>()) image->color = m_StartColor;
-    if (auto* mesh = Owner()->GetComponent<eng::MeshRenderer>()) {
-        for (const auto& material : mesh->GetMaterials())
-            if (material) material->SetColorValue(m_StartColor);
-    }
+    QBTool::SetColor(*Owner(), m_StartColor);
 }
 
 eng::Routine TweenAlpha::Loop() {
