@@ -264,6 +264,7 @@ TEST(QuibAlternativePropertyTest, TheKindNotInUseReadsEmptyAndIgnoresWrites) {
     EXPECT_EQ(property.ToString(), "[QuibAlternativeProperty: FirstUsed=False, Second=key]");
     property.SetFirstUsed(true);
     EXPECT_EQ(property.First(), QuibUIButtonID::Common_Back) << "switching kinds clears nothing";
+    EXPECT_EQ(property.ToString(), "[QuibAlternativeProperty: FirstUsed=True, First=Common_Back]");
 
     const QuibUIButtonAudioProperty audio;
     EXPECT_TRUE(audio.FirstUsed());
