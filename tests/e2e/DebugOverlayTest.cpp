@@ -13,6 +13,7 @@
 #include "engine/SceneManager.h"
 #include "engine/World.h"
 #include "engine/test/ConsoleCapture.h"
+#include "support/Exchanges.h"
 
 namespace {
 
@@ -48,7 +49,8 @@ TEST(DebugOverlayTest, AgainstTheDevelopmentServerTheCanvasSurvivesALoadAndAnswe
     ASSERT_FALSE(rows.empty());
     ASSERT_EQ(devtoolstest::ButtonText(*rows[0]), "Get Country");
     ASSERT_TRUE(boot.game.engine->TapObject("DebugCanvas/DebugTestSuite/Layout/DebugTest/Act"));
-    boot.game.engine->RunUntil([&] { return devtoolstest::Mark(*rows[0]) != "grey"; }, 300);
+    testsupport::RunUntilAnswered(
+        *boot.game.engine, [&] { return devtoolstest::Mark(*rows[0]) != "grey"; }, 300);
     EXPECT_EQ(devtoolstest::Shown(*rows[0]), "green Country name:USA");
     EXPECT_EQ(boot.server.Requests().back().path, "/country");
 }

@@ -1,13 +1,12 @@
 #include "OnlineFixture.h"
 
 #include <fstream>
-#include <thread>
 
 #include "engine/Console.h"
-#include "engine/net/WebTransfers.h"
 #include "kernel/app/GameApplication.h"
 #include "kernel/tasks/RoutineFactory.h"
 #include "online/network/NetworkCheck.h"
+#include "support/Exchanges.h"
 
 namespace onlinetest {
 
@@ -50,29 +49,7 @@ OnlineFixture::~OnlineFixture() {
 }
 
 bool OnlineFixture::RunUntil(const std::function<bool()>& done, int maxFrames) {
-    return engine->RunUntil(
-        [&] {
-            if (done()) return true;
-            SettleExchanges();
-            return false;
-        },
-        maxFrames);
-}
-
-void OnlineFixture::SettleExchanges() {
-    // Virtual seconds pass in a few real milliseconds: on a busy machine a loopback answer could
-    // come only after a time-out the test does not expect. So each frame waits a little for an
-    // exchange under way to end (not at all when none is), and a frame is never long.
-    auto& transfers = eng::WebTransfers::Current();
-    const std::size_t running = transfers.RunningCount();
-    if (running == 0) {
-        std::this_thread::sleep_for(std::chrono::microseconds(300));
-        return;
-    }
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(5);
-    while (transfers.RunningCount() >= running && std::chrono::steady_clock::now() < deadline) {
-        transfers.PollWaiting(1);
-    }
+    return testsupport::RunUntilAnswered(*engine, done, maxFrames);
 }
 
 void OnlineFixture::PingUp() { PingAddress::Set(pingServer.BaseUrl() + "ping"); }

@@ -86,8 +86,6 @@ protected:
     // Steps frames until `done` holds, letting a little real time pass per frame so that loopback
     // exchanges finish (bounded).
     bool RunUntil(const std::function<bool()>& done, int maxFrames = 20000);
-    // Between two frames: a short wait for an exchange under way.
-    void SettleExchanges();
     // Frames with a little real time each, so that loopback exchanges go on.
     void Frames(int count) {
         RunUntil([] { return false; }, count);

@@ -22,6 +22,7 @@
 #include "kernel/interfaces/ILocationManager.h"
 #include "online/network/NetworkCheck.h"
 #include "online/social/SocialStateModel.h"
+#include "support/Exchanges.h"
 
 namespace {
 
@@ -123,7 +124,8 @@ protected:
     std::string PressAndWait(TestCaseView& row) {
         row.resultImage->color = {0.5f, 0.5f, 0.5f, 1};
         Press(row);
-        Engine().RunUntil([&] { return devtoolstest::Mark(row) != "grey"; }, 600);
+        testsupport::RunUntilAnswered(
+            Engine(), [&] { return devtoolstest::Mark(row) != "grey"; }, 600);
         return Shown(row);
     }
     static std::vector<std::string> Buttons(const std::vector<TestCaseView*>& rows) {
