@@ -255,6 +255,9 @@ TEST_F(BootTest, ShippedContentBootsThroughTheStartSequenceOnEachPlatform) {
         EXPECT_TRUE(console.Contains(
             "QuibMainController->InitGlobalModules: can NOT add the start module from "
             "[GameStartModule]!"));
+        // Nothing asks the SDK for a service before it is set up (the kit's music notices come
+        // early).
+        EXPECT_FALSE(console.Contains("yoxa setup was not finished yet"));
         EXPECT_EQ(eng::Prefs::GetInt("TimesLaunched"), 1);
         auto* root = eng::World::Current().FindObjectOfType<kernel::ContextRoot>();
         ASSERT_NE(root, nullptr);

@@ -410,10 +410,13 @@ void YoxaEventSystem::OnRemoteConsentModeReady(const std::string& message) {
 
 void YoxaEventSystem::PauseGameMusicEventNotification(int64_t attributes, bool pause,
                                                       const std::string& caller) {
-    // While the location service shows its view, it alone decides about the music.
-    if (auto locations = YOXAMgr::Instance().GetLocationManagerService();
-        locations && locations->IsViewVisible())
-        return;
+    // While the location service shows its view, it alone decides about the music. Before the
+    // SDK is set up there is no such view (and no service to ask).
+    if (YOXAMgr& manager = YOXAMgr::Instance(); manager.IsYoxaValid()) {
+        if (auto locations = manager.GetLocationManagerService();
+            locations && locations->IsViewVisible())
+            return;
+    }
     musicPauses_[caller] = pause;
     bool allClear = true;
     for (const auto& [who, flag] : musicPauses_) {
