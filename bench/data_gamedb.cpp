@@ -12,7 +12,7 @@
 
 #include "data/db/GameDB.h"
 #include "engine/Console.h"
-#include "engine/test/TestEngine.h"
+#include "engine/test/TempFolder.h"
 
 namespace {
 
@@ -72,7 +72,7 @@ void Exec(sqlite3* db, const std::string& sql) {
 // A started database and, beside it, a second copy of the same file on a persistent connection.
 class Bench {
 public:
-    Bench() : folder_(eng::test::MakeTempFolder("glimmer-bench-db")) {
+    Bench() : folder_("glimmer-bench-db") {
         eng::Console::SetStderrEnabled(false);
         const fs::path shipped = folder_ / "StreamingAssets" / "DB" / "game.db";
         fs::create_directories(shipped.parent_path());
@@ -114,8 +114,6 @@ public:
     ~Bench() {
         db.reset();
         sqlite3_close(floor);
-        std::error_code ec;
-        fs::remove_all(folder_, ec);
     }
     sqlite3_stmt* Prepare(const char* sql) {
         sqlite3_stmt* statement = nullptr;
@@ -128,7 +126,7 @@ public:
     sqlite3* floor = nullptr;
 
 private:
-    fs::path folder_;
+    eng::test::TempFolder folder_;
 };
 
 std::string ColumnText(sqlite3_stmt* statement, int column) {

@@ -46,7 +46,7 @@ public:
         kernel::GameApplication::ResetStatics();
         eng::EngineOptions options;
         options.contentPath = content.Path();
-        options.dataPath = data.empty() ? eng::test::MakeTempFolder("glimmer-contexts") : data;
+        options.dataPath = data;
         if (!platform.empty()) options.platform = platform;
         engine.emplace(options);
         app::StartGame();

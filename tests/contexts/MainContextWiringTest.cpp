@@ -87,7 +87,6 @@ TEST_F(MainContextWiring, WithContinuousSyncAndNoServerInitDoneFollowsTheConnect
     kernel::GameApplication::ResetStatics();
     eng::EngineOptions options;
     options.contentPath = game.content.Path();
-    options.dataPath = eng::test::MakeTempFolder("glimmer-contexts");
     game.engine.emplace(options);
     app::StartGame();
     ASSERT_TRUE(game.engine->RunUntil(

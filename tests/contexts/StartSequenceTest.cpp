@@ -10,6 +10,7 @@
 #include "engine/Prefs.h"
 #include "engine/World.h"
 #include "engine/test/ConsoleCapture.h"
+#include "engine/test/TempFolder.h"
 #include "foundation/test/LogCapture.h"
 #include "kernel/app/GameApplication.h"
 #include "kernel/contexts/InitCommand.h"
@@ -52,7 +53,6 @@ TEST_F(StartSequence, WithSyncOffTheWholeChainRunsAtTheEndOfTheFrameOfTheContext
     kernel::GameApplication::ResetStatics();
     eng::EngineOptions options;
     options.contentPath = game.content.Path();
-    options.dataPath = eng::test::MakeTempFolder("glimmer-contexts");
     game.engine.emplace(options);
     app::StartGame();
     // Frame by frame: in the first frame that has the contexts, the sequence has run to its end.
@@ -139,11 +139,12 @@ TEST_F(StartSequence, BindingEntriesAreLoadedOneByOneAndTheRestGetNullProviders)
 }
 
 TEST_F(StartSequence, TimesLaunchedCountsEveryRun) {
-    const auto data = eng::test::MakeTempFolder("glimmer-contexts");
+    const eng::test::TempFolder data("glimmer-contexts");
     for (int run = 1; run <= 2; ++run) {
-        game.Boot(data);
+        game.Boot(data.Path());
         EXPECT_EQ(eng::Prefs::GetInt("TimesLaunched"), run);
     }
+    game.Stop();  // the engine saves into the folder as it ends
 }
 
 TEST_F(StartSequence, ACommandThatThrowsEndsStartUpWithACriticalLine) {

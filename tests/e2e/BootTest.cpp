@@ -229,7 +229,6 @@ TEST_F(BootTest, ShippedContentBootsThroughTheStartSequenceOnEachPlatform) {
         log.Clear();
         eng::EngineOptions options;
         options.contentPath = GLIMMER_CONTENT_DIR;
-        options.dataPath = eng::test::MakeTempFolder("glimmer-boot");
         options.platform = c.platform;
         eng::test::TestEngine engine(options);
         eng::App::SetDebugBuild(true);

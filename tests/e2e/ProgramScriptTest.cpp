@@ -4,12 +4,11 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "app/Program.h"
 #include "engine/test/ConsoleCapture.h"
-#include "engine/test/TestEngine.h"
+#include "engine/test/TempFolder.h"
 
 namespace {
 
@@ -32,7 +31,7 @@ TEST(ProgramScript, TheExitStatusSaysWhetherTheScriptRanThrough) {
     };
     for (const Case& c : cases) {
         eng::test::ConsoleCapture console;
-        const std::filesystem::path folder = eng::test::MakeTempFolder("glimmer-script");
+        const eng::test::TempFolder folder("glimmer-script");
         const std::filesystem::path file = folder / "script.json";
         if (c.script) std::ofstream(file) << c.script;
         const std::vector<std::string> args{"--content", GLIMMER_CONTENT_DIR,
@@ -43,8 +42,6 @@ TEST(ProgramScript, TheExitStatusSaysWhetherTheScriptRanThrough) {
         if (c.status == 2) {
             EXPECT_FALSE(std::filesystem::exists(folder / "data")) << c.what;
         }
-        std::error_code ec;
-        std::filesystem::remove_all(folder, ec);
     }
 }
 

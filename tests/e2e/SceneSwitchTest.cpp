@@ -93,7 +93,6 @@ protected:
     void Boot() {
         eng::EngineOptions options;
         options.contentPath = content.Path();
-        options.dataPath = eng::test::MakeTempFolder("glimmer-scenes");
         engine.emplace(options);
         app::StartGame();
         ASSERT_TRUE(engine->RunUntil([] { return Root() && Root()->MainContext(); }, 120));

@@ -6,21 +6,22 @@
 
 #include "engine/Prefs.h"
 #include "engine/test/ConsoleCapture.h"
+#include "engine/test/TempFolder.h"
 #include "engine/test/TestEngine.h"
 
 namespace {
 
 TEST(Prefs, RoundTripAcrossTwoEnginesOnOneDataFolder) {
-    const auto folder = eng::test::MakeTempFolder();
+    const eng::test::TempFolder folder;
     {
-        eng::test::TestEngine first({}, folder);
+        eng::test::TestEngine first({}, folder.Path());
         eng::Prefs::SetInt("TimesLaunched", 3);
         eng::Prefs::SetFloat("volume", 0.25f);
         eng::Prefs::SetString("playerId", "p-\"1\"");
         eng::Prefs::SetInt("gone", 1);
         eng::Prefs::DeleteKey("gone");
     }  // quitting saves
-    eng::test::TestEngine second({}, folder);
+    eng::test::TestEngine second({}, folder.Path());
     EXPECT_EQ(eng::Prefs::GetInt("TimesLaunched"), 3);
     EXPECT_FLOAT_EQ(eng::Prefs::GetFloat("volume"), 0.25f);
     EXPECT_EQ(eng::Prefs::GetString("playerId"), "p-\"1\"");
@@ -28,21 +29,19 @@ TEST(Prefs, RoundTripAcrossTwoEnginesOnOneDataFolder) {
     // a key read as another type gives the default
     EXPECT_EQ(eng::Prefs::GetString("TimesLaunched", "none"), "none");
     EXPECT_EQ(eng::Prefs::GetInt("volume", -1), -1);
-    std::filesystem::remove_all(folder);
 }
 
 TEST(Prefs, CorruptFileIsKeptAsideAndTheStoreStartsEmpty) {
-    const auto folder = eng::test::MakeTempFolder();
+    const eng::test::TempFolder folder;
     std::ofstream(folder / "prefs.json") << "{\"TimesLaunched\": {\"int\": 3";
     eng::test::ConsoleCapture console;
     {
-        eng::test::TestEngine engine({}, folder);
+        eng::test::TestEngine engine({}, folder.Path());
         EXPECT_FALSE(eng::Prefs::HasKey("TimesLaunched"));
         EXPECT_EQ(console.Count(eng::LogKind::Warning), 1);
         EXPECT_TRUE(std::filesystem::exists(folder / "prefs.json.corrupt"));
     }
     EXPECT_TRUE(std::filesystem::exists(folder / "prefs.json"));
-    std::filesystem::remove_all(folder);
 }
 
 TEST(Prefs, FailureInjectionRaisesTheStoresOwnError) {
@@ -56,32 +55,31 @@ TEST(Prefs, FailureInjectionRaisesTheStoresOwnError) {
 }
 
 TEST(Prefs, FloatsThatAreNoNumbersSurviveASaveWithTheOtherKeys) {
-    const auto folder = eng::test::MakeTempFolder();
+    const eng::test::TempFolder folder;
     const float inf = std::numeric_limits<float>::infinity();
     {
-        eng::test::TestEngine first({}, folder);
+        eng::test::TestEngine first({}, folder.Path());
         eng::Prefs::SetFloat("nan", std::numeric_limits<float>::quiet_NaN());
         eng::Prefs::SetFloat("up", inf);
         eng::Prefs::SetFloat("down", -inf);
         eng::Prefs::SetInt("TimesLaunched", 3);
     }
     eng::test::ConsoleCapture console;
-    eng::test::TestEngine second({}, folder);
+    eng::test::TestEngine second({}, folder.Path());
     EXPECT_EQ(console.Count(eng::LogKind::Warning), 0);
     EXPECT_EQ(eng::Prefs::GetInt("TimesLaunched"), 3);
     EXPECT_TRUE(std::isnan(eng::Prefs::GetFloat("nan")));
     EXPECT_EQ(eng::Prefs::GetFloat("up"), inf);
     EXPECT_EQ(eng::Prefs::GetFloat("down"), -inf);
-    std::filesystem::remove_all(folder);
 }
 
 TEST(Prefs, NumbersBeyondTheirTypeReadAsTheDefaultAndTheOtherKeysStay) {
-    const auto folder = eng::test::MakeTempFolder();
+    const eng::test::TempFolder folder;
     std::ofstream(folder / "prefs.json")
         << R"({"big": {"int": 4294967297}, "low": {"int": -2147483649}, "huge": {"float": 1e39},)"
         << R"( "edge": {"int": -2147483648}, "TimesLaunched": {"int": 3}})";
     eng::test::ConsoleCapture console;
-    eng::test::TestEngine engine({}, folder);
+    eng::test::TestEngine engine({}, folder.Path());
     EXPECT_EQ(eng::Prefs::GetInt("big", -1), -1);
     EXPECT_EQ(eng::Prefs::GetInt("low", -1), -1);
     EXPECT_EQ(eng::Prefs::GetFloat("huge", 0.5f), 0.5f);
@@ -91,7 +89,6 @@ TEST(Prefs, NumbersBeyondTheirTypeReadAsTheDefaultAndTheOtherKeysStay) {
     EXPECT_TRUE(
         console.Contains("Preference big in prefs.json holds a number out of its type's range"));
     EXPECT_FALSE(std::filesystem::exists(folder / "prefs.json.corrupt"));
-    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/Behaviour.h"
 #include "engine/SceneObject.h"
 #include "engine/net/WebRequest.h"
+#include "engine/test/TempFolder.h"
 #include "engine/test/TestEngine.h"
 #include "support/StandInGameServer.h"
 
@@ -76,7 +77,7 @@ TEST_F(WebRequestTest, APostSendsItsBodyAndHeadersInOrderOverHttp11) {
 }
 
 TEST_F(WebRequestTest, FailedExchangesEndDoneWithTheTransportError) {
-    const auto folder = eng::test::MakeTempFolder();
+    const eng::test::TempFolder folder;
     std::ofstream(folder / "file.txt") << "on disk";
     struct Case {
         const char* what;
@@ -111,7 +112,6 @@ TEST_F(WebRequestTest, FailedExchangesEndDoneWithTheTransportError) {
         EXPECT_EQ(request->DownloadedBytes(), c.body.size()) << c.what;
         server.Release();
     }
-    std::filesystem::remove_all(folder);
 }
 
 TEST_F(WebRequestTest, ABlockingWaitNeedsNoFrameAndGivesUpAtItsLimit) {

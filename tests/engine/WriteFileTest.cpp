@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/WriteFile.h"
-#include "engine/test/TestEngine.h"
+#include "engine/test/TempFolder.h"
 
 namespace {
 
@@ -44,7 +44,7 @@ TEST(WriteFile, EachFailingStepKeepsTheOldFileAndLeavesNoTemporary) {
     std::string bytes;
     for (int i = 0; i < 2000; ++i) bytes += "line " + std::to_string(i) + "\n";
     for (const Case& c : cases) {
-        const auto folder = eng::test::MakeTempFolder();
+        const eng::test::TempFolder folder;
         const auto target = folder / "prefs.json";
         std::ofstream(target) << "old";
         {
@@ -53,17 +53,15 @@ TEST(WriteFile, EachFailingStepKeepsTheOldFileAndLeavesNoTemporary) {
         }
         EXPECT_EQ(Read(target), c.newContent ? bytes : "old") << c.what;
         EXPECT_FALSE(std::filesystem::exists(folder / "prefs.json.tmp")) << c.what;
-        std::filesystem::remove_all(folder);
     }
 }
 
 TEST(WriteFile, MissingFoldersAreMadeAndAnEmptyFileIsAFile) {
-    const auto folder = eng::test::MakeTempFolder();
+    const eng::test::TempFolder folder;
     const auto target = folder / "Pictures" / "Covers" / "cover.png";
     ASSERT_TRUE(eng::WriteFileAtomically(target, ""));
     EXPECT_TRUE(std::filesystem::is_regular_file(target));
     EXPECT_EQ(std::filesystem::file_size(target), 0u);
-    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "kit/KitFixture.h"
 
 #include <fstream>
+#include <memory>
 #include <sstream>
 
 #include "data/models/SyncSignals.h"
@@ -56,8 +57,8 @@ std::string SceneFile(const char* name) {
 }
 
 eng::test::TestContent& Content() {
-    static eng::test::TestContent* content = [] {
-        auto* made = new eng::test::TestContent();
+    static const std::unique_ptr<eng::test::TestContent> content = [] {
+        auto made = std::make_unique<eng::test::TestContent>();
         made->Write("build.json", R"({"scenes": ["CoverPage", "Map", "StylingScene", "Empty"]})");
         for (const char* scene : {"CoverPage", "Map", "StylingScene"}) {
             made->Write(std::string("Scenes/") + scene + ".scene.json", SceneFile(scene));

@@ -25,10 +25,9 @@ void FactoryRunner::StopRoutine(const eng::RoutineHandle& handle) {
     kernel::RoutineFactory::Instance().StopRoutine(handle);
 }
 
-OnlineFixture::OnlineFixture() {
-    content = eng::test::MakeTempFolder("glimmer-online");
+OnlineFixture::OnlineFixture() : content("glimmer-online") {
     WriteConnection(server.BaseUrl());
-    engine.emplace(content);
+    engine.emplace(content.Path());
     PingUp();
 }
 
@@ -45,7 +44,6 @@ void OnlineFixture::WriteConnection(const std::string& serverUrl, const std::str
 OnlineFixture::~OnlineFixture() {
     engine.reset();
     kernel::GameApplication::ResetStatics();
-    std::filesystem::remove_all(content);
 }
 
 bool OnlineFixture::RunUntil(const std::function<bool()>& done, int maxFrames) {

@@ -11,6 +11,7 @@
 
 #include "data/db/IGameDB.h"
 #include "engine/test/ConsoleCapture.h"
+#include "engine/test/TempFolder.h"
 #include "engine/test/TestEngine.h"
 #include "kernel/tasks/IRoutineRunner.h"
 #include "support/StandInGameServer.h"
@@ -97,7 +98,7 @@ protected:
 
     testsupport::StandInGameServer server;
     testsupport::StandInGameServer pingServer;
-    std::filesystem::path content;
+    eng::test::TempFolder content;
     std::optional<eng::test::TestEngine> engine;
     eng::test::ConsoleCapture console;
 };

@@ -24,7 +24,6 @@ namespace {
 eng::EngineOptions AndroidOptions() {
     eng::EngineOptions options;
     options.contentPath = GLIMMER_CONTENT_DIR;
-    options.dataPath = eng::test::MakeTempFolder("glimmer-hub");
     options.platform = "Android";
     return options;
 }

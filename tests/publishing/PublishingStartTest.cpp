@@ -34,7 +34,6 @@ namespace {
 eng::EngineOptions Options(const char* platform) {
     eng::EngineOptions options;
     options.contentPath = GLIMMER_CONTENT_DIR;
-    options.dataPath = eng::test::MakeTempFolder("glimmer-publishing");
     options.platform = platform;
     return options;
 }

@@ -1,18 +1,10 @@
 #include "engine/test/TestContent.h"
 
 #include <fstream>
-#include <system_error>
-
-#include "engine/test/TestEngine.h"
 
 namespace eng::test {
 
-TestContent::TestContent() : root_(MakeTempFolder("glimmer-content")) {}
-
-TestContent::~TestContent() {
-    std::error_code ec;
-    std::filesystem::remove_all(root_, ec);
-}
+TestContent::TestContent() : root_("glimmer-content") {}
 
 std::filesystem::path TestContent::Write(std::string_view relative, std::string_view text) const {
     const auto file = root_ / relative;

@@ -6,16 +6,17 @@
 #include <string>
 #include <string_view>
 
+#include "engine/test/TempFolder.h"
+
 namespace eng::test {
 
 class TestContent {
 public:
     TestContent();
-    ~TestContent();
     TestContent(const TestContent&) = delete;
     TestContent& operator=(const TestContent&) = delete;
 
-    const std::filesystem::path& Path() const { return root_; }
+    const std::filesystem::path& Path() const { return root_.Path(); }
     // Writes `text` to the file at `relative` (folders made as needed); returns its full path.
     std::filesystem::path Write(std::string_view relative, std::string_view text) const;
 
@@ -24,7 +25,7 @@ public:
     static std::string NestedObjects(int levels, std::string_view innermost = {});
 
 private:
-    std::filesystem::path root_;
+    TempFolder root_;
 };
 
 }  // namespace eng::test

@@ -2,47 +2,32 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <string>
-#include <system_error>
 
 #include "engine/Console.h"
 #include "engine/test/TapPoint.h"
 
 namespace eng::test {
 
-std::filesystem::path MakeTempFolder(const char* prefix) {
-    std::string pattern = (std::filesystem::temp_directory_path() / prefix).string() + "-XXXXXX";
-    if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-    return pattern;
-}
-
-TestEngine::TestEngine(std::filesystem::path contentPath, std::filesystem::path dataPath) {
+namespace {
+EngineOptions WithPaths(std::filesystem::path contentPath, std::filesystem::path dataPath) {
     EngineOptions options;
     options.contentPath = std::move(contentPath);
-    if (dataPath.empty()) {
-        ownedDataPath_ = MakeTempFolder();
-        dataPath = ownedDataPath_;
-    }
     options.dataPath = std::move(dataPath);
-    engine_ = std::make_unique<Engine>(std::move(options));
+    return options;
 }
+}  // namespace
+
+TestEngine::TestEngine(std::filesystem::path contentPath, std::filesystem::path dataPath)
+    : TestEngine(WithPaths(std::move(contentPath), std::move(dataPath))) {}
 
 TestEngine::TestEngine(EngineOptions options) {
-    if (options.dataPath.empty()) {
-        ownedDataPath_ = MakeTempFolder();
-        options.dataPath = ownedDataPath_;
-    }
+    if (options.dataPath.empty()) options.dataPath = ownedData_.emplace().Path();
     engine_ = std::make_unique<Engine>(std::move(options));
 }
 
-TestEngine::~TestEngine() {
-    engine_.reset();
-    if (!ownedDataPath_.empty()) {
-        std::error_code ec;
-        std::filesystem::remove_all(ownedDataPath_, ec);
-    }
-}
+// The engine saves into its data folder as it ends, so it goes before the folder does.
+TestEngine::~TestEngine() { engine_.reset(); }
 
 std::filesystem::path TestEngine::Shutdown() {
     std::filesystem::path data = engine_->Options().dataPath;

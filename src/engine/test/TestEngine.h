@@ -9,13 +9,15 @@
 
 #include "engine/Engine.h"
 #include "engine/Input.h"
+#include "engine/test/TempFolder.h"
 
 namespace eng::test {
 
 class TestEngine {
 public:
     // Content from `contentPath` (may be empty); a new temporary data folder unless `dataPath`
-    // is given. The temporary folder is removed again when the driver goes.
+    // (or the options' data path) is given. The temporary folder is removed again when the
+    // driver goes; a given one belongs to the caller, who keeps it until the driver is gone.
     explicit TestEngine(std::filesystem::path contentPath = {},
                         std::filesystem::path dataPath = {});
     explicit TestEngine(EngineOptions options);
@@ -58,10 +60,7 @@ private:
     std::optional<Vector2> PressPoint(std::string_view path);
 
     std::unique_ptr<Engine> engine_;
-    std::filesystem::path ownedDataPath_;
+    std::optional<TempFolder> ownedData_;
 };
-
-// A fresh, empty temporary folder for a test.
-std::filesystem::path MakeTempFolder(const char* prefix = "glimmer-test");
 
 }  // namespace eng::test

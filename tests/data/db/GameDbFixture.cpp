@@ -6,11 +6,9 @@
 #include <iterator>
 #include <stdexcept>
 
-#include "engine/test/TestEngine.h"
-
 namespace dbtest {
 
-DbFixture::DbFixture() : root_(eng::test::MakeTempFolder("glimmer-db")) {
+DbFixture::DbFixture() : root_("glimmer-db") {
     content = root_ / "content";
     persistent = root_ / "data";
     std::filesystem::create_directories(Shipped().parent_path());
@@ -20,11 +18,6 @@ DbFixture::DbFixture() : root_(eng::test::MakeTempFolder("glimmer-db")) {
         Shipped());
     // text_config is these tests' scratch table: empty, whatever rows the game ships in it.
     Sql(Shipped(), "DELETE FROM text_config");
-}
-
-DbFixture::~DbFixture() {
-    std::error_code ec;
-    std::filesystem::remove_all(root_, ec);
 }
 
 data::GameDbOptions DbFixture::Options() const {

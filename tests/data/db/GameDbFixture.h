@@ -7,13 +7,13 @@
 #include <string>
 
 #include "data/db/GameDB.h"
+#include "engine/test/TempFolder.h"
 
 namespace dbtest {
 
 class DbFixture {
 public:
     DbFixture();
-    ~DbFixture();
     DbFixture(const DbFixture&) = delete;
     DbFixture& operator=(const DbFixture&) = delete;
 
@@ -29,7 +29,7 @@ public:
     std::unique_ptr<data::GameDB> Start(const data::GameDbOptions& options) const;
 
 private:
-    std::filesystem::path root_;
+    eng::test::TempFolder root_;
 };
 
 // Runs SQL on a file directly (throws on failure).

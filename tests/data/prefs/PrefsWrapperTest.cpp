@@ -6,7 +6,7 @@
 #include "data/prefs/QxPlayerPrefs.h"
 #include "engine/Prefs.h"
 #include "engine/test/ConsoleCapture.h"
-#include "engine/test/TestEngine.h"
+#include "engine/test/TempFolder.h"
 
 namespace {
 
@@ -14,15 +14,12 @@ using data::QxPlayerPrefs;
 
 class PrefsWrapperTest : public ::testing::Test {
 protected:
-    PrefsWrapperTest() : folder(eng::test::MakeTempFolder("glimmer-prefs")) {
-        eng::Prefs::Open(folder / "prefs.json");
-    }
+    PrefsWrapperTest() : folder("glimmer-prefs") { eng::Prefs::Open(folder / "prefs.json"); }
     ~PrefsWrapperTest() override {
         eng::Prefs::SetFailureInjection(false);
         eng::Prefs::DeleteAll();
-        std::filesystem::remove_all(folder);
     }
-    std::filesystem::path folder;
+    eng::test::TempFolder folder;
     eng::test::ConsoleCapture console;
 };
 

@@ -10,7 +10,7 @@
 #include "engine/App.h"
 #include "engine/Prefs.h"
 #include "engine/test/ConsoleCapture.h"
-#include "engine/test/TestEngine.h"
+#include "engine/test/TempFolder.h"
 #include "kit/localisation/QuibLanguageSetting.h"
 #include "kit/localisation/QuibLocalization.h"
 
@@ -42,15 +42,12 @@ private:
 
 class LocalizationFixture : public ::testing::Test {
 protected:
-    LocalizationFixture() : folder(eng::test::MakeTempFolder("glimmer-strings")) {
-        eng::Prefs::Open(folder / "prefs.json");
-    }
+    LocalizationFixture() : folder("glimmer-strings") { eng::Prefs::Open(folder / "prefs.json"); }
     ~LocalizationFixture() override {
         eng::App::SetPlatform(platform);
         eng::Prefs::DeleteAll();
-        std::filesystem::remove_all(folder);
     }
-    std::filesystem::path folder;
+    eng::test::TempFolder folder;
     const std::string platform = eng::App::Platform();
     LocalizationResources strings;
     eng::test::ConsoleCapture console;

@@ -1,6 +1,8 @@
 // Making objects: the three placement rules, templates by path, bare objects, and components.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/Behaviour.h"
 #include "engine/SceneObject.h"
 #include "engine/test/ConsoleCapture.h"
@@ -17,8 +19,8 @@ namespace {
 class Load : public ::testing::Test {
 protected:
     static eng::test::TestContent& Content() {
-        static auto* content = [] {
-            auto* made = new eng::test::TestContent();
+        static const auto content = [] {
+            auto made = std::make_unique<eng::test::TestContent>();
             made->Write("Resources/Things/Star.tmpl.json", R"({"name": "Star"})");
             made->Write("Resources/Things/Note.txt", "a text");
             return made;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -32,8 +33,8 @@ using Toggles = ToggleViewList<ItemBase, std::string>;
 using GoToggles = GoToggleViewList<ItemBase, std::string>;
 
 eng::test::TestContent& Content() {
-    static eng::test::TestContent* content = [] {
-        auto* made = new eng::test::TestContent();
+    static const std::unique_ptr<eng::test::TestContent> content = [] {
+        auto made = std::make_unique<eng::test::TestContent>();
         made->Write("Resources/Items/First.tmpl.json",
                     R"({"name": "First", "components": [{"type": "test::PlainItem"}]})");
         made->Write(

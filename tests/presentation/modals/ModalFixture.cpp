@@ -1,6 +1,7 @@
 #include "presentation/modals/ModalFixture.h"
 
 #include <fstream>
+#include <memory>
 #include <sstream>
 
 #include "engine/ui/Canvas.h"
@@ -46,8 +47,8 @@ void Recorder::Write(const std::string& line) const {
 }
 
 eng::test::TestContent& ModalFixture::Content() {
-    static eng::test::TestContent* content = [] {
-        auto* made = new eng::test::TestContent();
+    static const std::unique_ptr<eng::test::TestContent> content = [] {
+        auto made = std::make_unique<eng::test::TestContent>();
         made->Write("Resources/Panels/Plain.tmpl.json",
                     Panel("Plain", R"({"type": "presentation::AppModalView"})"));
         made->Write("Resources/Panels/Other.tmpl.json",

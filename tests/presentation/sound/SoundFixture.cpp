@@ -9,7 +9,7 @@
 
 namespace presentation::test {
 
-SoundFixture::SoundFixture() : db(files.Start()), data(eng::test::MakeTempFolder()) {
+SoundFixture::SoundFixture() : db(files.Start()) {
     content.Write("Resources/Sounds/long.sound.json", R"({"length": 10})");
     content.Write("Resources/Sounds/other.sound.json", R"({"length": 10})");
     content.Write("Resources/Sounds/short.sound.json", R"({"length": 0.2})");
@@ -19,11 +19,7 @@ SoundFixture::SoundFixture() : db(files.Start()), data(eng::test::MakeTempFolder
     Start();
 }
 
-SoundFixture::~SoundFixture() {
-    Stop();
-    std::error_code ignored;
-    std::filesystem::remove_all(data, ignored);
-}
+SoundFixture::~SoundFixture() { Stop(); }
 
 void SoundFixture::Restart() {
     Stop();
@@ -32,7 +28,7 @@ void SoundFixture::Restart() {
 
 void SoundFixture::Start() {
     readySignals = 0;
-    engine.emplace(content.Path(), data);
+    engine.emplace(content.Path(), data.Path());
     context.emplace();
     ioc::InjectionBinder& in = context->Injection();
     in.Bind<kernel::StartSignal>().ToSingleton();

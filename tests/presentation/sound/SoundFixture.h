@@ -15,6 +15,7 @@
 #include "data/db/GameDbFixture.h"
 #include "engine/World.h"
 #include "engine/test/ConsoleCapture.h"
+#include "engine/test/TempFolder.h"
 #include "engine/test/TestContent.h"
 #include "engine/test/TestEngine.h"
 #include "foundation/test/LogCapture.h"
@@ -63,7 +64,7 @@ protected:
     eng::test::TestContent content;
     dbtest::DbFixture files;
     std::unique_ptr<data::GameDB> db;
-    std::filesystem::path data;
+    eng::test::TempFolder data;
     int readySignals = 0;  // since the last start
 
 private:

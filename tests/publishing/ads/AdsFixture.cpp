@@ -15,7 +15,6 @@ namespace {
 eng::EngineOptions Android(const std::filesystem::path& content) {
     eng::EngineOptions options;
     options.contentPath = content;
-    options.dataPath = eng::test::MakeTempFolder("glimmer-ads");
     options.platform = "Android";
     return options;
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <set>
 
 #include "AdsFixture.h"
@@ -16,8 +17,8 @@ namespace {
 
 // The shipped content with only the icons numbered 0 and 3.
 const eng::test::TestContent& IconContent() {
-    static const eng::test::TestContent* content = [] {
-        auto* made = new eng::test::TestContent();
+    static const std::unique_ptr<const eng::test::TestContent> content = [] {
+        auto made = std::make_unique<eng::test::TestContent>();
         std::filesystem::copy(GLIMMER_CONTENT_DIR, made->Path(),
                               std::filesystem::copy_options::recursive |
                                   std::filesystem::copy_options::overwrite_existing);

@@ -23,7 +23,6 @@ using Names = std::vector<std::string>;
 eng::EngineOptions AndroidOptions() {
     eng::EngineOptions options;
     options.contentPath = GLIMMER_CONTENT_DIR;
-    options.dataPath = eng::test::MakeTempFolder("glimmer-analytics");
     options.platform = "Android";
     return options;
 }

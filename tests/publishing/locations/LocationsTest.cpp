@@ -31,7 +31,6 @@ using native::AdSource;
 eng::EngineOptions Options(const char* platform) {
     eng::EngineOptions options;
     options.contentPath = GLIMMER_CONTENT_DIR;
-    options.dataPath = eng::test::MakeTempFolder("glimmer-locations");
     options.platform = platform;
     return options;
 }

@@ -21,7 +21,6 @@ TEST(PermissionsKitBridge, TheWrapperOffersItselfToTheKitAndAnswersThroughTheRes
     eng::test::ConsoleCapture console;
     eng::EngineOptions options;
     options.contentPath = GLIMMER_CONTENT_DIR;
-    options.dataPath = eng::test::MakeTempFolder("glimmer-permission-bridge");
     options.platform = "Android";
     eng::test::TestEngine engine(options);
     YOXAMgr::Instance().Setup({}, {});  // the answers come through the SDK's event hub

@@ -21,7 +21,6 @@ namespace {
 eng::EngineOptions Options(const char* platform) {
     eng::EngineOptions options;
     options.contentPath = GLIMMER_CONTENT_DIR;
-    options.dataPath = eng::test::MakeTempFolder("glimmer-permissions");
     options.platform = platform;
     return options;
 }

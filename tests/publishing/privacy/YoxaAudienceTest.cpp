@@ -41,7 +41,6 @@ protected:
     static eng::EngineOptions Options() {
         eng::EngineOptions options;
         options.contentPath = GLIMMER_CONTENT_DIR;
-        options.dataPath = eng::test::MakeTempFolder("glimmer-audience");
         options.platform = "Android";
         return options;
     }

@@ -16,7 +16,6 @@ TEST(YoxaConsent, OnlyConsentTheSdkManagesOffersThePrivacySettings) {
     eng::test::ConsoleCapture console;
     eng::EngineOptions options;
     options.contentPath = GLIMMER_CONTENT_DIR;
-    options.dataPath = eng::test::MakeTempFolder("glimmer-consent");
     options.platform = "Android";
     eng::test::TestEngine engine(options);
     YOXAMgr::Instance().Setup({}, {});
@@ -47,7 +46,6 @@ TEST(YoxaSerializedData, ThePackedRecordLoadsOnceAndTheSdkLogsItsValues) {
     eng::test::ConsoleCapture console;
     eng::EngineOptions options;
     options.contentPath = GLIMMER_CONTENT_DIR;
-    options.dataPath = eng::test::MakeTempFolder("glimmer-serialized");
     eng::test::TestEngine engine(options);
     const auto record = YoxaSerializedData::Instance();
     ASSERT_NE(record, nullptr);

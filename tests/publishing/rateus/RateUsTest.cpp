@@ -23,7 +23,6 @@ using Prefs = data::QxPlayerPrefs;
 eng::EngineOptions Android() {
     eng::EngineOptions options;
     options.contentPath = GLIMMER_CONTENT_DIR;
-    options.dataPath = eng::test::MakeTempFolder("glimmer-rateus");
     options.platform = "Android";
     return options;
 }
