@@ -104,7 +104,8 @@ void RegisterButtons(meta::Registry& registry) {
     registry.Type<ZarnDemo>()
         .Base<presentation::GameView>()
         .Method("ShowBanners", &ZarnDemo::ShowBanners)
-        .Method("HideBanners", &ZarnDemo::HideBanners);
+        .Method("HideBanners", &ZarnDemo::HideBanners)
+        .Method("ShowInterstitial", &ZarnDemo::ShowInterstitial);
     registry.Type<TestStageModel>().Base<eng::Behaviour>();
     registry.Type<TestStageUI>().Base<eng::Behaviour>();
     registry.Type<TestStageButton>().Base<kit::QuibUINormalButton>();
