@@ -6,6 +6,7 @@
 
 #include "devtools/buttons/GameDebugObject.h"
 #include "devtools/buttons/GameShowInterstitialButton.h"
+#include "devtools/buttons/GreyTest.h"
 #include "devtools/buttons/NativeCampaignDemoScene.h"
 #include "devtools/buttons/SimpleSceneSwitcher.h"
 #include "devtools/buttons/TestStage.h"
@@ -15,6 +16,7 @@
 #include "engine/ObjectTemplate.h"
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
+#include "engine/gfx/Material.h"
 #include "engine/test/ConsoleCapture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
@@ -242,6 +244,52 @@ TEST_F(DebugButtonsTest, TheAdDemoButtonsReachTheBannersAndTheInterstitial) {
     ASSERT_EQ(requested.size(), 1u);
     EXPECT_EQ(requested[0], nullptr) << "no location: the command takes the scene transitions'";
     request->RemoveListeners(this);
+}
+
+TEST_F(DebugButtonsTest, GreyTestTintsAndDesaturatesItsOwnCopyOfTheMaterial) {
+    auto shared = std::make_shared<eng::Material>(nullptr);
+    eng::SceneObject* other = eng::SceneObject::Create("Other");
+    other->AddComponent<eng::Image>()->material = shared;
+    eng::SceneObject* greyed = eng::SceneObject::Create("Greyed");
+    greyed->SetActive(false);
+    auto* image = greyed->AddComponent<eng::Image>();
+    image->material = shared;
+    auto* grey = greyed->AddComponent<devtools::GreyTest>();
+    grey->time = 1;
+    grey->color = {0, 0.5f, 1, 1};
+    greyed->SetActive(true);
+    Engine().RunFrames(1);
+    ASSERT_NE(grey->m_Mat, nullptr);
+    ASSERT_EQ(image->material, grey->m_Mat);
+    ASSERT_NE(grey->m_Mat, shared);
+
+    struct Case {
+        const char* what;
+        float after;  // seconds more
+        eng::Color tint;
+        float saturation;
+        float tolerance;
+    };
+    const Case cases[] = {
+        {"half way", 0.5f, {0.5f, 0.75f, 1, 1}, -0.5f, 0.05f},
+        {"the end", 0.6f, {0, 0.5f, 1, 1}, -1, 0},
+    };
+    for (const Case& c : cases) {
+        Engine().RunSeconds(c.after);
+        const eng::Color tint = grey->m_Mat->GetColor("_Color");
+        EXPECT_NEAR(tint.r, c.tint.r, c.tolerance) << c.what;
+        EXPECT_NEAR(tint.g, c.tint.g, c.tolerance) << c.what;
+        EXPECT_FLOAT_EQ(tint.b, c.tint.b) << c.what;
+        EXPECT_NEAR(grey->m_Mat->GetFloat("_Saturation"), c.saturation, c.tolerance) << c.what;
+    }
+    EXPECT_EQ(shared->GetColorValue(), eng::Color::White()) << "the other image keeps its look";
+    EXPECT_FALSE(shared->HasProperty("_Saturation"));
+
+    eng::SceneObject* plain = eng::SceneObject::Create("Plain");
+    plain->AddComponent<eng::Image>();
+    EXPECT_EQ(plain->AddComponent<devtools::GreyTest>()->m_Mat, nullptr);
+    Engine().RunFrames(1);
+    EXPECT_TRUE(console.Contains("GreyTest - Plain has no image material"));
 }
 
 }  // namespace
