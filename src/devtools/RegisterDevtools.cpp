@@ -2,6 +2,7 @@
 
 #include "devtools/buttons/GameDebugObject.h"
 #include "devtools/buttons/GameShowInterstitialButton.h"
+#include "devtools/buttons/GreyTest.h"
 #include "devtools/buttons/NativeCampaignDemoScene.h"
 #include "devtools/buttons/SimpleSceneSwitcher.h"
 #include "devtools/buttons/TestStage.h"
@@ -99,12 +100,14 @@ void RegisterButtons(meta::Registry& registry) {
     registry.Type<SimpleSceneSwitcher>().Base<eng::Behaviour>();
     registry.Type<GameDebugObject>().Base<eng::Behaviour>();
     registry.Type<GameShowInterstitialButton>().Base<kit::QuibUINormalButton>();
+    registry.Type<GreyTest>().Base<eng::Behaviour>();
     registry.Type<NativeCampaignDemoScene>().Base<eng::Behaviour>();
     registry.Type<NativeCampaignDemoSceneCubeRotator>().Base<eng::Behaviour>();
     registry.Type<ZarnDemo>()
         .Base<presentation::GameView>()
         .Method("ShowBanners", &ZarnDemo::ShowBanners)
-        .Method("HideBanners", &ZarnDemo::HideBanners);
+        .Method("HideBanners", &ZarnDemo::HideBanners)
+        .Method("ShowInterstitial", &ZarnDemo::ShowInterstitial);
     registry.Type<TestStageModel>().Base<eng::Behaviour>();
     registry.Type<TestStageUI>().Base<eng::Behaviour>();
     registry.Type<TestStageButton>().Base<kit::QuibUINormalButton>();

@@ -10,6 +10,7 @@
 
 namespace eng {
 
+class Material;
 class Sprite;
 class Texture2D;
 
@@ -34,6 +35,8 @@ public:
 class Image : public Graphic {
 public:
     std::shared_ptr<Sprite> sprite;
+    // Null for the plain look; effects on one image take a copy, since images share the asset.
+    std::shared_ptr<Material> material;
     // The direction a radial fill grows in.
     bool fillClockwise = true;
 
@@ -41,6 +44,7 @@ public:
     void Fields(V& v) {
         Graphic::Fields(v);
         v("sprite", sprite);
+        v("material", material);
         v("fillAmount", fillAmount_);
         v("fillClockwise", fillClockwise);
         SetFillAmount(fillAmount_);

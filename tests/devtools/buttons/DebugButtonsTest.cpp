@@ -6,6 +6,7 @@
 
 #include "devtools/buttons/GameDebugObject.h"
 #include "devtools/buttons/GameShowInterstitialButton.h"
+#include "devtools/buttons/GreyTest.h"
 #include "devtools/buttons/NativeCampaignDemoScene.h"
 #include "devtools/buttons/SimpleSceneSwitcher.h"
 #include "devtools/buttons/TestStage.h"
@@ -15,11 +16,15 @@
 #include "engine/ObjectTemplate.h"
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
+#include "engine/gfx/Material.h"
 #include "engine/test/ConsoleCapture.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
+#include "kernel/interfaces/IAdServices.h"
 #include "kit/core/QuibDebugSettingsData.h"
 #include "kit/core/QuibMainController.h"
 #include "kit/core/QuibStartModule.h"
+#include "publishing/ads/AdSignals.h"
 
 namespace {
 
@@ -31,12 +36,36 @@ protected:
     void InitSceneModuleDatas() override {}
 };
 
+// Banners that only remember the last request.
+struct RecordingBanners : kernel::IBannerAds {
+    std::shared_ptr<kernel::BannerAdsShownSignal> bannerAdsShownSignal() override { return {}; }
+    std::shared_ptr<kernel::BannerAdsHiddenSignal> bannerAdsHiddenSignal() override { return {}; }
+    std::shared_ptr<kernel::BannerAdsWillDisplaySignal> bannerAdsWillDisplaySignal() override {
+        return {};
+    }
+    std::shared_ptr<kernel::BannerAdsClosedSignal> bannerAdsClosedSignal() override { return {}; }
+    bool IsShowing() override { return last == "Show"; }
+    ioc::Promise<> Show() override { return Request("Show"); }
+    ioc::Promise<> Hide() override { return Request("Hide"); }
+    ioc::Promise<> Request(const char* what) {
+        last = what;
+        return {};  // never settles: the demo does not wait
+    }
+    bool IsAlignedToTop() override { return false; }
+    float GetAdHeight() override { return 0; }
+    float GetAdHeightInPercentage() override { return 0; }
+    bool IsActive() override { return true; }
+
+    std::string last = "none";
+};
+
 // The kit and the framework booted, with nothing of the game.
 class DebugButtonsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         boot.game.Write("Resources/Debug/StageButton.tmpl.json", kStageButton);
         boot.game.Write("Resources/Debug/StageUI.tmpl.json", kStageUI);
+        boot.game.Write("Resources/Debug/ZarnDemo.tmpl.json", kZarnDemo);
         boot.Boot();
         ASSERT_NE(kit::QuibMainController::Instance(), nullptr);
         // The objects of a test live in the opening scene, once it has replaced the boot's.
@@ -53,6 +82,19 @@ protected:
         "components": [{"type": "UiRect"}, {"type": "devtools::TestStageUI", "fields": {
           "m_ButtonParent": {"ref": "buttons"}, "m_ButtonPrefabs": {"asset": "Debug/StageButton"}}}],
         "children": [{"name": "Buttons", "id": "buttons", "components": [{"type": "UiRect"}]}]})";
+    // The demo view with one button per operation, wired as a scene would wire them.
+    static constexpr const char* kZarnDemo = R"({"id": "demo", "name": "ZarnDemo",
+        "components": [{"type": "UiRect"}, {"type": "devtools::ZarnDemo"}],
+        "children": [
+          {"name": "ShowBanners", "components": [{"type": "UiRect"}, {"type": "Image"},
+            {"type": "Button", "fields": {"onClick": {"calls": [
+              {"target": {"ref": "demo#devtools::ZarnDemo"}, "method": "ShowBanners"}]}}}]},
+          {"name": "HideBanners", "components": [{"type": "UiRect"}, {"type": "Image"},
+            {"type": "Button", "fields": {"onClick": {"calls": [
+              {"target": {"ref": "demo#devtools::ZarnDemo"}, "method": "HideBanners"}]}}}]},
+          {"name": "ShowInterstitial", "components": [{"type": "UiRect"}, {"type": "Image"},
+            {"type": "Button", "fields": {"onClick": {"calls": [
+              {"target": {"ref": "demo#devtools::ZarnDemo"}, "method": "ShowInterstitial"}]}}}]}]})";
     eng::test::TestEngine& Engine() { return *boot.game.engine; }
     // The controller's start module with rows for `ids`.
     void Table(const std::vector<QuibSceneID>& ids) {
@@ -163,6 +205,91 @@ TEST_F(DebugButtonsTest, TheDemoCubeTurnsByItsSpeedEachSecond) {
     Engine().RunSeconds(1);
     EXPECT_NEAR(cube->GetTransform().LocalEulerAngles().y, 90, 3.1f);
     EXPECT_NEAR(cube->GetTransform().LocalEulerAngles().x, 0, 0.01f);
+}
+
+TEST_F(DebugButtonsTest, TheAdDemoButtonsReachTheBannersAndTheInterstitial) {
+    auto banners = std::make_shared<RecordingBanners>();
+    auto& main = contextstest::BootedGame::Main();
+    main.UnbindShared<kernel::IBannerAds>();
+    main.Bind<kernel::IBannerAds>().ToValue(std::shared_ptr<kernel::IBannerAds>(banners));
+    std::vector<const kernel::ApplicationLocation*> requested;
+    auto* request = main.GetInstance<publishing::RequestInterstitialSignal>();
+    request->AddListener([&](const kernel::ApplicationLocation* at) { requested.push_back(at); },
+                         this);
+
+    const auto demoTemplate = eng::Resources::Load<eng::ObjectTemplate>("Debug/ZarnDemo");
+    ASSERT_NE(demoTemplate, nullptr);
+    eng::SceneObject* demo = eng::Instantiate(*demoTemplate);
+    // No game context in this boot: the view is given the main context's services directly.
+    main.Inject(*demo->GetComponent<devtools::ZarnDemo>());
+    const auto buttons = demo->GetComponentsInChildren<eng::Button>(true);
+    ASSERT_EQ(buttons.size(), 3u);
+
+    struct Case {
+        const char* what;
+        int button;
+        std::string banners;
+        size_t interstitials;
+    };
+    const Case cases[] = {
+        {"show banners", 0, "Show", 0},
+        {"hide banners", 1, "Hide", 0},
+        {"an interstitial", 2, "Hide", 1},
+    };
+    for (const Case& c : cases) {
+        buttons[c.button]->onClick.Invoke();
+        EXPECT_EQ(banners->last, c.banners) << c.what;
+        EXPECT_EQ(requested.size(), c.interstitials) << c.what;
+    }
+    ASSERT_EQ(requested.size(), 1u);
+    EXPECT_EQ(requested[0], nullptr) << "no location: the command takes the scene transitions'";
+    request->RemoveListeners(this);
+}
+
+TEST_F(DebugButtonsTest, GreyTestTintsAndDesaturatesItsOwnCopyOfTheMaterial) {
+    auto shared = std::make_shared<eng::Material>(nullptr);
+    eng::SceneObject* other = eng::SceneObject::Create("Other");
+    other->AddComponent<eng::Image>()->material = shared;
+    eng::SceneObject* greyed = eng::SceneObject::Create("Greyed");
+    greyed->SetActive(false);
+    auto* image = greyed->AddComponent<eng::Image>();
+    image->material = shared;
+    auto* grey = greyed->AddComponent<devtools::GreyTest>();
+    grey->time = 1;
+    grey->color = {0, 0.5f, 1, 1};
+    greyed->SetActive(true);
+    Engine().RunFrames(1);
+    ASSERT_NE(grey->m_Mat, nullptr);
+    ASSERT_EQ(image->material, grey->m_Mat);
+    ASSERT_NE(grey->m_Mat, shared);
+
+    struct Case {
+        const char* what;
+        float after;  // seconds more
+        eng::Color tint;
+        float saturation;
+        float tolerance;
+    };
+    const Case cases[] = {
+        {"half way", 0.5f, {0.5f, 0.75f, 1, 1}, -0.5f, 0.05f},
+        {"the end", 0.6f, {0, 0.5f, 1, 1}, -1, 0},
+    };
+    for (const Case& c : cases) {
+        Engine().RunSeconds(c.after);
+        const eng::Color tint = grey->m_Mat->GetColor("_Color");
+        EXPECT_NEAR(tint.r, c.tint.r, c.tolerance) << c.what;
+        EXPECT_NEAR(tint.g, c.tint.g, c.tolerance) << c.what;
+        EXPECT_FLOAT_EQ(tint.b, c.tint.b) << c.what;
+        EXPECT_NEAR(grey->m_Mat->GetFloat("_Saturation"), c.saturation, c.tolerance) << c.what;
+    }
+    EXPECT_EQ(shared->GetColorValue(), eng::Color::White()) << "the other image keeps its look";
+    EXPECT_FALSE(shared->HasProperty("_Saturation"));
+
+    eng::SceneObject* plain = eng::SceneObject::Create("Plain");
+    plain->AddComponent<eng::Image>();
+    EXPECT_EQ(plain->AddComponent<devtools::GreyTest>()->m_Mat, nullptr);
+    Engine().RunFrames(1);
+    EXPECT_TRUE(console.Contains("GreyTest - Plain has no image material"));
 }
 
 }  // namespace

@@ -219,7 +219,8 @@ TEST_F(DebugPanelTest, EachSuiteButtonOpensANewListOfItsRows) {
         {"EnergySuite", {"Consume Energy", "Charge Energy"}},
         {"TeamsSuite", {"Get Country", "Get Teams by name"}},
         {"PublishingSuite",
-         {"Show Session Start", "Show Rewarded Ads", "Show Banners", "Hide Banners"}},
+         {"Show Session Start", "Show Rewarded Ads", "Show Interstitial", "Show Banners",
+          "Hide Banners", "MoreApps"}},
         {"SocialSuite", {"Connect to Game Center", "Show Leaderboard", "Show Achievements"}},
         {"StoreSuite", {"Any Item Available To Buy"}},
     };

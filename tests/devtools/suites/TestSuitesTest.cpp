@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -19,9 +20,11 @@
 #include "engine/Prefs.h"
 #include "engine/test/ConsoleCapture.h"
 #include "kernel/interfaces/IAdServices.h"
+#include "kernel/interfaces/IAudience.h"
 #include "kernel/interfaces/ILocationManager.h"
 #include "online/network/NetworkCheck.h"
 #include "online/social/SocialStateModel.h"
+#include "publishing/ads/AdSignals.h"
 #include "support/Exchanges.h"
 
 namespace {
@@ -35,6 +38,33 @@ using devtoolstest::Shown;
 struct LoopbackPing : online::NetworkCheck {
     explicit LoopbackPing(const std::string& url) { SetNetworkCheckUrl(url); }
     ~LoopbackPing() { SetNetworkCheckUrl(kDefaultNetworkCheckUrl); }
+};
+
+// A popup handle that shows at once and closes when the test says so.
+struct FakeHandle : kernel::IPopupHandle {
+    explicit FakeHandle(const kernel::ApplicationLocation* at) : location(at) {}
+    std::shared_ptr<ioc::Signal<kernel::LocationResult>> Closed() override { return closed; }
+    const kernel::ApplicationLocation* Location() const override { return location; }
+    void SetLocation(const kernel::ApplicationLocation* at) override { location = at; }
+    std::string Name() const override { return "FakeHandle"; }
+    void Open(float timeout) override { Open(nullptr, timeout); }
+    void Open(std::function<void(const kernel::LocationResult&)> callback, float) override {
+        opened = true;
+        if (callback) callback(Result(true));
+    }
+    bool IsReady() override { return true; }
+    void Close(bool success) { closed->Dispatch(Result(success)); }
+    kernel::LocationResult Result(bool success) const {
+        kernel::LocationResult result;
+        result.location = location;
+        result.success = success;
+        return result;
+    }
+
+    const kernel::ApplicationLocation* location;
+    bool opened = false;
+    std::shared_ptr<ioc::Signal<kernel::LocationResult>> closed =
+        std::make_shared<ioc::Signal<kernel::LocationResult>>();
 };
 
 // Ads that answer as the test sets them; shows are answered at once.
@@ -76,11 +106,13 @@ struct FakeAds : kernel::IRewardedAds, kernel::IBannerAds, kernel::ILocationMana
     }
     void SetLocationClosedSignal(std::shared_ptr<kernel::LocationClosedSignal>) override {}
     bool IsReady(const kernel::ApplicationLocation* location) override {
-        return location == kernel::ApplicationLocation::AppLoaded && sessionStartReady;
+        return ready.contains(location);
     }
     bool IsViewVisible() override { return false; }
-    std::shared_ptr<kernel::IPopupHandle> Get(const kernel::ApplicationLocation*) override {
-        return {};
+    std::shared_ptr<kernel::IPopupHandle> Get(
+        const kernel::ApplicationLocation* location) override {
+        handles.push_back(std::make_shared<FakeHandle>(location));
+        return handles.back();
     }
     ioc::Promise<kernel::LocationResult> Show(
         const kernel::ApplicationLocation* location) override {
@@ -93,10 +125,31 @@ struct FakeAds : kernel::IRewardedAds, kernel::IBannerAds, kernel::ILocationMana
         done.Resolve(result);
         return done;
     }
+    // The names of the locations whose handles were opened, in order.
+    std::vector<std::string> Opened() const {
+        std::vector<std::string> names;
+        for (const auto& handle : handles) {
+            if (handle->opened) names.push_back(handle->location->Name());
+        }
+        return names;
+    }
 
     bool videoReady = true, videoWatched = true, bannersActive = true, showing = false;
-    bool sessionStartReady = true, sessionStartShows = true;
+    bool sessionStartShows = true;
+    std::set<const kernel::ApplicationLocation*> ready = {
+        kernel::ApplicationLocation::AppLoaded, kernel::ApplicationLocation::SceneTransitions,
+        kernel::ApplicationLocation::MoreApps};
     std::vector<std::string> shown;
+    std::vector<std::shared_ptr<FakeHandle>> handles;
+};
+
+// A player whose age is known, so that the ad commands may show.
+struct KnownAge : kernel::IAudience {
+    void SetBirthYear(int) override {}
+    int GetAge() override { return 9; }
+    kernel::YOXAAudienceMode GetAudienceMode() override {
+        return kernel::YOXAAudienceMode::MIXED_CHILDREN;
+    }
 };
 
 // The suites in the booted game, the stand-in server answering for the game server.
@@ -132,6 +185,22 @@ protected:
         std::vector<std::string> texts;
         for (const TestCaseView* row : rows) texts.push_back(devtoolstest::ButtonText(*row));
         return texts;
+    }
+    // Puts fake ads, locations and a known age in place of the publisher's.
+    std::shared_ptr<FakeAds> FakeTheAds() {
+        auto ads = std::make_shared<FakeAds>();
+        auto& main = contextstest::BootedGame::Main();
+        main.UnbindShared<kernel::IRewardedAds>();
+        main.UnbindShared<kernel::IBannerAds>();
+        main.UnbindShared<kernel::ILocationManager>();
+        main.UnbindShared<kernel::IAudience>();
+        main.Bind<kernel::IRewardedAds>().ToValue(std::shared_ptr<kernel::IRewardedAds>(ads));
+        main.Bind<kernel::IBannerAds>().ToValue(std::shared_ptr<kernel::IBannerAds>(ads));
+        main.Bind<kernel::ILocationManager>().ToValue(
+            std::shared_ptr<kernel::ILocationManager>(ads));
+        main.Bind<kernel::IAudience>().ToValue(
+            std::shared_ptr<kernel::IAudience>(std::make_shared<KnownAge>()));
+        return ads;
     }
     eng::test::TestEngine& Engine() { return *boot.game.engine; }
     online::NetworkCheck& Network() {
@@ -272,18 +341,11 @@ TEST_F(TestSuitesTest, TheLiveEventSuiteNeedsANameAnEventAndARegistration) {
 
 TEST_F(TestSuitesTest, ThePublishingSuiteOpensTheSessionStartAndReportsTheAds) {
     Boot();
-    auto ads = std::make_shared<FakeAds>();
-    auto& main = contextstest::BootedGame::Main();
-    main.UnbindShared<kernel::IRewardedAds>();
-    main.UnbindShared<kernel::IBannerAds>();
-    main.UnbindShared<kernel::ILocationManager>();
-    main.Bind<kernel::IRewardedAds>().ToValue(std::shared_ptr<kernel::IRewardedAds>(ads));
-    main.Bind<kernel::IBannerAds>().ToValue(std::shared_ptr<kernel::IBannerAds>(ads));
-    main.Bind<kernel::ILocationManager>().ToValue(std::shared_ptr<kernel::ILocationManager>(ads));
-
+    auto ads = FakeTheAds();
     auto ready = Open<devtools::PublishingTestSuite>();
     ASSERT_EQ(Buttons(ready), (std::vector<std::string>{"Show Session Start", "Show Rewarded Ads",
-                                                        "Show Banners", "Hide Banners"}));
+                                                        "Show Interstitial", "Show Banners",
+                                                        "Hide Banners", "MoreApps"}));
     struct Case {
         const char* what;
         int row;
@@ -296,8 +358,8 @@ TEST_F(TestSuitesTest, ThePublishingSuiteOpensTheSessionStartAndReportsTheAds) {
          "red Failed to show: no fill"},
         {"a video watched", 1, [] {}, "green Successfully shown"},
         {"a video closed early", 1, [&] { ads->videoWatched = false; }, "red Failed to show"},
-        {"banners shown", 2, [] {}, "green Successfully shown"},
-        {"banners hidden", 3, [] {}, "green Successfully hidden"},
+        {"banners shown", 3, [] {}, "green Successfully shown"},
+        {"banners hidden", 4, [] {}, "green Successfully hidden"},
     };
     for (const Case& c : cases) {
         c.arrange();
@@ -307,15 +369,84 @@ TEST_F(TestSuitesTest, ThePublishingSuiteOpensTheSessionStartAndReportsTheAds) {
     EXPECT_EQ(ads->shown, (std::vector<std::string>{"sessionStart", "sessionStart"}));
     EXPECT_FALSE(ads->showing);
 
-    ads->sessionStartReady = ads->videoReady = ads->bannersActive = false;
+    ads->videoReady = ads->bannersActive = false;
+    ads->ready.clear();
     const auto notReady = Open<devtools::PublishingTestSuite>();
-    const std::vector<std::string> unmet = {
-        "magenta Session Start location is not ready", "magenta Rewarded ads are not ready",
-        "magenta Banner ads are not active", "magenta Banner ads are not active"};
+    const std::vector<std::string> unmet = {"magenta Session Start location is not ready",
+                                            "magenta Rewarded ads are not ready",
+                                            "magenta Scene Transitions location is not ready",
+                                            "magenta Banner ads are not active",
+                                            "magenta Banner ads are not active",
+                                            "magenta More apps location is not ready"};
+    ASSERT_EQ(notReady.size(), unmet.size());
     for (size_t i = 0; i < notReady.size(); ++i) {
         Press(*notReady[i]);
         EXPECT_EQ(Shown(*notReady[i]), unmet[i]);
     }
+    EXPECT_TRUE(ads->handles.empty()) << "no case ran";
+}
+
+TEST_F(TestSuitesTest, ShowInterstitialReportsTheNextInterstitialThatEnds) {
+    Boot();
+    auto ads = FakeTheAds();
+    TestCaseView& row = *Open<devtools::PublishingTestSuite>().at(2);
+    auto* request =
+        contextstest::BootedGame::Main().GetInstance<publishing::RequestInterstitialSignal>();
+
+    Press(row);
+    ASSERT_EQ(ads->Opened(), (std::vector<std::string>{"sceneTransitions"}))
+        << "no location given: the scene transitions'";
+    EXPECT_EQ(devtoolstest::Mark(row), "grey") << "shown, not yet ended";
+    ads->handles[0]->Close(true);
+    EXPECT_EQ(Shown(row), "green Successfully shown");
+
+    // Another interstitial ends first: that one is reported, and only that one.
+    ads->ready.insert(kernel::ApplicationLocation::GameOver);
+    Press(row);
+    request->Dispatch(kernel::ApplicationLocation::GameOver);
+    ASSERT_EQ(ads->Opened(),
+              (std::vector<std::string>{"sceneTransitions", "sceneTransitions", "GameOver"}));
+    ads->handles[2]->Close(false);
+    EXPECT_EQ(Shown(row), "red Failed to show");
+    ads->handles[1]->Close(true);
+    EXPECT_EQ(Shown(row), "red Failed to show") << "the listener went with the first end";
+
+    ads->ready.erase(kernel::ApplicationLocation::SceneTransitions);
+    row.resultImage->color = {0.5f, 0.5f, 0.5f, 1};
+    Press(row);
+    EXPECT_EQ(Shown(row), "red Failed to show") << "no longer ready: it fails and ends at once";
+    EXPECT_EQ(ads->handles.size(), 3u);
+}
+
+TEST_F(TestSuitesTest, MoreAppsReportsTheShelfThenRequestsItEitherWay) {
+    Boot();
+    auto ads = FakeTheAds();
+    TestCaseView& row = *Open<devtools::PublishingTestSuite>().at(5);
+    auto* request =
+        contextstest::BootedGame::Main().GetInstance<publishing::RequestAppShelfSignal>();
+    std::vector<std::string> shownAtRequest;
+    request->AddListener([&] { shownAtRequest.push_back(Shown(row)); }, this);
+
+    struct Case {
+        const char* what;
+        bool readyAtPress;
+        std::string shown;
+        std::vector<std::string> opened;
+    };
+    const Case cases[] = {
+        {"ready", true, "green More Apps Available", {"moreApps"}},
+        {"gone since the suite opened", false, "red More Apps Unavailable", {"moreApps"}},
+    };
+    for (const Case& c : cases) {
+        if (!c.readyAtPress) ads->ready.erase(kernel::ApplicationLocation::MoreApps);
+        shownAtRequest.clear();
+        Press(row);
+        EXPECT_EQ(Shown(row), c.shown) << c.what;
+        EXPECT_EQ(shownAtRequest, std::vector<std::string>{c.shown})
+            << c.what << ": reported before the shelf is requested";
+        EXPECT_EQ(ads->Opened(), c.opened) << c.what;
+    }
+    request->RemoveListeners(this);
 }
 
 }  // namespace
