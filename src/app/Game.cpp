@@ -6,6 +6,7 @@
 #include "engine/RegisterEngine.h"
 #include "engine/SceneManager.h"
 #include "foundation/RegisterFoundation.h"
+#include "game/RegisterGame.h"
 #include "kernel/RegisterKernel.h"
 #include "kernel/contexts/RegisterContexts.h"
 #include "kit/RegisterKit.h"
@@ -33,6 +34,7 @@ void RegisterAll(meta::Registry& registry) {
     economy::RegisterEconomy(registry);
     publishing::RegisterPublishing(registry);
     online::RegisterOnline(registry);
+    game::RegisterGame(registry);
     devtools::RegisterDevtools(registry);
     kernel::RegisterContexts(registry);
 }

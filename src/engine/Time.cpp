@@ -1,6 +1,8 @@
 #include "engine/Time.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <ctime>
 
 namespace eng {
 
@@ -40,6 +42,32 @@ WallClock::TimePoint WallClock::Now() {
 
 double WallClock::UnixSeconds() {
     return std::chrono::duration<double>(Now().time_since_epoch()).count();
+}
+
+std::string WallClock::FormatUtc(TimePoint time) {
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(time);
+    std::tm utc{};
+    gmtime_r(&seconds, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
+    return text;
+}
+
+std::optional<WallClock::TimePoint> WallClock::ParseUtc(std::string_view text) {
+    const std::string owned(text);
+    std::tm utc{};
+    char zone = 0;
+    int consumed = 0;
+    if (std::sscanf(owned.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%c%n", &utc.tm_year, &utc.tm_mon,
+                    &utc.tm_mday, &utc.tm_hour, &utc.tm_min, &utc.tm_sec, &zone, &consumed) != 7 ||
+        zone != 'Z' || static_cast<size_t>(consumed) != text.size())
+        return std::nullopt;
+    if (utc.tm_mon < 1 || utc.tm_mon > 12 || utc.tm_mday < 1 || utc.tm_mday > 31 ||
+        utc.tm_hour > 23 || utc.tm_min > 59 || utc.tm_sec > 60)
+        return std::nullopt;
+    utc.tm_year -= 1900;
+    utc.tm_mon -= 1;
+    return std::chrono::system_clock::from_time_t(timegm(&utc));
 }
 
 }  // namespace eng

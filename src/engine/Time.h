@@ -5,6 +5,9 @@
 // virtual mode, so virtual runs are deterministic.
 #include <chrono>
 #include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
 
 namespace eng {
 
@@ -55,6 +58,9 @@ public:
     static TimePoint Now();
     // Seconds since the Unix epoch.
     static double UnixSeconds();
+    // "yyyy-mm-ddThh:mm:ssZ" (whole seconds, UTC) and back; nothing for any other text.
+    [[nodiscard]] static std::string FormatUtc(TimePoint time);
+    [[nodiscard]] static std::optional<TimePoint> ParseUtc(std::string_view text);
     static void SetVirtualEpoch(TimePoint epoch) { epoch_ = epoch; }
     static TimePoint VirtualEpoch() { return epoch_; }
 

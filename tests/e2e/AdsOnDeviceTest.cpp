@@ -257,8 +257,7 @@ TEST_F(AdsOnDevice, TheRateUsDialogNotesWhenItShowedAndItsNeverToggleEndsTheAski
     auto* view = eng::World::Current().FindObjectOfType<publishing::RateUsView>();
     ASSERT_NE(view, nullptr);
     auto* state = BootedGame::Main().GetInstance<publishing::RateUsStateModel>();
-    EXPECT_TRUE(publishing::YoxaRateUsService::ParseUtc(state->LastDisplayed()))
-        << state->LastDisplayed();
+    EXPECT_TRUE(eng::WallClock::ParseUtc(state->LastDisplayed())) << state->LastDisplayed();
     ASSERT_TRUE(view->NeverShowToggle);
     view->NeverShowToggle->SetIsOn(true);
     view->OnLaterClicked();

@@ -4,8 +4,12 @@
 //   template <> struct QuibEnumNames<QuibLanguage> {
 //       static constexpr std::array<std::pair<std::string_view, QuibLanguage>, 11> kNames{...};
 //   };
+#include <algorithm>
+#include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace kit {
 
@@ -28,6 +32,37 @@ std::string_view EnumMemberName(T value) {
         if (named == value) return member;
     }
     return {};
+}
+
+// The text of a set of bit flags: the member's name when one has exactly this value; otherwise
+// the names of the largest members that together make it up, smallest first, joined by ", ";
+// the number itself when no set of members makes it up.
+template <class T>
+std::string FlagsName(T value) {
+    const std::string_view exact = EnumMemberName(value);
+    if (!exact.empty()) return std::string(exact);
+    auto rest = static_cast<int64_t>(value);
+    const int64_t whole = rest;
+    std::vector<std::pair<int64_t, std::string_view>> members;
+    for (const auto& [member, named] : QuibEnumNames<T>::kNames) {
+        if (static_cast<int64_t>(named) != 0)
+            members.emplace_back(static_cast<int64_t>(named), member);
+    }
+    std::sort(members.begin(), members.end());
+    std::vector<std::string_view> taken;
+    for (auto it = members.rbegin(); it != members.rend() && rest != 0; ++it) {
+        if ((rest & it->first) == it->first) {
+            taken.push_back(it->second);
+            rest &= ~it->first;
+        }
+    }
+    if (rest != 0 || taken.empty()) return std::to_string(whole);
+    std::string text;
+    for (auto it = taken.rbegin(); it != taken.rend(); ++it) {
+        if (!text.empty()) text += ", ";
+        text += *it;
+    }
+    return text;
 }
 
 }  // namespace kit

@@ -9,7 +9,7 @@ namespace publishing {
 
 void RateUsView::OnRegister() {
     MainView::OnRegister();
-    (void)rateUsStateModel->SetLastDisplayed(YoxaRateUsService::FormatUtc(eng::WallClock::Now()));
+    (void)rateUsStateModel->SetLastDisplayed(eng::WallClock::FormatUtc(eng::WallClock::Now()));
 }
 
 void RateUsView::Answer(kernel::RateUsDialogResult result, bool never) {

@@ -1,7 +1,6 @@
 #include "publishing/rateus/YoxaRateUsService.h"
 
 #include <charconv>
-#include <ctime>
 
 #include "data/prefs/QxPlayerPrefs.h"
 #include "engine/App.h"
@@ -18,7 +17,7 @@ YoxaRateUsService::YoxaRateUsService(IYoxaServiceManager& /*manager*/) {
     satisfactionPoints = Prefs::GetValue(kPointsKey, 0);
     const std::string last = Prefs::GetValue(kLastDisplayedKey, "");
     if (!last.empty()) {
-        if (auto parsed = ParseUtc(last)) {
+        if (auto parsed = eng::WallClock::ParseUtc(last)) {
             lastDisplayed = *parsed;
         } else {
             eng::Console::LogWarning("[RateUsService] Warning - unreadable lastDisplayed '" + last +
@@ -53,31 +52,6 @@ int YoxaRateUsService::CompareVersions(const std::vector<long long>& a,
         if (x != y) return x < y ? -1 : 1;
     }
     return 0;
-}
-
-std::string YoxaRateUsService::FormatUtc(TimePoint time) {
-    const std::time_t seconds = std::chrono::system_clock::to_time_t(time);
-    std::tm utc{};
-    gmtime_r(&seconds, &utc);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
-    return text;
-}
-
-std::optional<YoxaRateUsService::TimePoint> YoxaRateUsService::ParseUtc(const std::string& text) {
-    std::tm utc{};
-    char zone = 0;
-    int consumed = 0;
-    if (std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%c%n", &utc.tm_year, &utc.tm_mon,
-                    &utc.tm_mday, &utc.tm_hour, &utc.tm_min, &utc.tm_sec, &zone, &consumed) != 7 ||
-        zone != 'Z' || static_cast<size_t>(consumed) != text.size())
-        return std::nullopt;
-    if (utc.tm_mon < 1 || utc.tm_mon > 12 || utc.tm_mday < 1 || utc.tm_mday > 31 ||
-        utc.tm_hour > 23 || utc.tm_min > 59 || utc.tm_sec > 60)
-        return std::nullopt;
-    utc.tm_year -= 1900;
-    utc.tm_mon -= 1;
-    return std::chrono::system_clock::from_time_t(timegm(&utc));
 }
 
 void YoxaRateUsService::UpdateInfo() { UpdateInfo(eng::App::Version()); }
@@ -138,7 +112,7 @@ bool YoxaRateUsService::ShouldShow(bool resetPoints) {
 
 void YoxaRateUsService::Show(bool /*userAction*/) {
     lastDisplayed = eng::WallClock::Now();
-    Prefs::SetValue(kLastDisplayedKey, FormatUtc(lastDisplayed));
+    Prefs::SetValue(kLastDisplayedKey, eng::WallClock::FormatUtc(lastDisplayed));
     QxPRateUs::Button();
 }
 

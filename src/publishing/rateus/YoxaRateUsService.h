@@ -51,8 +51,6 @@ public:
     // Part by part as numbers; missing parts count as 0 (1.2 equals 1.2.0).
     [[nodiscard]] static int CompareVersions(const std::vector<long long>& a,
                                              const std::vector<long long>& b);
-    [[nodiscard]] static std::string FormatUtc(TimePoint time);
-    [[nodiscard]] static std::optional<TimePoint> ParseUtc(const std::string& text);
 
     int coolDown = 3;  // minutes
     int satisfactionPointsThreshold = 0;

@@ -66,13 +66,13 @@ TEST_F(RateUs, RateOpensTheStorePageOnceAndNeverAsksAgainAlsoAfterARestart) {
     EXPECT_EQ(StorePages(), 1);
     EXPECT_EQ(Prefs::GetValue(YoxaRateUsService::kNeverShowKey, 0), 1);
     const std::string opened = Prefs::GetValue(YoxaRateUsService::kLastDisplayedKey, "");
-    EXPECT_EQ(opened, YoxaRateUsService::FormatUtc(Sdk(*service).lastDisplayed));
+    EXPECT_EQ(opened, eng::WallClock::FormatUtc(Sdk(*service).lastDisplayed));
     EXPECT_EQ(opened.back(), 'Z') << opened;
     EXPECT_FALSE(service->ShouldShowRateUs());
     EXPECT_TRUE(service->NeverShow());
     auto restarted = Started();
     EXPECT_FALSE(restarted->ShouldShowRateUs());
-    EXPECT_EQ(YoxaRateUsService::FormatUtc(Sdk(*restarted).lastDisplayed), opened);
+    EXPECT_EQ(eng::WallClock::FormatUtc(Sdk(*restarted).lastDisplayed), opened);
 }
 
 TEST_F(RateUs, TheCoolDownCountsThreeMinutesFromTheLastStorePageByTheStoredUtcTime) {

@@ -1,0 +1,64 @@
+#include "game/core/rules/GLDControl.h"
+
+#include "engine/Time.h"
+#include "game/core/rules/GLDFTUEUnit.h"
+#include "game/core/rules/GLDLevelUnit.h"
+#include "game/core/rules/GLDLifeCycleUnit.h"
+#include "game/core/rules/GLDMapUnit.h"
+#include "game/core/rules/GLDStatisticsUnit.h"
+#include "game/core/rules/GLDStylingUnit.h"
+
+namespace game {
+
+GLDControl::GLDControl() = default;
+GLDControl::~GLDControl() = default;
+
+void GLDControl::Startup() { LifeCycleUnit().StartupActive(); }
+
+template <class T>
+T& GLDControl::Unit(std::unique_ptr<T>& slot) {
+    if (!slot) {
+        slot = std::make_unique<T>();
+        slot->Init(*this);
+    }
+    return *slot;
+}
+
+GLDLifeCycleUnit& GLDControl::LifeCycleUnit() { return Unit(_lifeCycleUnit); }
+GLDStatisticsUnit& GLDControl::StatisticsUnit() { return Unit(_statisticsUnit); }
+GLDStylingUnit& GLDControl::StylingUnit() { return Unit(_stylingUnit); }
+GLDLevelUnit& GLDControl::LevelUnit() { return Unit(_levelUnit); }
+GLDFTUEUnit& GLDControl::FTUEUnit() { return Unit(_ftueUnit); }
+GLDMapUnit& GLDControl::MapUnit() { return Unit(_mapUnit); }
+
+void GLDControl::SaveState() {
+    if (_multiSaveCounter > 0) {
+        if (_multiSaveFrame == eng::Time::FrameCount()) return;  // written at the batch's end
+        _multiSaveCounter = 0;                                   // left open in an earlier frame
+    }
+    (void)gldStateModel->SaveState();
+}
+
+void GLDControl::SaveMultiStateBegin() {
+    const int now = eng::Time::FrameCount();
+    if (_multiSaveCounter >= 1 && _multiSaveFrame < now) {
+        _multiSaveCounter = 1;
+        _multiSaveFrame = now;
+        return;
+    }
+    if (++_multiSaveCounter == 1) _multiSaveFrame = now;
+}
+
+void GLDControl::SaveMultiStateEnd() {
+    if (_multiSaveCounter <= 0) return;
+    --_multiSaveCounter;
+    SaveState();
+}
+
+void GLDControl::OnAppPaused(bool paused) {
+    if (paused) LifeCycleUnit().RecordActiveTime();
+}
+
+void GLDControl::OnAppQuit() { LifeCycleUnit().RecordActiveTime(); }
+
+}  // namespace game

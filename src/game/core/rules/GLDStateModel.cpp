@@ -1,0 +1,21 @@
+#include "game/core/rules/GLDStateModel.h"
+
+namespace game {
+
+bool GLDStateModel::IsUnitInited(std::string_view key) const {
+    const auto it = _data.UnitInitDic.find(std::string(key));
+    return it != _data.UnitInitDic.end() && it->second;
+}
+
+void GLDStateModel::SetUnitInited(std::string_view key) {
+    _data.UnitInitDic[std::string(key)] = true;
+}
+
+bool GLDStateModel::ValidateInit() {
+    _recordedVersion = _data.RecordVersion;
+    _data.RecordVersion = VERSION;
+    (void)SaveState();
+    return StateModel::ValidateInit();
+}
+
+}  // namespace game

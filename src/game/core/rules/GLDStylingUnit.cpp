@@ -1,0 +1,72 @@
+#include "game/core/rules/GLDStylingUnit.h"
+
+#include "game/core/rules/GLDConfig.h"
+#include "game/core/rules/GLDControl.h"
+#include "game/core/rules/GLDFTUEUnit.h"
+#include "game/core/rules/GLDStateModel.h"
+
+namespace game {
+
+void GLDStylingUnit::InitConfig() {
+    _configData = LoadGLDConfig<GLDStylingConfigData>(StateKey(), ConfigPath);
+}
+
+void GLDStylingUnit::InitState() { Record() = {}; }
+
+GLDStylingRecordData& GLDStylingUnit::Record() const { return StateModel().StylingData(); }
+
+const GLDStylingStepConfigData* GLDStylingUnit::GetStepConfigData(
+    GLDStylingType stylingType) const {
+    if (!Owner->FTUEUnit().IsStylingStepCompleted(stylingType)) {
+        if (const GLDStylingStepConfigData* first = _configData.GetFTUEStepConfigData(stylingType))
+            return first;
+    }
+    return _configData.GetStepConfigData(stylingType);
+}
+
+void GLDStylingUnit::CompleteProgress(GLDStylingType stylingType) {
+    Owner->SaveMultiStateBegin();
+    _willAddStylingTypes.push_back(stylingType);
+    GLDStylingRecordData& record = Record();
+    record.ProgressFinalStarCount += 1;
+    record.ProgressCompletedFlags |= 1 << Bits(stylingType);
+    Owner->FTUEUnit().CompleteStylingStep(stylingType);
+    Owner->SaveMultiStateEnd();
+}
+
+int32_t GLDStylingUnit::FinalStarMaxCount() const {
+    return Owner->FTUEUnit().IsStepCompleted(GLDFTUEStepId::Contest) ? _configData.FinalStarMaxCount
+                                                                     : 1;
+}
+
+int32_t GLDStylingUnit::FinalStarCount() const {
+    return FinalStarMaxCount() + static_cast<int32_t>(_willAddStylingTypes.size());
+}
+
+bool GLDStylingUnit::IsFinalStarDisplayFull() const {
+    return FinalStarCount() - static_cast<int32_t>(_willAddStylingTypes.size()) >=
+           FinalStarMaxCount();
+}
+
+void GLDStylingUnit::FillFullFinalStar() {
+    const int32_t max = FinalStarMaxCount();
+    if (FinalStarCount() >= max) return;
+    Record().ProgressFinalStarCount = max;
+    SaveState();
+}
+
+void GLDStylingUnit::CleanProgress() {
+    GLDStylingRecordData& record = Record();
+    bool changed = false;
+    if (record.ProgressFinalStarCount > 0) {
+        record.ProgressFinalStarCount = FinalStarMaxCount();
+        _willAddStylingTypes.clear();
+        changed = true;
+    } else if (record.ProgressCompletedFlags != 0) {
+        record.ProgressCompletedFlags = 0;
+        changed = true;
+    }
+    if (changed) SaveState();
+}
+
+}  // namespace game
