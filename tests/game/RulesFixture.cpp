@@ -48,4 +48,12 @@ void RulesFixture::Store(const std::string& json) const {
                     quoted + "')");
 }
 
+namespace {
+constexpr const char* kMarker = R"({"marker": true})";
+}
+
+void RulesFixture::Mark() const { Store(kMarker); }
+
+bool RulesFixture::SavedSinceMark() const { return Saved() != kMarker; }
+
 }  // namespace game::test

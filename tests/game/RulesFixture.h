@@ -28,6 +28,10 @@ protected:
     std::string Saved() const;
     // Replaces the stored record with the JSON text, as an earlier run would have left it.
     void Store(const std::string& json) const;
+    // Replaces the stored record with a marker that only a save of the running record overwrites,
+    // so that a test can tell whether a call saved.
+    void Mark() const;
+    bool SavedSinceMark() const;
 
     dbtest::DbFixture files;
     std::unique_ptr<data::GameDB> db;
