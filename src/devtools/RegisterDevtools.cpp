@@ -2,9 +2,13 @@
 
 #include "devtools/buttons/GameDebugObject.h"
 #include "devtools/buttons/GameShowInterstitialButton.h"
+#include "devtools/buttons/GameSkipFirstFlowButton.h"
 #include "devtools/buttons/GreyTest.h"
+#include "devtools/buttons/LevelTestControl.h"
 #include "devtools/buttons/NativeCampaignDemoScene.h"
 #include "devtools/buttons/SimpleSceneSwitcher.h"
+#include "devtools/buttons/TestFillContestStarButton.h"
+#include "devtools/buttons/TestMapContestButton.h"
 #include "devtools/buttons/TestStage.h"
 #include "devtools/buttons/ZarnDemo.h"
 #include "devtools/console/DebugInfoItem.h"
@@ -100,6 +104,10 @@ void RegisterButtons(meta::Registry& registry) {
     registry.Type<SimpleSceneSwitcher>().Base<eng::Behaviour>();
     registry.Type<GameDebugObject>().Base<eng::Behaviour>();
     registry.Type<GameShowInterstitialButton>().Base<kit::QuibUINormalButton>();
+    registry.Type<GameSkipFirstFlowButton>().Base<kit::QuibUINormalButton>();
+    registry.Type<TestFillContestStarButton>().Base<kit::QuibUINormalButton>();
+    registry.Type<TestMapContestButton>().Base<kit::QuibUINormalButton>();
+    registry.Type<LevelTestControl>().Base<presentation::GameView>();
     registry.Type<GreyTest>().Base<eng::Behaviour>();
     registry.Type<NativeCampaignDemoScene>().Base<eng::Behaviour>();
     registry.Type<NativeCampaignDemoSceneCubeRotator>().Base<eng::Behaviour>();

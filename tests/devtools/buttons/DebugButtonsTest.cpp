@@ -6,9 +6,13 @@
 
 #include "devtools/buttons/GameDebugObject.h"
 #include "devtools/buttons/GameShowInterstitialButton.h"
+#include "devtools/buttons/GameSkipFirstFlowButton.h"
 #include "devtools/buttons/GreyTest.h"
+#include "devtools/buttons/LevelTestControl.h"
 #include "devtools/buttons/NativeCampaignDemoScene.h"
 #include "devtools/buttons/SimpleSceneSwitcher.h"
+#include "devtools/buttons/TestFillContestStarButton.h"
+#include "devtools/buttons/TestMapContestButton.h"
 #include "devtools/buttons/TestStage.h"
 #include "devtools/buttons/ZarnDemo.h"
 #include "devtools/panel/DevtoolsBoot.h"
@@ -20,6 +24,11 @@
 #include "engine/test/ConsoleCapture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/TextInput.h"
+#include "game/core/rules/GLDFTUEUnit.h"
+#include "game/core/rules/GLDLevelUnit.h"
+#include "game/core/rules/GLDMapUnit.h"
+#include "game/core/rules/GLDModule.h"
 #include "kernel/interfaces/IAdServices.h"
 #include "kit/core/QuibDebugSettingsData.h"
 #include "kit/core/QuibMainController.h"
@@ -114,9 +123,29 @@ protected:
         return switcher;
     }
 
+    // The rules engine, installed as the game's start module installs it.
+    game::GLDControl& Rules() {
+        if (!rules) {
+            auto* module = eng::SceneObject::Create("GLD")->AddComponent<game::GLDModule>();
+            module->Init({});
+            rules = module->Owner()->GetComponent<game::GLDControl>();
+        }
+        return *rules;
+    }
+    // A kit button of type T with a text child "Label", made inactive so that its fields can be
+    // set before it registers; `activate` registers it.
+    template <class T>
+    T* Button(const char* name, eng::Text** label) {
+        eng::SceneObject* object = eng::SceneObject::Create(name);
+        object->SetActive(false);
+        *label = eng::SceneObject::Create("Label", object)->AddComponent<eng::Text>();
+        return object->AddComponent<T>();
+    }
+
     eng::test::ConsoleCapture console;
     devtoolstest::DevtoolsBoot boot;
     eng::Dropdown* dropdown = nullptr;
+    eng::Ref<game::GLDControl> rules;
 };
 
 TEST_F(DebugButtonsTest, TheSceneSwitcherOffersTheScenesButTheCoverPageAndTheMap) {
@@ -154,22 +183,119 @@ TEST_F(DebugButtonsTest, TheSceneSwitcherKeepsItsOptionsWithNothingToOffer) {
 
 TEST_F(DebugButtonsTest, GodModeObjectsAreGoneWhileGodModeIsOff) {
     ASSERT_FALSE(kit::QuibDebugSettingsData::Instance().IsGodModeEnabled());
+    Rules();
     eng::Ref<eng::SceneObject> debugObject = eng::SceneObject::Create("DebugObject");
     debugObject->AddComponent<devtools::GameDebugObject>();
-
-    eng::SceneObject* buttonObject = eng::SceneObject::Create("ShowInterstitial");
-    buttonObject->SetActive(false);
-    auto* label = eng::SceneObject::Create("Label", buttonObject)->AddComponent<eng::Text>();
-    auto* button = buttonObject->AddComponent<devtools::GameShowInterstitialButton>();
-    buttonObject->SetActive(true);
+    eng::Text* label = nullptr;
+    auto* button = Button<devtools::GameShowInterstitialButton>("ShowInterstitial", &label);
+    eng::Text* skipLabel = nullptr;
+    auto* skip = Button<devtools::GameSkipFirstFlowButton>("SkipFirstFlow", &skipLabel);
+    eng::Text* starLabel = nullptr;
+    auto* star = Button<devtools::TestFillContestStarButton>("FillStar", &starLabel);
+    star->_starText = starLabel;
+    eng::Ref<eng::SceneObject> starObject = star->Owner();
+    eng::SceneObject* level = eng::SceneObject::Create("LevelTest");
+    level->SetActive(false);
+    level->AddComponent<devtools::LevelTestControl>();
+    for (eng::SceneObject* o : {button->Owner(), skip->Owner(), star->Owner(), level})
+        o->SetActive(true);
     Engine().RunFrames(2);
 
     EXPECT_FALSE(debugObject) << "destroyed at start";
-    EXPECT_FALSE(buttonObject->ActiveSelf()) << "hidden";
+    EXPECT_FALSE(starObject) << "destroyed at start";
+    for (eng::SceneObject* hidden : {button->Owner(), skip->Owner(), level})
+        EXPECT_FALSE(hidden->ActiveSelf()) << hidden->Name() << " hidden";
     EXPECT_EQ(label->text, "Show Interstitial:true");
     button->OnButtonClick();
     EXPECT_FALSE(kit::QuibDebugSettingsData::Instance().IsSkipInterstitialEnabled());
     EXPECT_EQ(label->text, "Show Interstitial:true") << "a click outside god mode changes nothing";
+}
+
+TEST_F(DebugButtonsTest, TheSkipButtonSwitchesTheFirstTimeFlowAndNamesTheStepsDone) {
+    eng::Text* label = nullptr;
+    auto* skip = Button<devtools::GameSkipFirstFlowButton>("SkipFirstFlow", &label);
+    auto* status = eng::SceneObject::Create("Status", skip->Owner())->AddComponent<eng::Text>();
+    skip->_buttonText = label;
+    skip->_ftueStatusText = status;
+    game::GLDFTUEUnit& ftue = Rules().FTUEUnit();
+    skip->Owner()->SetActive(true);
+    EXPECT_EQ(label->text, "Skip FTUE: False");
+    EXPECT_EQ(status->text, "None");
+
+    skip->OnButtonClick();
+    EXPECT_TRUE(ftue.IsSkiped());
+    EXPECT_EQ(label->text, "Skip FTUE: True");
+    skip->OnButtonClick();
+    EXPECT_FALSE(ftue.IsSkiped());
+
+    struct Case {
+        game::GLDFTUEStepId step;
+        const char* status;
+    };
+    const Case cases[] = {
+        {game::GLDFTUEStepId::Dressup, "Dressup"},
+        {game::GLDFTUEStepId::CoverPage, "Dressup, CoverPage"},
+        {game::GLDFTUEStepId::Map, "All"},
+    };
+    for (const Case& c : cases) {
+        ftue.CompleteStep(c.step);
+        skip->UpdateDebugStatus();
+        EXPECT_EQ(status->text, c.status);
+    }
+}
+
+TEST_F(DebugButtonsTest, TheLevelFieldMovesTheCareerWithinTheSeason) {
+    game::GLDLevelUnit& level = Rules().LevelUnit();
+    eng::Text* buttonLabel = nullptr;
+    auto* levelButton = Button<kit::QuibUINormalButton>("LevelButton", &buttonLabel);
+    levelButton->Owner()->SetActive(true);
+    eng::SceneObject* object = eng::SceneObject::Create("LevelTest");
+    object->SetActive(false);
+    auto* field = eng::SceneObject::Create("Field", object)->AddComponent<eng::TextInput>();
+    auto* control = object->AddComponent<devtools::LevelTestControl>();
+    control->m_InputField = field;
+    control->m_LevelButton = levelButton;
+    object->SetActive(true);
+    Engine().RunFrames(1);
+    EXPECT_EQ(field->GetText(), "1");
+    EXPECT_EQ(buttonLabel->text, "level = 1") << "the button's first text";
+
+    struct Case {
+        const char* typed;
+        const char* label;
+        int level;
+    };
+    const Case cases[] = {
+        {"40", "level = 16", 15}, {"0", "level = 16", 15},
+        {"15", "level = 16", 15},  // the current level
+        {"x", "level = 16", 15},  {"3", "level = 3", 3},
+    };
+    for (const Case& c : cases) {
+        field->SetText(c.typed);
+        levelButton->OnButtonClick();
+        EXPECT_EQ(buttonLabel->text, c.label) << c.typed;
+        EXPECT_EQ(level.CurrLevel(), c.level) << c.typed;
+    }
+    EXPECT_TRUE(console.Contains("LevelTestControl - [x] is not a whole number"));
+    Rules().StateModel().Load();
+    EXPECT_EQ(level.CurrLevel(), 3) << "saved";
+}
+
+TEST_F(DebugButtonsTest, TheContestButtonsEnterTheContestAndFillItsStars) {
+    eng::Text* label = nullptr;
+    auto* contest = Button<devtools::TestMapContestButton>("MapContest", &label);
+    Rules();
+    contest->Owner()->SetActive(true);
+    console.Clear();
+    contest->OnButtonClick();
+    EXPECT_EQ(Rules().MapUnit().InProgressEntranceId(), game::MapEntranceId::Contest);
+    EXPECT_TRUE(console.Contains("EnterScene is Contest"));
+
+    auto* star = Button<devtools::TestFillContestStarButton>("FillStar", &label);
+    star->_starText = label;
+    star->Owner()->SetActive(true);
+    star->OnButtonClick();  // before its start, which removes it outside god mode
+    EXPECT_EQ(label->text, "stars : 1") << "the stars never run short, so filling adds none";
 }
 
 TEST_F(DebugButtonsTest, AStageButtonShowsAndHidesItsTarget) {

@@ -1,0 +1,15 @@
+#include "devtools/buttons/TestMapContestButton.h"
+
+#include "game/core/GameTypes.h"
+#include "game/core/rules/GLDMapUnit.h"
+#include "kit/core/QuibMainController.h"
+
+namespace devtools {
+
+void TestMapContestButton::OnClick() {
+    QuibUINormalButton::OnClick();
+    gldControl->MapUnit().RegisterInProgressEntrance(game::MapEntranceId::Contest);
+    kit::QuibMainController::EnterScene(kit::QuibSceneID::Contest);
+}
+
+}  // namespace devtools
