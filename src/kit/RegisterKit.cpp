@@ -28,6 +28,7 @@
 #include "kit/resources/GameAssetPreInitSample.h"
 #include "kit/resources/ResourceAsyncHelper.h"
 #include "kit/tools/GlobalSettingData.h"
+#include "kit/tools/LoopingTween.h"
 #include "kit/tools/QBAnimationData.h"
 #include "kit/tools/QBCharacterAnimation.h"
 #include "kit/tools/QBGridExtensions.h"
@@ -252,9 +253,10 @@ void RegisterKit(meta::Registry& registry) {
         .Implements<kernel::IApplicationPreInit>()
         .Implements<kernel::IService>();
     registry.Type<QuibABTestControl>().Base<eng::Behaviour>();
-    registry.Type<TweenAlpha>().Base<eng::Behaviour>();
-    registry.Type<TweenPosition>().Base<eng::Behaviour>();
-    registry.Type<TweenScale>().Base<eng::Behaviour>();
+    registry.Type<LoopingTween>().Base<eng::Behaviour>();
+    registry.Type<TweenAlpha>().Base<LoopingTween>();
+    registry.Type<TweenPosition>().Base<LoopingTween>();
+    registry.Type<TweenScale>().Base<LoopingTween>();
     registry.Type<QBAnimationData>();
     registry.Type<QBCharacterAnimation>().Base<eng::Behaviour>();
     registry.Type<QBGuideArea>().Base<eng::Behaviour>();

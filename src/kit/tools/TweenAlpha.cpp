@@ -7,17 +7,10 @@
 
 namespace kit {
 
-void TweenAlpha::OnActivated() {
-    Stop();
-    routine_ = StartRoutine(Loop());
-}
-
 void TweenAlpha::OnDeactivated() {
-    Stop();
+    LoopingTween::OnDeactivated();
     QBAction::Stop(*Owner());
 }
-
-void TweenAlpha::Stop() { StopRoutine(routine_); }
 
 void TweenAlpha::ApplyStartColor() {
     if (auto* image = Owner()->GetComponent<eng::Image>()) image->color = m_StartColor;

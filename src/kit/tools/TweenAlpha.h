@@ -2,12 +2,12 @@
 // Pulses its object's colour while the object is active: from the start colour it fades to the
 // end colour, holds it as long again, jumps back and fades again. Runs on the game's clock, so it
 // slows and stops with the time scale.
-#include "engine/Behaviour.h"
 #include "engine/Math.h"
+#include "kit/tools/LoopingTween.h"
 
 namespace kit {
 
-class TweenAlpha : public eng::Behaviour {
+class TweenAlpha : public LoopingTween {
 public:
     eng::Color m_StartColor = eng::Color::White();
     // A whole colour, not only an alpha.
@@ -23,17 +23,12 @@ public:
         v("m_delaytime", m_delaytime);
     }
 
-    void OnActivated() override;
     void OnDeactivated() override;
-    // Stops the loop; a fade under way finishes by itself.
-    void Stop();
 
 private:
-    eng::Routine Loop();
+    eng::Routine Loop() override;
     // The image's colour and every material colour of the object's mesh renderer.
     void ApplyStartColor();
-
-    eng::RoutineHandle routine_;
 };
 
 }  // namespace kit

@@ -12,12 +12,6 @@ void TweenPosition::Init(eng::Vector3 fromPos, eng::Vector3 endPos, float time) 
     move_time = time;
 }
 
-void TweenPosition::OnActivated() { routine_ = StartRoutine(Loop()); }
-
-void TweenPosition::OnDeactivated() { Stop(); }
-
-void TweenPosition::Stop() { StopRoutine(routine_); }
-
 void TweenPosition::MoveToEnd() {
     Owner()->GetTransform().SetLocalPosition(from);
     QBAction::MoveLocal(*Owner(), end, move_time, easeType_);

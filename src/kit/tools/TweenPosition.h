@@ -2,13 +2,13 @@
 // Slides its object between two local positions while the object is active: to `end`, then back
 // to `from` (or, without the way back, a stay at `end` and a jump to `from`), over and over. Runs
 // on the game's clock, so it slows and stops with the time scale. The guide's arrow is one.
-#include "engine/Behaviour.h"
 #include "engine/Math.h"
+#include "kit/tools/LoopingTween.h"
 #include "platform/tween/Ease.h"
 
 namespace kit {
 
-class TweenPosition : public eng::Behaviour {
+class TweenPosition : public LoopingTween {
 public:
     eng::Vector3 from;
     eng::Vector3 end;
@@ -26,17 +26,11 @@ public:
     // The next activation slides with these.
     void Init(eng::Vector3 fromPos, eng::Vector3 endPos, float time);
 
-    void OnActivated() override;
-    void OnDeactivated() override;
-    // Stops the loop; a move under way finishes by itself.
-    void Stop();
-
 private:
-    eng::Routine Loop();
+    eng::Routine Loop() override;
     void MoveToEnd();
 
     tween::Ease easeType_ = tween::Ease::Linear;
-    eng::RoutineHandle routine_;
 };
 
 }  // namespace kit

@@ -6,18 +6,11 @@
 
 namespace kit {
 
-void TweenScale::OnActivated() {
-    Stop();
-    routine_ = StartRoutine(Loop());
-}
-
 void TweenScale::OnDeactivated() {
-    Stop();
+    LoopingTween::OnDeactivated();
     QBAction::Stop(*Owner());
     Owner()->GetTransform().SetLocalScale(StartScale);
 }
-
-void TweenScale::Stop() { StopRoutine(routine_); }
 
 eng::Routine TweenScale::Loop() {
     QBAction::Stop(*Owner());

@@ -2,12 +2,12 @@
 // Grows its object while the object is active: from the start scale to the end scale, holds it
 // as long again, jumps back and grows again. Deactivation puts the start scale back at once. Runs
 // on the game's clock, so it slows and stops with the time scale.
-#include "engine/Behaviour.h"
 #include "engine/Math.h"
+#include "kit/tools/LoopingTween.h"
 
 namespace kit {
 
-class TweenScale : public eng::Behaviour {
+class TweenScale : public LoopingTween {
 public:
     eng::Vector3 StartScale{1, 1, 1};
     eng::Vector3 EndScale{1, 1, 1};
@@ -22,15 +22,10 @@ public:
         v("m_delaytime", m_delaytime);
     }
 
-    void OnActivated() override;
     void OnDeactivated() override;
-    // Stops the loop; a growth under way finishes by itself.
-    void Stop();
 
 private:
-    eng::Routine Loop();
-
-    eng::RoutineHandle routine_;
+    eng::Routine Loop() override;
 };
 
 }  // namespace kit
