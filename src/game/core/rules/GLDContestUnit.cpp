@@ -121,10 +121,11 @@ int32_t GLDContestUnit::GenerateVotes(int32_t level, int32_t bonusPoints, int32_
     const GLDContestVoteConfigData& config = _voteConfigData;
     const float random = eng::Random::Range(config.MinRandom, config.MaxRandom);
     const int32_t points = config.BaseVotes + config.VotesMultiplier * (bonusPoints + lastStars);
-    const double levelFactor = static_cast<double>(config.VotesLevelIncrease) * level + 1;
-    // Halves go to the even neighbour (the default rounding mode).
-    const auto votes = static_cast<int32_t>(
-        std::nearbyint(levelFactor * static_cast<double>(random) * static_cast<double>(points)));
+    // In floats, as the configuration holds them, so that 0.1 at level 5 makes exactly 1.5;
+    // halves go to the even neighbour (the default rounding mode).
+    const float levelFactor = config.VotesLevelIncrease * static_cast<float>(level) + 1;
+    const auto votes =
+        static_cast<int32_t>(std::nearbyint(levelFactor * random * static_cast<float>(points)));
     eng::Console::Log(foundation::Format(
         "bonus points: ------- {0}, lastPerformanceStars {1} random factor {2}, level votes {3}",
         bonusPoints, lastStars, random, votes));

@@ -40,8 +40,8 @@ constexpr const char* kBonus = R"({"BonusPointConfigDatas": [
 constexpr const char* kCompetitor = R"({"LevelConfigDatas": [
   {"Level": 1, "JudgeStars": [1, 2, 3]}, {"Level": 2, "JudgeStars": [2, 3, 4]}]})";
 
-// No draw: votes = (level / 2 + 1) * (bonus points + last stars).
-constexpr const char* kVotes = R"({"BaseVotes": 0, "VotesMultiplier": 1, "VotesLevelIncrease": 0.5,
+// No draw: votes = (level / 10 + 1) * (bonus points + last stars), 1.5 times at level 5.
+constexpr const char* kVotes = R"({"BaseVotes": 0, "VotesMultiplier": 1, "VotesLevelIncrease": 0.1,
   "MinRandom": 1, "MaxRandom": 1})";
 
 // Cyrwheel has no entry; Flexibility's second entry is never read.
@@ -230,17 +230,17 @@ TEST_F(GLDContestUnitTest, PlayerVotesRoundHalvesToTheEvenNeighbour) {
     };
     using B = GLDContestBonusType;
     const Case cases[] = {
-        {"1.5 rounds up to 2", 1, 1, {}, 2},
-        {"4.5 rounds down to 4", 1, 3, {}, 4},
-        {"7.5 rounds up to 8", 1, 5, {}, 8},
-        {"a rewarded video counts its points once", 2, 3, {B::UseRV, B::UseRV}, 26},
+        {"1.5 rounds up to 2", 5, 1, {}, 2},
+        {"4.5 rounds down to 4", 5, 3, {}, 4},
+        {"7.5 rounds up to 8", 5, 5, {}, 8},
+        {"a rewarded video counts its points once", 10, 3, {B::UseRV, B::UseRV}, 26},
         {"a per-reach bonus counts every reach",
-         2,
+         10,
          0,
          {B::DifferentMovesFromPrevShow, B::DifferentMovesFromPrevShow},
          8},
         {"all bonuses",
-         2,
+         10,
          1,
          {B::UseRV, B::DifferentMovesInCurrShow, B::DifferentMovesFromPrevShow},
          28},
@@ -328,7 +328,7 @@ TEST_F(GLDContestUnitTest, TheLastShowsStarsSurviveARestart) {
     EXPECT_EQ(Contest().GenerateShowJudgeResult().PlayerStars, 2);
     Stop();
     EXPECT_EQ(Rules().StatisticsUnit().GetValue(GLDStatisticsValueType::ContestLastStars), 2);
-    EXPECT_EQ(Contest().GeneratePlayerVotes(2), 4) << "the player's votes read them";
+    EXPECT_EQ(Contest().GeneratePlayerVotes(10), 4) << "the player's votes read them";
 }
 
 TEST_F(GLDContestUnitTest, ContestTypesMovesAndShapesOpenByLevel) {
