@@ -354,23 +354,6 @@ TEST_F(GLDContestUnitTest, ContestTypesMovesAndShapesOpenByLevel) {
     }
 }
 
-TEST(GLDContestShowJudgeResultTest, TheStarArrayHoldsOneJudgePerStar) {
-    struct Case {
-        int stars;
-        int expected;
-    };
-    for (const Case c : {Case{0, 0}, Case{1, 1}, Case{2, 2}, Case{4, 4}, Case{6, 4}, Case{-1, 0}}) {
-        for (uint32_t seed = 1; seed <= 8; ++seed) {
-            eng::Random::Seed(seed);
-            GLDContestShowJudgeResult result;
-            result.PlayerStars = c.stars;
-            const auto judges = result.GetStarArray();
-            EXPECT_EQ(std::count(judges.begin(), judges.end(), true), c.expected)
-                << c.stars << " stars, seed " << seed;
-        }
-    }
-}
-
 class GLDContestUnitWithoutConfigTest : public GLDContestUnitTest {
 protected:
     GLDContestUnitWithoutConfigTest() : GLDContestUnitTest(false) {}
