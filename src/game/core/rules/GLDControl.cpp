@@ -1,6 +1,7 @@
 #include "game/core/rules/GLDControl.h"
 
 #include "engine/Time.h"
+#include "game/core/rules/GLDContestUnit.h"
 #include "game/core/rules/GLDFTUEUnit.h"
 #include "game/core/rules/GLDLevelUnit.h"
 #include "game/core/rules/GLDLifeCycleUnit.h"
@@ -28,6 +29,7 @@ GLDLifeCycleUnit& GLDControl::LifeCycleUnit() { return Unit(_lifeCycleUnit); }
 GLDStatisticsUnit& GLDControl::StatisticsUnit() { return Unit(_statisticsUnit); }
 GLDStylingUnit& GLDControl::StylingUnit() { return Unit(_stylingUnit); }
 GLDLevelUnit& GLDControl::LevelUnit() { return Unit(_levelUnit); }
+GLDContestUnit& GLDControl::ContestUnit() { return Unit(_contestUnit); }
 GLDFTUEUnit& GLDControl::FTUEUnit() { return Unit(_ftueUnit); }
 GLDMapUnit& GLDControl::MapUnit() { return Unit(_mapUnit); }
 

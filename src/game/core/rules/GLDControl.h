@@ -13,6 +13,7 @@
 
 namespace game {
 
+class GLDContestUnit;
 class GLDFTUEUnit;
 class GLDLevelUnit;
 class GLDLifeCycleUnit;
@@ -40,6 +41,7 @@ public:
     GLDStatisticsUnit& StatisticsUnit();
     GLDStylingUnit& StylingUnit();
     GLDLevelUnit& LevelUnit();
+    GLDContestUnit& ContestUnit();
     GLDFTUEUnit& FTUEUnit();
     GLDMapUnit& MapUnit();
 
@@ -63,6 +65,7 @@ private:
     std::unique_ptr<GLDStatisticsUnit> _statisticsUnit;
     std::unique_ptr<GLDStylingUnit> _stylingUnit;
     std::unique_ptr<GLDLevelUnit> _levelUnit;
+    std::unique_ptr<GLDContestUnit> _contestUnit;
     std::unique_ptr<GLDFTUEUnit> _ftueUnit;
     std::unique_ptr<GLDMapUnit> _mapUnit;
 };
