@@ -1,5 +1,7 @@
 #include "game/RegisterGame.h"
 
+#include "game/core/common/GameCenter.h"
+#include "game/core/common/GameCenterRecordModel.h"
 #include "game/core/rules/GLDControl.h"
 #include "game/core/rules/GLDModule.h"
 #include "game/core/rules/GLDNotificationCommand.h"
@@ -14,6 +16,8 @@ void RegisterGame(meta::Registry& registry) {
     registry.Type<GLDModule>().Base<kit::QuibModuleBase>();
     registry.Type<GLDStateModel>();
     registry.Type<GLDNotificationCommand>();
+    registry.Type<GameCenterRecordModel>();
+    registry.Type<GameCenter>().Base<presentation::GameView>();
 }
 
 }  // namespace game
