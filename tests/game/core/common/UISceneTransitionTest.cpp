@@ -83,6 +83,7 @@ protected:
         transition->SetTransitionPrefab(eng::Resources::Load<eng::ObjectTemplate>("UI/Loading"));
         transition->SetInProgressRange({0.5f, 0.5f});
     }
+    ~SceneTransition() override { eng::Time::SetTimeScale(1); }
     // Runs frames until the flag is set; the game time it took.
     float TimeUntil(const bool& flag) {
         const float start = eng::Time::UnscaledTime();
@@ -120,7 +121,6 @@ TEST_F(SceneTransition, ThePanelMovesWhileTheGameIsPaused) {
     bool in = false;
     transition->TransitionIn([&] { in = true; });
     EXPECT_NEAR(TimeUntil(in), 0.7f, 0.05f);
-    eng::Time::SetTimeScale(1);
 }
 
 TEST_F(SceneTransition, OutWithoutInEndsAtOnce) {
