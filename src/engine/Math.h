@@ -4,6 +4,12 @@
 
 namespace eng {
 
+// Equal within a few float steps of the larger magnitude (and of 0 near 0).
+inline bool Approximately(float a, float b) {
+    const float scale = std::fmax(std::fabs(a), std::fabs(b));
+    return std::fabs(b - a) < std::fmax(1e-6f * scale, 1.1920929e-7f * 8);
+}
+
 struct Vector2 {
     float x = 0, y = 0;
     friend Vector2 operator+(Vector2 a, Vector2 b) { return {a.x + b.x, a.y + b.y}; }

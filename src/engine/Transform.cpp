@@ -100,11 +100,19 @@ Vector3 Transform::LossyScale() const {
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
-    return Position() + Rotation() * Vector3::Scale(LossyScale(), local);
+    return Position() + TransformVector(local);
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
-    return Vector3::InverseScale(Rotation().Inverse() * (world - Position()), LossyScale());
+    return InverseTransformVector(world - Position());
+}
+
+Vector3 Transform::TransformVector(Vector3 local) const {
+    return Rotation() * Vector3::Scale(LossyScale(), local);
+}
+
+Vector3 Transform::InverseTransformVector(Vector3 world) const {
+    return Vector3::InverseScale(Rotation().Inverse() * world, LossyScale());
 }
 
 }  // namespace eng

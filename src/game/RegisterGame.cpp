@@ -1,10 +1,22 @@
 #include "game/RegisterGame.h"
 
+#include "game/core/common/AnimatorIdlePoseSwitcher.h"
+#include "game/core/common/AnimatorSpecialAnimData.h"
+#include "game/core/common/AnimatorStateEventDispatcher.h"
 #include "game/core/common/ButtonStateControl.h"
+#include "game/core/common/CinemaSwitchControl.h"
+#include "game/core/common/CinemaSwitchModule.h"
+#include "game/core/common/CinemaSwitchSignals.h"
+#include "game/core/common/GameBackButtonListenHelper.h"
 #include "game/core/common/GameCenter.h"
 #include "game/core/common/GameCenterRecordModel.h"
 #include "game/core/common/GroupItemStateModel.h"
+#include "game/core/common/ObjectViewportMovement.h"
+#include "game/core/common/SceneBgCanvas.h"
 #include "game/core/common/SimpleClickGuide.h"
+#include "game/core/common/UIFullScreenTransition.h"
+#include "game/core/common/UIImageProgressBar.h"
+#include "game/core/common/UISceneTransition.h"
 #include "game/core/rules/GLDControl.h"
 #include "game/core/rules/GLDModule.h"
 #include "game/core/rules/GLDNotificationCommand.h"
@@ -24,6 +36,22 @@ void RegisterGame(meta::Registry& registry) {
     registry.Type<GroupItemStateModel>().Implements<kit::IQuibLockStateModel>();
     registry.Type<ButtonStateControl>().Base<kit::QuibLockableStateControl>();
     registry.Type<SimpleClickGuide>().Base<eng::Behaviour>();
+
+    registry.Type<AnimatorIdlePoseSwitcher>().Base<eng::Behaviour>();
+    registry.Type<AnimatorStateEventDispatcher>().Base<eng::StateBehaviour>();
+    registry.Type<AnimatorSpecialAnimData>();
+    registry.Type<CinemaSwitchCameraSignal>();
+    registry.Type<CinemaSwitchCameraEndedSignal>();
+    registry.Type<CinemaSwitchControl>().Base<presentation::GameView>();
+    registry.Type<CinemaSwitchModule>().Base<kit::QuibModuleBase>();
+    registry.Type<GameBackButtonListenHelper>()
+        .Base<kit::BackButtonListenHelper>()
+        .Implements<kernel::IBackButtonListener>();
+    registry.Type<ObjectViewportMovement>().Base<eng::Behaviour>();
+    registry.Type<SceneBgCanvas>().Base<eng::Behaviour>();
+    registry.Type<UIFullScreenTransition>().Base<eng::Behaviour>();
+    registry.Type<UIImageProgressBar>().Base<eng::Behaviour>();
+    registry.Type<UISceneTransition>().Base<kit::QuibSceneTransitionBase>();
 }
 
 }  // namespace game

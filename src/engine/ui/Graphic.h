@@ -32,9 +32,13 @@ public:
     void OnDeactivated() override;
 };
 
+// How an image shows its sprite; only a filled image shows part of it by its fill amount.
+enum class ImageType { Simple = 0, Sliced = 1, Tiled = 2, Filled = 3 };
+
 class Image : public Graphic {
 public:
     std::shared_ptr<Sprite> sprite;
+    ImageType type = ImageType::Simple;
     // Null for the plain look; effects on one image take a copy, since images share the asset.
     std::shared_ptr<Material> material;
     // The direction a radial fill grows in.
@@ -44,6 +48,7 @@ public:
     void Fields(V& v) {
         Graphic::Fields(v);
         v("sprite", sprite);
+        v("type", type);
         v("material", material);
         v("fillAmount", fillAmount_);
         v("fillClockwise", fillClockwise);
