@@ -1,5 +1,8 @@
 #include "game/RegisterGame.h"
 
+#include "game/core/GameAudioData.h"
+#include "game/core/GameFixIphoneXTip.h"
+#include "game/core/GameRecordStateModel.h"
 #include "game/core/GameRoleModule.h"
 #include "game/core/GameSoundButton.h"
 #include "game/core/rules/GLDControl.h"
@@ -19,7 +22,11 @@ void RegisterGame(meta::Registry& registry) {
 
     registry.Type<GameRoleData>().Implements<data::IStateData>();
     registry.Type<GameRoleModule>();
+    registry.Type<GameRecordData>().Implements<data::IStateData>();
+    registry.Type<GameRecordStateModel>().Implements<kernel::IGameRecordStore>();
+    registry.Type<GameAudioData>().Implements<kit::IQuibAudioData>();
     registry.Type<GameSoundButton>().Base<kit::QuibUINormalButton>();
+    registry.Type<GameFixIphoneXTip>().Base<eng::Behaviour>();
 }
 
 }  // namespace game
