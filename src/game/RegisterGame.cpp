@@ -5,6 +5,8 @@
 #include "game/core/GameRecordStateModel.h"
 #include "game/core/GameRoleModule.h"
 #include "game/core/GameSoundButton.h"
+#include "game/core/RoleSnapshotInfo.h"
+#include "game/core/RoleSnapshoter.h"
 #include "game/core/rules/GLDControl.h"
 #include "game/core/rules/GLDModule.h"
 #include "game/core/rules/GLDNotificationCommand.h"
@@ -27,6 +29,8 @@ void RegisterGame(meta::Registry& registry) {
     registry.Type<GameAudioData>().Implements<kit::IQuibAudioData>();
     registry.Type<GameSoundButton>().Base<kit::QuibUINormalButton>();
     registry.Type<GameFixIphoneXTip>().Base<eng::Behaviour>();
+    registry.Type<RoleSnapshoter>().Base<eng::DataAsset>();
+    registry.Type<RoleSnapshotInfo>().Base<eng::DataAsset>();
 }
 
 }  // namespace game
