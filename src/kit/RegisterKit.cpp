@@ -27,6 +27,7 @@
 #include "kit/records/QuibGlobalRecordModel.h"
 #include "kit/resources/GameAssetPreInitSample.h"
 #include "kit/resources/ResourceAsyncHelper.h"
+#include "kit/role/QuibDressStateModel.h"
 #include "kit/tools/GlobalSettingData.h"
 #include "kit/tools/LoopingTween.h"
 #include "kit/tools/QBAnimationData.h"
@@ -244,6 +245,7 @@ void RegisterKit(meta::Registry& registry) {
     registry.Type<QuibGlobalData>();
     registry.Type<QuibGlobalRecordModel>();
     registry.Type<QuibCurrencyStateModel>();
+    registry.Type<role::QuibDressStateModel>();
     registry.Type<QuibAudioMuteCommand>();
     registry.Type<QuibLanguageCommand>();
     registry.Type<QuibDebugSettingsData>().Base<eng::DataAsset>();
