@@ -2,6 +2,7 @@
 
 #include "game/core/GameAudioData.h"
 #include "game/core/GameFixIphoneXTip.h"
+#include "game/core/GameGlobalData.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/core/GameRoleModule.h"
 #include "game/core/GameSoundButton.h"
@@ -26,6 +27,7 @@ void RegisterGame(meta::Registry& registry) {
     registry.Type<GameRoleModule>();
     registry.Type<GameRecordData>().Implements<data::IStateData>();
     registry.Type<GameRecordStateModel>().Implements<kernel::IGameRecordStore>();
+    registry.Type<GameGlobalData>().Base<kit::QuibGlobalData>();
     registry.Type<GameAudioData>().Implements<kit::IQuibAudioData>();
     registry.Type<GameSoundButton>().Base<kit::QuibUINormalButton>();
     registry.Type<GameFixIphoneXTip>().Base<eng::Behaviour>();
