@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "data/models/SyncSignals.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/core/RecordFixture.h"
 #include "meta/Json.h"
@@ -75,6 +76,18 @@ TEST_F(GameRecordStateModelTest, AnUnreadableTextStartsEmptyAndIsKeptUntilTheNex
 
     record->SetData("GameAgeGateAgeKey", 9);
     EXPECT_EQ(SaveStrOf(Saved("GameRecordState")), R"({"GameAgeGateAgeKey":9})");
+}
+
+TEST_F(GameRecordStateModelTest, ASyncedRecordIsReadAgainSoTheNextChangeKeepsIt) {
+    const auto record = Make<GameRecordStateModel>();
+    record->SetData("local", 1);
+    Store("GameRecordState", R"({"SaveStr": "{\"GameAgeGateAgeKey\":15}"})");
+    Main().Injection().GetInstance<data::SyncStatesSignal>()->Dispatch({"GameRecordState"});
+
+    EXPECT_EQ(record->GetInt("GameAgeGateAgeKey"), 15);
+    EXPECT_FALSE(record->HasKey("local"));
+    record->SetData("local", 2);
+    EXPECT_EQ(SaveStrOf(Saved("GameRecordState")), R"({"GameAgeGateAgeKey":15,"local":2})");
 }
 
 }  // namespace
