@@ -34,6 +34,8 @@ void RoleSnapshotInfo::ApplyRole(eng::SceneObject& roleObject) const {
     if (roleObject.Layer() != static_cast<int>(_cameraCullingLayer))
         GameTramsformLayerExtensions::SetSelfAndChildLayer(roleObject.GetTransform(),
                                                            _cameraCullingLayer);
+    // Without a pose controller the character keeps its own controller and pose.
+    if (!_animatorController) return;
     if (auto* animator = roleObject.GetComponentInChildren<eng::Animator>()) {
         animator->SetController(_animatorController);
         kit::QuibAnimationExtensions::Sample(*animator, _sampleTime, _sampleStateName,

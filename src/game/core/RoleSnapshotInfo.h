@@ -49,8 +49,8 @@ public:
         v("_sampleNormalized", _sampleNormalized);
     }
 
-    // Places the camera, poses the character on the snapshot layer and captures the picture; null
-    // when the capture fails.
+    // Places the camera, moves the character onto the snapshot layer, poses it with the pose
+    // controller when there is one, and captures the picture; null when the capture fails.
     std::shared_ptr<eng::Texture2D> Snapshot(eng::Camera& camera, eng::SceneObject& roleObject);
 
     // A strip of the picture's aspect ratio, centred, as high as the camera.

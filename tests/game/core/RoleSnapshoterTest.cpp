@@ -5,7 +5,9 @@
 #include <fstream>
 
 #include "data/db/GameDbFixture.h"
+#include "engine/Resources.h"
 #include "engine/SceneObject.h"
+#include "engine/anim/Animator.h"
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/Light.h"
 #include "engine/test/ConsoleCapture.h"
@@ -50,6 +52,15 @@ protected:
         auto* content = new eng::test::TestContent();
         content->Write("Resources/snapshot/role_snapshoter.asset.json", kSnapshoter);
         content->Write("Resources/snapshot/avatar_info.asset.json", InfoWithBackground(1));
+        content->Write("Resources/Anim/pose_001.clip.json", R"({"length": 2})");
+        content->Write("Resources/Anim/idle.clip.json", R"({"length": 1, "loop": true})");
+        content->Write("Resources/Anim/Pose.ctrl.json", R"({"defaultState": "pose_001",
+            "states": [{"name": "pose_001", "clip": {"asset": "Anim/pose_001"}}]})");
+        content->Write("Resources/Anim/Idle.ctrl.json", R"({"defaultState": "idle",
+            "states": [{"name": "idle", "clip": {"asset": "Anim/idle"}}]})");
+        content->Write("Resources/snapshot/pose_info.asset.json", R"({
+            "type": "game::RoleSnapshotInfo",
+            "fields": {"_animatorController": {"asset": "Anim/Pose"}}})");
         return content;
     }
     std::filesystem::path Output(const char* name) const {
@@ -101,6 +112,26 @@ TEST_F(RoleSnapshoterTest, APictureIsTakenOnTheSnapshotLayerAndLoadsBackAtItsHei
     EXPECT_NEAR(picture->Width(), 314, 1);
     EXPECT_EQ(picture->wrapMode, eng::TextureWrapMode::Clamp);
     EXPECT_FALSE(picture->IsReadable());
+}
+
+TEST_F(RoleSnapshoterTest, ThePoseControllerPosesTheCharacterAndWithoutOneItsOwnStays) {
+    auto* animator = role->GetTransform().GetChild(0)->Owner()->AddComponent<eng::Animator>();
+    const auto own = eng::Resources::Load<eng::RuntimeController>("Anim/Idle");
+    animator->SetController(own);
+    engine.RunFrames(1);
+
+    ASSERT_NE(
+        eng::Resources::Load<RoleSnapshotInfo>("snapshot/avatar_info")->Snapshot(*camera, *role),
+        nullptr);
+    EXPECT_EQ(animator->Controller(), own);
+    EXPECT_TRUE(animator->CurrentState().IsName("idle"));
+
+    ASSERT_NE(
+        eng::Resources::Load<RoleSnapshotInfo>("snapshot/pose_info")->Snapshot(*camera, *role),
+        nullptr);
+    EXPECT_NE(animator->Controller(), own);
+    EXPECT_TRUE(animator->CurrentState().IsName("pose_001"));
+    EXPECT_FLOAT_EQ(animator->CurrentState().normalizedTime, 0.5f);
 }
 
 TEST_F(RoleSnapshoterTest, ASecondPictureOfTheSameKindReplacesTheFirst) {
