@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "game/core/GameGlobalData.h"
 #include "engine/gfx/Screen.h"
+#include "game/core/GameGlobalData.h"
 #include "game/core/RecordFixture.h"
 #include "kit/lockable/ButtonStateData.h"
 #include "kit/role/QuibDressStateModel.h"
