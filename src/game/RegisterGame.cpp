@@ -1,5 +1,13 @@
 #include "game/RegisterGame.h"
 
+#include "game/core/GameAudioData.h"
+#include "game/core/GameFixIphoneXTip.h"
+#include "game/core/GameGlobalData.h"
+#include "game/core/GameRecordStateModel.h"
+#include "game/core/GameRoleModule.h"
+#include "game/core/GameSoundButton.h"
+#include "game/core/RoleSnapshotInfo.h"
+#include "game/core/RoleSnapshoter.h"
 #include "game/core/common/AnimatorIdlePoseSwitcher.h"
 #include "game/core/common/AnimatorSpecialAnimData.h"
 #include "game/core/common/AnimatorStateEventDispatcher.h"
@@ -52,6 +60,17 @@ void RegisterGame(meta::Registry& registry) {
     registry.Type<UIFullScreenTransition>().Base<eng::Behaviour>();
     registry.Type<UIImageProgressBar>().Base<eng::Behaviour>();
     registry.Type<UISceneTransition>().Base<kit::QuibSceneTransitionBase>();
+
+    registry.Type<GameRoleData>().Implements<data::IStateData>();
+    registry.Type<GameRoleModule>();
+    registry.Type<GameRecordData>().Implements<data::IStateData>();
+    registry.Type<GameRecordStateModel>().Implements<kernel::IGameRecordStore>();
+    registry.Type<GameGlobalData>().Base<kit::QuibGlobalData>();
+    registry.Type<GameAudioData>().Implements<kit::IQuibAudioData>();
+    registry.Type<GameSoundButton>().Base<kit::QuibUINormalButton>();
+    registry.Type<GameFixIphoneXTip>().Base<eng::Behaviour>();
+    registry.Type<RoleSnapshoter>().Base<eng::DataAsset>();
+    registry.Type<RoleSnapshotInfo>().Base<eng::DataAsset>();
 }
 
 }  // namespace game

@@ -1,0 +1,41 @@
+#pragma once
+// The model of the player's role record, a singleton of the game context. Its users change the
+// record through the accessors, which do not save, and then call SaveState.
+#include <cstdint>
+#include <string>
+#include <utility>
+
+#include "data/models/StateModel.h"
+#include "game/core/GameRoleData.h"
+#include "meta/Json.h"
+
+namespace game {
+
+class GameRoleModule : public data::StateModel<GameRoleData> {
+public:
+    GameRoleModule() : StateModel("GameRoleModule") {}
+
+    // Loads the record; a new one gets its first-start values and is saved at once.
+    void Init() override;
+
+    const std::string& RoleName() const { return _data.roleName; }
+    void SetRoleName(std::string value) { _data.roleName = std::move(value); }
+    int32_t CurRoleIndex() const { return _data.curRoleIndex; }
+    void SetCurRoleIndex(int32_t value) { _data.curRoleIndex = value; }
+    int32_t Likes() const { return _data.likes; }
+    void SetLikes(int32_t value) { _data.likes = value; }
+    ::game::MakeupRoleData& MakeUpData() { return _data.makeUpData; }
+    ::game::ContestReplayData& ReplayData() { return _data.replayData; }
+    ::game::RankData& RankData() { return _data.rankData; }
+    ::game::ContestSaveData& ContestSaveData() { return _data.contestSaveData; }
+    ::game::TrophyData& TrophyData() { return _data.trophyData; }
+
+    bool SaveState() { return Save(); }
+
+    // Run memory, never saved: the saved show being replayed (null when none), and the contest's
+    // request that the map open the photo activity next.
+    meta::Json CurReplayData;
+    bool ContestGoPhoto = false;
+};
+
+}  // namespace game

@@ -1,0 +1,16 @@
+#include "game/core/MakeupRoleData.h"
+
+namespace game {
+
+MakeupRoleData MakeupRoleData::GetDefaultData() {
+    using C = GameMakeupCategory;
+    MakeupRoleData data;
+    data.hairColorIndex = 1;
+    data.makeupDataList = {
+        {C::Hair, 1},     {C::Eyeshadow, 0}, {C::Eyelash, 0},   {C::Lipstick, 0},
+        {C::Painting, 0}, {C::NailShape, 0}, {C::NailColor, 0}, {C::NailSticker, 0},
+    };
+    return data;
+}
+
+}  // namespace game

@@ -1,0 +1,52 @@
+#pragma once
+// The season's contestant ladder in the role record: sixteen entries (the player is index 4), the
+// rivals drawn for the next show and the seat orders of the competitors board.
+#include <cstdint>
+#include <vector>
+
+namespace game {
+
+struct RankItemData {
+    int32_t index = 0;
+    bool failed = false;      // eliminated this season
+    bool failedShow = false;  // the elimination was shown on the ladder
+
+    template <class V>
+    void Fields(V& v) {
+        v("index", index);
+        v("failed", failed);
+        v("failedShow", failedShow);
+    }
+};
+
+struct RankData {
+    static constexpr int kContestantCount = 16;
+    static constexpr int32_t kPlayerIndex = 4;
+    static constexpr int kRivalsPerShow = 3;
+
+    std::vector<RankItemData> m_ListData;
+    std::vector<int32_t> competitorList;
+    std::vector<int32_t> role02;
+    std::vector<int32_t> role03;
+    std::vector<int32_t> role04;
+
+    template <class V>
+    void Fields(V& v) {
+        v("m_ListData", m_ListData);
+        v("competitorList", competitorList);
+        v("role02", role02);
+        v("role03", role03);
+        v("role04", role04);
+    }
+
+    // A full ladder, the rivals of the next show drawn and the seat orders rebuilt.
+    void Init();
+
+private:
+    // Up to three rivals still in, in the order drawn.
+    std::vector<int32_t> GetEnableList() const;
+    // The player, third on a four-contestant board, sits on seat 2 or 3 at random.
+    void UpdateCompetitorIndex();
+};
+
+}  // namespace game

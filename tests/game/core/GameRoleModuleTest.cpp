@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "game/core/GameRoleModule.h"
+#include "game/core/RecordFixture.h"
+#include "meta/Json.h"
+
+namespace game::test {
+namespace {
+
+class GameRoleModuleTest : public RecordFixture {
+protected:
+    meta::Json SavedJson() const {
+        meta::Json json;
+        EXPECT_TRUE(meta::ParseJson(Saved("GameRoleData"), json));
+        return json;
+    }
+};
+
+TEST_F(GameRoleModuleTest, AFreshInstallSavesTheFirstStartValuesAtOnce) {
+    const auto role = Make<GameRoleModule>();
+    const meta::Json saved = SavedJson();
+
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : saved.items()) keys.push_back(key);
+    EXPECT_EQ(keys, (std::vector<std::string>{"inited", "roleName", "curRoleIndex", "likes",
+                                              "makeUpData", "replayData", "rankData",
+                                              "contestSaveData", "trophyData"}));
+    EXPECT_EQ(saved["inited"], true);
+    EXPECT_EQ(saved["roleName"], "You");
+    EXPECT_EQ(saved["curRoleIndex"], 0);
+    EXPECT_EQ(saved["likes"], 5000);
+
+    const meta::Json& makeup = saved["makeUpData"];
+    EXPECT_EQ(makeup["hairColorIndex"], 1);
+    std::vector<std::pair<int, int>> entries;
+    for (const meta::Json& item : makeup["makeupDataList"])
+        entries.emplace_back(item["category"].get<int>(), item["index"].get<int>());
+    EXPECT_EQ(entries, (std::vector<std::pair<int, int>>{
+                           {7, 1}, {4, 0}, {3, 0}, {5, 0}, {6, 0}, {8, 0}, {9, 0}, {10, 0}}));
+
+    EXPECT_EQ(saved["replayData"], meta::Json::parse(R"({"replayData": []})"));
+    EXPECT_EQ(saved["contestSaveData"],
+              meta::Json::parse(R"({"showRank": false, "contestFiled": false,
+                  "contestFiled_first": false, "eliminationIndex": -1, "contestMode": 0,
+                  "stepPlayedList": [], "stepIndexPlayedList": [], "IsHighDevice": true,
+                  "IsDeviceInit": false})"));
+    EXPECT_EQ(saved["trophyData"],
+              meta::Json::parse(
+                  R"({"m_CountData": [0, 0, 0, 0, 0, 0, 0, 0, 0], "seasonIndex": 1,
+                      "needPlay": false})"));
+    EXPECT_TRUE(console.Contains("GameRoleData->Init"));
+}
+
+TEST_F(GameRoleModuleTest, TheFirstLadderHoldsSixteenAndDrawsThreeRivalsOtherThanThePlayer) {
+    for (int run = 0; run < 20; ++run) {
+        GameRoleData record;
+        ASSERT_TRUE(record.Init());
+        const RankData& rank = record.rankData;
+        ASSERT_EQ(rank.m_ListData.size(), 16u);
+        for (int i = 0; i < 16; ++i) {
+            EXPECT_EQ(rank.m_ListData[static_cast<std::size_t>(i)].index, i + 1);
+            EXPECT_FALSE(rank.m_ListData[static_cast<std::size_t>(i)].failed);
+        }
+        const std::set<int32_t> rivals(rank.competitorList.begin(), rank.competitorList.end());
+        EXPECT_EQ(rank.competitorList.size(), 3u);
+        EXPECT_EQ(rivals.size(), 3u) << "no rival twice";
+        EXPECT_FALSE(rivals.contains(RankData::kPlayerIndex));
+        EXPECT_TRUE(
+            std::all_of(rivals.begin(), rivals.end(), [](int32_t i) { return i >= 1 && i <= 16; }));
+        EXPECT_EQ(rank.role02, (std::vector<int32_t>{1, 2}));
+        EXPECT_EQ(rank.role03, (std::vector<int32_t>{0, 1, 2}));
+        EXPECT_TRUE(rank.role04 == (std::vector<int32_t>{0, 1, 2, 3}) ||
+                    rank.role04 == (std::vector<int32_t>{0, 1, 3, 2}));
+    }
+}
+
+TEST_F(GameRoleModuleTest, ASecondStartKeepsTheSavedRecordAndWritesNoDefaults) {
+    {
+        const auto role = Make<GameRoleModule>();
+        role->SetLikes(7200);
+        role->SetRoleName("Mia");
+        role->ContestSaveData().stepPlayedList.push_back("flexibility");
+        ASSERT_TRUE(role->SaveState());
+    }
+    const std::string before = Saved("GameRoleData");
+    const int initLines = console.Count("GameRoleData->Init");
+
+    const auto role = Make<GameRoleModule>();
+    EXPECT_EQ(role->Likes(), 7200);
+    EXPECT_EQ(role->RoleName(), "Mia");
+    EXPECT_EQ(role->ContestSaveData().stepPlayedList, std::vector<std::string>{"flexibility"});
+    EXPECT_EQ(Saved("GameRoleData"), before);
+    EXPECT_EQ(console.Count("GameRoleData->Init"), initLines);
+}
+
+TEST_F(GameRoleModuleTest, AChangeWithoutSaveStateIsLostAtTheNextStart) {
+    Make<GameRoleModule>()->SetLikes(1);
+    EXPECT_EQ(Make<GameRoleModule>()->Likes(), 5000);
+}
+
+TEST_F(GameRoleModuleTest, SavedShowsComeBackAsTheContestWroteThem) {
+    const auto entry = meta::Json::parse(
+        R"({"type": 1, "season": 2, "level": 3, "shotPath": "show_1.png",
+            "stepDataList": [{"id": "move_01"}], "talkData": [{"roleIndex": 4, "talkIndex": 9}]})");
+    {
+        const auto role = Make<GameRoleModule>();
+        role->ReplayData().replayData.push_back(entry);
+        ASSERT_TRUE(role->SaveState());
+    }
+    const auto role = Make<GameRoleModule>();
+    ASSERT_EQ(role->ReplayData().replayData.size(), 1u);
+    EXPECT_EQ(role->ReplayData().replayData[0], entry);
+}
+
+TEST_F(GameRoleModuleTest, ACopyOfTheRecordSharesNothingWithIt) {
+    GameRoleData record;
+    ASSERT_TRUE(record.Init());
+    const auto copy = record.Clone();
+    auto& copied = dynamic_cast<GameRoleData&>(*copy);
+    EXPECT_EQ(meta::ToJsonText(copied), meta::ToJsonText(record));
+    copied.makeUpData.makeupDataList.clear();
+    EXPECT_EQ(record.makeUpData.makeupDataList.size(), 8u);
+    EXPECT_FALSE(record.Init()) << "an inited record is left alone";
+}
+
+}  // namespace
+}  // namespace game::test
