@@ -1,0 +1,7 @@
+#include "kit/role/QuibRoleDressHolder.h"
+
+namespace role {
+
+const kit::IQuibLockStateModel* BoundDressStateModel() { return nullptr; }
+
+}  // namespace role
