@@ -31,6 +31,7 @@
 #include "kit/role/QuibAssetModule.h"
 #include "kit/role/QuibAssetSignals.h"
 #include "kit/role/QuibDressItemLoader.h"
+#include "kit/role/QuibDressStateModel.h"
 #include "kit/tools/GlobalSettingData.h"
 #include "kit/tools/LoopingTween.h"
 #include "kit/tools/QBAnimationData.h"
@@ -260,6 +261,7 @@ void RegisterKit(meta::Registry& registry) {
     registry.Type<QuibGlobalData>();
     registry.Type<QuibGlobalRecordModel>();
     registry.Type<QuibCurrencyStateModel>();
+    registry.Type<role::QuibDressStateModel>();
     registry.Type<QuibAudioMuteCommand>();
     registry.Type<QuibLanguageCommand>();
     registry.Type<QuibDebugSettingsData>().Base<eng::DataAsset>();

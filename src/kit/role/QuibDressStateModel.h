@@ -1,0 +1,21 @@
+#pragma once
+// The player's dress state: the lock state of the styling items, and what each recorded character
+// wears, saved at once when a character's dress is recorded.
+#include <string>
+#include <vector>
+
+#include "kit/role/QuibDressStateData.h"
+#include "kit/tools/QuibLockableStateModel.h"
+
+namespace role {
+
+class QuibDressStateModel : public kit::QuibLockableStateModel<QuibDressStateData> {
+public:
+    QuibDressStateModel() : QuibLockableStateModel("QuibDressStateModel") {}
+
+    void UpdateRoleDressItems(const std::string& roleId, std::vector<std::string> dressItemIds);
+    // The stored list itself; null when the key has none.
+    const std::vector<std::string>* GetRoleDressItems(const std::string& roleId) const;
+};
+
+}  // namespace role

@@ -1,0 +1,69 @@
+// What each character wears, saved in the dress state beside its owned items, over the test
+// database.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "kit/role/QuibDressStateModel.h"
+#include "kit/tools/KitStateFixture.h"
+
+namespace role {
+namespace {
+
+constexpr const char* kState = "quibDressState";
+using Ids = std::vector<std::string>;
+using DressState = kit::test::KitStateFixture;
+
+TEST_F(DressState, ARecordedDressReplacesTheLastAndIsSavedAtOnceWithoutTheUnlocks) {
+    auto model = Start<QuibDressStateModel>();
+    EXPECT_EQ(model->GetRoleDressItems("girl|Mia"), nullptr);
+
+    model->PurchaseItem("crown");
+    model->TempUnlockItem("cape");
+    model->UpdateRoleDressItems("girl|Mia", {"leotard", "shoes"});
+    model->UpdateRoleDressItems("girl|Mia", {"skirt"});
+    model->UpdateRoleDressItems("girl|Zoe", {"leotard"});
+
+    EXPECT_EQ(Saved(kState),
+              R"({"purchasedItemIds":["crown"],"roleDressItemIds":{"girl|Mia":["skirt"],)"
+              R"("girl|Zoe":["leotard"]}})");
+    ASSERT_NE(model->GetRoleDressItems("girl|Mia"), nullptr);
+    EXPECT_EQ(*model->GetRoleDressItems("girl|Mia"), Ids{"skirt"});
+    EXPECT_EQ(model->GetState().ToLogString(),
+              "quibDressState: m_TempUnlockedItemIdSet [1], purchasedItemIds [1], "
+              "roleDressItemIds [2]");
+
+    auto restarted = Start<QuibDressStateModel>();
+    ASSERT_NE(restarted->GetRoleDressItems("girl|Zoe"), nullptr);
+    EXPECT_EQ(*restarted->GetRoleDressItems("girl|Zoe"), Ids{"leotard"});
+    EXPECT_TRUE(restarted->IsItemPurchased("crown"));
+    EXPECT_FALSE(restarted->IsTempUnlocked("cape"));
+}
+
+TEST_F(DressState, ACopyChangesNeitherTheSourcesDressesNorItsOwnedItems) {
+    auto model = Start<QuibDressStateModel>();
+    model->PurchaseItem("crown");
+    model->UpdateRoleDressItems("girl|Mia", {"skirt"});
+
+    QuibDressStateData copy = model->GetState();
+    auto clone = copy.Clone();
+    auto& cloned = static_cast<QuibDressStateData&>(*clone);
+    cloned.UpdateRoleDressItems("girl|Zoe", {"leotard"});
+    cloned.purchasedItemIds.push_back("cape");
+
+    EXPECT_EQ(model->GetRoleDressItems("girl|Zoe"), nullptr);
+    EXPECT_EQ(model->GetState().purchasedItemIds, Ids{"crown"});
+    ASSERT_NE(cloned.GetRoleDressItems("girl|Mia"), nullptr);
+    EXPECT_EQ(*cloned.GetRoleDressItems("girl|Mia"), Ids{"skirt"});
+}
+
+TEST_F(DressState, AnEmptySavedRecordLoadsAsNoDresses) {
+    Store(kState, "{}");
+    auto model = Start<QuibDressStateModel>();
+    EXPECT_EQ(model->GetRoleDressItems("girl|Mia"), nullptr);
+    EXPECT_TRUE(model->GetState().roleDressItemIds.empty());
+}
+
+}  // namespace
+}  // namespace role
