@@ -3,6 +3,7 @@
 #include "engine/SceneObject.h"
 #include "kit/resources/QuibLoad.h"
 #include "kit/role/QuibAssetSignals.h"
+#include "kit/role/QuibDressStateModel.h"
 
 namespace role {
 
@@ -22,9 +23,15 @@ void QuibAssetModule::CleanSignals() {
     QuibModuleBase::CleanSignals();
 }
 
-void QuibAssetModule::InitDatas() { QuibModuleBase::InitDatas(); }
+void QuibAssetModule::InitDatas() {
+    QuibModuleBase::InitDatas();
+    Bind<QuibDressStateModel>();
+}
 
-void QuibAssetModule::CleanDatas() { QuibModuleBase::CleanDatas(); }
+void QuibAssetModule::CleanDatas() {
+    Unbind<QuibDressStateModel>();
+    QuibModuleBase::CleanDatas();
+}
 
 void QuibAssetModule::InitObjects() {
     QuibModuleBase::InitObjects();

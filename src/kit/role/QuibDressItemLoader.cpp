@@ -133,7 +133,12 @@ void QuibDressItemLoader::LoadModelMaterials(eng::SceneObject& instance,
     const std::set<std::string>& targets = modelHolder.TargetSmrSet();
     for (eng::Renderer* renderer : renderers) {
         if (!targets.empty() && !targets.contains(renderer->Owner()->Name())) {
-            eng::SceneObject::Destroy(renderer->Owner());
+            // A renderer on the model's own object goes alone, so that its targets stay.
+            if (renderer->Owner() == &instance) {
+                eng::SceneObject::Destroy(renderer);
+            } else {
+                eng::SceneObject::Destroy(renderer->Owner());
+            }
         } else {
             renderer->sharedMaterials = materials;
         }

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "kit/core/QuibRoot.h"
 #include "kit/records/QuibData.h"
 #include "kit/role/QuibAssetConfigHolder.h"
+#include "kit/role/QuibDressStateModel.h"
 #include "kit/tools/QuibRandomIdGenerator.h"
 
 namespace role {
@@ -33,6 +35,10 @@ QuibRoleDressItemList AllEntries(const QuibRoleDressSceneHolder& scene) {
 }
 
 }  // namespace
+
+const kit::IQuibLockStateModel* BoundDressStateModel() {
+    return kit::QuibRoot::GetInstance<QuibDressStateModel>();
+}
 
 std::optional<QuibRoleDressItemList> OwnedEntries(const QuibRoleDressItemList& items) {
     return QuibRoleDressHolder::GetOwnedItemHoldersInList(items, BoundDressStateModel(), true);

@@ -104,7 +104,7 @@ private:
 
 // The owned entries of the list by the bound dress state model, rewarded-video unlocks counted.
 std::optional<QuibRoleDressItemList> OwnedEntries(const QuibRoleDressItemList& items);
-// The dress state model bound in the game context; null without one.
+// The dress state model bound in the game context (by the asset module); null without a context.
 const kit::IQuibLockStateModel* BoundDressStateModel();
 
 }  // namespace role

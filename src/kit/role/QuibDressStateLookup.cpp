@@ -1,7 +1,0 @@
-#include "kit/role/QuibRoleDressHolder.h"
-
-namespace role {
-
-const kit::IQuibLockStateModel* BoundDressStateModel() { return nullptr; }
-
-}  // namespace role
