@@ -42,7 +42,7 @@ constexpr const char* kModel = R"({
 RoleFixture::RoleFixture() {
     content_.Write("Resources/asset_config/config_asset_global.json", kRoot);
     content_.Write("Resources/asset_config/category_base.json", R"({"id": "base", "itemHolders": [
-        {"id": "player", "modelHolders": [{"assetPath": "role/plain.tmpl.json"}]},
+        {"id": "player", "modelHolders": [{"assetPath": "role/plain.json"}]},
         {"id": "head", "coverLayerId": "Head_Skin"},
         {"id": "body", "coverLayerId": "Top_Skin_Body"}]})");
     content_.Write("Resources/asset_config/category_hair.json",
