@@ -26,7 +26,7 @@ void QuibDressItemHolder::LoadIconImage(eng::Image& image, bool nativeSize) {
     UnloadIconAssets();
 }
 
-eng::Routine QuibDressItemHolder::LoadAsyncIconImage(eng::Image* image, bool nativeSize) {
+eng::Routine QuibDressItemHolder::LoadAsyncIconImage(eng::Ref<eng::Image> image, bool nativeSize) {
     if (spriteHolders.empty()) co_return;
     co_yield LoadAsyncIconAssets();
     if (image) UpdateIconImage(*image, nativeSize);

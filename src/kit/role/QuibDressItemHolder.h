@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Ref.h"
 #include "engine/ui/Graphic.h"
 #include "kit/role/QuibAssetHolders.h"
 
@@ -38,8 +39,8 @@ public:
     // Shows the icon in the image (sized to the sprite with nativeSize); an item without sprites
     // leaves the image as it is.
     void LoadIconImage(eng::Image& image, bool nativeSize);
-    // The same with asynchronous loads; the image must outlive the routine.
-    eng::Routine LoadAsyncIconImage(eng::Image* image, bool nativeSize);
+    // The same with asynchronous loads; an image destroyed meanwhile is left alone.
+    eng::Routine LoadAsyncIconImage(eng::Ref<eng::Image> image, bool nativeSize);
 
     void LinkParent(QuibHolderBase* parentHolder) override;
     std::string PrintContent(const std::string& indentations) const override;

@@ -237,22 +237,29 @@ std::optional<QuibRoleDressItemList> QuibRoleDressHolder::GetUnOwnedItemHolders(
     const std::string& sceneId, const ItemIds& categoryIds, bool containTempOwned) const {
     const QuibRoleDressSceneHolder* scene = GetSceneHolder(sceneId);
     if (!scene || categoryIds.empty()) return std::nullopt;
-    const kit::IQuibLockStateModel* model = BoundDressStateModel();
     QuibRoleDressItemList notOwned;
-    for (const std::string& categoryId : categoryIds)
-        if (const QuibRoleDressItemList* items = scene->GetItemHolders(categoryId))
-            Append(notOwned, GetUnOwnedItemHoldersInList(*items, model, containTempOwned));
+    AppendUnOwned(notOwned, *scene, categoryIds, BoundDressStateModel(), containTempOwned);
     return notOwned;
 }
 
 std::optional<QuibRoleDressItemList> QuibRoleDressHolder::GetUnOwnedItemHolders(
     const ItemIds& categoryIds, bool containTempOwned) const {
     if (categoryIds.empty()) return std::nullopt;
+    const kit::IQuibLockStateModel* model = BoundDressStateModel();
     QuibRoleDressItemList notOwned;
     for (const auto& scene : sceneHolders)
-        if (scene)
-            Append(notOwned, GetUnOwnedItemHolders(scene->id, categoryIds, containTempOwned));
+        if (scene) AppendUnOwned(notOwned, *scene, categoryIds, model, containTempOwned);
     return notOwned;
+}
+
+void QuibRoleDressHolder::AppendUnOwned(QuibRoleDressItemList& to,
+                                        const QuibRoleDressSceneHolder& scene,
+                                        const ItemIds& categoryIds,
+                                        const kit::IQuibLockStateModel* model,
+                                        bool containTempOwned) {
+    for (const std::string& categoryId : categoryIds)
+        if (const QuibRoleDressItemList* items = scene.GetItemHolders(categoryId))
+            Append(to, GetUnOwnedItemHoldersInList(*items, model, containTempOwned));
 }
 
 void QuibRoleDressHolder::LinkParent(QuibHolderBase* parentHolder) {

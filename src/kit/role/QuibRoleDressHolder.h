@@ -98,6 +98,10 @@ public:
 
 private:
     ItemIds AllSceneIds() const;
+    // The not-owned entries of the scene's given categories, appended in category order.
+    static void AppendUnOwned(QuibRoleDressItemList& to, const QuibRoleDressSceneHolder& scene,
+                              const ItemIds& categoryIds, const kit::IQuibLockStateModel* model,
+                              bool containTempOwned);
 
     foundation::Dictionary<std::string, QuibRoleDressSceneHolder*> sceneHolderDic_;
 };

@@ -1,9 +1,11 @@
 #include "kit/role/QuibRoleDressItemHolder.h"
 
+#include <cstdint>
+
 namespace role {
 namespace {
 
-const char* LockTypeName(kit::QuibLockType lockType) {
+std::string LockTypeName(kit::QuibLockType lockType) {
     switch (lockType) {
         case kit::QuibLockType::Non:
             return "Non";
@@ -14,7 +16,7 @@ const char* LockTypeName(kit::QuibLockType lockType) {
         case kit::QuibLockType::Level:
             return "Level";
     }
-    return "";
+    return std::to_string(static_cast<int32_t>(lockType));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/SceneObject.h"
 #include "engine/gfx/SkinnedMeshRenderer.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/UiRect.h"
 #include "kit/role/QuibAssetControl.h"
 #include "kit/role/QuibDressItemLoader.h"
 #include "kit/role/QuibDressItemModelSet.h"
@@ -187,6 +188,26 @@ TEST_F(DressItemLoaderTest, AnUnknownItemFinishesWithNull) {
     loader->LoadItemModel(
         "head", [&](eng::SceneObject* model) { calls += !model; }, "");
     EXPECT_EQ(calls, 3);  // head has no model
+}
+
+TEST_F(DressItemLoaderTest, TheFirstSpriteShowsWithItsMaterialAndIsDroppedAgain) {
+    control->OnLoadConfig("");
+    auto* object = eng::SceneObject::Create("Icon");
+    object->AddComponent<eng::UiRect>();
+    auto* image = object->AddComponent<eng::Image>();
+    QuibDressItemHolder* item = control->ConfigHolder()->GetItemHolder("hair_b");
+    item->LoadIconImage(*image, true);
+    ASSERT_NE(image->sprite, nullptr);
+    EXPECT_NE(image->material, nullptr);
+    EXPECT_EQ(object->GetComponent<eng::UiRect>()->SizeDelta(), (eng::Vector2{8, 4}));
+    EXPECT_FALSE(item->IconAssetsIsLoaded());
+    EXPECT_EQ(item->spriteHolders[0]->AssetEntity(), nullptr);
+
+    auto* later = eng::SceneObject::Create("Later")->AddComponent<eng::Image>();
+    const eng::RoutineHandle handle =
+        later->StartRoutine(item->LoadAsyncIconImage(eng::Ref<eng::Image>(later), false));
+    EXPECT_TRUE(engine_->RunUntil([&] { return handle.IsDone(); }, 10));
+    EXPECT_EQ(later->sprite, image->sprite);
 }
 
 TEST_F(DressItemLoaderTest, AnIconlessItemLeavesTheImageAlone) {

@@ -3,6 +3,7 @@
 #include "engine/Console.h"
 #include "engine/Resources.h"
 #include "engine/TextAsset.h"
+#include "engine/gfx/Texture2D.h"
 #include "kit/role/QuibHolderJson.h"
 
 namespace role::test {
@@ -50,7 +51,8 @@ RoleFixture::RoleFixture() {
         {"id": "hair_a", "modelHolders": [{"assetPath": "role/plain"}, {"assetPath": "role/plain"},
                                           {"assetPath": "role/plain"}]},
         {"id": "hair_b", "modelHolders": [{"assetPath": "role/model", "targetSmrs": ["Skin"],
-                                           "materialHolders": [{"assetPath": "role/skin.mat"}]}]}]})");
+                                           "materialHolders": [{"assetPath": "role/skin.mat"}]}],
+         "spriteHolders": [{"assetPath": "role/icon.png", "materialHolder": {"assetPath": "role/skin"}}]}]})");
     content_.Write("Resources/asset_config/category_top.json",
                    R"({"id": "top", "isMain": true, "coverLayerId": "Top_Leotards", "itemHolders": [
         {"id": "top_a", "coverLayerId": "Top_Skin_Arm",
@@ -70,6 +72,7 @@ RoleFixture::RoleFixture() {
     content_.Write("Resources/role/plain.tmpl.json", R"({"name": "Plain"})");
     content_.Write("Resources/role/model.tmpl.json", kModel);
     content_.Write("Resources/role/skin.mat.json", "{}");
+    EXPECT_TRUE(eng::Texture2D(8, 4).SavePng(content_.Write("Resources/role/icon.png", "")));
     engine_ = std::make_unique<eng::test::TestEngine>(content_.Path());
 }
 
