@@ -27,6 +27,10 @@
 #include "kit/records/QuibGlobalRecordModel.h"
 #include "kit/resources/GameAssetPreInitSample.h"
 #include "kit/resources/ResourceAsyncHelper.h"
+#include "kit/role/QuibAssetControl.h"
+#include "kit/role/QuibAssetModule.h"
+#include "kit/role/QuibAssetSignals.h"
+#include "kit/role/QuibDressItemLoader.h"
 #include "kit/role/QuibDressStateModel.h"
 #include "kit/tools/GlobalSettingData.h"
 #include "kit/tools/LoopingTween.h"
@@ -227,6 +231,17 @@ void RegisterSceneComponents(meta::Registry& registry) {
     registry.Type<QuibRenderQueueSetter>().Base<eng::Behaviour>();
 }
 
+// The character configuration: its signals, its control and item loaders, and their module.
+void RegisterRole(meta::Registry& registry) {
+    registry.Type<role::QuibAssetLoadConfigHolderSignal>();
+    registry.Type<role::QuibAssetLoadConfigHolderFinishSignal>();
+    registry.Type<role::QuibAssetRequestDressItemHolderSignal>();
+    registry.Type<role::QuibAssetRequestDressItemHolderFinishSignal>();
+    registry.Type<role::QuibAssetControl>().Base<presentation::GameView>();
+    registry.Type<role::QuibDressItemLoader>().Base<presentation::GameView>();
+    registry.Type<role::QuibAssetModule>().Base<QuibModuleBase>();
+}
+
 }  // namespace
 
 void RegisterKit(meta::Registry& registry) {
@@ -238,6 +253,7 @@ void RegisterKit(meta::Registry& registry) {
     RegisterScenes(registry);
     RegisterTouch(registry);
     RegisterButtons(registry);
+    RegisterRole(registry);
     registry.Type<QuibPluginManager>().Base<presentation::GameView>();
     registry.Type<PermissionPopupControl>()
         .Base<QuibGenericPopupBase>()
