@@ -6,23 +6,7 @@
 
 namespace game {
 
-meta::Json& GameRecordStateModel::Document() const {
-    if (jsParsed_) return m_JsData;
-    jsParsed_ = true;
-    m_JsData = meta::Json::object();
-    if (_data.SaveStr.empty()) return m_JsData;
-    meta::Json parsed;
-    std::string error;
-    if (meta::ParseJson(_data.SaveStr, parsed, &error) && parsed.is_object()) {
-        m_JsData = std::move(parsed);
-    } else {
-        // The stored text stays until the next SetData writes the document back.
-        eng::Console::LogWarning("GameRecordStateModel->m_JsData: SaveStr is not a JSON object (" +
-                                 (error.empty() ? std::string("another value") : error) +
-                                 "), the record starts empty");
-    }
-    return m_JsData;
-}
+meta::Json& GameRecordStateModel::Document() const { return m_JsData.Of(_data.SaveStr); }
 
 bool GameRecordStateModel::HasKey(const std::string& key) const {
     return kit::QBTool::JSContainsKey(&Document(), key);

@@ -10,6 +10,7 @@
 #include "data/models/StateModel.h"
 #include "game/core/GameRecordData.h"
 #include "kernel/interfaces/IGameRecordStore.h"
+#include "kit/records/JsonTextDocument.h"
 #include "meta/Json.h"
 
 namespace game {
@@ -36,7 +37,7 @@ public:
 
 protected:
     // A sync brings a new SaveStr: the document is parsed again from it.
-    void PerformAfterSync() override { jsParsed_ = false; }
+    void PerformAfterSync() override { m_JsData.Reset(); }
 
 private:
     meta::Json& Document() const;
@@ -45,8 +46,7 @@ private:
     template <class T>
     void Put(const std::string& key, T value);
 
-    mutable meta::Json m_JsData;
-    mutable bool jsParsed_ = false;
+    mutable kit::JsonTextDocument m_JsData{"GameRecordStateModel->m_JsData"};
 };
 
 }  // namespace game

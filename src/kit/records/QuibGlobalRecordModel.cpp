@@ -38,23 +38,7 @@ void QuibGlobalRecordModel::SetCurLocalGPType(GPType type) {
     (void)Save();
 }
 
-meta::Json& QuibGlobalRecordModel::Store() {
-    if (jsParsed_) return m_JsData;
-    jsParsed_ = true;
-    m_JsData = meta::Json::object();
-    if (_data.SaveStr.empty()) return m_JsData;
-    meta::Json parsed;
-    std::string error;
-    if (meta::ParseJson(_data.SaveStr, parsed, &error) && parsed.is_object()) {
-        m_JsData = std::move(parsed);
-    } else {
-        // The text stays in the record until the next SetData writes the store back.
-        eng::Console::LogWarning("QuibGlobalRecordModel->JsData: SaveStr is not a JSON object (" +
-                                 (error.empty() ? std::string("another value") : error) +
-                                 "), the store starts empty");
-    }
-    return m_JsData;
-}
+meta::Json& QuibGlobalRecordModel::Store() { return m_JsData.Of(_data.SaveStr); }
 
 const meta::Json& QuibGlobalRecordModel::JsData() { return Store(); }
 

@@ -1,11 +1,12 @@
 #pragma once
 // The kit record's model (state "QuibRecordState"), a singleton of the game context. Each setter
 // writes its field and saves the record at once. The key-value store is parsed from SaveStr on
-// first use and kept from then on; every SetData writes it back and saves.
+// first use and kept until a sync replaces the record; every SetData writes it back and saves.
 #include <string>
 #include <string_view>
 
 #include "data/models/StateModel.h"
+#include "kit/records/JsonTextDocument.h"
 #include "kit/records/QuibGlobalRecordData.h"
 #include "meta/Json.h"
 
@@ -49,6 +50,10 @@ public:
     [[nodiscard]] std::string GetString(std::string_view key);
     [[nodiscard]] bool HasKey(std::string_view key);
 
+protected:
+    // A sync brings a new SaveStr: the store is parsed again from it.
+    void PerformAfterSync() override { m_JsData.Reset(); }
+
 private:
     meta::Json& Store();
     const meta::Json* Find(std::string_view key);
@@ -56,8 +61,7 @@ private:
     template <class T>
     void Put(const std::string& key, T value);
 
-    meta::Json m_JsData;
-    bool jsParsed_ = false;
+    JsonTextDocument m_JsData{"QuibGlobalRecordModel->JsData"};
 };
 
 }  // namespace kit

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/db/GameDbFixture.h"
+#include "data/models/SyncSignals.h"
 #include "engine/test/ConsoleCapture.h"
 #include "kit/KitFixture.h"
 #include "kit/core/QuibRoot.h"
@@ -75,6 +76,19 @@ TEST_F(RecordStore, AReloadedRecordKeepsItsValues) {
     EXPECT_EQ(again.GetInt("level"), 7);
     EXPECT_TRUE(again.FirstTimeFlowOver());
     EXPECT_EQ(again.CurGPType(), GPType::Test_B);
+}
+
+TEST_F(RecordStore, ASyncedRecordIsReadAgainSoTheNextChangeKeepsIt) {
+    Record().SetData("local", 1);
+    dbtest::Sql(files.Local(), R"(UPDATE state SET state_data = '{"SaveStr": "{\"synced\":15}"}')"
+                               R"( WHERE state_id = 'QuibRecordState')");
+    QuibRoot::Context()->Injection().GetInstance<data::SyncStatesSignal>()->Dispatch(
+        {"QuibRecordState"});
+
+    EXPECT_EQ(Record().GetInt("synced"), 15);
+    EXPECT_FALSE(Record().HasKey("local"));
+    Record().SetData("local", 2);
+    EXPECT_EQ(Record().GetState().SaveStr, R"({"synced":15,"local":2})");
 }
 
 TEST_F(RecordStore, ACurrencyCountsWhatWasReallyAddedAndTakenAndIsSaved) {
