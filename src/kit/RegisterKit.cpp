@@ -32,6 +32,9 @@
 #include "kit/role/QuibAssetSignals.h"
 #include "kit/role/QuibDressItemLoader.h"
 #include "kit/role/QuibDressStateModel.h"
+#include "kit/role/QuibRoleDress.h"
+#include "kit/role/QuibRoleEntity.h"
+#include "kit/role/QuibRoleUnitBase.h"
 #include "kit/tools/GlobalSettingData.h"
 #include "kit/tools/LoopingTween.h"
 #include "kit/tools/QBAnimationData.h"
@@ -231,7 +234,8 @@ void RegisterSceneComponents(meta::Registry& registry) {
     registry.Type<QuibRenderQueueSetter>().Base<eng::Behaviour>();
 }
 
-// The character configuration: its signals, its control and item loaders, and their module.
+// The character configuration: its signals, its control and item loaders, and their module; the
+// character and its dress unit.
 void RegisterRole(meta::Registry& registry) {
     registry.Type<role::QuibAssetLoadConfigHolderSignal>();
     registry.Type<role::QuibAssetLoadConfigHolderFinishSignal>();
@@ -240,6 +244,9 @@ void RegisterRole(meta::Registry& registry) {
     registry.Type<role::QuibAssetControl>().Base<presentation::GameView>();
     registry.Type<role::QuibDressItemLoader>().Base<presentation::GameView>();
     registry.Type<role::QuibAssetModule>().Base<QuibModuleBase>();
+    registry.Type<role::QuibRoleEntity>().Base<presentation::GameView>();
+    registry.Type<role::QuibRoleUnitBase>().Base<presentation::GameView>();
+    registry.Type<role::QuibRoleDress>().Base<role::QuibRoleUnitBase>();
 }
 
 }  // namespace
