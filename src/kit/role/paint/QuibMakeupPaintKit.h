@@ -25,7 +25,6 @@ public:
                        int width, int height, eng::Color32 color);
 
     void SetMixMode(QBPaintMode mode) { mixMode_ = mode; }
-    QBPaintMode MixMode() const { return mixMode_; }
 
     // Makes the layer current, creating it transparent when new.
     void SetCurrentCanvasLayer(int layerId);

@@ -199,9 +199,14 @@ void QuibPaintKitBase::Tap(eng::Vector2 corner, const PixelRule& rule) {
     const float brushStepX = static_cast<float>(brush.MaskWidth()) / sizeX;
     const float brushStepY = static_cast<float>(brush.MaskHeight()) / sizeY;
 
-    // The brush rectangle clipped to the texture, with the brush sample it starts from.
-    int x = static_cast<int>(corner.x);
-    int y = static_cast<int>(corner.y);
+    // The brush rectangle clipped to the texture, with the brush sample it starts from. A corner
+    // that is no number or far outside paints nothing; it is held near the texture before it is
+    // truncated to whole texels.
+    if (!std::isfinite(corner.x) || !std::isfinite(corner.y)) return;
+    int x = static_cast<int>(
+        std::clamp(corner.x, -static_cast<float>(sizeX) - 1, static_cast<float>(textureWidth)));
+    int y = static_cast<int>(
+        std::clamp(corner.y, -static_cast<float>(sizeY) - 1, static_cast<float>(textureHeight)));
     int columns = sizeX;
     int rows = sizeY;
     float brushU = brushStepX * 0.5f;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/gfx/Texture2D.h"
+#include "foundation/log/Debugger.h"
 #include "kit/role/paint/PaintFixture.h"
 #include "kit/role/paint/QuibMakeupBrush.h"
 
@@ -52,6 +53,7 @@ TEST(QuibMakeupMask, NoTextureLetsEverythingThroughAndArraysKeepWholeRows) {
     EXPECT_EQ(rows.MaskAlphas().size(), 6u);
     EXPECT_EQ(rows.AlphaAt(2, 1), 6);
     EXPECT_EQ(rows.AlphaAt(9, 9), 6) << "samples stay inside the mask";
+    EXPECT_THROW(QuibMakeupMask({1, 2}, 0), foundation::AssertionFailed);
 }
 
 TEST(QuibMakeupPattern, NoTextureGivesOneOpaqueWhitePixel) {

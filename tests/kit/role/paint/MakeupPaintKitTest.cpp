@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 
 #include "engine/SceneObject.h"
@@ -128,6 +129,16 @@ TEST_F(MakeupPaintKitTest, MissingInputsEndTheStroke) {
     kit.CurrentPattern = ColorPattern(kWhite);
     kit.Paint(TexelCentre(22, 20, kSide, kSide));
     EXPECT_EQ(PaintedColumns(20), (std::set<int>{22})) << "a new stroke, nothing bridged";
+}
+
+TEST_F(MakeupPaintKitTest, CoordinatesFarOutsideOrNoNumberPaintNothing) {
+    const std::vector<eng::Color32> before = kit.TargetPixels();
+    for (const eng::Vector2 coord : {eng::Vector2{1e30f, 0.5f}, eng::Vector2{-1e30f, -1e30f},
+                                     eng::Vector2{std::nanf(""), 0.5f}, eng::Vector2{1.5f, 0.5f}}) {
+        kit.Paint(coord);
+        kit.PaintEnd();
+    }
+    EXPECT_EQ(kit.TargetPixels(), before);
 }
 
 TEST_F(MakeupPaintKitTest, StrokesBridgeShortStepsWithSpacedTaps) {
