@@ -85,13 +85,18 @@ TEST_F(MakeupPaintKitTest, SetUpFailuresAreLoggedAndLeaveTheKitUnableToPaint) {
     QuibMakeupPaintKit noProperty(bare, "_MainTex");
     bare->SetFloat("_MainTex", 1);
     QuibMakeupPaintKit noTexture(bare, "_MainTex");
+    const auto locked = SolidTexture(2, 2, kRed);
+    locked->Apply(false, true);
+    QuibMakeupPaintKit unreadable(MaterialWith(locked), "_MainTex");
+    EXPECT_TRUE(console.Contains(
+        "role::QuibMakeupPaintKit->InitTarget: target texture not readable ! = _MainTex"));
     EXPECT_EQ(console.Count("role::QuibMakeupPaintKit->InitMaterial: target material or property "
                             "not found !"),
               2);
     EXPECT_TRUE(console.Contains(
         "role::QuibMakeupPaintKit->InitTarget: target texture not found ! = _MainTex"));
 
-    for (QuibMakeupPaintKit* broken : {&noMaterial, &noProperty, &noTexture}) {
+    for (QuibMakeupPaintKit* broken : {&noMaterial, &noProperty, &noTexture, &unreadable}) {
         broken->CurrentPaintMask = kit.CurrentPaintMask;
         broken->CurrentBrush = kit.CurrentBrush;
         broken->CurrentPattern = kit.CurrentPattern;
