@@ -69,9 +69,12 @@ TEST(QuibTexture, ColourTexturesAcceptOnlyTheirFormats) {
     EXPECT_EQ(QuibTexture::CreateColor32Texture(2, 2, true, eng::TextureFormat::RGB24, {}),
               nullptr);
     EXPECT_EQ(QuibTexture::CreateColorTexture(2, 2, true, eng::TextureFormat::RGBA32, {}), nullptr);
+    EXPECT_EQ(QuibTexture::CreateColorTexture(2, 2, true, eng::TextureFormat::ARGB4444, {}),
+              nullptr);
     EXPECT_EQ(console.Texts(eng::LogKind::Error),
               (Names{"QuibTexture->CreateColor32Texture: texture format [RGB24] NOT supported.",
-                     "QuibTexture->CreateColorTexture: texture format [RGBA32] NOT supported."}));
+                     "QuibTexture->CreateColorTexture: texture format [RGBA32] NOT supported.",
+                     "QuibTexture->CreateColorTexture: texture format [ARGB4444] NOT supported."}));
 
     const auto solid =
         QuibTexture::CreateColor32Texture(3, 2, false, eng::TextureFormat::ARGB32, {1, 2, 3, 4});
