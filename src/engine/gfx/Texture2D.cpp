@@ -30,6 +30,8 @@ const char* TextureFormatName(TextureFormat format) {
     switch (format) {
         case TextureFormat::Alpha8:
             return "Alpha8";
+        case TextureFormat::ARGB4444:
+            return "ARGB4444";
         case TextureFormat::RGB24:
             return "RGB24";
         case TextureFormat::RGBA32:

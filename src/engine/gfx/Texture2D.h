@@ -1,7 +1,7 @@
 #pragma once
 // A picture in memory that code reads and writes: width x height pixels, row 0 at the bottom,
-// kept at 8 bits per channel whatever the format (half and float formats are accepted and held
-// at that precision; RGB24 keeps every alpha at 255). Loaded from PNG or JPEG files of the
+// kept at 8 bits per channel whatever the format (half, float and 4-bit formats are accepted and
+// held at that precision; RGB24 keeps every alpha at 255). Loaded from PNG or JPEG files of the
 // content, decoded from bytes, or made by code. No mipmaps are kept.
 //
 // Reads and writes outside the texture, arrays of the wrong size and access to a texture that was
@@ -23,6 +23,7 @@ class Sprite;
 
 enum class TextureFormat {
     Alpha8 = 1,
+    ARGB4444 = 2,
     RGB24 = 3,
     RGBA32 = 4,
     ARGB32 = 5,
