@@ -32,8 +32,11 @@
 #include "kit/role/QuibAssetSignals.h"
 #include "kit/role/QuibDressItemLoader.h"
 #include "kit/role/QuibDressStateModel.h"
+#include "kit/role/QuibRoleBody.h"
+#include "kit/role/QuibRoleControl.h"
 #include "kit/role/QuibRoleDress.h"
 #include "kit/role/QuibRoleEntity.h"
+#include "kit/role/QuibRoleShadow.h"
 #include "kit/role/QuibRoleUnitBase.h"
 #include "kit/tools/GlobalSettingData.h"
 #include "kit/tools/LoopingTween.h"
@@ -235,7 +238,7 @@ void RegisterSceneComponents(meta::Registry& registry) {
 }
 
 // The character configuration: its signals, its control and item loaders, and their module; the
-// character and its dress unit.
+// character, its units, its shadow and the control that makes characters.
 void RegisterRole(meta::Registry& registry) {
     registry.Type<role::QuibAssetLoadConfigHolderSignal>();
     registry.Type<role::QuibAssetLoadConfigHolderFinishSignal>();
@@ -247,6 +250,9 @@ void RegisterRole(meta::Registry& registry) {
     registry.Type<role::QuibRoleEntity>().Base<presentation::GameView>();
     registry.Type<role::QuibRoleUnitBase>().Base<presentation::GameView>();
     registry.Type<role::QuibRoleDress>().Base<role::QuibRoleUnitBase>();
+    registry.Type<role::QuibRoleBody>().Base<role::QuibRoleUnitBase>();
+    registry.Type<role::QuibRoleShadow>().Base<eng::Behaviour>();
+    registry.Type<role::QuibRoleControl>().Base<presentation::GameView>();
 }
 
 }  // namespace

@@ -37,9 +37,12 @@ void QuibAssetModule::InitObjects() {
     QuibModuleBase::InitObjects();
     assetControl_ = kit::QuibLoad::GetOrAddComponent<QuibAssetControl>(Owner());
     BindValue<QuibAssetControl>(assetControl_.Get());
+    roleControl_ = kit::QuibLoad::GetOrAddComponent<QuibRoleControl>(Owner());
+    BindValue<QuibRoleControl>(roleControl_.Get());
 }
 
 void QuibAssetModule::CleanObjects() {
+    Unbind<QuibRoleControl>();
     Unbind<QuibAssetControl>();
     QuibModuleBase::CleanObjects();
 }
