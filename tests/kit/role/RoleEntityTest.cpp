@@ -8,6 +8,7 @@
 #include "data/db/GameDbFixture.h"
 #include "data/models/SyncSignals.h"
 #include "engine/Logger.h"
+#include "engine/Ref.h"
 #include "engine/SceneObject.h"
 #include "engine/gfx/Material.h"
 #include "engine/gfx/Renderer.h"
@@ -138,12 +139,17 @@ TEST_F(RoleEntityTest, AMainRoleIsBuiltReadyOnceAndCachedByIdAndName) {
     EXPECT_NE(other, girl);
     EXPECT_TRUE(other->IsDressRecordActive());
 
+    const eng::Ref<QuibRoleEntity> destroyed(other);
     EXPECT_TRUE(control->DestoryMainRole("girl", "Other"));
     EXPECT_FALSE(control->DestoryMainRole("girl|Other"));
     EXPECT_FALSE(control->DestoryMainRole("nobody|x"));
     engine_->RunFrames(1);
     EXPECT_EQ(Girl(), girl);
-    EXPECT_NE(control->GetOrCreateMainRole("girl", "Other", true), other);
+    EXPECT_FALSE(destroyed) << "the destroyed role is gone";
+    // A new one is built in its place (the allocator may give it the old address).
+    const eng::Ref<QuibRoleEntity> remade(control->GetOrCreateMainRole("girl", "Other", true));
+    ASSERT_TRUE(remade);
+    EXPECT_TRUE(remade->IsDressRecordActive());
 }
 
 TEST_F(RoleEntityTest, ARoleIdWithoutHolderGivesNullAndIsCachedAsNull) {
