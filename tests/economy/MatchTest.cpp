@@ -169,7 +169,7 @@ TEST_F(Matches, AnEndWithoutAStartIsRefused) {
     EXPECT_EQ(uploads->count, 0);
 }
 
-TEST_F(Matches, AnEndIsSavedWholeOrNotAtAll) {
+TEST_F(Matches, AnEndIsSavedWholeOrNotAtAllAndAnnouncedEitherWay) {
     Play("3", 80, 20);
     const std::string progress = StateRow("progressState");
     const std::string match = StateRow("matchState");
@@ -179,8 +179,9 @@ TEST_F(Matches, AnEndIsSavedWholeOrNotAtAll) {
     EXPECT_EQ(StateRow("matchState"), match);
     EXPECT_EQ(Progress().GetXp(), 90);
     EXPECT_EQ(console.Count("the end of the match could not be saved"), 1);
-    EXPECT_EQ(events, (std::vector<std::string>{"first win 3", "top score 80", "rank up 1"}));
-    EXPECT_EQ(uploads->count, 0);
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"first win 3", "top score 80", "rank up 1", "end"}));
+    EXPECT_EQ(uploads->count, 1) << "the rows already waiting still go up";
 }
 
 TEST_F(Matches, ScoresCurrenciesCountersAndRandomValues) {

@@ -83,9 +83,10 @@ void MatchStateModel::EndMatch(economy::MatchStatus matchStatus) {
     UpdateProgress(player);
     KeepLevelResult(player);
     static_cast<void>(Save());
+    // The match is over whatever the file says: the game moves on and the upload carries what
+    // did reach the file.
     if (!batch.Close()) {
         eng::Console::LogError("MatchStateModel - the end of the match could not be saved");
-        return;
     }
     matchEndSignal_->Dispatch();
     if (syncDataOnMatchEnd_) sync_->SyncData();

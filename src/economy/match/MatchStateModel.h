@@ -2,7 +2,8 @@
 // The current match (state "matchState"): the local player's score, experience, counters and
 // earned currencies during play, and at the end the level report, the player's progress and the
 // level's kept result. The match record, the progress and the level row of an end are written in
-// one save batch, all or none, before the end is announced and the upload asked for. The random
+// one save batch, all or none, before the end is announced and the upload asked for; a batch that
+// fails is logged, and the end is announced and the upload asked for all the same. The random
 // generator, the leading progress type and SyncDataOnMatchEnd live in memory only.
 #include <memory>
 #include <optional>

@@ -2,6 +2,7 @@
 
 #include "engine/Console.h"
 #include "kernel/services/IServiceResolver.h"
+#include "kernel/services/null/NullService.h"
 #include "online/connection/ServerErrorData.h"
 
 namespace online {
@@ -94,8 +95,16 @@ void GameConnector::HandleErrorResponse(RequestResult result, const std::string&
 }
 
 void GameConnector::ShowDialog(const std::string& title, const std::string& message) {
+    if (!_dialogService || dynamic_cast<kernel::NullService*>(_dialogService.Get())) {
+        // No one could answer the dialog: holding here would hold start-up for good.
+        eng::Console::LogWarning(
+            "Handshake failed and no dialog service can ask the player - continuing without "
+            "handshake" +
+            (message.empty() ? std::string() : " (" + message + ")"));
+        _handshakeState = HandshakeLoopState::CanContinue;
+        return;
+    }
     _handshakeState = HandshakeLoopState::DisconnectedOnHold;
-    if (!_dialogService) return;
     kernel::GeneralDialogData dialog;
     dialog.title = title;
     dialog.message = message;

@@ -4,7 +4,8 @@
 // player chose to go on without it: any other outcome shows a blocking dialog with "Retry" and
 // "Continue without handshake". It runs before the injection contexts exist, so it takes the
 // dialog service from the kernel's resolver. With no server configured there is nothing to ask
-// and it ends at once.
+// and it ends at once; with no dialog service (none, or the kernel's do-nothing one) nobody can
+// answer, so a failed handshake logs why and goes on offline.
 #include <memory>
 #include <string>
 

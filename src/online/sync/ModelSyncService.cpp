@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 
 #include "data/prefs/QxPlayerPrefs.h"
 #include "engine/Console.h"
@@ -45,6 +46,13 @@ std::optional<int64_t> Decimal(const std::string& text) {
 }
 
 std::optional<int64_t> Integer(const meta::Json& value) {
+    if (value.is_number_unsigned()) {
+        // Read as signed, a number beyond the signed range would come out wrapped.
+        const auto number = value.get<uint64_t>();
+        if (number > static_cast<uint64_t>(std::numeric_limits<int64_t>::max()))
+            return std::nullopt;
+        return static_cast<int64_t>(number);
+    }
     if (value.is_number_integer()) return value.get<int64_t>();
     if (value.is_string()) return Decimal(value.get<std::string>());
     return std::nullopt;
@@ -239,7 +247,8 @@ eng::Routine ModelSyncService::OnDemandFlow(bool upload) {
 
 void ModelSyncService::Resume() {
     // An expired token, or a flow that never got its download, starts again with the login.
-    const bool relogin = disconnectReason_ == FlowDisconnectReason::ExpiredToken || !loggedIn_;
+    const bool relogin =
+        disconnectReason_ == FlowDisconnectReason::ExpiredToken || !loggedIn_ || loginAfterHold_;
     Log(std::string("Resuming after hold (reason=") +
         std::to_string(static_cast<int>(disconnectReason_)) + ")");
     SetState(relogin ? SyncLoopState::LoggingIn : SyncLoopState::Connected);
@@ -319,6 +328,7 @@ void ModelSyncService::HandleLoginResponse(RequestResult result, const std::stri
     data::QxPlayerPrefs::SetValue(PlayerInfoService::kPlayerIdKey, std::to_string(*playerId));
     if (gameDB) (void)gameDB->SaveSyncInfo("token", answer["token"].get<std::string>());
     holdWait_ = holdRetryWait;
+    loginAfterHold_ = false;
     SetState(SyncLoopState::GettingSync);
 }
 
@@ -556,11 +566,10 @@ void ModelSyncService::HandleErrorResponse(RequestResult result, const std::stri
                         "staring new game");
                     data::QxPlayerPrefs::SetValue(PlayerInfoService::kPlayerIdKey, "0");
                     if (gameDB) (void)gameDB->SaveSyncInfo("lastStateUpdate", "");
-                    SetState(SyncLoopState::LoggingIn);
                     if (modelSyncStartSignal) modelSyncStartSignal->Dispatch();
-                    if (connectionDisconnectedSignal)
-                        connectionDisconnectedSignal->Dispatch(disconnectReason_);
-                    return;
+                    // The new player's login waits out the hold like any failed login, so a
+                    // server that answers this to every login is not asked again at once.
+                    loginAfterHold_ = true;
                 }
             }
             break;

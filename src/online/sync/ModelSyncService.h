@@ -5,11 +5,12 @@
 // a continuous loop uploading every 5 s, uploads on demand, or off.
 //
 // A failed exchange puts the flow on hold, not to rest: the continuous loop waits (5 s, doubling
-// up to a minute) and goes on, logging in again when the token expired; in on-demand mode the next
-// SyncData goes on. Rows handed out for an upload that fails return to Outdated at once and travel
-// again; a successful upload marks Updated only the rows it carried and that did not change
-// meanwhile. Requests of this service go out one at a time on its one connection handler.
-// Upload log lines name ids and counts, never the player's data. Main thread only.
+// up to a minute) and goes on, logging in again when the token expired or the server no longer
+// knows the player; in on-demand mode the next SyncData goes on. Rows handed out for an upload that
+// fails return to Outdated at once and travel again; a successful upload marks Updated only the
+// rows it carried and that did not change meanwhile. Requests of this service go out one at a time
+// on its one connection handler. Upload log lines name ids and counts, never the player's data.
+// Main thread only.
 #include <memory>
 #include <optional>
 #include <string>
@@ -159,6 +160,8 @@ private:
     bool initialised_ = false;
     bool editorMode_ = false;
     bool exchangeInFlight_ = false;
+    // The server no longer knows the player: the flow resumes with a login as a new player.
+    bool loginAfterHold_ = false;
     ioc::Promise<> connectPromise_;
     static bool s_uploadMode;
 };

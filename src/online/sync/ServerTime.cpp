@@ -7,6 +7,7 @@
 
 #include "data/prefs/QxPlayerPrefs.h"
 #include "engine/Console.h"
+#include "engine/Time.h"
 
 namespace online {
 
@@ -155,12 +156,13 @@ void ServerTime::Init() {
 
 void ServerTime::StartCounting(Duration from) {
     diffAtAnchor_ = from;
-    anchor_ = eng::WallClock::Now();
+    anchor_ = eng::SteadyClock::Now();
 }
 
 ServerTime::Duration ServerTime::CountedDifference() const {
     // Whole seconds, so a local time taken back to the server's scale keeps its own fraction.
-    return diffAtAnchor_ + duration_cast<Duration>(floor<seconds>(eng::WallClock::Now() - anchor_));
+    return diffAtAnchor_ +
+           duration_cast<Duration>(floor<seconds>(eng::SteadyClock::Now() - anchor_));
 }
 
 bool ServerTime::Set(const std::string& serverTimeStr) {

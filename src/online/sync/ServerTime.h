@@ -2,9 +2,11 @@
 // The game clock: the last time the game server reported (the base time) plus the real time that
 // has passed on this device since it arrived (the counted difference), plus a developer offset.
 // A new server time replaces the base and starts the difference again from zero, so "now" never
-// runs ahead by the seconds counted since install; the difference follows the device's wall clock,
-// so "now" keeps moving while the game is paused, at time scale 0 and in the background. Before any
-// server time is known (first run, sync off) the base is the device clock at start-up.
+// runs ahead by the seconds counted since install. The difference is counted on the engine's
+// steady clock, so setting the device's date moves nothing, while "now" keeps moving when the game
+// is paused or at time scale 0. Until a server time arrives the base is the one saved at the last
+// pause or quit, with its difference; on a first run with nothing saved it is the device clock,
+// read once at start-up.
 //
 // Times are local wall-clock values without a zone; the server speaks ISO 8601 UTC texts
 // ("2019-03-01T10:00:00Z"). Base and difference are saved at pause and quit. Main thread only.
@@ -13,7 +15,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/Time.h"
+#include "engine/SteadyClock.h"
 #include "kernel/interfaces/IGameClock.h"
 #include "kernel/signals/KernelSignals.h"
 #include "online/sync/ISyncService.h"
@@ -99,9 +101,9 @@ private:
     DateTime _serverTime = kUnset;
     int _newDayHour = 6;
     Duration _skipTimeForDebug{0};
-    // The difference is `diffAtAnchor_` plus the wall-clock time since `anchor_`.
+    // The difference is `diffAtAnchor_` plus the steady time since `anchor_`.
     Duration diffAtAnchor_{0};
-    eng::WallClock::TimePoint anchor_{};
+    eng::SteadyClock::Duration anchor_{0};
     static std::optional<std::chrono::minutes> fixedZone_;
 };
 

@@ -3,6 +3,7 @@
 
 #include "engine/SceneObject.h"
 #include "kernel/services/IServiceResolver.h"
+#include "kernel/services/null/NullPresentationServices.h"
 #include "kernel/tasks/TaskFactory.h"
 #include "online/OnlineFixture.h"
 #include "online/handshake/GameConnector.h"
@@ -69,8 +70,9 @@ protected:
         connector = eng::SceneObject::Create("Kernel")->AddComponent<online::GameConnector>();
     }
     // Starts the initialiser; `ended` is set when it is done.
-    void Start() {
-        task = connector->GetInitializer(container);
+    void Start() { Start(container); }
+    void Start(kernel::IModuleContainer& from) {
+        task = connector->GetInitializer(from);
         task->Start([this](kernel::TaskEnding) { ended = true; }, -1);
         connector->Handler()->RequestTimeout = 0.5f;
         connector->Handler()->RequestFailWaitTime = 0.2f;
@@ -160,6 +162,29 @@ TEST_F(GameConnectorTest, WithNoServerConfiguredItEndsAtOnceWithoutRequestOrDial
         EXPECT_TRUE(server.Requests().empty()) << c.what;
         EXPECT_EQ(connector->State(), State::CanContinue) << c.what;
     }
+    EXPECT_EQ(console.Count("Handshake end ------------"), 2);
+}
+
+TEST_F(GameConnectorTest, WithNoDialogToAskAFailedHandshakeGoesOnOffline) {
+    struct Case {
+        const char* what;
+        std::shared_ptr<kernel::IService> dialogs;
+    };
+    const Case cases[] = {
+        {"no dialog service", nullptr},
+        {"the kernel's do-nothing one", std::make_shared<kernel::NullGeneralDialogService>()},
+    };
+    server.Script("GET", "/version", testsupport::Answer(404, "{}"));
+    for (const Case& c : cases) {
+        DialogResolver none(c.dialogs);
+        Container without(none);
+        ended = false;
+        Start(without);
+        ASSERT_TRUE(RunUntil([&] { return ended; }, 300)) << c.what;
+        EXPECT_EQ(connector->State(), State::CanContinue) << c.what;
+    }
+    EXPECT_EQ(console.Count("no dialog service can ask the player - continuing without handshake"),
+              2);
     EXPECT_EQ(console.Count("Handshake end ------------"), 2);
 }
 

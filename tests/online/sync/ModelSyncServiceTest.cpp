@@ -19,6 +19,8 @@ constexpr const char* kContinuous = R"("syncType": "Continuous")";
 constexpr const char* kOnDemand = R"("syncType": "ondemand")";
 constexpr const char* kOff = R"("syncType": "Off")";
 constexpr int kUpdated = 0, kOutdated = 1;
+constexpr const char* kPlayerNotFound =
+    R"({"error":{"message":"User not foundPlayer not found","code":500}})";
 
 const std::string kDownload =
     R"({"lastStateUpdate":"2020-01-01T00:00:00Z","lastConfigUpdate":"2020-03-01T10:00:00Z",)"
@@ -148,16 +150,14 @@ TEST_F(ModelSyncTest, ALateLoginAnswerAfterTheTimeOutIsTakenNotSentAgain) {
     EXPECT_EQ(completions, 2) << "the time-out, then the stored download";
 }
 
-TEST_F(ModelSyncTest, PlayerNotFoundStartsOverAsANewPlayer) {
+TEST_F(ModelSyncTest, PlayerNotFoundStartsOverAsANewPlayerAfterTheHold) {
     server.Script("POST", "/players/login", Answer(200, R"({"playerId":44,"token":"t"})"));
-    server.Script(
-        "GET", "/players/44",
-        Answer(200, R"({"error":{"message":"User not foundPlayer not found","code":500}})"));
+    server.Script("GET", "/players/44", Answer(200, kPlayerNotFound));
     Connect(kContinuous);
     ASSERT_TRUE(RunUntil([&] { return !disconnects.empty(); }));
     EXPECT_EQ(data::QxPlayerPrefs::GetValue("playerId", std::string()), "0");
     EXPECT_EQ(db->LoadSyncInfo("lastStateUpdate"), "");
-    EXPECT_EQ(sync.State(), SyncLoopState::LoggingIn);
+    EXPECT_EQ(sync.State(), SyncLoopState::DisconnectedOnHold);
     EXPECT_EQ(starts, 1);
     server.ClearScripts();
     ASSERT_TRUE(RunUntil([&] { return sync.State() == SyncLoopState::Connected; }));
@@ -165,6 +165,64 @@ TEST_F(ModelSyncTest, PlayerNotFoundStartsOverAsANewPlayer) {
         << "logged in again as the new player the server made";
     EXPECT_EQ(db->LoadSyncInfo("lastStateUpdate"), "2020-01-01T00:00:00Z");
 }
+
+// A failed login of any kind waits out the hold before the next one: with holds of 5, 10 and
+// 20 s the continuous loop logs in at about 0, 5, 15 and 35 s of a minute.
+struct FailedLoginCase {
+    const char* what;
+    testsupport::ServerAnswer answer;
+    int attemptsPerLogin;  // a server error is retried by the request itself
+};
+void PrintTo(const FailedLoginCase& c, std::ostream* out) { *out << c.what; }
+
+class FailedLoginTest : public ModelSyncTest,
+                        public ::testing::WithParamInterface<FailedLoginCase> {};
+
+TEST_P(FailedLoginTest, TheNextLoginWaitsOutTheHold) {
+    server.Script("POST", "/players/login", GetParam().answer);
+    Connect(kContinuous);
+    Frames(60 * 30);
+    EXPECT_EQ(Count("POST", "/players/login"), 4 * GetParam().attemptsPerLogin);
+    EXPECT_EQ(disconnects.size(), 4u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, FailedLoginTest,
+                         ::testing::Values(FailedLoginCase{"a server error", Answer(500, "{}"), 3},
+                                           FailedLoginCase{"player not found",
+                                                           Answer(200, kPlayerNotFound), 1}));
+
+// A login answer's player id is taken only within the signed 64-bit range.
+struct PlayerIdCase {
+    const char* what;
+    const char* playerId;  // as it stands in the answer
+    const char* stored;    // the preference afterwards; "0" when the login failed
+};
+void PrintTo(const PlayerIdCase& c, std::ostream* out) { *out << c.what; }
+
+class LoginPlayerIdTest : public ModelSyncTest,
+                          public ::testing::WithParamInterface<PlayerIdCase> {};
+
+TEST_P(LoginPlayerIdTest, IsStoredOnlyWhenItFitsSigned64Bits) {
+    const PlayerIdCase& c = GetParam();
+    data::QxPlayerPrefs::SetValue("playerId", "0");
+    server.Script("POST", "/players/login",
+                  Answer(200, std::string(R"({"playerId":)") + c.playerId + R"(,"token":"t"})"));
+    Connect(kOnDemand);
+    ASSERT_TRUE(RunUntil([&] { return sync.State() != SyncLoopState::LoggingIn; }));
+    EXPECT_EQ(data::QxPlayerPrefs::GetValue("playerId", std::string()), c.stored);
+    const bool refused = std::string(c.stored) == "0";
+    EXPECT_EQ(sync.State() == SyncLoopState::DisconnectedOnHold, refused);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, LoginPlayerIdTest,
+    ::testing::Values(PlayerIdCase{"just past the top", "9223372036854775808", "0"},
+                      PlayerIdCase{"all 64 bits set", "18446744073709551615", "0"},
+                      PlayerIdCase{"past the bottom", "-9223372036854775809", "0"},
+                      PlayerIdCase{"past the top, as text", R"("9223372036854775808")", "0"},
+                      PlayerIdCase{"the top itself", "9223372036854775807", "9223372036854775807"},
+                      PlayerIdCase{"the bottom itself", "-9223372036854775808",
+                                   "-9223372036854775808"}));
 
 TEST_F(ModelSyncTest, AServerFailingEverySecondAnswerLosesNoChange) {
     Connect(kContinuous);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "data/prefs/QxPlayerPrefs.h"
+#include "engine/Time.h"
 #include "online/sync/SyncFixture.h"
 
 namespace onlinetest {
@@ -21,6 +22,8 @@ protected:
         ServerTime::SetFixedZone(minutes{120});
         clock->Init();  // again, in this zone
     }
+    ~ServerTimeTest() override { eng::WallClock::SetVirtualEpoch(epoch_); }
+    const eng::WallClock::TimePoint epoch_ = eng::WallClock::VirtualEpoch();
     void Pass(int seconds) { engine->RunSeconds(static_cast<float>(seconds)); }
 };
 
@@ -66,6 +69,31 @@ TEST_F(ServerTimeTest, NowIsTheLastServerTimePlusTheTimeSinceItArrived) {
     EXPECT_EQ(clock->GetAsServerString(), "2019-03-01T10:00:15Z") << "a paused game still counts";
     EXPECT_FALSE(clock->Set("soon"));
     EXPECT_EQ(clock->GetAsServerString(), "2019-03-01T10:00:15Z");
+}
+
+TEST_F(ServerTimeTest, SettingTheDeviceDateMovesNothing) {
+    struct Case {
+        const char* what;
+        const char* serverTime;  // nullptr: none arrived, the base is the device clock at start
+        days shift;
+    };
+    const Case cases[] = {
+        {"after a server time, a month ahead", "2019-03-01T10:00:00Z", days{30}},
+        {"after a server time, a year back", "2019-03-01T10:00:00Z", days{-365}},
+        {"before any server time, a month ahead", nullptr, days{30}},
+    };
+    for (const auto& c : cases) {
+        ServerTime fresh;
+        fresh.Init();
+        if (c.serverTime) {
+            ASSERT_TRUE(fresh.Set(c.serverTime)) << c.what;
+        }
+        const auto before = fresh.GetLocalTime();
+        eng::WallClock::SetVirtualEpoch(epoch_ + c.shift);
+        Pass(10);
+        EXPECT_EQ(fresh.GetLocalTime(), before + seconds{10}) << c.what;
+        eng::WallClock::SetVirtualEpoch(epoch_);
+    }
 }
 
 TEST_F(ServerTimeTest, BaseAndDifferenceAreSavedAtPauseAndRestored) {
