@@ -7,9 +7,9 @@
 
 #include "BootedGame.h"
 #include "engine/SceneObject.h"
-#include "engine/Transform.h"
 #include "engine/World.h"
 #include "engine/test/ConsoleCapture.h"
+#include "engine/test/TapPoint.h"
 #include "kernel/interfaces/IModalityManager.h"
 #include "presentation/settings/OpenSettingsButtonView.h"
 #include "presentation/sound/PauseGameMusicCommand.h"
@@ -17,14 +17,6 @@
 
 namespace contextstest {
 namespace {
-
-// The object's path from its root, as TapObject takes it.
-std::string PathOf(const eng::SceneObject& object) {
-    std::string path = object.Name();
-    for (const eng::Transform* t = object.GetTransform().Parent(); t; t = t->Parent())
-        path = t->Owner()->Name() + "/" + path;
-    return path;
-}
 
 class SettingsPanel : public ::testing::Test {
 protected:
@@ -46,7 +38,7 @@ TEST_F(SettingsPanel, TheButtonOpensThePanelAndItsCloseButtonClosesIt) {
     EXPECT_EQ(modals->ModalName(), "SettingsModal");
     const eng::SceneObject* close = eng::World::Current().FindByName("CloseButton");
     ASSERT_NE(close, nullptr);
-    ASSERT_TRUE(game.engine->TapObject(PathOf(*close)));
+    ASSERT_TRUE(game.engine->TapObject(eng::test::PathOf(*close)));
     ASSERT_TRUE(game.engine->RunUntil([&] { return !modals->IsModalPresent(); }, 60));
 }
 

@@ -17,6 +17,7 @@
 #include "engine/ui/UiEventSystem.h"
 #include "foundation/log/CoreLogger.h"
 #include "foundation/test/LogCapture.h"
+#include "kernel/CountingBackListener.h"
 #include "kernel/app/GameApplication.h"
 #include "kernel/app/GameInitializer.h"
 #include "kernel/app/SplashScreen.h"
@@ -266,18 +267,6 @@ TEST_F(BootTest, ShippedContentBootsThroughTheStartSequenceOnEachPlatform) {
     }
 }
 
-// Answers every back key it hears and counts them.
-class BackProbe : public eng::Behaviour, public kernel::IBackButtonListener {
-public:
-    int presses = 0;
-    void SubscribeToBackButtonEvent() override {}
-    void UnSubscribeFromBackButtonEvent() override {}
-    bool HandleBackButtonPress() override {
-        ++presses;
-        return true;
-    }
-};
-
 TEST_F(BootTest, AReleaseBuildTakesTouchesAndTheBackKeyThroughTheKernelObject) {
     eng::test::TestEngine engine(GLIMMER_CONTENT_DIR);
     eng::App::SetDebugBuild(false);
@@ -294,7 +283,8 @@ TEST_F(BootTest, AReleaseBuildTakesTouchesAndTheBackKeyThroughTheKernelObject) {
     auto* service = dynamic_cast<presentation::BackButtonService*>(backKey.Get());
     ASSERT_NE(service, nullptr);
     EXPECT_NE(service->yoxaCoreServices, nullptr) << "the SDK is asked before the listeners";
-    auto* probe = eng::SceneObject::Create("Probe")->AddComponent<BackProbe>();
+    auto* probe =
+        eng::SceneObject::Create("Probe")->AddComponent<kernel::test::CountingBackListener>();
     backKey->AddListener(probe);
     engine.PressBack();
     engine.RunFrames(2);

@@ -93,6 +93,13 @@ std::optional<Vector2> WorldTapPoint(SceneObject& object, Collider& collider,
 
 }  // namespace
 
+std::string PathOf(const SceneObject& object) {
+    std::string path = object.Name();
+    for (const Transform* up = object.GetTransform().Parent(); up; up = up->Parent())
+        path = up->Owner()->Name() + "/" + path;
+    return path;
+}
+
 std::optional<Vector2> FindTapPoint(std::string_view path, std::string& error) {
     const std::string name(path);
     SceneObject* object = World::Current().FindByName(path);

@@ -9,7 +9,14 @@
 
 #include "engine/Math.h"
 
+namespace eng {
+class SceneObject;
+}
+
 namespace eng::test {
+
+// The object's path from its root, as FindTapPoint (and so TapObject) takes it.
+[[nodiscard]] std::string PathOf(const SceneObject& object);
 
 // The screen point, or no point with `error` saying why: the object is missing or inactive, has
 // neither a laid-out rect under a canvas nor an enabled collider seen by a camera, or another
