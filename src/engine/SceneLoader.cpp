@@ -71,16 +71,27 @@ int SceneLoader::BuildIndexOf(std::string_view name) {
 std::shared_ptr<SceneOperation> SceneLoader::Load(std::string_view name, LoadSceneMode mode,
                                                   bool async) {
     if (const int index = BuildIndexOf(name); index >= 0) return Load(index, mode, async);
-    if (name.find('/') == std::string_view::npos && ContentFiles::CleanPath(name)) {
-        for (const auto& bundle : AssetBundle::AllLoaded()) {
-            auto file = bundle->SceneFile(name);
-            if (!file.empty())
-                return Enqueue(std::string(name), -1, std::move(file), bundle, mode, async);
-        }
-    }
+    std::filesystem::path file;
+    if (auto bundle = BundleWith(name, file))
+        return Enqueue(std::string(name), -1, std::move(file), std::move(bundle), mode, async);
     Console::LogError("Scene '" + std::string(name) +
                       "' couldn't be loaded because it is not in the build list and no loaded "
                       "asset bundle has it");
+    return nullptr;
+}
+
+bool SceneLoader::Knows(std::string_view name) {
+    std::filesystem::path file;
+    return BuildIndexOf(name) >= 0 || BundleWith(name, file);
+}
+
+std::shared_ptr<AssetBundle> SceneLoader::BundleWith(std::string_view name,
+                                                     std::filesystem::path& file) {
+    if (name.find('/') != std::string_view::npos || !ContentFiles::CleanPath(name)) return nullptr;
+    for (const auto& bundle : AssetBundle::AllLoaded()) {
+        file = bundle->SceneFile(name);
+        if (!file.empty()) return bundle;
+    }
     return nullptr;
 }
 

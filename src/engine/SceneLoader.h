@@ -27,6 +27,8 @@ public:
     const std::vector<std::string>& BuildList();
     // -1 when the name is not in the build list.
     int BuildIndexOf(std::string_view name);
+    // Whether a load of the name would find a scene: in the build list or a loaded bundle.
+    bool Knows(std::string_view name);
     std::shared_ptr<SceneOperation> Load(std::string_view name, LoadSceneMode mode, bool async);
     std::shared_ptr<SceneOperation> Load(int buildIndex, LoadSceneMode mode, bool async);
     std::shared_ptr<SceneOperation> Unload(std::string_view name);
@@ -37,6 +39,10 @@ public:
                                                   ObjectDescription& description);
 
 private:
+    // The loaded bundle that has a scene of that name, with the scene's file; none for a name
+    // that is not a plain scene name.
+    static std::shared_ptr<AssetBundle> BundleWith(std::string_view name,
+                                                   std::filesystem::path& file);
     std::shared_ptr<SceneOperation> Enqueue(std::string name, int buildIndex,
                                             std::filesystem::path file,
                                             std::shared_ptr<AssetBundle> bundle, LoadSceneMode mode,

@@ -60,4 +60,6 @@ int SceneManager::BuildIndexByName(std::string_view name) {
     return SceneLoader::Current().BuildIndexOf(name);
 }
 
+bool SceneManager::IsKnown(std::string_view name) { return SceneLoader::Current().Knows(name); }
+
 }  // namespace eng

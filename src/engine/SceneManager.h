@@ -43,6 +43,8 @@ public:
     static std::string SceneNameByBuildIndex(int buildIndex);
     // -1 when the name is not in the build list.
     static int BuildIndexByName(std::string_view name);
+    // Whether a load of the name would find a scene (in the build list or a loaded bundle).
+    static bool IsKnown(std::string_view name);
 };
 
 }  // namespace eng

@@ -25,9 +25,12 @@
 #include "presentation/scenes/SceneManager.h"
 #include "presentation/scenes/SceneManagerEvents.h"
 #include "presentation/scenes/ShaderSceneTransition.h"
+#include "presentation/settings/OpenSettingCommand.h"
+#include "presentation/settings/OpenSettingsButtonView.h"
 #include "presentation/sound/ButtonClickBasicSound.h"
 #include "presentation/sound/ButtonClickSound.h"
 #include "presentation/sound/LayerToggleButtonView.h"
+#include "presentation/sound/PauseGameMusicCommand.h"
 #include "presentation/sound/SoundManager.h"
 #include "presentation/sound/SoundMapping.h"
 #include "presentation/sound/VibrationToggleButtonView.h"
@@ -60,6 +63,14 @@ void RegisterSound(meta::Registry& registry) {
         "OpenView", static_cast<void (ViewToggle::*)(int)>(&ViewToggle::OpenView));
     registry.Type<ButtonClickBasicSound>().Base<eng::Behaviour>();
     registry.Type<ButtonClickSound>().Base<ioc::View>();
+    registry.Type<PauseGameMusicCommand>();
+}
+
+void RegisterSettings(meta::Registry& registry) {
+    registry.Type<RequestOpenSettingsSignal>();
+    registry.Type<OpenSettingCommand>();
+    registry.Type<OpenSettingsButtonView>().Base<MainView>().Method(
+        "OnClick", &OpenSettingsButtonView::OnClick);
 }
 
 void RegisterWidgets(meta::Registry& registry) {
@@ -74,7 +85,7 @@ void RegisterWidgets(meta::Registry& registry) {
 }
 
 void RegisterModals(meta::Registry& registry) {
-    registry.Type<AppModalView>().Base<eng::Behaviour>();
+    registry.Type<AppModalView>().Base<eng::Behaviour>().Method("Close", &AppModalView::Close);
     registry.Type<AnimatorModalView>()
         .Base<AppModalView>()
         .Method("OnOpenAnimationComplete", &AnimatorModalView::OnOpenAnimationComplete)
@@ -123,6 +134,7 @@ void RegisterPresentation(meta::Registry& registry) {
     RegisterModals(registry);
     RegisterLists(registry);
     RegisterSound(registry);
+    RegisterSettings(registry);
     RegisterWidgets(registry);
     registry.Type<SceneContextBridge>().Base<ioc::View>();
     registry.Type<SceneController>()

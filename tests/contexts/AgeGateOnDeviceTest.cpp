@@ -29,12 +29,7 @@
 namespace contextstest {
 namespace {
 
-std::string PathOf(const eng::SceneObject& object) {
-    std::string path = object.Name();
-    for (const eng::Transform* up = object.GetTransform().Parent(); up; up = up->Parent())
-        path = up->Owner()->Name() + "/" + path;
-    return path;
-}
+using eng::test::PathOf;
 
 std::optional<eng::Vector2> ScreenPoint(const eng::SceneObject& object) {
     std::string error;

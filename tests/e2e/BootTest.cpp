@@ -14,8 +14,10 @@
 #include "engine/test/ConsoleCapture.h"
 #include "engine/test/TestContent.h"
 #include "engine/test/TestEngine.h"
+#include "engine/ui/UiEventSystem.h"
 #include "foundation/log/CoreLogger.h"
 #include "foundation/test/LogCapture.h"
+#include "kernel/CountingBackListener.h"
 #include "kernel/app/GameApplication.h"
 #include "kernel/app/GameInitializer.h"
 #include "kernel/app/SplashScreen.h"
@@ -262,9 +264,31 @@ TEST_F(BootTest, ShippedContentBootsThroughTheStartSequenceOnEachPlatform) {
         ASSERT_NE(root, nullptr);
         ASSERT_NE(root->GameRoot(), nullptr);
         EXPECT_TRUE(root->GameRoot()->Owner()->SurvivesLoads());
-        EXPECT_NE(root->GameRoot()->Owner()->GetComponent<presentation::BackButtonService>(),
-                  nullptr);
     }
+}
+
+TEST_F(BootTest, AReleaseBuildTakesTouchesAndTheBackKeyThroughTheKernelObject) {
+    eng::test::TestEngine engine(GLIMMER_CONTENT_DIR);
+    eng::App::SetDebugBuild(false);
+    app::StartGame();
+    ASSERT_TRUE(engine.RunUntil([] { return ActiveScene() == "CoverPage"; }, 200));
+    const eng::World& world = eng::World::Current();
+    ASSERT_EQ(world.FindObjectsOfType<eng::UiEventSystem>().size(), 1u);
+    EXPECT_NE(eng::UiEventSystem::Current(), nullptr);
+    // One back-key service: the kernel's, which the scene controllers listen to, is also the one
+    // the contexts hand out.
+    ASSERT_EQ(world.FindObjectsOfType<presentation::BackButtonService>().size(), 1u);
+    kernel::IGameApplication* kernelApp = kernel::GameApplication::Instance();
+    auto backKey = kernelApp->BackButtonService();
+    auto* service = dynamic_cast<presentation::BackButtonService*>(backKey.Get());
+    ASSERT_NE(service, nullptr);
+    EXPECT_NE(service->yoxaCoreServices, nullptr) << "the SDK is asked before the listeners";
+    auto* probe =
+        eng::SceneObject::Create("Probe")->AddComponent<kernel::test::CountingBackListener>();
+    backKey->AddListener(probe);
+    engine.PressBack();
+    engine.RunFrames(2);
+    EXPECT_EQ(probe->presses, 1);
 }
 
 TEST_F(BootTest, TheSplashShowsItsPictureThroughItsOwnCameraWhileTheKernelStarts) {

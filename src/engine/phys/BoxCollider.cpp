@@ -4,6 +4,10 @@
 
 namespace eng {
 
+Bounds BoxCollider::LocalBounds() const {
+    return {center, {std::fabs(size.x) / 2, std::fabs(size.y) / 2, std::fabs(size.z) / 2}};
+}
+
 std::optional<RaycastHit> BoxCollider::LocalRaycast(Vector3 origin, Vector3 direction,
                                                     float maxDistance) {
     const Vector3 half = size * 0.5f;

@@ -16,6 +16,8 @@ public:
         v("size", size);
     }
 
+    Bounds LocalBounds() const override;
+
 protected:
     std::optional<RaycastHit> LocalRaycast(Vector3 origin, Vector3 direction,
                                            float maxDistance) override;

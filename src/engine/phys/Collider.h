@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/Behaviour.h"
+#include "engine/Geometry.h"
 #include "engine/phys/RaycastHit.h"
 
 namespace eng {
@@ -21,6 +22,8 @@ public:
     // This collider alone, up to maxDistance along the ray (whether enabled or not).
     std::optional<RaycastHit> Raycast(const Ray& ray,
                                       float maxDistance = std::numeric_limits<float>::infinity());
+    // The box around the shape, in the collider's own space.
+    [[nodiscard]] virtual Bounds LocalBounds() const = 0;
 
 protected:
     // The hit in the collider's own space: `origin` and `direction` are the ray brought into it,

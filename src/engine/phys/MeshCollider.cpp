@@ -5,6 +5,10 @@
 #include <cmath>
 #include <cstdint>
 #include <numeric>
+#include <string>
+
+#include "engine/Console.h"
+#include "engine/SceneObject.h"
 
 namespace eng {
 
@@ -49,6 +53,15 @@ public:
     explicit Tree(const Mesh& mesh) : version(mesh.Version()) {
         const auto& v = mesh.Vertices();
         const auto& t = mesh.Triangles();
+        // Vertices set after the triangles may leave them pointing past the end: such a mesh has
+        // no shape until the two agree again.
+        const auto outside = [&v](int index) {
+            return index < 0 || static_cast<size_t>(index) >= v.size();
+        };
+        if (std::any_of(t.begin(), t.end(), outside)) {
+            fits = false;
+            return;
+        }
         triangles_.reserve(t.size() / 3);
         for (size_t i = 0; i + 2 < t.size(); i += 3) {
             triangles_.push_back({v[static_cast<size_t>(t[i])], v[static_cast<size_t>(t[i + 1])],
@@ -111,6 +124,8 @@ public:
     }
 
     std::uint64_t version;
+    // False when a triangle points past the vertices; the tree is then empty.
+    bool fits = true;
 
 private:
     static std::optional<Found> HitTriangle(const Triangle& tri, Vector3 o, Vector3 d,
@@ -185,8 +200,17 @@ MeshCollider::~MeshCollider() = default;
 std::optional<RaycastHit> MeshCollider::LocalRaycast(Vector3 origin, Vector3 direction,
                                                      float maxDistance) {
     if (!sharedMesh_) return std::nullopt;
-    if (!tree_ || tree_->version != sharedMesh_->Version())
+    if (!tree_ || tree_->version != sharedMesh_->Version()) {
+        const bool fitted = !tree_ || tree_->fits;
         tree_ = std::make_unique<Tree>(*sharedMesh_);
+        // One warning per mismatch, not one per cast or per edit while it lasts.
+        if (fitted && !tree_->fits) {
+            Console::LogWarning("MeshCollider on \"" + Owner()->Name() +
+                                "\": the mesh's triangles point past its " +
+                                std::to_string(sharedMesh_->VertexCount()) +
+                                " vertices; it has no collision shape until they agree");
+        }
+    }
     const auto found = tree_->Cast(origin, direction, maxDistance);
     if (!found) return std::nullopt;
     RaycastHit hit;

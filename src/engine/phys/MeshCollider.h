@@ -24,6 +24,11 @@ public:
     const std::shared_ptr<Mesh>& SharedMesh() const { return sharedMesh_; }
     void SetSharedMesh(std::shared_ptr<Mesh> mesh) { sharedMesh_ = std::move(mesh); }
 
+    // The mesh's bounds; an empty box at the origin without a mesh.
+    Bounds LocalBounds() const override {
+        return sharedMesh_ ? sharedMesh_->GetBounds() : Bounds{};
+    }
+
 protected:
     std::optional<RaycastHit> LocalRaycast(Vector3 origin, Vector3 direction,
                                            float maxDistance) override;

@@ -16,6 +16,8 @@ public:
         v("radius", radius);
     }
 
+    Bounds LocalBounds() const override { return {center, {radius, radius, radius}}; }
+
 protected:
     std::optional<RaycastHit> LocalRaycast(Vector3 origin, Vector3 direction,
                                            float maxDistance) override;

@@ -17,8 +17,8 @@
 //     {"frame": 20, "type": "quit"}
 //   ]}
 // - down, move, up: a finger ("finger" defaults to 0) at x, y in pixels from the bottom left.
-// - tap: finger 0 down at the centre of the UI object at "path" (as TestEngine::TapObject finds
-//   it), up a frame later.
+// - tap: finger 0 down at the centre of the UI or 3-D object at "path" (as TestEngine::TapObject
+//   finds it), up a frame later.
 // - back: the device's back key. pause, focus: the app paused or resumed, losing or gaining focus.
 // - message: SendMessage of "method" to the object at "object", with "arg" (a text, number or
 //   flag; may be left out). A missing object is logged as an error and the replay goes on.

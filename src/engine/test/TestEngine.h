@@ -44,9 +44,9 @@ public:
         RunFrames(1);
     }
 
-    // Presses at the centre of the UI object's rect (as its canvas is seen), runs a frame,
-    // releases and runs another. False, with an error logged, when the object is missing, has no
-    // laid-out rect under a canvas, or another object is hit first there.
+    // Presses where a player would touch the object (TapPoint.h: a UI rect's centre, or a 3-D
+    // object's collider centre through its camera), runs a frame, releases and runs another.
+    // False, with an error logged, when there is no such point or another object is hit first.
     [[nodiscard]] bool TapObject(std::string_view path);
     // Presses at the object's centre, moves by `by` in `steps` frames and releases; the same
     // checks as TapObject.

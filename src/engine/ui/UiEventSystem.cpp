@@ -97,6 +97,12 @@ void UiEventSystem::OnDeactivated() {
 }
 
 void UiEventSystem::ProcessTouches() {
+    // Only the current system handles input; one that another has displaced lets its presses go
+    // without clicks.
+    if (Current() != this) {
+        pointers_.clear();
+        return;
+    }
     for (const Touch& touch : Input::Touches()) {
         auto it = pointers_.find(touch.fingerId);
         if (touch.phase == TouchPhase::Began || it == pointers_.end()) {

@@ -1,6 +1,7 @@
 #pragma once
-// Turns touches into UI pointer events, in the Pointer phase of each frame, while it is active
-// and enabled. The event system that became active last is the current one.
+// Turns touches into UI pointer events, in the Pointer phase of each frame, while it is active,
+// enabled and current: the event system that became active last is the current one, and only it
+// handles input, so a second system never doubles a click.
 //
 // For each finger: at its press, the pressed object is the nearest object at or above the
 // front-most hit that handles pointer-down (else the nearest that handles clicks), and it gets

@@ -63,9 +63,19 @@ void InitCommand::InstantiateDebug() {
 }
 
 void InitCommand::InitBackButtonService() {
-    auto* contextRoot = GameApplication::Instance()->ModuleContainer().Get<ContextRoot>();
+    // The kernel's own service, when its template holds one, is the one the scene controllers
+    // listen to; a second service would deliver each press twice.
+    IGameApplication* kernel = GameApplication::Instance();
     auto* backButton =
-        contextRoot->GameRoot()->Owner()->AddComponent<presentation::BackButtonService>();
+        dynamic_cast<eng::Component&>(*kernel).GetComponent<presentation::BackButtonService>();
+    if (backButton) {
+        // Made with the kernel, before any context could inject it.
+        GetInjectionBinder().Inject(*backButton);
+    } else {
+        auto* contextRoot = kernel->ModuleContainer().Get<ContextRoot>();
+        backButton =
+            contextRoot->GameRoot()->Owner()->AddComponent<presentation::BackButtonService>();
+    }
     GetInjectionBinder()
         .Bind<IBackButtonService>()
         .ToValue(static_cast<IBackButtonService*>(backButton))

@@ -1,7 +1,8 @@
 #pragma once
-// The third start command: counts the launch, shows the debug canvas when due, puts the back-key
-// service on "GameRoot", starts the notifications, then holds the sequence until the model sync
-// has connected, starts the social network and reports InitDoneSignal.
+// The third start command: counts the launch, shows the debug canvas when due, binds the back-key
+// service (the kernel object's, else a new one on "GameRoot"), starts the notifications, then
+// holds the sequence until the model sync has connected, starts the social network and reports
+// InitDoneSignal.
 #include <memory>
 #include <string>
 

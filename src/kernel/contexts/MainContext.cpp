@@ -45,6 +45,7 @@
 #include "presentation/PresentationSignals.h"
 #include "presentation/modals/ModalSignals.h"
 #include "presentation/scenes/SceneManagerEvents.h"
+#include "presentation/settings/OpenSettingCommand.h"
 #include "presentation/sound/SoundManager.h"
 #include "presentation/sound/SoundSignals.h"
 #include "presentation/widgets/InnerPopUpHideHudElementsSignal.h"
@@ -156,7 +157,10 @@ void MainContext::BindPublishingInterface() {
     publishing::BindAds(*this);
 }
 
-void MainContext::BindSettings() {}
+void MainContext::BindSettings() {
+    Shared<presentation::RequestOpenSettingsSignal>();
+    On<presentation::RequestOpenSettingsSignal>().To<presentation::OpenSettingCommand>();
+}
 
 void MainContext::BindStore() { economy::BindStore(Injection()); }
 

@@ -1,5 +1,7 @@
 #include "kit/core/QuibMainController.h"
 
+#include <limits>
+
 #include "engine/Console.h"
 #include "engine/Input.h"
 #include "engine/Resources.h"
@@ -110,7 +112,25 @@ bool QuibMainController::TouchEnable() {
 
 void QuibMainController::SetTouchEnable(bool value) {
     QuibMainController* controller = Instance();
-    if (controller && controller->m_ScreenMask) controller->m_ScreenMask->SetActive(!value);
+    if (!controller) return;
+    controller->touchSwitchedOff_ = !value;
+    controller->ApplyTouch();
+}
+
+int QuibMainController::AddTouchHold() {
+    // Tokens count up and are never reused within a run; 0 means no hold.
+    lastTouchHold_ = lastTouchHold_ == std::numeric_limits<int>::max() ? 1 : lastTouchHold_ + 1;
+    touchHolds_.insert(lastTouchHold_);
+    ApplyTouch();
+    return lastTouchHold_;
+}
+
+void QuibMainController::RemoveTouchHold(int token) {
+    if (touchHolds_.erase(token)) ApplyTouch();
+}
+
+void QuibMainController::ApplyTouch() {
+    if (m_ScreenMask) m_ScreenMask->SetActive(touchSwitchedOff_ || !touchHolds_.empty());
 }
 
 eng::Camera* QuibMainController::UICamera() {
@@ -171,6 +191,11 @@ void QuibMainController::PauseGame() {
 void QuibMainController::ResumeGame() {
     m_IsGamePaused = false;
     eng::Time::SetTimeScale(CurTimeScale);
+}
+
+void QuibMainController::ClearPause() {
+    m_IsGamePaused = false;
+    eng::Time::SetTimeScale(1);
 }
 
 void QuibMainController::CleanResources() {

@@ -6,6 +6,7 @@
 // scene switching, popups, the touch switch, the UI camera and canvas and the ad gate; they read
 // empty (or off) once the controller or the object they found is gone.
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -91,7 +92,8 @@ public:
     }
     static bool isPopupShowing();
 
-    // Touch is on exactly while the screen mask is inactive; off without a controller.
+    // Touch is on exactly while the screen mask is inactive; off without a controller. The mask
+    // is active while the switch is set off or any TouchOffHold lives.
     static bool TouchEnable();
     static void SetTouchEnable(bool value);
 
@@ -112,11 +114,19 @@ public:
     void PauseGame();
     void ResumeGame();
     bool IsGamePaused() const { return m_IsGamePaused; }
+    // A scene switch unpauses: the time scale goes to 1 and the pause mark goes with it.
+    void ClearPause();
 
     // One frame later, the assets nothing references are released.
     static void CleanResources();
 
 private:
+    friend class TouchOffHold;
+    // A new hold's token, and the hold given back; each puts the mask in step.
+    int AddTouchHold();
+    void RemoveTouchHold(int token);
+    void ApplyTouch();
+
     static std::shared_ptr<presentation::AppModalHandle<>> OpenPopup(
         const std::string& name, kernel::IModalMaskType maskType, QuibAudioID audioID);
     eng::Routine RecodeGameDuration();
@@ -125,6 +135,9 @@ private:
     inline static eng::Ref<eng::Camera> m_UICamera;
     inline static eng::Ref<eng::SceneObject> m_CanvasUI;
     bool m_IsGamePaused = false;
+    bool touchSwitchedOff_ = false;
+    std::set<int> touchHolds_;
+    int lastTouchHold_ = 0;
 };
 
 }  // namespace kit

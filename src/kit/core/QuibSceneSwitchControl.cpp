@@ -60,9 +60,10 @@ eng::Routine QuibSceneSwitchControl::WaitUntil(std::function<bool()> done, float
 
 eng::Routine QuibSceneSwitchControl::LoadScene() {
     const QuibSceneID entered = m_EnterSceneID;
-    // 1. Cover: touch off, fresh lookups of the UI camera and canvas, the loading-start signal.
+    // 1. Cover: touch off (a hold of the switch's own, which nothing torn down by the switch can
+    // end), fresh lookups of the UI camera and canvas, the loading-start signal.
     Owner()->DontDestroyOnLoad();
-    QuibMainController::SetTouchEnable(false);
+    touchHold_ = TouchOffHold::Take();
     QuibMainController::SetCanvas_UI(nullptr);
     QuibMainController::SetUICamera(nullptr);
     SceneLoadingStartSignal->Dispatch(entered);
@@ -79,8 +80,12 @@ eng::Routine QuibSceneSwitchControl::LoadScene() {
         eng::Resources::UnloadUnusedAssets();
         co_yield eng::EndOfFrame{};
     }
-    // 8. Every switch unpauses the game.
-    eng::Time::SetTimeScale(1);
+    // 8. Every switch unpauses the game, so the next pause is a pause again.
+    if (QuibMainController* controller = QuibMainController::Instance()) {
+        controller->ClearPause();
+    } else {
+        eng::Time::SetTimeScale(1);
+    }
     co_yield eng::Seconds{0.5f};
     // 9. The row's wait is read before the scene can load, so that an init-finish sent in the
     // scene's first frame is not overwritten.
@@ -121,6 +126,7 @@ eng::Routine QuibSceneSwitchControl::LoadScene() {
                                     "the interstitial", entered);
     co_yield std::move(adDone);
     // 15. Uncover and go.
+    touchHold_.Release();
     QuibMainController::SetTouchEnable(true);
     SceneLoadingFinishSignal->Dispatch();
     QuibMainController::ClearSceneSwitch(this);

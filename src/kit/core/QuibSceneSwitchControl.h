@@ -12,6 +12,7 @@
 #include "kit/KitSignals.h"
 #include "kit/core/QuibSceneTransitionBase.h"
 #include "kit/core/QuibStartModule.h"
+#include "kit/core/TouchOffHold.h"
 #include "kit/records/QuibGlobalData.h"
 #include "presentation/views/GameView.h"
 
@@ -66,6 +67,8 @@ private:
     bool m_SceneInitFinished = true;
     eng::Ref<QuibSceneTransitionBase> m_Transition;
     float waitLimit_ = 60;
+    // Touch is off from the cover to the uncover.
+    TouchOffHold touchHold_;
 };
 
 }  // namespace kit

@@ -235,7 +235,8 @@ bool TouchPriorityControl::ProcessEventData(PriorityTouchType type, const TouchD
     if (!IsTouchProcessing(type)) return false;
     const auto found = _eventDataDic.find(type);
     if (found == _eventDataDic.end()) return false;
-    found->second->ProcessTouch(data);
+    const std::shared_ptr<TouchPriorityEventData> delivering = found->second;
+    delivering->ProcessTouch(data);
     return true;
 }
 
@@ -243,7 +244,10 @@ void TouchPriorityControl::CancelEventDataProcess(PriorityTouchType type) {
     if (IsTouchProcessing(type)) {
         EndTouchProcess(type);
         const auto found = _eventDataDic.find(type);
-        if (found != _eventDataDic.end()) found->second->CancelTouchProcess();
+        if (found != _eventDataDic.end()) {
+            const std::shared_ptr<TouchPriorityEventData> delivering = found->second;
+            delivering->CancelTouchProcess();
+        }
     }
     CancelLowPriorityTouchProcess(type);
 }

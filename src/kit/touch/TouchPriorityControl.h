@@ -90,7 +90,7 @@ public:
     TouchPriorityGenericEventData<T>* GetOrAddEventData(PriorityTouchType touchType) {
         auto& slot = _eventDataDic[touchType];
         if (!slot) {
-            slot = std::make_unique<TouchPriorityGenericEventData<T>>(touchType);
+            slot = std::make_shared<TouchPriorityGenericEventData<T>>(touchType);
             ListenTouch(touchType);
         }
         auto* data = dynamic_cast<TouchPriorityGenericEventData<T>*>(slot.get());
@@ -174,7 +174,9 @@ private:
     void CleanExpiredTouchEnding();
 
     std::map<PriorityTouchType, TouchPriorityConfigData> _priorityConfigDataDic;
-    std::map<PriorityTouchType, std::unique_ptr<TouchPriorityEventData>> _eventDataDic;
+    // Shared, so that a delivery keeps the handlers of its type alive when the last of them
+    // removes itself (or is taken away) while it runs.
+    std::map<PriorityTouchType, std::shared_ptr<TouchPriorityEventData>> _eventDataDic;
     PriorityTouchType _processingTouchTypes = PriorityTouchType::None;
     PriorityTouchType _activingTouchTypes = PriorityTouchType::None;
     PriorityTouchType _endingTouchTypes = PriorityTouchType::None;

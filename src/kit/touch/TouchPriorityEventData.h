@@ -69,14 +69,13 @@ public:
     }
 
     bool HasListener() const override { return !OnTouch.empty(); }
+    // Every handler listed when the delivery starts hears it, whatever the handlers add or remove
+    // meanwhile: changes take effect from the next delivery.
     void ProcessTouch(const TouchData& touchData) override {
         const T* record = touchData.As<T>();
         if (!record || OnTouch.empty()) return;
-        // By index: a handler removed meanwhile shortens the list, one added waits its turn.
-        for (std::size_t i = 0; i < OnTouch.size(); ++i) {
-            const auto call = OnTouch[i].call;
-            (*call)(*record);
-        }
+        const std::vector<Handler> delivery = OnTouch;
+        for (const Handler& handler : delivery) (*handler.call)(*record);
     }
     void CancelTouchProcess() override {
         if constexpr (std::is_base_of_v<gest::ContinuousGesture, T>) {

@@ -9,6 +9,7 @@
 #include "engine/ui/UiRect.h"
 #include "foundation/extensions/RectTransformExtensions.h"
 #include "kit/core/QuibMainController.h"
+#include "kit/core/TouchOffHold.h"
 #include "kit/tools/QBAction.h"
 #include "kit/tools/QuibTransformExtensions.h"
 #include "kit/ui/QuibScrollDragButton.h"
@@ -26,20 +27,21 @@ int LineCount(int count, int perLine) {
     return count / perLine + (count % perLine != 0 ? 1 : 0);
 }
 
-// Gives touch and scrolling back however a reload ends: at its end, or stopped early with its
-// host or the list gone or deactivated.
+// Holds touch off and gives it and scrolling back however a reload ends: at its end, or stopped
+// early with its host or the list gone or deactivated. Giving back ends this hold only.
 class ReloadGuard {
 public:
-    explicit ReloadGuard(eng::Ref<eng::ScrollView> view) : view_(std::move(view)) {}
+    explicit ReloadGuard(eng::Ref<eng::ScrollView> view)
+        : view_(std::move(view)), touch_(TouchOffHold::Take()) {}
     ReloadGuard(const ReloadGuard&) = delete;
     ReloadGuard& operator=(const ReloadGuard&) = delete;
     ~ReloadGuard() {
         if (view_) view_->SetEnabled(true);
-        QuibMainController::SetTouchEnable(true);
     }
 
 private:
     eng::Ref<eng::ScrollView> view_;
+    TouchOffHold touch_;
 };
 
 }  // namespace
@@ -197,7 +199,6 @@ void QuibScrollControl::Clear() {
 
 eng::Routine QuibScrollControl::LoadItemList(std::function<void()> load) {
     const eng::Ref<QuibScrollControl> self(this);
-    QuibMainController::SetTouchEnable(false);
     if (m_ScrollRect) m_ScrollRect->SetEnabled(false);
     const ReloadGuard guard(m_ScrollRect);
     const auto gone = [&self] { return !self || !self->IsActiveAndEnabled(); };

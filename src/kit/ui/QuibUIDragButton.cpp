@@ -48,11 +48,7 @@ void QuibUIDragButton::StopDrag(const eng::PointerEvent& /*event*/) {
 }
 
 eng::Routine QuibUIDragButton::MoveBack() {
-    const bool touchWasOn = QuibMainController::TouchEnable();
-    if (touchWasOn) {
-        QuibMainController::SetTouchEnable(false);
-        touchTakenOff_ = true;
-    }
+    if (QuibMainController::TouchEnable()) touchHold_ = TouchOffHold::Take();
     if (m_EnableBackAnimation && m_DragTrans) {
         const float seconds =
             (m_DragTrans->GetTransform().Position() - m_StartPos).Magnitude() / kBackSpeed;
@@ -61,10 +57,7 @@ eng::Routine QuibUIDragButton::MoveBack() {
     } else if (m_DragTrans) {
         m_DragTrans->GetTransform().SetLocalPosition(m_StartLocalPos);
     }
-    if (touchTakenOff_) {
-        touchTakenOff_ = false;
-        QuibMainController::SetTouchEnable(true);
-    }
+    touchHold_.Release();
     OnMoveBackFinish();
 }
 
@@ -80,10 +73,9 @@ void QuibUIDragButton::OnDeactivated() {
 }
 
 void QuibUIDragButton::ReleaseTouch() {
-    if (!touchTakenOff_) return;
-    touchTakenOff_ = false;
+    if (!touchHold_.Holds()) return;
+    touchHold_.Release();
     m_InDrag = false;
-    QuibMainController::SetTouchEnable(true);
 }
 
 }  // namespace kit

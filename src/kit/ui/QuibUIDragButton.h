@@ -5,6 +5,7 @@
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/Transform.h"
+#include "kit/core/TouchOffHold.h"
 #include "kit/ui/QuibUINormalButton.h"
 
 namespace kit {
@@ -49,12 +50,12 @@ protected:
     bool m_InDrag = false;
 
 private:
-    // Gives touch back when the move back that turned it off can no longer do so itself.
+    // Gives back the move back's hold when the move back can no longer do so itself.
     void ReleaseTouch();
 
     eng::Vector3 m_StartPos;
     eng::Vector3 m_StartLocalPos;
-    bool touchTakenOff_ = false;
+    TouchOffHold touchHold_;
 };
 
 }  // namespace kit

@@ -437,6 +437,16 @@ void Tweener::Begin(Slot& slot) {
         slot.to = slot.from;
         slot.to[static_cast<size_t>(slot.axis)] = wanted;
     }
+    if (slot.kind == Kind::Rotation || slot.kind == Kind::LocalRotation) TakeShortestTurn(slot);
+}
+
+void Tweener::TakeShortestTurn(Slot& slot) {
+    // Angles read back come wrapped to 0..360 (-45 reads 315): the start moves by whole turns to
+    // lie within half a turn of the end, which stays as asked.
+    for (size_t i = 0; i < 3; ++i) {
+        const float turn = slot.to[i] - slot.from[i];
+        slot.from[i] = slot.to[i] - (turn - 360.0f * std::round(turn / 360.0f));
+    }
 }
 
 void Tweener::Apply(Slot& slot, float t) {

@@ -57,7 +57,8 @@ public:
 
     Tween Scale(eng::SceneObject& object, eng::Vector3 to, float duration);
 
-    // Rotations run through Euler angles in degrees.
+    // Rotations run through Euler angles in degrees, each angle the shortest way (at most half a
+    // turn) from where the object stands to the angle asked for.
     Tween Rotate(eng::SceneObject& object, eng::Vector3 to, float duration);
     Tween RotateLocal(eng::SceneObject& object, eng::Vector3 to, float duration);
     Tween RotateLocal(eng::SceneObject& object, Axis axis, float to, float duration);
@@ -134,6 +135,7 @@ private:
     void Step(Slot& slot);
     // Takes the start value when the delay is over.
     void Begin(Slot& slot);
+    static void TakeShortestTurn(Slot& slot);
     // Sets the target to `t` of the way from the start value to the end value (exactly the end
     // value at 1 and the start value at 0).
     void Apply(Slot& slot, float t);

@@ -147,7 +147,11 @@ eng::Routine SceneLoaderTask::Controller() {
     manager = _sceneManager.Get();
     const bool editor = foundation::RuntimePlatformExtensions::IsEditor(
         foundation::RuntimePlatformExtensions::Running());
-    if (!manager || !manager->asyncLoading || editor) {
+    // A name the engine does not know loads nothing: the task fails, so no loaded event follows.
+    std::string failure;
+    if (!eng::SceneManager::IsKnown(_sceneName)) {
+        failure = "the engine knows no scene of that name";
+    } else if (!manager || !manager->asyncLoading || editor) {
         eng::SceneManager::LoadScene(_sceneName);
         _progress = 1;
         CoreLogger::LogDebug(
@@ -159,8 +163,11 @@ eng::Routine SceneLoaderTask::Controller() {
         CoreLogger::LogDebug(
             kModule, [&] { return Format("Loading new scene {0} asynchronously...", _sceneName); });
         SceneLoadStarted.Raise();
-        _asyncLoadOperation = eng::SceneManager::LoadSceneAsync(_sceneName);
-        if (_asyncLoadOperation) co_yield _asyncLoadOperation;
+        const std::shared_ptr<eng::SceneOperation> load =
+            eng::SceneManager::LoadSceneAsync(_sceneName);
+        _asyncLoadOperation = load;
+        if (load) co_yield _asyncLoadOperation;
+        failure = load ? load->Error() : "the load was refused";
         _asyncLoadOperation.reset();
     }
 
@@ -177,6 +184,12 @@ eng::Routine SceneLoaderTask::Controller() {
         CoreLogger::LogDebug(
             kModule, [&] { return Format("resetting pending load from {0} to null", Name()); });
         manager->SetPendingLoadTask(nullptr);
+    }
+    if (!failure.empty()) {
+        CoreLogger::LogError(kModule, [&] {
+            return Format("{0}: scene {1} was not loaded: {2}", Name(), _sceneName, failure);
+        });
+        InvokeDone(kernel::TaskEnding::Exception);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "engine/phys/MeshCollider.h"
 #include "engine/phys/Physics.h"
 #include "engine/phys/SphereCollider.h"
+#include "engine/test/ConsoleCapture.h"
 #include "engine/test/TestEngine.h"
 
 namespace {
@@ -125,6 +126,23 @@ TEST_F(PhysicsTest, MeshHitsGiveBothTextureCoordinates) {
     moved->SetVertices(vertices);
     quad->SetSharedMesh(moved);
     EXPECT_NEAR(Physics::Raycast(Ray({0, 0, 0}, {0, 0, 1}))->distance, 3, 1e-5f);
+}
+
+TEST_F(PhysicsTest, AMeshShrunkUnderItsTrianglesHasNoShapeUntilTheyAgreeWarnedOnce) {
+    auto* quad = Place<eng::MeshCollider>("Quad", {0, 0, 2});
+    auto mesh = Quad();
+    quad->SetSharedMesh(mesh);
+    const Ray ray({0.25f, -0.25f, 0}, {0, 0, 1});
+    eng::test::ConsoleCapture console;
+    mesh->SetVertices({{-0.5f, -0.5f, 0}, {0.5f, -0.5f, 0}});  // triangles still use 0..3
+    EXPECT_FALSE(Physics::Raycast(ray));
+    mesh->SetUv({{0, 0}, {1, 0}});  // another edit while they still disagree
+    EXPECT_FALSE(Physics::Raycast(ray));
+    EXPECT_EQ(console.Count("MeshCollider on \"Quad\": the mesh's triangles point past its 2 "
+                            "vertices; it has no collision shape until they agree"),
+              1);
+    mesh->SetVertices(Quad()->Vertices());
+    EXPECT_TRUE(Physics::Raycast(ray));
 }
 
 TEST_F(PhysicsTest, CastsChooseCollidersByStateLayerAndDistance) {

@@ -165,6 +165,17 @@ TEST_F(UiEventTest, ADisabledEventSystemTakesNoTouches) {
     EXPECT_EQ(journal, "| |");
 }
 
+TEST_F(UiEventTest, OnlyTheLastActivatedEventSystemHandlesATap) {
+    auto* second = eng::SceneObject::Create("Second")->AddComponent<eng::UiEventSystem>();
+    EXPECT_TRUE(engine.TapObject("Canvas/List/Content/Button"));
+    EXPECT_EQ(journal, "down | up click |");
+    journal.clear();
+    second->Owner()->SetActive(false);  // the first is current again
+    EXPECT_EQ(eng::UiEventSystem::Current(), events);
+    EXPECT_TRUE(engine.TapObject("Canvas/List/Content/Button"));
+    EXPECT_EQ(journal, "down | up click |");
+}
+
 TEST_F(UiEventTest, TheScrollViewMovesItsContentOnlyWhileItTakesTheDrag) {
     const Vector2 c{512, 384};
     auto drag = [&](Vector2 by) {

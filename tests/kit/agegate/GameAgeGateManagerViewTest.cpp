@@ -24,12 +24,7 @@
 namespace kit::test {
 namespace {
 
-std::string PathOf(const eng::SceneObject& object) {
-    std::string path = object.Name();
-    for (const eng::Transform* up = object.GetTransform().Parent(); up; up = up->Parent())
-        path = up->Owner()->Name() + "/" + path;
-    return path;
-}
+using eng::test::PathOf;
 
 class FixedYear : public kernel::IGameClock {
 public:

@@ -1,6 +1,7 @@
 // The back-key helper: when it starts listening, and whether it takes the key for its owner.
 #include <gtest/gtest.h>
 
+#include "kernel/CountingBackListener.h"
 #include "kit/KitFixture.h"
 #include "kit/core/BackButtonListenHelper.h"
 #include "meta/Registry.h"
@@ -26,25 +27,13 @@ public:
     void Tick() override { seen.push_back(helper->IsListening()); }
 };
 
-// A scene-level listener registered first, asked after the helper.
-class SceneListener : public eng::Behaviour, public kernel::IBackButtonListener {
-public:
-    int presses = 0;
-    void SubscribeToBackButtonEvent() override {}
-    void UnSubscribeFromBackButtonEvent() override {}
-    bool HandleBackButtonPress() override {
-        ++presses;
-        return true;
-    }
-};
-
 class ListenHelper : public KitFixture {
 protected:
     ListenHelper() {
         meta::Registry::Global().Type<Owner>("test::Owner").Base<eng::Behaviour>();
         meta::Registry::Global().Type<Probe>("test::Probe").Base<eng::Behaviour>();
         meta::Registry::Global()
-            .Type<SceneListener>("test::SceneListener")
+            .Type<kernel::test::CountingBackListener>("test::SceneListener")
             .Base<eng::Behaviour>()
             .Implements<kernel::IBackButtonListener>();
         Owner::held = true;
@@ -98,7 +87,8 @@ TEST_F(ListenHelper, EachStartPointSubscribesAtItsMoment) {
 }
 
 TEST_F(ListenHelper, AnOwnerThatDoesNotHoldTheKeyLetsItPass) {
-    auto& scene = *eng::SceneObject::Create("Scene")->AddComponent<SceneListener>();
+    auto& scene =
+        *eng::SceneObject::Create("Scene")->AddComponent<kernel::test::CountingBackListener>();
     backKey->AddListener(&scene);
     Make(BackButtonListenHelper::ListenStartPoint::OnRegister);
     struct Case {

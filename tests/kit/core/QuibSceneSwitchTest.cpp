@@ -9,6 +9,7 @@
 #include "kit/KitFixture.h"
 #include "kit/core/QuibRoot.h"
 #include "kit/core/QuibSceneSwitchControl.h"
+#include "kit/ui/QuibUIDragButton.h"
 
 namespace kit::test {
 namespace {
@@ -208,6 +209,29 @@ TEST_F(SceneSwitch, EverySwitchUnpausesTheGame) {
     Enter(QuibSceneID::Map);
     ASSERT_TRUE(RunSwitch());
     EXPECT_EQ(eng::Time::TimeScale(), 1);
+    // The pause mark went with the pause: the next pause pauses.
+    EXPECT_FALSE(Controller().IsGamePaused());
+    Controller().PauseGame();
+    EXPECT_EQ(eng::Time::TimeScale(), 0);
+}
+
+TEST_F(SceneSwitch, ADragButtonTornDownByTheSwitchLeavesTouchOffUntilTheUncover) {
+    Boot();
+    eng::SceneObject* object = eng::SceneObject::Create("DragButton");
+    auto* button = object->AddComponent<QuibUIDragButton>();
+    button->m_EnableBackAnimation = true;
+    engine.RunFrames(1);
+    // Dropped far from where it was picked up: its move back holds touch off for seconds.
+    button->OnQBDragStart({});
+    object->GetTransform().SetPosition({300, 0, 0});
+    button->StopDrag({});
+    EXPECT_FALSE(QuibMainController::TouchEnable());
+    Enter(QuibSceneID::Map);
+    ASSERT_TRUE(engine.RunUntil([this] { return ActiveScene() == "Empty"; }, 30));
+    engine.RunFrames(1);
+    EXPECT_FALSE(QuibMainController::TouchEnable());
+    ASSERT_TRUE(RunSwitch());
+    EXPECT_TRUE(QuibMainController::TouchEnable());
 }
 
 TEST_F(SceneSwitch, EnteringTheCurrentSceneRunsTheWholeRoad) {

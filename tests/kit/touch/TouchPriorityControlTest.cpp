@@ -212,6 +212,60 @@ TEST_F(TouchPriority, OneHandlerAddedTwiceStaysAfterOneRemoval) {
     EXPECT_EQ(tapSignal->ListenerCount(), 0u);
 }
 
+TEST_F(TouchPriority, AHandlerThatRemovesItselfKeepsTheDeliveryWhole) {
+    int first = 0, second = 0;
+    const auto removing = [this](const char* name, int* token) {
+        return [this, name, token](const gest::TapGesture&) {
+            log.push_back(name);
+            control->DisableTouch<gest::TapGesture>(PriorityTouchType::Tap, token);
+        };
+    };
+    const auto staying = [this](const gest::TapGesture&) { log.push_back("staying"); };
+    struct Case {
+        const char* what;
+        bool withStaying;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"the only handler, whose removal empties its type", false, {"removing"}},
+        {"the first of two", true, {"removing", "staying", "staying"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        log.clear();
+        control->EnableTouch<gest::TapGesture>(PriorityTouchType::Tap, removing("removing", &first),
+                                               &first);
+        if (c.withStaying)
+            control->EnableTouch<gest::TapGesture>(PriorityTouchType::Tap, staying, &second);
+        Tap();
+        Tap();
+        EXPECT_EQ(log, c.expected);
+        control->DisableTouch<gest::TapGesture>(PriorityTouchType::Tap, &second);
+    }
+}
+
+TEST_F(TouchPriority, ADragHandlerThatLeavesWhenAPinchTakesItsDragEndsCleanly) {
+    int token = 0;
+    control->EnableTouch<gest::DragGesture>(
+        PriorityTouchType::Drag,
+        [this, &token](const gest::DragGesture& d) {
+            log.push_back("drag " + Phase(d));
+            if (d.Phase() == gest::ContinuousGesturePhase::Ended)
+                control->DisableTouch<gest::DragGesture>(PriorityTouchType::Drag, &token);
+        },
+        &token);
+    control->EnableTouch<gest::PinchGesture>(
+        PriorityTouchType::Pinch,
+        [this](const gest::PinchGesture& p) { log.push_back("pinch " + Phase(p)); }, this);
+    SendDrag(State::Started);
+    SendPinch(State::Started);
+    SendDrag(State::InProgress);
+    SendPinch(State::Ended);
+    EXPECT_EQ(log, (std::vector<std::string>{"drag started", "drag ended", "pinch started",
+                                             "pinch ended"}));
+    EXPECT_EQ(QuibRoot::GetInstance<DragGestureSignal>()->ListenerCount(), 0u);
+}
+
 TEST_F(TouchPriority, ASecondRecordTypeForOneGestureTypeIsRefusedAndIgnored) {
     ListenAll();
     int other = 0;

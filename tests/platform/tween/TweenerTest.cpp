@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -251,6 +252,37 @@ TEST_F(TweenerTest, EveryKindMovesItsOwnPropertyToTheEnd) {
     EXPECT_EQ(valueColor, Color::White());
     EXPECT_EQ(valueVector, (eng::Vector2{0.5f, 0}));
     EXPECT_EQ(tweener.RunningCount(), 0u);
+}
+
+TEST_F(TweenerTest, RotationsTakeTheShortestWayFromTheAnglesAsSet) {
+    struct Case {
+        const char* what;
+        Vector3 start, end;
+        Vector3 halfway;  // as the transform reads it back, 0..360
+    };
+    const Case cases[] = {
+        {"back to zero from a negative angle", {0, 0, -45}, {0, 0, 0}, {0, 0, 337.5f}},
+        {"forwards across zero", {0, 0, 340}, {0, 0, 10}, {0, 0, 355}},
+        {"a quarter turn stays a quarter turn", {0, 0, 10}, {0, 0, 100}, {0, 0, 55}},
+        {"a tilt on two axes", {-45, -45, 0}, {0, 0, 0}, {337.5f, 337.5f, 0}},
+    };
+    eng::Transform& t = object->GetTransform();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (bool local : {true, false}) {
+            t.SetLocalEulerAngles(c.start);
+            (local ? tweener.RotateLocal(*object, c.end, 1) : tweener.Rotate(*object, c.end, 1))
+                .SetEase(Ease::Linear);
+            engine.RunFrames(15);
+            const Vector3 halfway = t.LocalEulerAngles();
+            EXPECT_NEAR(halfway.x, c.halfway.x, 2);
+            EXPECT_NEAR(halfway.y, c.halfway.y, 2);
+            EXPECT_NEAR(halfway.z, c.halfway.z, 2);
+            engine.RunFrames(20);
+            const eng::Quaternion q = t.LocalRotation(), end = eng::Quaternion::Euler(c.end);
+            EXPECT_NEAR(std::fabs(q.x * end.x + q.y * end.y + q.z * end.z + q.w * end.w), 1, 1e-4);
+        }
+    }
 }
 
 TEST_F(TweenerTest, PathMovesFollowTheirPathInTheirSpace) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -92,6 +94,27 @@ TEST_F(SceneManagerTest, ARequestForTheSceneBeingLoadedEndsAtOnceAsDone) {
     // Every way out leaves the kernel's level-loaded event, the early one too (the task is
     // still held here).
     EXPECT_FALSE(LevelLoadedHeard());
+}
+
+TEST_F(SceneManagerTest, ASceneTheEngineDoesNotKnowFailsItsLoadAndIsNeverReportedLoaded) {
+    for (bool async : {true, false}) {
+        SCOPED_TRACE(async ? "asynchronous" : "synchronous");
+        Enter("Plain");
+        heard.clear();
+        log.Clear();
+        manager->asyncLoading = async;
+        auto loader = manager->GetLoader("Nowhere", nullptr, {});
+        std::optional<kernel::TaskEnding> ending;
+        loader->Start([&](kernel::TaskEnding e) { ending = e; }, kernel::kNoTimeout);
+        ASSERT_TRUE(RunUntil([&] { return ending.has_value(); }, 200));
+        EXPECT_FALSE(kernel::TaskEndingExtensions::IsOk(*ending));
+        EXPECT_EQ(std::count(heard.begin(), heard.end(), "loaded Nowhere"), 0);
+        EXPECT_EQ(ActiveScene(), "Plain");
+        EXPECT_TRUE(
+            log.Contains("scene Nowhere was not loaded: the engine knows no scene of that name"));
+        EXPECT_FALSE(manager->PendingLoad());
+        EXPECT_FALSE(LevelLoadedHeard());
+    }
 }
 
 TEST_F(SceneManagerTest, QuickRequestsQueueEachBehindTheOneItReplaced) {

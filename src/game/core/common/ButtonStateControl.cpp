@@ -39,12 +39,9 @@ void ButtonStateControl::PlayLevelAniamtion() {
         if (auto* animation = m_LevelLabel->GetComponent<eng::ClipPlayer>())
             (void)animation->Play();
     }
-    kit::QuibMainController::SetTouchEnable(false);
-    touchBlocked_ = true;
-    tween::Tweener::Current().DelayedCall(*Owner(), LEVEL_TOUCH_BLOCK_SECONDS, [this] {
-        touchBlocked_ = false;
-        kit::QuibMainController::SetTouchEnable(true);
-    });
+    touchHold_ = kit::TouchOffHold::Take();
+    tween::Tweener::Current().DelayedCall(*Owner(), LEVEL_TOUCH_BLOCK_SECONDS,
+                                          [this] { touchHold_.Release(); });
 }
 
 void ButtonStateControl::OnItemRvReleased() {
@@ -59,7 +56,7 @@ void ButtonStateControl::OnItemRvReleased() {
 
 void ButtonStateControl::OnDestroyed() {
     // A destroyed object's tweens end without their completion: touch must not stay off.
-    if (touchBlocked_) kit::QuibMainController::SetTouchEnable(true);
+    touchHold_.Release();
     QuibLockableStateControl::OnDestroyed();
 }
 

@@ -9,6 +9,7 @@
 
 #include "engine/Ref.h"
 #include "game/core/rules/GLDControl.h"
+#include "kit/core/TouchOffHold.h"
 #include "kit/lockable/QuibLockableStateControl.h"
 
 namespace game {
@@ -45,7 +46,7 @@ private:
     void PlayLevelAniamtion();
     void OnItemRvReleased();
 
-    bool touchBlocked_ = false;  // touch is off until the level label's delayed call
+    kit::TouchOffHold touchHold_;  // touch is off until the level label's delayed call
 };
 
 }  // namespace game

@@ -7,6 +7,7 @@
 
 #include "engine/SceneObject.h"
 #include "game/core/common/GameBackButtonListenHelper.h"
+#include "kernel/CountingBackListener.h"
 #include "kit/KitSignals.h"
 #include "kit/ui/QuibUINormalButton.h"
 #include "meta/Registry.h"
@@ -27,24 +28,12 @@ public:
     kit::QuibUINormalButton* CloseButton() override { return close; }
 };
 
-// The scene's own back handling, registered before any popup.
-class SceneBack : public eng::Behaviour, public kernel::IBackButtonListener {
-public:
-    int presses = 0;
-    void SubscribeToBackButtonEvent() override {}
-    void UnSubscribeFromBackButtonEvent() override {}
-    bool HandleBackButtonPress() override {
-        ++presses;
-        return true;
-    }
-};
-
 class BackKeyHelper : public presentation::test::PresentationFixture {
 protected:
     BackKeyHelper() {
         meta::Registry::Global().Type<Popup>("test::Popup").Base<eng::Behaviour>();
         meta::Registry::Global()
-            .Type<SceneBack>("test::SceneBack")
+            .Type<kernel::test::CountingBackListener>("test::kernel::test::CountingBackListener")
             .Base<eng::Behaviour>()
             .Implements<kernel::IBackButtonListener>();
         backKey =
@@ -56,7 +45,8 @@ protected:
             .CrossContext();
         Game().Injection().Bind<kit::QuibUIButtonClickSignal>().ToSingleton();
         Game().Injection().Bind<kit::QuibUIButtonTriggerClickSignal>().ToSingleton();
-        scene = eng::SceneObject::Create("Scene")->AddComponent<SceneBack>();
+        scene =
+            eng::SceneObject::Create("Scene")->AddComponent<kernel::test::CountingBackListener>();
         backKey->AddListener(scene);
     }
     ~BackKeyHelper() override { backKey->RemoveListener(scene); }
@@ -82,7 +72,7 @@ protected:
     }
 
     presentation::BackButtonService* backKey = nullptr;
-    SceneBack* scene = nullptr;
+    kernel::test::CountingBackListener* scene = nullptr;
     std::vector<std::string> closed;
 };
 
