@@ -7,6 +7,7 @@
 
 #include "app/Game.h"
 #include "engine/Input.h"
+#include "engine/Prefs.h"
 #include "engine/SceneManager.h"
 #include "engine/World.h"
 #include "engine/test/ConsoleCapture.h"
@@ -26,6 +27,8 @@
 #include "kit/role/QuibRoleEntity.h"
 #include "meta/Registry.h"
 #include "meta/TypeBuilder.h"
+#include "platform/native/NativeRuntime.h"
+#include "platform/native/StandInNativeSide.h"
 
 namespace {
 
@@ -76,12 +79,19 @@ protected:
     }
     ~GameStart() override { kernel::GameApplication::ResetStatics(); }
 
-    // Boots from index 0 until the title has finished loading.
-    void Boot() {
+    void StartEngine(const char* platform) {
         eng::EngineOptions options;
         options.contentPath = content.Path();
+        options.platform = platform;
         engine = std::make_unique<eng::test::TestEngine>(options);
+    }
+    // Boots from index 0 until the title has finished loading.
+    void Boot() {
+        StartEngine("LinuxPlayer");
         app::StartGame();
+        RunToTitle();
+    }
+    void RunToTitle() {
         ASSERT_TRUE(engine->RunUntil(
             [this] {
                 return Title() && kit::QuibMainController::TouchEnable() && Title()->Roles.size();
@@ -213,6 +223,22 @@ TEST_F(GameStart, TheSceneBaseHidesItsRolesAndLeadsBackOnTheBackKey) {
     engine->PressBack();
     engine->RunFrames(1);
     EXPECT_EQ(layer->clicks, 1);
+}
+
+TEST_F(GameStart, OnSdk23ARefusedStorageIsAskedAgainThroughTheSettingsBeforeTheGameStarts) {
+    StartEngine("Android");
+    native::StandInNativeSide& device = native::Runtime::Current().StandIn();
+    device.SetSdkLevel(23);
+    app::StartGame();
+    ASSERT_TRUE(engine->RunUntil(
+        [&device] { return device.LastCall("showAlertWithTwoButtons") != nullptr; }, 60));
+    EXPECT_EQ(eng::Prefs::GetInt("PermissionRequestFlag"), 2);
+    EXPECT_EQ(eng::SceneManager::GetActiveScene()->Name(), "Startup");
+    device.SetGrantedPermissions({"android.permission.WRITE_EXTERNAL_STORAGE"});
+    device.ClickAlert("Settings");
+    RunToTitle();
+    EXPECT_EQ(device.CallCount("startActivity"), 1);
+    EXPECT_TRUE(console.Contains("---- START FIRST SCENE: [CoverPage<CoverPage>]"));
 }
 
 TEST_F(GameStart, CommonBackLeadsToTheBackScene) {
