@@ -1,6 +1,8 @@
-// Boot to the opening scene: the start-up scene, the kernel's staged initialisation with the
-// database's first-run copy into a fresh data folder, and the switch to "CoverPage". A module that
-// reports the contexts ready stands in for the context root.
+// Boot to the opening scene from build index 0: the expansion-file check, the kernel's staged
+// initialisation with the database's first-run copy into a fresh data folder, and the switch to
+// "CoverPage". The first case has a module that reports the contexts ready in place of the context
+// root; the second boots the shipped kernel through the kit's main controller and the game's start
+// module (scene table, character, rules engine).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -12,6 +14,7 @@
 #include "engine/test/TestEngine.h"
 #include "kernel/app/GameApplication.h"
 #include "kernel/modules/Module.h"
+#include "kit/core/QuibMainController.h"
 #include "meta/Registry.h"
 #include "meta/TypeBuilder.h"
 
@@ -51,5 +54,24 @@ void BM_BootToOpeningScene(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_BootToOpeningScene)->Unit(benchmark::kMillisecond);
+
+void BM_BootThroughTheStartModule(benchmark::State& state) {
+    app::RegisterAll(meta::Registry::Global());
+    eng::test::ConsoleCapture quiet;
+    for (auto _ : state) {
+        kernel::GameApplication::ResetStatics();
+        eng::test::TestEngine engine(GLIMMER_CONTENT_DIR);
+        app::StartGame();
+        const bool started = engine.RunUntil(
+            [] {
+                kit::QuibMainController* controller = kit::QuibMainController::Instance();
+                return eng::SceneManager::GetActiveScene()->Name() == "CoverPage" && controller &&
+                       controller->StartModule && controller->StartModule->CurrSceneModule();
+            },
+            600);
+        if (!started) state.SkipWithError("the start module did not start the title");
+    }
+}
+BENCHMARK(BM_BootThroughTheStartModule)->Unit(benchmark::kMillisecond);
 
 }  // namespace

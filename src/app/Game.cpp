@@ -18,11 +18,6 @@
 
 namespace app {
 
-namespace {
-// Index 0 is the first scene's own start-up; the kernel starts in the scene after it.
-constexpr int kStartupSceneIndex = 1;
-}  // namespace
-
 void RegisterAll(meta::Registry& registry) {
     eng::RegisterEngine(registry);
     platform::RegisterPlatform(registry);
@@ -39,6 +34,7 @@ void RegisterAll(meta::Registry& registry) {
     kernel::RegisterContexts(registry);
 }
 
-void StartGame() { eng::SceneManager::LoadScene(kStartupSceneIndex); }
+// Index 0 checks the expansion file and then loads index 1, where the kernel starts.
+void StartGame() { eng::SceneManager::LoadScene(0); }
 
 }  // namespace app

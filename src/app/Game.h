@@ -1,6 +1,6 @@
 #pragma once
-// The game as a program runs it: every library's types registered, then the start-up scene
-// loaded (build index 1, where the kernel starts).
+// The game as a program runs it: every library's types registered, then the first scene loaded
+// (build index 0, the start-up that checks the expansion file and hands on to the kernel's scene).
 namespace meta {
 class Registry;
 }
@@ -10,7 +10,7 @@ namespace app {
 // Registers the types of every library, bottom layer first. Safe to call again.
 void RegisterAll(meta::Registry& registry);
 
-// Loads the start-up scene; it takes effect at the end of the current frame.
+// Loads the first scene; it takes effect at the end of the current frame.
 void StartGame();
 
 }  // namespace app

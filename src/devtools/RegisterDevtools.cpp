@@ -14,6 +14,7 @@
 #include "devtools/console/DebugInfoItem.h"
 #include "devtools/console/DebugLoadingView.h"
 #include "devtools/console/QBDebug.h"
+#include "devtools/console/QBDebugLog.h"
 #include "devtools/display/FpsCounterTxt.h"
 #include "devtools/display/FrameTest.h"
 #include "devtools/display/QuibHudFPS.h"
@@ -123,6 +124,7 @@ void RegisterButtons(meta::Registry& registry) {
 }  // namespace
 
 void RegisterDevtools(meta::Registry& registry) {
+    QBDebugLog::Install();
     RegisterPanel(registry);
     RegisterSuites(registry);
     RegisterConsoles(registry);

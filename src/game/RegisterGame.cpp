@@ -1,11 +1,16 @@
 #include "game/RegisterGame.h"
 
 #include "game/core/GameAudioData.h"
+#include "game/core/GameBackView.h"
 #include "game/core/GameFixIphoneXTip.h"
+#include "game/core/GameGenericSceneBase.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/GameRecordStateModel.h"
 #include "game/core/GameRoleModule.h"
 #include "game/core/GameSoundButton.h"
+#include "game/core/GameStartLoadingEffect.h"
+#include "game/core/GameStartModule.h"
+#include "game/core/GameStartup.h"
 #include "game/core/RoleSnapshotInfo.h"
 #include "game/core/RoleSnapshoter.h"
 #include "game/core/common/AnimatorIdlePoseSwitcher.h"
@@ -35,6 +40,15 @@
 namespace game {
 
 void RegisterGame(meta::Registry& registry) {
+    registry.Type<GameStartup>().Base<eng::Behaviour>();
+    registry.Type<GameStartLoadingEffect>().Base<eng::Behaviour>();
+    registry.Type<GameStartModule>().Base<kit::QuibStartModule>();
+    registry.Type<GameGenericSceneBase>()
+        .Base<kit::QuibGenericSceneBase>()
+        .Implements<kernel::IBackButtonListener>();
+    registry.Type<GameBackView>()
+        .Base<presentation::GameView>()
+        .Implements<kernel::IBackButtonListener>();
     registry.Type<GLDControl>().Base<presentation::GameView>();
     registry.Type<GLDModule>().Base<kit::QuibModuleBase>();
     registry.Type<GLDStateModel>();

@@ -1,4 +1,4 @@
-// Booting the start-up scene (build index 1) from content, as the program does.
+// Booting from build index 0 over content, as the program does.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -200,6 +200,11 @@ protected:
     }
     ~BootTest() override { kernel::GameApplication::ResetStatics(); }
     static std::string ActiveScene() { return eng::SceneManager::GetActiveScene()->Name(); }
+    // The first scene's start-up has handed on to the kernel's scene.
+    static void StartToKernelScene(eng::test::TestEngine& engine) {
+        app::StartGame();
+        EXPECT_TRUE(engine.RunUntil([] { return ActiveScene() == "Bootstrap"; }, 60));
+    }
 
     foundation::test::LoggerSandbox sandbox;
     eng::test::ConsoleCapture console;
@@ -249,13 +254,14 @@ TEST_F(BootTest, ShippedContentBootsThroughTheStartSequenceOnEachPlatform) {
         EXPECT_EQ(console.Contains("--------- Initializing YOXA Core"), c.device);
         EXPECT_TRUE(console.Contains("InitCommand: ZARN Initialisation is done"));
         EXPECT_TRUE(log.Contains("GameApplication succesfully finished Init!"));
-        // The kit's main controller starts; the game's start module is not shipped yet, so the
-        // title scene stays.
+        // Index 0 checked the expansion file first; then the kit's main controller started the
+        // game's start module on the title scene.
+        EXPECT_TRUE(console.Contains("Checking assets..."));
         EXPECT_FALSE(log.Contains(
             "the object template \"QuibMainController\" is missing: the game cannot start"));
+        EXPECT_FALSE(console.Contains("can NOT add the start module"));
         EXPECT_TRUE(console.Contains(
-            "QuibMainController->InitGlobalModules: can NOT add the start module from "
-            "[GameStartModule]!"));
+            "---- START FIRST SCENE: [CoverPage<CoverPage>] --------------------------"));
         // Nothing asks the SDK for a service before it is set up (the kit's music notices come
         // early).
         EXPECT_FALSE(console.Contains("yoxa setup was not finished yet"));
@@ -293,7 +299,7 @@ TEST_F(BootTest, AReleaseBuildTakesTouchesAndTheBackKeyThroughTheKernelObject) {
 
 TEST_F(BootTest, TheSplashShowsItsPictureThroughItsOwnCameraWhileTheKernelStarts) {
     eng::test::TestEngine engine(GLIMMER_CONTENT_DIR);
-    app::StartGame();
+    StartToKernelScene(engine);
     engine.RunFrames(10);
     EXPECT_EQ(ActiveScene(), "Bootstrap");
     auto* splash = eng::World::Current().FindObjectOfType<kernel::SplashScreen>();
@@ -360,13 +366,15 @@ TEST_F(BootTest, StagesRunInOrderAndTheOpeningSceneFollowsInitDone) {
 TEST_F(BootTest, MissingTemplateGivesABareKernelWithDefaults) {
     eng::test::TestContent content;
     content.Write("build.json", R"({"scenes": ["Startup", "Bootstrap", "CoverPage"]})");
-    content.Write("Scenes/Startup.scene.json", R"({"objects": []})");
+    content.Write(
+        "Scenes/Startup.scene.json",
+        R"({"objects": [{"name": "Startup", "components": [{"type": "game::GameStartup"}]}]})");
     content.Write("Scenes/CoverPage.scene.json", R"({"objects": []})");
     content.Write(
         "Scenes/Bootstrap.scene.json",
         R"({"objects": [{"name": "GameInitializer", "components": [{"type": "kernel::GameInitializer", "fields": {"openingScene": "CoverPage"}}]}]})");
     eng::test::TestEngine engine(content.Path());
-    app::StartGame();
+    StartToKernelScene(engine);
     engine.RunFrames(5);
     EXPECT_TRUE(console.Contains(
         "Unable to load Morvask_Application.tmpl.json - creating object with defaults"));
@@ -398,7 +406,7 @@ TEST_F(BootTest, FailingPreInitialisationQuitsWithoutStartingTheKernel) {
         R"([{"name": "pre", "components": [{"type": "test::PreInit", "fields": {"succeeds": false}}]},
                                   {"name": "pre2", "components": [{"type": "test::PreInit"}]}])");
     eng::test::TestEngine engine(content.Path());
-    app::StartGame();
+    StartToKernelScene(engine);
     engine.RunFrames(3);
     EXPECT_TRUE(log.Contains("failed to start the application"));
     EXPECT_TRUE(eng::App::QuitRequested());

@@ -178,6 +178,8 @@ void TestStartModule::InitSceneModuleDatas() {
     QuibSceneModuleData dressup(QuibSceneID::Dressup, "StylingScene", module, "");
     dressup.waitInit = true;
     AddSceneModuleData(dressup);
+    // A row whose engine scene is not in the build.
+    AddSceneModuleData({QuibSceneID::Hair, "HairScene", module, ""});
 }
 
 eng::Routine TwoFrameTransition::TransitionInAsync() {

@@ -1,10 +1,10 @@
 #pragma once
 // The kernel with its two contexts over test content, ready for the kit: the modality manager,
 // the back key, the sound manager, the database behind the kit record, and the kit's main
-// controller template. The content has a start module whose table holds CoverPage, Map and
-// Dressup ("StylingScene", waiting for its set-up), small scenes whose manager records its life,
-// a two-frame transition inside "UI Scene Transition", an ad-gate double and a test popup. Every
-// recorder writes to one journal.
+// controller template. The content has a start module whose table holds CoverPage, Map,
+// Dressup ("StylingScene", waiting for its set-up) and Hair (a scene not in the build), small
+// scenes whose manager records its life, a two-frame transition inside "UI Scene Transition", an
+// ad-gate double and a test popup. Every recorder writes to one journal.
 #include <memory>
 #include <string>
 #include <vector>

@@ -5,6 +5,7 @@
 #include "engine/Console.h"
 #include "engine/Input.h"
 #include "engine/Resources.h"
+#include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "engine/ui/UiEventSystem.h"
@@ -59,21 +60,26 @@ eng::Routine QuibMainController::RecodeGameDuration() {
     }
 }
 
-void QuibMainController::EnterScene(QuibSceneID id) {
+bool QuibMainController::EnterScene(QuibSceneID id) {
     eng::Console::LogError("EnterScene is " + QuibSceneIDName(id));
-    if (sceneSwitchControl) return;
+    const auto refuse = [id](const std::string& why) {
+        eng::Console::LogError("QuibMainController->EnterScene: " + why + ", scene [" +
+                               QuibSceneIDName(id) + "] is not entered!");
+        return false;
+    };
+    if (sceneSwitchControl) return refuse("a scene switch is running");
     QuibMainController* controller = Instance();
     QuibStartModule* start = controller ? controller->StartModule.Get() : nullptr;
-    if (!start) {
-        eng::Console::LogError("QuibMainController->EnterScene: there is no start module, scene [" +
-                               QuibSceneIDName(id) + "] is not entered!");
-        return;
-    }
-    if (!start->GetSceneModuleData(id)) {
+    if (!start) return refuse("there is no start module");
+    const QuibSceneModuleData* row = start->GetSceneModuleData(id);
+    if (!row) {
         start->LogNoRow(id);
-        return;
+        return false;
     }
+    if (eng::SceneManager::BuildIndexByName(row->sceneName) < 0)
+        return refuse("its engine scene [" + row->sceneName + "] is not in the build");
     sceneSwitchControl = QuibSceneSwitchControl::Create(id, {});
+    return true;
 }
 
 void QuibMainController::ClearSceneSwitch(const QuibSceneSwitchControl* control) {

@@ -74,9 +74,10 @@ public:
     void CleanGlobalModules();
     void RecodeSessionNumber();
 
-    // One switch at a time: a request while one runs is dropped; a scene without a table row is
-    // refused (logged) before anything changes.
-    static void EnterScene(QuibSceneID id);
+    // One switch at a time. True when the switch starts; false, logged, before anything changes,
+    // while another switch runs, without a start module, for a scene without a table row, or
+    // when the row's engine scene is not in the build.
+    static bool EnterScene(QuibSceneID id);
     // Ends the running-switch slot (the switch does this as it ends).
     static void ClearSceneSwitch(const QuibSceneSwitchControl* control);
 

@@ -11,6 +11,7 @@
 #include "kit/plugins/IAndroidPermissionsBridge.h"
 #include "kit/plugins/PermissionPopupControl.h"
 #include "kit/ui/QuibUINormalButton.h"
+#include "platform/native/AndroidSystem.h"
 #include "platform/native/NativeBridge.h"
 #include "platform/native/StandInNativeSide.h"
 #include "presentation/modals/AppModalHandle.h"
@@ -210,17 +211,7 @@ eng::Routine QuibPluginManager::waitForTimeClickEvent(std::string buttonName) {
 
 void QuibPluginManager::OpenAppSettings() {
     // Only Android has a settings page of the application; elsewhere there is nothing to open.
-    if (!OnAndroid()) return;
-    native::Object activity =
-        native::Class(native::kActivityClass).CallStatic<native::Object>("getActivityInstance");
-    if (!activity) return;
-    const std::string package = activity.Call<std::string>("getPackageName");
-    native::Object uri =
-        native::Class("android.net.Uri").CallStatic<native::Object>("parse", "package:" + package);
-    native::Object intent =
-        native::Class("android.content.Intent")
-            .New(std::string("android.settings.APPLICATION_DETAILS_SETTINGS"), uri.Ptr());
-    activity.Call("startActivity", intent.Ptr());
+    if (OnAndroid()) native::AndroidSystem::OpenAppSettings();
 }
 
 void QuibPluginManager::OnAppPaused(bool paused) {

@@ -56,6 +56,14 @@ void NativeAlertPlugin::ShowToast(const std::string& message, ToastDuration dura
     eng::Console::Log("Toast: " + message);
 }
 
+void NativeAlertPlugin::StartTextToSpeech() {
+    if (OnDevice()) Class(kAlertPluginClass).CallStatic("startTTS");
+}
+
+void NativeAlertPlugin::SetAlertDialogTheme(int32_t theme) {
+    if (OnDevice()) Class(kAlertPluginClass).CallStatic("setAlertDialogTheme", theme);
+}
+
 bool NativeAlertPlugin::SaveToGallery(const std::filesystem::path& picture,
                                       const std::string& title) {
     if (OnDevice()) {

@@ -4,6 +4,7 @@
 // answers through a listener proxy; elsewhere a toast is a log line, the album is
 // PhotoAlbum::Folder(), and an alert waits until someone (a test, a tool) answers it here.
 // Answers always arrive as the two events, on the main thread.
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -37,6 +38,9 @@ public:
     static void ShowAlert(const std::string& title, const std::string& message,
                           const std::string& button, const std::string& otherButton);
     static void ShowToast(const std::string& message, ToastDuration duration);
+    // The plug-in's text-to-speech engine and the theme of its alert dialogs; Android only.
+    static void StartTextToSpeech();
+    static void SetAlertDialogTheme(int32_t theme);
     // True once the album holds a copy of the PNG picture under the title.
     [[nodiscard]] static bool SaveToGallery(const std::filesystem::path& picture,
                                             const std::string& title);

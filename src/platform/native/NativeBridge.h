@@ -51,6 +51,12 @@ public:
         return Object(statics_).Call<R>(method, std::forward<A>(args)...);
     }
     Object GetStatic(const std::string& field) const;
+    // A plain static field as T; T's default when the class or field is missing.
+    template <class T>
+    T GetStaticValue(const std::string& field) const {
+        if (!statics_) return T{};
+        return ValueAs<T>(statics_->Field(field).value_or(Value{}));
+    }
     // A new instance; empty when the class is missing or cannot be built from these arguments.
     template <class... A>
     Object New(A&&... args) const {

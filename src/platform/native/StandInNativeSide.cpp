@@ -7,6 +7,7 @@
 #include "engine/App.h"
 #include "engine/Engine.h"
 #include "engine/Time.h"
+#include "platform/native/ExpansionFileDownloader.h"
 #include "platform/native/NativeAlertPlugin.h"
 #include "platform/native/NativeRuntime.h"
 #include "platform/native/PhotoAlbum.h"
@@ -86,11 +87,93 @@ StandInNativeSide::StandInNativeSide(Runtime& runtime) : runtime_(runtime) {
 
     SetCommonPluginMissing(false);
     DefineAlertPlugin();
+    DefineSystemClasses();
+    DefineExpansionDownloader();
+}
+
+void StandInNativeSide::DefineSystemClasses() {
+    SetSdkLevel(30);
+    runtime_.DefineClass(
+        "android.net.Uri", std::make_shared<NativeObject>("android.net.Uri"),
+        [](const Args&) { return std::make_shared<NativeObject>("android.net.Uri"); });
+    runtime_.FindClass("android.net.Uri")->Define("parse", [](const Args& a) -> Value {
+        auto uri = std::make_shared<NativeObject>("android.net.Uri");
+        uri->SetField("text", a.empty() ? Value{} : a[0]);
+        return uri;
+    });
+    runtime_.DefineClass(
+        "android.content.Intent", std::make_shared<NativeObject>("android.content.Intent"),
+        [](const Args& a) {
+            auto intent = std::make_shared<NativeObject>("android.content.Intent");
+            intent->SetField("action", a.empty() ? Value{} : a[0]);
+            const ObjectPtr uri = a.size() > 1 ? ValueAs<ObjectPtr>(a[1]) : nullptr;
+            intent->SetField("data", uri ? uri->Field("text").value_or(Value{}) : Value{});
+            return intent;
+        });
+}
+
+void StandInNativeSide::SetSdkLevel(int32_t level) {
+    auto version = std::make_shared<NativeObject>("android.os.Build$VERSION");
+    version->SetField("SDK_INT", level);
+    runtime_.DefineClass("android.os.Build$VERSION", version);
+}
+
+void StandInNativeSide::DefineExpansionDownloader() {
+    auto statics = std::make_shared<NativeObject>(kExpansionDownloaderClass);
+    statics->Define("getDownloader", [this](const Args&) -> Value {
+        if (downloaderMissing_) return {};
+        return MakeExpansionDownloader();
+    });
+    runtime_.DefineClass(kExpansionDownloaderClass, statics);
+}
+
+ObjectPtr StandInNativeSide::MakeExpansionDownloader() {
+    auto downloader = std::make_shared<NativeObject>(kExpansionDownloaderClass);
+    downloader->Define("getDownloadState", [this](const Args&) -> Value {
+        if (!fetching_ || downloadStates_.empty()) return int32_t{downloadFinished_ ? 5 : 0};
+        const int32_t state = downloadStates_[nextDownloadState_];
+        if (nextDownloadState_ + 1 < downloadStates_.size()) ++nextDownloadState_;
+        return state;
+    });
+    downloader->Define("getMainOBBPath", [this](const Args&) -> Value {
+        if (!expansionFilePresent_) return std::string();
+        return (eng::App::PersistentDataPath() / ("main." + eng::App::Identifier() + ".obb"))
+            .string();
+    });
+    downloader->Define("fetchOBB", [this](const Args& a) -> Value {
+        Record(kExpansionDownloaderClass, "fetchOBB", a);
+        fetching_ = true;
+        return {};
+    });
+    downloader->Define("getDownloadProgress", [this](const Args&) -> Value {
+        auto info = std::make_shared<NativeObject>("DownloadProgressInfo");
+        const int64_t total = downloadTotal_, progress = downloadProgress_;
+        info->Define("getOverallTotal", [total](const Args&) -> Value { return total; });
+        info->Define("getOverallProgress", [progress](const Args&) -> Value { return progress; });
+        info->Define("getTimeRemaining", [](const Args&) -> Value { return int64_t{0}; });
+        info->Define("getCurrentSpeed", [](const Args&) -> Value { return 0.0; });
+        return info;
+    });
+    downloader->Define("isFinished", [this](const Args&) -> Value { return downloadFinished_; });
+    downloader->Define("resume", [this](const Args& a) -> Value {
+        Record(kExpansionDownloaderClass, "resume", a);
+        return {};
+    });
+    return downloader;
+}
+
+void StandInNativeSide::FinishDownload() {
+    expansionFilePresent_ = true;
+    downloadFinished_ = true;
+    downloadProgress_ = downloadTotal_;
+    downloadStates_ = {5};
+    nextDownloadState_ = 0;
 }
 
 void StandInNativeSide::DefineAlertPlugin() {
     auto plugin = std::make_shared<NativeObject>(kAlertPluginClass);
-    for (const char* method : {"showAlert", "showAlertWithTwoButtons", "showToast"}) {
+    for (const char* method :
+         {"showAlert", "showAlertWithTwoButtons", "showToast", "startTTS", "setAlertDialogTheme"}) {
         plugin->Define(method, [this, method](const Args& a) -> Value {
             Record(kAlertPluginClass, method, a);
             return {};
@@ -148,7 +231,7 @@ ObjectPtr StandInNativeSide::MakePermissionsBridge(const Args& args) {
     });
     bridge->Define("shouldShowRequestPermissionRationale", [this](const Args& a) -> Value {
         Record("permissions", "shouldShowRequestPermissionRationale", a);
-        return false;
+        return rationale_.count(ValueAs<std::string>(a.empty() ? Value{} : a[0])) > 0;
     });
     bridge->Define("requestPermissions", [this, receiver](const Args& a) -> Value {
         Record("permissions", "requestPermissions", a);
@@ -277,6 +360,18 @@ ObjectPtr StandInNativeSide::MakeActivity() {
     activity->Define("getServiceManager", [this](const Args&) -> Value {
         if (!serviceManager_) serviceManager_ = MakeServiceManager();
         return serviceManager_;
+    });
+    activity->Define("getPackageName", [](const Args&) -> Value { return eng::App::Identifier(); });
+    // The application-settings page: the intent is recorded by its action and data.
+    activity->Define("startActivity", [this](const Args& a) -> Value {
+        const ObjectPtr intent = a.empty() ? nullptr : ValueAs<ObjectPtr>(a[0]);
+        Args intentArgs;
+        if (intent) {
+            intentArgs = {intent->Field("action").value_or(Value{}),
+                          intent->Field("data").value_or(Value{})};
+        }
+        Record(kActivityClass, "startActivity", intentArgs);
+        return {};
     });
     activity->Define("getPackageInfo", [](const Args&) -> Value {
         return std::string("{\"packageName\":\"" + eng::App::Identifier() +

@@ -20,7 +20,11 @@
 //     or cancels it, through the listener proxy; "saveToGallery" copies into the photo album;
 //   - "showWebView" on the activity: recorded, nothing opens;
 //   - analytics: after "engineStart" the remote values are fetched and the provider is ready; each
-//     "getRemoteValue" and "getRemoteDictionaryForKeys" gets one answer, in the order asked.
+//     "getRemoteValue" and "getRemoteDictionaryForKeys" gets one answer, in the order asked;
+//   - the expansion-file downloader: the file is in place unless a knob says otherwise; a fetch
+//     reports the knobs' states, one per read (the last one stays), and byte counts;
+//   - "android.os.Build$VERSION" SDK_INT (30 unless set); the application-settings intent the
+//     activity is asked to start is recorded.
 // Tests turn its knobs and read what was called. What the game passes (ages, ids) is kept in
 // memory for the tests and never logged.
 #include <cstdint>
@@ -86,6 +90,8 @@ public:
     // "shouldShowAgeGate" answers true until "setAge" (or this knob) says otherwise.
     void SetShouldShowAgeGate(bool show) { shouldShowAgeGate_ = show; }
     void SetGrantedPermissions(std::set<std::string> granted) { granted_ = std::move(granted); }
+    // The permissions for which the system wants a rationale shown (none by default).
+    void SetRationalePermissions(std::set<std::string> names) { rationale_ = std::move(names); }
     // Held permission answers wait until released (or for ever), in order.
     void SetPermissionAnswersHeld(bool held) { permissionAnswersHeld_ = held; }
     void ReleasePermissionAnswers();
@@ -111,6 +117,19 @@ public:
     void CancelAlert();
     // Without an activity instance the plug-in layer finds no native side at all.
     void SetActivityMissing(bool missing);
+    // The expansion-file downloader: none at all, the file absent (a fetch starts the states),
+    // the states a fetch reports one per read, and the byte counts. FinishDownload puts the
+    // file in place and reports the download finished.
+    void SetDownloaderMissing(bool missing) { downloaderMissing_ = missing; }
+    void SetExpansionFilePresent(bool present) { expansionFilePresent_ = present; }
+    void SetDownloadStates(std::vector<int32_t> states) { downloadStates_ = std::move(states); }
+    void SetDownloadProgress(int64_t overallProgress, int64_t overallTotal) {
+        downloadProgress_ = overallProgress;
+        downloadTotal_ = overallTotal;
+    }
+    void FinishDownload();
+    // The Android SDK level the device reports.
+    void SetSdkLevel(int32_t level);
 
     // What the game called, in order.
     const std::vector<Call>& Calls() const { return calls_; }
@@ -140,6 +159,9 @@ private:
     void EngineStart(const Args& args);
     ObjectPtr MakePermissionsBridge(const Args& args);
     void AnswerPermissions(const ObjectPtr& receiver, const std::string& answer);
+    void DefineSystemClasses();
+    void DefineExpansionDownloader();
+    ObjectPtr MakeExpansionDownloader();
 
     Runtime& runtime_;
     ObjectPtr activity_;
@@ -160,6 +182,7 @@ private:
     bool online_ = true;
     bool shouldShowAgeGate_ = true;
     std::set<std::string> granted_;
+    std::set<std::string> rationale_;
     bool permissionAnswersHeld_ = false;
     std::vector<std::pair<ObjectPtr, std::string>> heldAnswers_;
     std::set<std::string> removed_;
@@ -170,6 +193,15 @@ private:
     std::optional<int32_t> age_;
     std::string currentLanguage_ = "en_US";
     std::set<std::string> installedApps_;
+
+    bool downloaderMissing_ = false;
+    bool expansionFilePresent_ = true;
+    bool downloadFinished_ = false;
+    bool fetching_ = false;
+    std::vector<int32_t> downloadStates_;
+    size_t nextDownloadState_ = 0;
+    int64_t downloadProgress_ = 0;
+    int64_t downloadTotal_ = 0;
 
     bool started_ = false;
     std::optional<double> consentDueAt_;

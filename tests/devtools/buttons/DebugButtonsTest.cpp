@@ -25,13 +25,14 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/TextInput.h"
+#include "game/core/rules/GLDControl.h"
 #include "game/core/rules/GLDFTUEUnit.h"
 #include "game/core/rules/GLDLevelUnit.h"
 #include "game/core/rules/GLDMapUnit.h"
-#include "game/core/rules/GLDModule.h"
 #include "kernel/interfaces/IAdServices.h"
 #include "kit/core/QuibDebugSettingsData.h"
 #include "kit/core/QuibMainController.h"
+#include "kit/core/QuibRoot.h"
 #include "kit/core/QuibStartModule.h"
 #include "publishing/ads/AdSignals.h"
 
@@ -123,13 +124,9 @@ protected:
         return switcher;
     }
 
-    // The rules engine, installed as the game's start module installs it.
+    // The rules engine the game's start module installed.
     game::GLDControl& Rules() {
-        if (!rules) {
-            auto* module = eng::SceneObject::Create("GLD")->AddComponent<game::GLDModule>();
-            module->Init({});
-            rules = module->Owner()->GetComponent<game::GLDControl>();
-        }
+        if (!rules) rules = kit::QuibRoot::GetInstance<game::GLDControl>();
         return *rules;
     }
     // A kit button of type T with a text child "Label", made inactive so that its fields can be

@@ -126,6 +126,7 @@ TEST_F(DebugPanelTest, ASubmittedPlayerIdSwitchesTheServerPlayer) {
 }
 
 TEST_F(DebugPanelTest, TheLogViewCapturesEachLineOnceWhileShown) {
+    console.Clear();  // the boot's own lines
     eng::Console::Log("before the view");
     panel->OnTestLogging();
     eng::Console::Log("first");

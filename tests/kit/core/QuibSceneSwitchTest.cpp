@@ -175,30 +175,47 @@ TEST_F(SceneSwitch, WaitsThatNeverEndGiveUpAfterTheirLimitWithAWarningNamingTheS
     }
 }
 
-TEST_F(SceneSwitch, EnterSceneDuringASwitchOnlyLogsItsLine) {
+TEST_F(SceneSwitch, EnterSceneDuringASwitchIsRefusedAndLogged) {
     Boot();
-    QuibMainController::EnterScene(QuibSceneID::Map);
+    EXPECT_TRUE(QuibMainController::EnterScene(QuibSceneID::Map));
     const eng::Ref<QuibSceneSwitchControl> first = QuibMainController::sceneSwitchControl;
-    QuibMainController::EnterScene(QuibSceneID::Dressup);
+    EXPECT_FALSE(QuibMainController::EnterScene(QuibSceneID::Dressup));
     EXPECT_EQ(QuibMainController::sceneSwitchControl, first);
     EXPECT_EQ(console.Count("EnterScene is Dressup"), 1);
+    EXPECT_TRUE(console.Contains(
+        "QuibMainController->EnterScene: a scene switch is running, scene [Dressup] is not "
+        "entered!"));
     ASSERT_TRUE(RunSwitch());
     EXPECT_EQ(ActiveScene(), "Map");
     // Once it has ended, a new one starts.
-    QuibMainController::EnterScene(QuibSceneID::CoverPage);
+    EXPECT_TRUE(QuibMainController::EnterScene(QuibSceneID::CoverPage));
     EXPECT_TRUE(QuibMainController::sceneSwitchControl);
 }
 
-TEST_F(SceneSwitch, AnIdWithoutARowIsRefusedBeforeAnythingChanges) {
+TEST_F(SceneSwitch, AnIdWithoutARowOrAnUnbuiltSceneIsRefusedBeforeAnythingChanges) {
+    struct Case {
+        const char* what;
+        QuibSceneID id;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"no row", QuibSceneID::Clinic,
+         "TestStartModule->AddSceneModule: can NOT found scene module for scene [Clinic]!"},
+        {"scene not in the build", QuibSceneID::Hair,
+         "QuibMainController->EnterScene: its engine scene [HairScene] is not in the build, scene "
+         "[Hair] is not entered!"},
+    };
     Boot();
-    QuibMainController::EnterScene(QuibSceneID::Clinic);
-    EXPECT_FALSE(QuibMainController::sceneSwitchControl);
-    EXPECT_TRUE(console.Contains(
-        "TestStartModule->AddSceneModule: can NOT found scene module for scene [Clinic]!"));
-    engine.RunFrames(20);
-    EXPECT_TRUE(QuibMainController::TouchEnable());
-    EXPECT_EQ(ActiveScene(), "CoverPage");
-    EXPECT_EQ(Start().CurrSceneModule()->Data()->sceneId, QuibSceneID::CoverPage);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_FALSE(QuibMainController::EnterScene(c.id));
+        EXPECT_FALSE(QuibMainController::sceneSwitchControl);
+        EXPECT_TRUE(console.Contains(c.error));
+        engine.RunFrames(20);
+        EXPECT_TRUE(QuibMainController::TouchEnable());
+        EXPECT_EQ(ActiveScene(), "CoverPage");
+        EXPECT_EQ(Start().CurrSceneModule()->Data()->sceneId, QuibSceneID::CoverPage);
+    }
 }
 
 TEST_F(SceneSwitch, EverySwitchUnpausesTheGame) {

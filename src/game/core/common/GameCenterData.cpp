@@ -1,6 +1,7 @@
 #include "game/core/common/GameCenterData.h"
 
 #include "engine/Console.h"
+#include "kernel/interfaces/IDebugLog.h"
 #include "kernel/interfaces/IGcGpgsService.h"
 #include "kit/core/QuibRoot.h"
 
@@ -100,6 +101,7 @@ void GameCenterData::UpdateAchievement(const GameHistroyData& data) {
 }
 
 void GameCenterData::Report(const std::string& achievementName, const std::string& value) {
+    kernel::IDebugLog::Current().Log(achievementName);
     kernel::IGcGpgsService::Current().SetAchievementProgressByName(achievementName, kFullProgress);
     eng::Console::LogError("Achievement " + achievementName + " = " + value);
 }
