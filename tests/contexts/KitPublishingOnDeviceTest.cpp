@@ -56,8 +56,8 @@ TEST_F(KitPublishingOnDevice, TheKitsAnalyticsGoThroughTheFrameworksServiceWithT
     kit::KitPublishing::Analytics().LogEvent("Video_Available_Clicked", "Clicks", "dress_1");
     const Call* clicked = Event("logEvent", "Video_Available_Clicked", 1);
     ASSERT_NE(clicked, nullptr);
-    EXPECT_EQ(native::AnalyticsTargets::BackEnds(native::ValueAs<int64_t>(clicked->args.at(0))),
-              std::vector<std::string>{"Flurry"});
+    EXPECT_EQ(native::ValueAs<int64_t>(clicked->args.at(0)),
+              native::AnalyticsTargets::ANALYTICS_TARGET_FLURRY);
     EXPECT_NE(native::ValueAs<std::string>(clicked->args.at(2)).find("dress_1"), std::string::npos);
 
     struct Case {
@@ -65,36 +65,22 @@ TEST_F(KitPublishingOnDevice, TheKitsAnalyticsGoThroughTheFrameworksServiceWithT
         void (*send)();
         const char* method;
         const char* name;
-        std::vector<std::string> backEnds;
+        int64_t targets;  // as sent, the framework's numbers
         bool timed;
     };
     const Case cases[] = {
-        {"an event",
-         [] { publishing::QuibFlurry::LogEvent("plain"); },
-         "logEvent",
-         "plain",
-         {"Flurry"},
-         false},
-        {"a timed start",
-         [] { publishing::QuibFlurry::TimeStart("timed"); },
-         "logEvent",
-         "timed",
-         {"Flurry"},
-         true},
-        {"DeltaDNA",
-         [] { publishing::QuibFlurry::LogEventDeltaDNA("delta"); },
-         "logEvent",
-         "delta",
-         {"DeltaDNA"},
-         false},
+        {"an event", [] { publishing::QuibFlurry::LogEvent("plain"); }, "logEvent", "plain",
+         native::AnalyticsTargets::ANALYTICS_TARGET_FLURRY, false},
+        {"a timed start", [] { publishing::QuibFlurry::TimeStart("timed"); }, "logEvent", "timed",
+         native::AnalyticsTargets::ANALYTICS_TARGET_FLURRY, true},
+        {"DeltaDNA", [] { publishing::QuibFlurry::LogEventDeltaDNA("delta"); }, "logEvent", "delta",
+         native::AnalyticsTargets::ANALYTICS_TARGET_DELTA_DNA, false},
     };
     for (const Case& c : cases) {
         c.send();
         const Call* call = Event(c.method, c.name, 1);
         ASSERT_NE(call, nullptr) << c.what;
-        EXPECT_EQ(native::AnalyticsTargets::BackEnds(native::ValueAs<int64_t>(call->args.at(0))),
-                  c.backEnds)
-            << c.what;
+        EXPECT_EQ(native::ValueAs<int64_t>(call->args.at(0)), c.targets) << c.what;
         EXPECT_EQ(native::ValueAs<bool>(call->args.at(3)), c.timed) << c.what;
     }
     publishing::QuibFlurry::TimeEnd("timed");
