@@ -1,6 +1,6 @@
 // What the kit reaches of publishing in the booted game on an Android device, against the
 // stand-in native side: analytics, the music-pause notices, the permission bridge, the privacy
-// buttons and the audience.
+// buttons, the audience and the platform games service.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -11,10 +11,12 @@
 #include "engine/SceneObject.h"
 #include "engine/test/ConsoleCapture.h"
 #include "kernel/interfaces/IAudience.h"
+#include "kernel/interfaces/ISocialServices.h"
 #include "kit/audio/QuibAudio.h"
 #include "kit/plugins/IAndroidPermissionsBridge.h"
 #include "kit/tools/KitPublishing.h"
 #include "kit/ui/QuibPrivacyPolicyButton.h"
+#include "online/social/SocialService.h"
 #include "platform/native/AnalyticsTargets.h"
 #include "platform/native/NativeRuntime.h"
 #include "platform/native/StandInNativeSide.h"
@@ -85,6 +87,16 @@ TEST_F(KitPublishingOnDevice, TheKitsAnalyticsGoThroughTheFrameworksServiceWithT
     }
     publishing::QuibFlurry::TimeEnd("timed");
     EXPECT_NE(Event("endLogEvent", "timed", 0), nullptr);
+}
+
+TEST_F(KitPublishingOnDevice, TheGamesServiceIsTheSdksInBothContexts) {
+    auto* service = BootedGame::Game().GetInstance<kernel::ISocialService>();
+    ASSERT_NE(dynamic_cast<online::SocialService*>(service), nullptr);
+    EXPECT_EQ(service, BootedGame::Main().GetInstance<kernel::ISocialService>());
+    service->SetPlayerScore("board", 42);
+    const Call* score = Event("setPlayerScore", "board", 1);
+    ASSERT_NE(score, nullptr);
+    EXPECT_EQ(native::ValueAs<int64_t>(score->args.at(0)), 42);
 }
 
 TEST_F(KitPublishingOnDevice, TheKitsSoundSwitchPausesTheGameMusicThroughTheHub) {
