@@ -33,6 +33,9 @@ public:
     static void SetDeviceModel(std::string model) { state_.deviceModel = std::move(model); }
     static const std::string& OperatingSystem() { return state_.operatingSystem; }
     static void SetOperatingSystem(std::string os) { state_.operatingSystem = std::move(os); }
+    // The device's system memory in megabytes; tests may act as a smaller device.
+    static int SystemMemorySize() { return state_.systemMemoryMegabytes; }
+    static void SetSystemMemorySize(int megabytes) { state_.systemMemoryMegabytes = megabytes; }
 
     // Hands an address to the platform (a "mailto:" link goes to the mail program). Headless,
     // nothing opens: the addresses are kept in order for whoever checks them.
@@ -67,6 +70,7 @@ private:
         std::string productName = "Glimmerfall";
         std::string deviceModel = "Headless PC";
         std::string operatingSystem = "Linux";
+        int systemMemoryMegabytes = 4096;
         std::vector<std::string> openedUrls;
         std::filesystem::path contentPath;
         std::filesystem::path dataPath;

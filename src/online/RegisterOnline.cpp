@@ -27,13 +27,17 @@
 #include "online/requests/RequestStateModel.h"
 #include "online/requests/RequestViews.h"
 #include "online/requests/RequestsManager.h"
+#include "online/social/FacebookLoginButtonView.h"
 #include "online/social/HandleSocialServerVerificationCompleteCommand.h"
 #include "online/social/RelationshipScoreStateModel.h"
 #include "online/social/RelationshipStateModel.h"
 #include "online/social/ReportMaxProgressCommand.h"
+#include "online/social/ShareButtonView.h"
+#include "online/social/SocialMapView.h"
 #include "online/social/SocialNetworkAppRequestResultCommand.h"
 #include "online/social/SocialNetworkAuthenticateCommand.h"
 #include "online/social/SocialNetworkUserEmailReadyCommand.h"
+#include "online/social/SocialNotConnectedCanvas.h"
 #include "online/social/SocialService.h"
 #include "online/social/SocialServiceAuthenticateCommand.h"
 #include "online/social/SocialServiceEvents.h"
@@ -153,6 +157,13 @@ void RegisterOnline(meta::Registry& registry) {
         "OnClick", &SendRequestView::OnClick);
     registry.Type<InviteFriendsButtonView>().Base<presentation::GameView>().Method(
         "OnClick", &InviteFriendsButtonView::OnClick);
+    registry.Type<FacebookLoginButtonView>().Base<presentation::MainView>().Method(
+        "Login", &FacebookLoginButtonView::Login);
+    registry.Type<SocialMapView>().Base<presentation::GameView>();
+    registry.Type<ShareButtonView>().Base<presentation::MainView>().Method(
+        "OnClick", &ShareButtonView::OnClick);
+    registry.Type<SocialNotConnectedCanvas>().Base<eng::Behaviour>().Method(
+        "OnClickClose", &SocialNotConnectedCanvas::OnClickClose);
 }
 
 }  // namespace online

@@ -19,6 +19,7 @@
 #include "publishing/qxp/QxPPrivacySettings.h"
 #include "publishing/qxp/QxPSocial.h"
 #include "publishing/rateus/RegisterRateUs.h"
+#include "publishing/services/NotificationSignals.h"
 #include "publishing/services/YoxaSocialService.h"
 #include "publishing/yoxa/OnSceneUnloadCrashTools.h"
 #include "publishing/yoxa/YOxaCoreInitializer.h"
@@ -94,6 +95,9 @@ void RegisterPublishing(meta::Registry& registry) {
     registry.Type<YOxaCrashTools>().Implements<kernel::ICrashTools>();
     registry.Type<OnSceneUnloadCrashTools>().Base<presentation::GameView>();
     registry.Type<AppInfoService>().Implements<kernel::IAppInfo>();
+    registry.Type<NotificationData>();
+    registry.Type<NotificationClickedSignal>();
+    registry.Type<NotificationsReceivedSignal>();
     registry.Type<ShareService>().Implements<kernel::IShareService>();
     registry.Type<EngineNotifications>()
         .Implements<kernel::ILocalNotificationServices, kernel::IService>();

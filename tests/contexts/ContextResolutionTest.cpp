@@ -20,6 +20,7 @@
 #include "online/network/NetworkCheck.h"
 #include "platform/ioc/Errors.h"
 #include "presentation/backkey/BackButtonService.h"
+#include "publishing/services/NotificationSignals.h"
 #include "publishing/yoxa/YoxaTypes.h"
 
 namespace contextstest {
@@ -63,6 +64,10 @@ TEST_F(ContextResolution, EachKeyResolvesInTheContextsItIsBoundFor) {
         {"the back key by its class, bound by the last start command",
          Resolves<presentation::BackButtonService>, true, true},
         {"a null provider bound at start", Resolves<kernel::IRewardedAds>, true, true},
+        {"a notification clicked: shared", Resolves<publishing::NotificationClickedSignal>, true,
+         true},
+        {"notifications received: shared", Resolves<publishing::NotificationsReceivedSignal>, true,
+         true},
         {"the context view: each context its own",
          [](InjectionBinder& b) {
              return b.GetBinding<eng::SceneObject>("contextView") != nullptr;

@@ -1,6 +1,6 @@
 // What the kit reaches of publishing in the booted game on an Android device, against the
 // stand-in native side: analytics, the music-pause notices, the permission bridge, the privacy
-// buttons and the audience.
+// buttons, the audience and the platform games service.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -11,10 +11,12 @@
 #include "engine/SceneObject.h"
 #include "engine/test/ConsoleCapture.h"
 #include "kernel/interfaces/IAudience.h"
+#include "kernel/interfaces/ISocialServices.h"
 #include "kit/audio/QuibAudio.h"
 #include "kit/plugins/IAndroidPermissionsBridge.h"
 #include "kit/tools/KitPublishing.h"
 #include "kit/ui/QuibPrivacyPolicyButton.h"
+#include "online/social/SocialService.h"
 #include "platform/native/AnalyticsTargets.h"
 #include "platform/native/NativeRuntime.h"
 #include "platform/native/StandInNativeSide.h"
@@ -56,8 +58,8 @@ TEST_F(KitPublishingOnDevice, TheKitsAnalyticsGoThroughTheFrameworksServiceWithT
     kit::KitPublishing::Analytics().LogEvent("Video_Available_Clicked", "Clicks", "dress_1");
     const Call* clicked = Event("logEvent", "Video_Available_Clicked", 1);
     ASSERT_NE(clicked, nullptr);
-    EXPECT_EQ(native::AnalyticsTargets::BackEnds(native::ValueAs<int64_t>(clicked->args.at(0))),
-              std::vector<std::string>{"Flurry"});
+    EXPECT_EQ(native::ValueAs<int64_t>(clicked->args.at(0)),
+              native::AnalyticsTargets::ANALYTICS_TARGET_FLURRY);
     EXPECT_NE(native::ValueAs<std::string>(clicked->args.at(2)).find("dress_1"), std::string::npos);
 
     struct Case {
@@ -65,40 +67,36 @@ TEST_F(KitPublishingOnDevice, TheKitsAnalyticsGoThroughTheFrameworksServiceWithT
         void (*send)();
         const char* method;
         const char* name;
-        std::vector<std::string> backEnds;
+        int64_t targets;  // as sent, the framework's numbers
         bool timed;
     };
     const Case cases[] = {
-        {"an event",
-         [] { publishing::QuibFlurry::LogEvent("plain"); },
-         "logEvent",
-         "plain",
-         {"Flurry"},
-         false},
-        {"a timed start",
-         [] { publishing::QuibFlurry::TimeStart("timed"); },
-         "logEvent",
-         "timed",
-         {"Flurry"},
-         true},
-        {"DeltaDNA",
-         [] { publishing::QuibFlurry::LogEventDeltaDNA("delta"); },
-         "logEvent",
-         "delta",
-         {"DeltaDNA"},
-         false},
+        {"an event", [] { publishing::QuibFlurry::LogEvent("plain"); }, "logEvent", "plain",
+         native::AnalyticsTargets::ANALYTICS_TARGET_FLURRY, false},
+        {"a timed start", [] { publishing::QuibFlurry::TimeStart("timed"); }, "logEvent", "timed",
+         native::AnalyticsTargets::ANALYTICS_TARGET_FLURRY, true},
+        {"DeltaDNA", [] { publishing::QuibFlurry::LogEventDeltaDNA("delta"); }, "logEvent", "delta",
+         native::AnalyticsTargets::ANALYTICS_TARGET_DELTA_DNA, false},
     };
     for (const Case& c : cases) {
         c.send();
         const Call* call = Event(c.method, c.name, 1);
         ASSERT_NE(call, nullptr) << c.what;
-        EXPECT_EQ(native::AnalyticsTargets::BackEnds(native::ValueAs<int64_t>(call->args.at(0))),
-                  c.backEnds)
-            << c.what;
+        EXPECT_EQ(native::ValueAs<int64_t>(call->args.at(0)), c.targets) << c.what;
         EXPECT_EQ(native::ValueAs<bool>(call->args.at(3)), c.timed) << c.what;
     }
     publishing::QuibFlurry::TimeEnd("timed");
     EXPECT_NE(Event("endLogEvent", "timed", 0), nullptr);
+}
+
+TEST_F(KitPublishingOnDevice, TheGamesServiceIsTheSdksInBothContexts) {
+    auto* service = BootedGame::Game().GetInstance<kernel::ISocialService>();
+    ASSERT_NE(dynamic_cast<online::SocialService*>(service), nullptr);
+    EXPECT_EQ(service, BootedGame::Main().GetInstance<kernel::ISocialService>());
+    service->SetPlayerScore("board", 42);
+    const Call* score = Event("setPlayerScore", "board", 1);
+    ASSERT_NE(score, nullptr);
+    EXPECT_EQ(native::ValueAs<int64_t>(score->args.at(0)), 42);
 }
 
 TEST_F(KitPublishingOnDevice, TheKitsSoundSwitchPausesTheGameMusicThroughTheHub) {

@@ -33,8 +33,9 @@ TEST(PublishingOnDevice, LoadingTimeGoesToDeltaDnaAndALocationAndAPermissionRequ
             loading = &call;
     }
     ASSERT_NE(loading, nullptr);
-    EXPECT_EQ(native::AnalyticsTargets::BackEnds(native::ValueAs<int64_t>(loading->args.at(0))),
-              std::vector<std::string>{"DeltaDNA"});
+    // The framework's DeltaDNA mask, unchanged (the native side reads 4 as its Firebase).
+    EXPECT_EQ(native::ValueAs<int64_t>(loading->args.at(0)),
+              native::AnalyticsTargets::ANALYTICS_TARGET_DELTA_DNA);
 
     auto* locations = BootedGame::Main().GetInstance<kernel::ILocationManager>();
     std::vector<kernel::LocationResult> closed;

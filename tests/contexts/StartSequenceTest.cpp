@@ -88,7 +88,7 @@ TEST_F(StartSequence, BindingEntriesAreLoadedOneByOneAndTheRestGetNullProviders)
         NoProvider("IYoxaCoreServices", "NullYoxaCoreServices"),
         NoProvider("IAppsFlyer", "NullYoxaAppsFlyer"),
         NoProvider("ISocialNetworkService", "NullSocialNetworkProvider"),
-        NoProvider("ISocialService", "NullSocialProvider"),
+        // ISocialService: the game context binds the platform games service itself.
         NoProvider("IRewardedAds", "NullRewardedAds"),
         NoProvider("IBannerAds", "NullBannerAds"),
         // IRateUsService: the game context binds the rate-us service itself.

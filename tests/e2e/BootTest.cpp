@@ -250,7 +250,9 @@ TEST_F(BootTest, ShippedContentBootsThroughTheStartSequenceOnEachPlatform) {
         EXPECT_TRUE(console.Contains(
             "BindingLoading - Successfully binded: { Bind:kernel::IYoxaCoreInitializer"));
         EXPECT_FALSE(console.Contains("loading null provider NullYoxaCoreInitializer"));
-        EXPECT_TRUE(console.Contains("loading null provider NullSocialProvider"));
+        EXPECT_TRUE(console.Contains("loading null provider NullSocialNetworkProvider"));
+        // The game context binds the platform games service itself.
+        EXPECT_FALSE(console.Contains("loading null provider NullSocialProvider"));
         EXPECT_EQ(console.Contains("--------- Initializing YOXA Core"), c.device);
         EXPECT_TRUE(console.Contains("InitCommand: ZARN Initialisation is done"));
         EXPECT_TRUE(log.Contains("GameApplication succesfully finished Init!"));

@@ -107,9 +107,6 @@ TEST_F(Catalogue, HostileRowsAreLeftOutWithAWarningAndThePlayerKeepsHisRows) {
         {"negative restriction", "item_config",
          R"({"id":"h","restrictions":[{"type":0,"key":"soft","value":-1}]})",
          "a negative restriction on soft"},
-        {"unknown restriction type", "item_config",
-         R"({"id":"h","restrictions":[{"type":7,"key":"soft","value":1}]})",
-         "a restriction of unknown type 7"},
         {"unknown item type", "item_config", R"({"id":"h","itemType":9})", "unknown item type 9"},
         {"unknown asset type", "item_config", R"({"id":"h","assets":[{"id":"i","assetType":8}]})",
          "asset i of unknown type 8"},
@@ -119,8 +116,8 @@ TEST_F(Catalogue, HostileRowsAreLeftOutWithAWarningAndThePlayerKeepsHisRows) {
          R"({"id":"h","restrictions":[{"type":1,"key":"a","value":-2}]})",
          "a negative restriction on a"},
         {"category restriction", "category_config",
-         R"({"id":"h","restrictions":[{"type":3,"key":"a","value":1}]})",
-         "a restriction of unknown type 3"},
+         R"({"id":"h","restrictions":[{"type":2,"key":"a","value":-1}]})",
+         "a negative restriction on a"},
         {"collectible property", "collectible_config",
          R"({"id":"h","properties":[{"id":"p","type":6,"value":""}]})",
          "property p of unknown type 6"},
@@ -150,7 +147,7 @@ TEST_F(Catalogue, HostileRowsAreLeftOutWithAWarningAndThePlayerKeepsHisRows) {
     }
 }
 
-TEST_F(Catalogue, RestrictionsAreAllTestedAndUntestableOnesFailClosed) {
+TEST_F(Catalogue, RestrictionsAreAllTestedAndOnesOfAnUnknownTypeAreMet) {
     struct Case {
         const char* what;
         std::vector<GameElementData> restrictions;
@@ -169,10 +166,11 @@ TEST_F(Catalogue, RestrictionsAreAllTestedAndUntestableOnesFailClosed) {
          false,
          {"b", "xp"}},
         {"item held enough", {item("a", 2)}, true, {}},
-        {"unknown type",
-         {GameElementData(static_cast<GameElementType>(3), "soft", 0)},
+        {"unknown type", {GameElementData(static_cast<GameElementType>(3), "soft", 9)}, true, {}},
+        {"unknown type beside an unmet item",
+         {GameElementData(static_cast<GameElementType>(7), "x", 1), item("b", 1)},
          false,
-         {"soft"}},
+         {"b"}},
     };
     Hold("soft=8", "a:2");
     auto& verifier = Model<economy::RestrictionVerifier>();
@@ -191,6 +189,10 @@ TEST_F(Catalogue, RestrictionsAreAllTestedAndUntestableOnesFailClosed) {
                                             : std::vector<std::vector<std::string>>{c.failed});
         Injection().GetInstance<economy::RestrictionsNotMetSignal>()->RemoveListeners(this);
     }
+    // A catalogue row that carries one loads.
+    AddConfig("item_config", "u", R"({"id":"u","restrictions":[{"type":7,"key":"x","value":1}]})");
+    Dispatch<data::SyncConfigsSignal>({"item_config"});
+    EXPECT_TRUE(Items().GetItem("u"));
 }
 
 TEST_F(Catalogue, TheShippedCatalogueLoadsWholeAndSells) {

@@ -202,4 +202,16 @@ void EconomyFixture::StopRecording() {
     in.GetInstance<economy::SocialProgressUpdatedSignal>()->RemoveListeners(this);
 }
 
+void EconomyFixture::RefuseWrites(const std::string& stateName) {
+    for (const char* when : {"INSERT", "UPDATE"}) {
+        Sql(std::string("CREATE TRIGGER refuse_") + when + " BEFORE " + when +
+            " ON state WHEN NEW.state_id = '" + stateName +
+            "' BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    }
+}
+
+void EconomyFixture::AllowWrites() {
+    Sql("DROP TRIGGER refuse_INSERT; DROP TRIGGER refuse_UPDATE");
+}
+
 }  // namespace economytest

@@ -33,6 +33,9 @@ protected:
     economy::BuyItemResultCode Buy(const std::string& itemId,
                                    economy::CurrencyType type = economy::CurrencyType::AutoDetect);
     economy::BuyItemResultCode BuyGroup(const std::string& groupId);
+    // From now on every write of that state row fails, as on a full disk; AllowWrites ends it.
+    void RefuseWrites(const std::string& stateName);
+    void AllowWrites();
 
     // Writes down the economy's signals from now on: "collect item a 1", "reward r",
     // "restrictions 1", "insufficient", "decreasing soft 3", "first win 3", "rank up 2",

@@ -172,6 +172,22 @@ TEST_F(Rewards, AClaimWhoseGrantFailsIsNotRecorded) {
     EXPECT_EQ(Currencies(), "soft=0 hard=0");
 }
 
+TEST_F(Rewards, AWatchedVideosFactorOutlivesAClaimThatIsNotWritten) {
+    Schedule(R"("rewardType":2,"delayType":3,"rvFactor":2)", 1);
+    Sql(R"(UPDATE reward_item_config SET reward_item_config_data = json_set(reward_item_config_data, '$.allowRVFactor', json('true')))");
+    Model<economy::RewardItemConfigModel>().Load();
+    Service().ActivateRVFactor("s");
+    RefuseWrites("rewardState");
+    EXPECT_TRUE(Service().CollectReward("s").empty());
+    EXPECT_EQ(Currencies(), "soft=0 hard=0");
+    AllowWrites();
+    const auto granted = Service().CollectReward("s");
+    ASSERT_EQ(granted.size(), 1u);
+    EXPECT_EQ(granted.front().value, 2);  // the factor applied
+    // Used up by the written claim.
+    EXPECT_EQ(Service().ClaimItemConfigId("p0").front().value, 1);
+}
+
 TEST_F(Rewards, RowsTheSchedulesCannotRunOnAreLeftOut) {
     struct Case {
         const char* what;

@@ -148,6 +148,8 @@ void EnergySystemService::ChargeEnergy(int32_t energyToCharge, bool allowOvercha
         }
     }
     if (!batch.Close()) {
+        // Nothing was written, so the first run's skip is still to come.
+        if (first) data::QxPlayerPrefs::DeleteKey(kFirstTimerPref);
         Log("ChargeEnergy - the charge could not be saved; nothing changed", eng::LogKind::Error);
         return;
     }

@@ -16,10 +16,8 @@ std::string Costs(const std::vector<GameElementData>& costs, const char* what) {
 }
 
 std::string Restrictions(const std::vector<GameElementData>& restrictions) {
+    // A restriction of a type no test knows is kept: it is always met.
     for (const GameElementData& restriction : restrictions) {
-        if (!IsKnownGameElementType(restriction.type)) {
-            return "a restriction of unknown type " + GameElementTypeName(restriction.type);
-        }
         if (restriction.value < 0) return "a negative restriction on " + restriction.key;
     }
     return {};

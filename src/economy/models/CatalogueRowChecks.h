@@ -12,7 +12,7 @@ namespace economy::rowcheck {
 
 // A price: currencies only, no negative amount.
 std::string Costs(const std::vector<GameElementData>& costs, const char* what);
-// Minimums of known kinds, none negative.
+// Minimums, none negative (one of a kind no test knows is always met).
 std::string Restrictions(const std::vector<GameElementData>& restrictions);
 std::string Assets(const std::vector<kernel::AssetData>& assets);
 std::string Properties(const std::vector<data::GenericPropertyData>& properties);

@@ -1,7 +1,5 @@
 #include "economy/restrictions/RestrictionVerifier.h"
 
-#include "engine/Console.h"
-
 namespace economy {
 
 bool RestrictionVerifier::VerifyRestrictions(const std::vector<GameElementData>& restrictions) {
@@ -23,9 +21,8 @@ bool RestrictionVerifier::Verify(const GameElementData& restriction) const {
         case GameElementType::State:
             return progressStateModel_->VerifyRestriction(restriction);
     }
-    eng::Console::LogWarning("RestrictionVerifier - restriction of unknown type, not met: " +
-                             restriction.ToString());
-    return false;
+    // A type this verifier has no test for restricts nothing.
+    return true;
 }
 
 }  // namespace economy

@@ -104,9 +104,14 @@ std::vector<GameElementData> RewardService::CollectReward(const std::string& rew
 std::vector<GameElementData> RewardService::Claim(const std::string& rewardConfigId,
                                                   const std::string& rewardItemConfigId) {
     data::SaveBatch batch(*gameDB_);
+    // A claim that is not written grants nothing, so a watched video's factor stays for the next.
+    const bool rv = rvFactor_[rewardConfigId];
     auto amounts = ClaimItemConfigId(rewardItemConfigId);
     if (!rewardStateModel_->ClaimReward(rewardConfigId, rewardItemConfigId)) batch.Cancel();
-    if (!batch.Close()) return {};
+    if (!batch.Close()) {
+        rvFactor_[rewardConfigId] = rv;
+        return {};
+    }
     return amounts;
 }
 

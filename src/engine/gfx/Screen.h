@@ -7,12 +7,18 @@
 
 namespace eng {
 
+enum class ScreenOrientation { Portrait = 1, PortraitUpsideDown = 2, LandscapeLeft = 3 };
+
 class Screen {
 public:
     static int Width() { return width_; }
     static int Height() { return height_; }
     static float Dpi() { return dpi_; }
     static Rect SafeArea() { return safeArea_; }
+    // Headless, the device is held as its size says: taller than wide is portrait.
+    static ScreenOrientation Orientation() {
+        return height_ > width_ ? ScreenOrientation::Portrait : ScreenOrientation::LandscapeLeft;
+    }
 
     // A new size makes the whole screen safe again.
     static void SetSize(int width, int height);

@@ -2,10 +2,12 @@
 
 #include "kernel/commands/FirstSceneLoadedCommand.h"
 #include "kernel/contexts/BinderExtensions.h"
+#include "kernel/interfaces/ISocialServices.h"
 #include "kernel/signals/KernelSignals.h"
 #include "kit/KitSignals.h"
 #include "kit/records/QuibGlobalRecordModel.h"
 #include "kit/touch/GestureSignals.h"
+#include "online/social/SocialService.h"
 #include "publishing/ads/AdsBindings.h"
 #include "publishing/ads/QuibSessionStartCommand.h"
 #include "publishing/analytics/QuibFlurry.h"
@@ -28,6 +30,11 @@ void GameContext::BindLifecycle() {
 
 void GameContext::BindServices() {
     using Ext = ICrossContextInjectionBinderExtensions;
+    // The platform games service for every context, in place of the null one.
+    Ext::ReBind<ISocialService>(Injection())
+        .To<online::SocialService>()
+        .ToSingleton()
+        .CrossContext();
     // The main context's instances keep its commands; senders made from now on get these.
     Ext::ReBind<FirstSceneLoadedSignal>(Injection()).ToSingleton().CrossContext();
     On<FirstSceneLoadedSignal>()

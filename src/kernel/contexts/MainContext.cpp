@@ -55,6 +55,7 @@
 #include "publishing/locations/PopupHandle.h"
 #include "publishing/permissions/YOxaAndroidPermissionsWrapper.h"
 #include "publishing/privacy/YoxaAudienceProvider.h"
+#include "publishing/services/NotificationSignals.h"
 #include "publishing/yoxa/YOxaCoreInitializer.h"
 #include "publishing/yoxa/YoxaTypes.h"
 
@@ -136,6 +137,8 @@ void MainContext::BindMatch() {}
 
 void MainContext::BindServices() {
     Shared<IRoutineRunner>().To<RoutineRunner>();
+    Shared<publishing::NotificationClickedSignal>();
+    Shared<publishing::NotificationsReceivedSignal>();
     Shared<online::PlayerInfoService, IPlayerIdSource>().To<online::PlayerInfoService>();
     Shared<online::ConfigurationService>();
     online::BindSocialService(*this);

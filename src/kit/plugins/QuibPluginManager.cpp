@@ -8,6 +8,7 @@
 #include "engine/Time.h"
 #include "kit/core/QuibRoot.h"
 #include "kit/localisation/GameLocalization.h"
+#include "kit/localisation/QuibLanguageSetting.h"
 #include "kit/plugins/IAndroidPermissionsBridge.h"
 #include "kit/plugins/PermissionPopupControl.h"
 #include "kit/ui/QuibUINormalButton.h"
@@ -37,6 +38,8 @@ void QuibPluginManager::OnRegister() {
     listFrontCamScaleYReverseDevices = {"Amazon KF", "KFJW"};
     listBackCamScaleXReverseDevices = {"Amazon KF", "Nexus 5X"};
     listBackCamScaleYReverseDevices = {"Amazon KF", "Nexus 5X"};
+    // The first scene may have loaded it already; then this returns at once.
+    QuibLanguageSetting::LoadLanguage();
     mPermissionFlagsMapping = {{PERMISSION_CAMERA, 1},
                                {PERMISSION_READ_EXTERNAL_STORAGE, 2},
                                {PERMISSION_WRITE_EXTERNAL_STORAGE, 2}};
@@ -172,12 +175,22 @@ eng::Routine QuibPluginManager::ShowAlert(std::string title, std::string message
                                           std::string two, std::function<void(bool)> endAction) {
     clickOne = false;
     processing = true;
+    clickPending_ = false;
     QuibUIButtonClickSignal* clicks = uiButtonClickSignal();
     if (clicks) clicks->AddListener(this, &QuibPluginManager::clickEvent);
+    std::shared_ptr<presentation::AppModalHandle<>> handle;
+    auto closed = std::make_shared<bool>(false);
+    int closedId = 0;
+    eng::Ref<presentation::AppModalView> panel;
+    bool opened = false;
     if (modalityManager) {
-        auto handle = std::make_shared<presentation::AppModalHandle<>>(
+        handle = std::make_shared<presentation::AppModalHandle<>>(
             ALERT_TEMPLATE, kernel::IModalMaskType::NonMasked);
+        closedId =
+            handle->AddCloseCompleteHandler([closed](kernel::IModalHandle&) { *closed = true; });
         modalityManager->Add(handle, true, false);
+        panel = eng::Ref<presentation::AppModalView>(handle->AppModalView());
+        opened = static_cast<bool>(panel);
         eng::SceneObject* parent = handle->Parent().Get();
         if (auto* layout =
                 parent
@@ -189,13 +202,28 @@ eng::Routine QuibPluginManager::ShowAlert(std::string title, std::string message
         eng::Console::LogError("QuibPluginManager->ShowAlert: there is no modality manager");
         processing = false;
     }
-    while (processing) co_yield eng::NextFrame{};
+    while (processing) {
+        // An alert closed or destroyed without a click on its buttons (the remove-popup signal,
+        // a scene switch) answers as its second button, so that no caller waits for ever.
+        const bool gone = *closed || (opened && !panel);
+        if (gone && !clickPending_) {
+            eng::Console::Log("QuibPluginManager->ShowAlert: the alert closed without a click");
+            clickOne = false;
+            processing = false;
+            break;
+        }
+        co_yield eng::NextFrame{};
+    }
+    if (handle) handle->RemoveCloseCompleteHandler(closedId);
     if (clicks) clicks->RemoveListener(this, &QuibPluginManager::clickEvent);
     if (endAction) endAction(clickOne);
 }
 
 void QuibPluginManager::clickEvent(QuibUINormalButton* const& button) {
     if (!button || button->UseButtonID()) return;
+    const std::string& key = button->ButtonKey();
+    if (key == PermissionPopupControl::kButtonOne || key == PermissionPopupControl::kButtonTwo)
+        clickPending_ = true;
     StartRoutine(waitForTimeClickEvent(button->ButtonKey()));
 }
 

@@ -95,6 +95,8 @@ private:
     std::map<std::string, int> mPermissionFlagsMapping;
     bool clickOne = false;
     bool processing = true;
+    // One of the alert's buttons was clicked and its answer is on its way.
+    bool clickPending_ = false;
 };
 
 // Paths that differ between Android and the other players.

@@ -66,7 +66,7 @@ std::shared_ptr<eng::AssetBundle> AssetBundlePathLoadRequest::MainLoadFinish() {
 }
 
 void AssetBundleUriLoadRequest::InitMainRequest() {
-    _mainRequest = eng::BundleCache::LoadFromCacheOrDownload(_uri, 0);
+    _mainRequest = eng::BundleCache::LoadFromCacheOrDownload(_uri, _version);
 }
 
 float AssetBundleUriLoadRequest::MainRequestProgress() const {

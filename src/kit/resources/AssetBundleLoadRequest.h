@@ -63,11 +63,11 @@ private:
 };
 
 // A packed bundle fetched from an address into the engine's bundle cache (the server location);
-// a bundle cached before is read from disk.
+// a bundle cached before at the same version is read from disk.
 class AssetBundleUriLoadRequest : public AssetBundleLoadRequest {
 public:
-    AssetBundleUriLoadRequest(AssetBundleHolder& holder, std::string uri)
-        : AssetBundleLoadRequest(holder), _uri(std::move(uri)) {}
+    AssetBundleUriLoadRequest(AssetBundleHolder& holder, std::string uri, int version)
+        : AssetBundleLoadRequest(holder), _uri(std::move(uri)), _version(version) {}
 
 protected:
     void InitMainRequest() override;
@@ -79,6 +79,7 @@ protected:
 
 private:
     std::string _uri;
+    int _version;
     std::shared_ptr<eng::BundleDownload> _mainRequest;
 };
 

@@ -4,6 +4,7 @@
 #include "kit/resources/AssetBundleHolder.h"
 #include "kit/resources/AssetBundleLoadRequest.h"
 #include "kit/resources/ResourceDebug.h"
+#include "kit/resources/ResourceManager.h"
 #include "kit/resources/ResourceODRRequest.h"
 #include "kit/resources/ResourceSettings.h"
 
@@ -53,7 +54,8 @@ std::shared_ptr<AssetBundleLoadRequest> StreamingLocationHolder::LoadAssetBundle
 std::shared_ptr<AssetBundleLoadRequest> ServerLocationHolder::LoadAssetBundleAsync(
     AssetBundleHolder& holder) {
     return std::make_shared<AssetBundleUriLoadRequest>(
-        holder, ResourceSettings::Combine(_rootUri, foundation::EscapePathSegment(holder.Name())));
+        holder, ResourceSettings::Combine(_rootUri, foundation::EscapePathSegment(holder.Name())),
+        ResourceManager::ServerBundleVersion());
 }
 
 std::shared_ptr<eng::AssetBundle> ODRLocationHolder::LoadAssetBundle(AssetBundleHolder& holder) {

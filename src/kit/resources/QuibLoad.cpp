@@ -1,7 +1,6 @@
 #include "kit/resources/QuibLoad.h"
 
 #include "engine/Instantiate.h"
-#include "kit/resources/ResourceManager.h"
 #include "meta/Registry.h"
 
 namespace kit {
@@ -67,14 +66,50 @@ eng::SceneObject* QuibLoad::InstantiateOrCreate(std::string_view path, eng::Scen
     return InstantiateOrCreate(objectTemplate.get(), parent, stayOption);
 }
 
-eng::Component* QuibLoad::GetOrAddComponent(const meta::TypeInfo& type, eng::SceneObject* object) {
-    if (!object) return nullptr;
+eng::Component* QuibLoad::InstantiateOrCreate(const meta::TypeInfo& type,
+                                              const eng::ObjectTemplate* objectTemplate,
+                                              eng::SceneObject* parent,
+                                              TransStayOption stayOption) {
+    return GetOrAddComponent(type, InstantiateOrCreate(objectTemplate, parent, stayOption));
+}
+
+eng::Component* QuibLoad::InstantiateOrCreate(const meta::TypeInfo& type, std::string_view path,
+                                              eng::SceneObject* parent,
+                                              TransStayOption stayOption) {
+    return GetOrAddComponent(type, InstantiateOrCreate(path, parent, stayOption));
+}
+
+eng::Component* QuibLoad::InstantiateOrCreateInChildren(const meta::TypeInfo& type,
+                                                        const eng::ObjectTemplate* objectTemplate,
+                                                        eng::SceneObject* parent,
+                                                        TransStayOption stayOption,
+                                                        bool includeInactive) {
+    return GetOrAddComponentInChildren(
+        type, InstantiateOrCreate(objectTemplate, parent, stayOption), includeInactive);
+}
+
+eng::Component* QuibLoad::InstantiateOrCreateInChildren(const meta::TypeInfo& type,
+                                                        std::string_view path,
+                                                        eng::SceneObject* parent,
+                                                        TransStayOption stayOption,
+                                                        bool includeInactive) {
+    return GetOrAddComponentInChildren(type, InstantiateOrCreate(path, parent, stayOption),
+                                       includeInactive);
+}
+
+eng::Component* QuibLoad::OwnComponent(const meta::TypeInfo& type, const eng::SceneObject& object) {
     const meta::Registry& registry = meta::Registry::Global();
-    for (const auto& component : object->Components()) {
+    for (const auto& component : object.Components()) {
         const eng::Component& held = *component;
         const meta::TypeInfo* own = registry.Find(typeid(held));
         if (own && own->Is(type.Type())) return component.get();
     }
+    return nullptr;
+}
+
+eng::Component* QuibLoad::GetOrAddComponent(const meta::TypeInfo& type, eng::SceneObject* object) {
+    if (!object) return nullptr;
+    if (eng::Component* found = OwnComponent(type, *object)) return found;
     std::unique_ptr<eng::Component> made =
         type.Is(typeid(eng::Component)) ? type.Create<eng::Component>() : nullptr;
     if (!made) {
@@ -82,6 +117,18 @@ eng::Component* QuibLoad::GetOrAddComponent(const meta::TypeInfo& type, eng::Sce
         return nullptr;
     }
     return object->AddComponent(std::move(made));
+}
+
+eng::Component* QuibLoad::GetOrAddComponentInChildren(const meta::TypeInfo& type,
+                                                      eng::SceneObject* object,
+                                                      bool includeInactive) {
+    if (!object) return nullptr;
+    eng::Component* found = nullptr;
+    object->VisitSubtree(includeInactive, [&](const eng::SceneObject& o) {
+        found = OwnComponent(type, o);
+        return found == nullptr;
+    });
+    return found ? found : GetOrAddComponent(type, object);
 }
 
 void QuibLoad::LogNotAdded(const std::string& typeName) {

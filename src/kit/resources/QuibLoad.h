@@ -10,6 +10,7 @@
 #include "engine/Console.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/SceneObject.h"
+#include "kit/resources/ResourceManager.h"
 #include "meta/RuntimeTypeName.h"
 #include "meta/TypeInfo.h"
 
@@ -38,6 +39,12 @@ public:
         eng::SceneObject* object = Instantiate(path, parent, stayOption);
         return object ? object->GetComponent<T>() : nullptr;
     }
+    template <class T>
+    static T* Instantiate(const eng::ObjectTemplate* objectTemplate, eng::SceneObject* parent,
+                          TransStayOption stayOption) {
+        eng::SceneObject* object = Instantiate(objectTemplate, parent, stayOption);
+        return object ? object->GetComponent<T>() : nullptr;
+    }
 
     // A clone of the template, or a new empty object when there is none; under parent.
     static eng::SceneObject* InstantiateOrCreate(const eng::ObjectTemplate* objectTemplate,
@@ -45,10 +52,47 @@ public:
                                                  TransStayOption stayOption);
     static eng::SceneObject* InstantiateOrCreate(std::string_view path, eng::SceneObject* parent,
                                                  TransStayOption stayOption);
-    template <class T>
-    static T* InstantiateOrCreate(std::string_view path, eng::SceneObject* parent,
+    // The object of InstantiateOrCreate and its component of that type, added when missing.
+    template <class T, class Source>
+    static T* InstantiateOrCreate(Source source, eng::SceneObject* parent,
                                   TransStayOption stayOption) {
-        return GetOrAddComponent<T>(InstantiateOrCreate(path, parent, stayOption));
+        return GetOrAddComponent<T>(InstantiateOrCreate(source, parent, stayOption));
+    }
+    static eng::Component* InstantiateOrCreate(const meta::TypeInfo& type,
+                                               const eng::ObjectTemplate* objectTemplate,
+                                               eng::SceneObject* parent,
+                                               TransStayOption stayOption);
+    static eng::Component* InstantiateOrCreate(const meta::TypeInfo& type, std::string_view path,
+                                               eng::SceneObject* parent,
+                                               TransStayOption stayOption);
+    // The object of InstantiateOrCreate and the first component of that type on it or below it
+    // (inactive ones when asked), added to the object itself when there is none.
+    template <class T, class Source>
+    static T* InstantiateOrCreateInChildren(Source source, eng::SceneObject* parent,
+                                            TransStayOption stayOption, bool includeInactive) {
+        return GetOrAddComponentInChildren<T>(InstantiateOrCreate(source, parent, stayOption),
+                                              includeInactive);
+    }
+    static eng::Component* InstantiateOrCreateInChildren(const meta::TypeInfo& type,
+                                                         const eng::ObjectTemplate* objectTemplate,
+                                                         eng::SceneObject* parent,
+                                                         TransStayOption stayOption,
+                                                         bool includeInactive);
+    static eng::Component* InstantiateOrCreateInChildren(const meta::TypeInfo& type,
+                                                         std::string_view path,
+                                                         eng::SceneObject* parent,
+                                                         TransStayOption stayOption,
+                                                         bool includeInactive);
+
+    // A clone of the asset of type T at the path (a kind that clones, as materials and meshes
+    // do), the caller's own; null, logged, when there is none.
+    template <class T>
+    requires requires(const T& asset) { asset.Clone(); }
+    static std::shared_ptr<T> InstantiateOrCreateAssets(std::string_view path) {
+        if (const std::shared_ptr<T> asset = ResourceManager::Load<T>(path)) return asset->Clone();
+        eng::Console::LogError("path is error or can not find \"" +
+                               meta::RuntimeShortName(typeid(T)) + "\" target");
+        return nullptr;
     }
 
     // The object's T, added when missing. A T that cannot be made (an abstract base) is logged
@@ -66,6 +110,22 @@ public:
     }
     // The same for a registered type chosen at run time; null, logged, when it cannot be made.
     static eng::Component* GetOrAddComponent(const meta::TypeInfo& type, eng::SceneObject* object);
+    // The first T on the object or below it (inactive ones when asked), else a T added to the
+    // object itself.
+    template <class T>
+    static T* GetOrAddComponentInChildren(eng::SceneObject* object, bool includeInactive) {
+        if (!object) return nullptr;
+        if (T* found = object->GetComponentInChildren<T>(includeInactive)) return found;
+        return GetOrAddComponent<T>(object);
+    }
+    template <class T>
+    static T* GetOrAddComponentInChildren(eng::Component* component, bool includeInactive) {
+        return component ? GetOrAddComponentInChildren<T>(component->Owner(), includeInactive)
+                         : nullptr;
+    }
+    static eng::Component* GetOrAddComponentInChildren(const meta::TypeInfo& type,
+                                                       eng::SceneObject* object,
+                                                       bool includeInactive);
 
     // Destroys the object's own T (children are not searched); nothing when it has none.
     template <class T>
@@ -81,6 +141,8 @@ public:
 
 private:
     static void LogNotAdded(const std::string& typeName);
+    // The object's own component whose registered type is (or derives from) type, or null.
+    static eng::Component* OwnComponent(const meta::TypeInfo& type, const eng::SceneObject& object);
 };
 
 }  // namespace kit

@@ -21,6 +21,7 @@ namespace {
 struct ManagerState {
     std::string _platformDirectory;
     std::string serverRootUri_;
+    int serverBundleVersion_ = 0;
     std::unique_ptr<ConfigData> _config;
     std::unique_ptr<LocationUnit> _locationUnit = std::make_unique<LocationUnit>();
     std::unique_ptr<AssetBundleUnit> _assetBundleUnit =
@@ -75,6 +76,12 @@ void ResourceManager::SetPlatformDirectory(std::string directory) {
 const std::string& ResourceManager::ServerRootUri() { return State().serverRootUri_; }
 
 void ResourceManager::SetServerRootUri(std::string uri) { State().serverRootUri_ = std::move(uri); }
+
+int ResourceManager::ServerBundleVersion() { return State().serverBundleVersion_; }
+
+void ResourceManager::SetServerBundleVersion(int version) {
+    State().serverBundleVersion_ = version;
+}
 
 bool ResourceManager::Init(std::string_view configJson) {
     State()._config.reset();
@@ -246,6 +253,7 @@ void ResourceManager::Reset() {
     state._config.reset();
     state._platformDirectory.clear();
     state.serverRootUri_.clear();
+    state.serverBundleVersion_ = 0;
     state.reportedBundles_.clear();
 }
 

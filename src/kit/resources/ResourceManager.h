@@ -31,6 +31,10 @@ public:
     // The root address of a server location; empty while unset.
     [[nodiscard]] static const std::string& ServerRootUri();
     static void SetServerRootUri(std::string uri);
+    // The version under which bundles from the server are cached: a bundle cached at one version
+    // is fetched again at another. 0 while unset.
+    [[nodiscard]] static int ServerBundleVersion();
+    static void SetServerBundleVersion(int version);
 
     // Takes the configuration document, replacing any earlier one (the holders made so far
     // stay). False, with the reader's message logged and no configuration kept, for a text that

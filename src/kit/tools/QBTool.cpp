@@ -13,11 +13,13 @@
 #include <iterator>
 #include <map>
 
+#include "engine/App.h"
 #include "engine/Console.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
+#include "engine/anim/ClipPlayer.h"
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/Material.h"
 #include "engine/gfx/MeshRenderer.h"
@@ -361,6 +363,16 @@ eng::SceneObject* QBTool::GetSceneobjectInChildren(eng::SceneObject& obj, const 
     }
     return nullptr;
 }
+
+float QBTool::GetAnimLength(const eng::SceneObject& obj, std::string_view anim) {
+    eng::ClipPlayer* player = obj.GetComponent<eng::ClipPlayer>();
+    if (!player) return 0;
+    if (anim.empty()) return player->DefaultClip() ? player->DefaultClip()->Length() : 0;
+    const eng::ClipState* state = player->State(anim);
+    return state ? state->Length() : 0;
+}
+
+bool QBTool::IsLowDevice() { return eng::App::SystemMemorySize() < 600; }
 
 void QBTool::PlayParticle(eng::SceneObject& obj) {
     for (auto* system : obj.GetComponentsInChildren<eng::ParticleSystem>()) system->Play(false);

@@ -133,6 +133,11 @@ public:
     // The first active object so named, the object itself first, depth first; null without one.
     [[nodiscard]] static eng::SceneObject* GetSceneobjectInChildren(eng::SceneObject& obj,
                                                                     const std::string& name);
+    // The length in seconds of the object's clip of that name (its default clip for ""); 0 with
+    // no clip player or no such clip.
+    [[nodiscard]] static float GetAnimLength(const eng::SceneObject& obj, std::string_view anim);
+    // A device with less than 600 megabytes of system memory.
+    [[nodiscard]] static bool IsLowDevice();
     static void PlayParticle(eng::SceneObject& obj);
     static void StopParticle(eng::SceneObject& obj);
     static void DestroyObject(eng::SceneObject* obj);

@@ -12,7 +12,7 @@ void QuibStartButton::PlayPingpong() {
     tween::Tweener& tweener = tween::Tweener::Current();
     tweener.Cancel(object);
     const eng::Ref<eng::SceneObject> target = &object;
-    tweener.Scale(object, {1, 1, 1}, 0.8f).SetEase(tween::Ease::OutBack).OnComplete([target] {
+    tweener.Scale(object, {1, 1, 1}, 0.8f).SetEase(tween::Ease::OutElastic).OnComplete([target] {
         if (!target) return;
         tween::Tweener::Current()
             .Scale(*target, {1.1f, 1.1f, 1.1f}, 1)

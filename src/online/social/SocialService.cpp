@@ -12,7 +12,6 @@ SocialService::~SocialService() {
 }
 
 void SocialService::Setup() {
-    social_ = publishing::YOXAMgr::Instance().GetSocial();
     auto* hub = publishing::YoxaEventSystem::Instance();
     if (!hub) return;
     hub_ = eng::Ref<publishing::YoxaEventSystem>(hub);
@@ -21,31 +20,45 @@ void SocialService::Setup() {
     signOutId_ = hub->onSocialSignOut.Subscribe([this] { onSignOutEvent_.Raise(); });
 }
 
+publishing::IYoxaSocial* SocialService::Social() const {
+    // The service is made early in the start sequence; the SDK is asked once it is set up.
+    if (!social_ && publishing::YOXAMgr::Instance().IsYoxaValid())
+        social_ = publishing::YOXAMgr::Instance().GetSocial();
+    return social_.get();
+}
+
 void SocialService::Init() {
-    if (social_) social_->Init();
+    if (publishing::IYoxaSocial* social = Social()) social->Init();
 }
 void SocialService::Authenticate() {
-    if (social_) social_->Authenticate();
+    if (publishing::IYoxaSocial* social = Social()) social->Authenticate();
 }
 void SocialService::SignOut() {
-    if (social_) social_->SignOut();
+    if (publishing::IYoxaSocial* social = Social()) social->SignOut();
 }
 void SocialService::ReportProgress(const std::string& achievementID, double progress) {
-    if (social_) (void)social_->ReportProgress(achievementID, progress);
+    if (publishing::IYoxaSocial* social = Social())
+        (void)social->ReportProgress(achievementID, progress);
 }
 void SocialService::ResetAllAchievements() {
-    if (social_) social_->ResetAllAchievements();
+    if (publishing::IYoxaSocial* social = Social()) social->ResetAllAchievements();
 }
 void SocialService::SetPlayerScore(const std::string& leaderboardId, int64_t score) {
-    if (social_) social_->SetPlayerScore(leaderboardId, score);
+    if (publishing::IYoxaSocial* social = Social()) social->SetPlayerScore(leaderboardId, score);
 }
 void SocialService::ShowLeaderboard() {
-    if (social_) social_->ShowLeaderboard();
+    if (publishing::IYoxaSocial* social = Social()) social->ShowLeaderboard();
 }
 void SocialService::ShowAchievements() {
-    if (social_) social_->ShowAchievements();
+    if (publishing::IYoxaSocial* social = Social()) social->ShowAchievements();
 }
-bool SocialService::IsAuthenticated() const { return social_ && social_->IsAuthenticated(); }
-std::string SocialService::SocialId() const { return social_ ? social_->SocialId() : ""; }
+bool SocialService::IsAuthenticated() const {
+    publishing::IYoxaSocial* social = Social();
+    return social && social->IsAuthenticated();
+}
+std::string SocialService::SocialId() const {
+    publishing::IYoxaSocial* social = Social();
+    return social ? social->SocialId() : "";
+}
 
 }  // namespace online

@@ -1,7 +1,8 @@
 #pragma once
-// The platform games service over the publishing SDK's games-service bridge. Setup takes the
-// SDK's service and follows the event hub's sign-in and sign-out events, relaying each to the
-// listeners subscribed here when the hub raises it. Every operation forwards to the SDK.
+// The platform games service over the publishing SDK's games-service bridge. Setup follows the
+// event hub's sign-in and sign-out events, relaying each to the listeners subscribed here when the
+// hub raises it. Every operation forwards to the SDK's service, taken at the first operation after
+// the SDK is set up; before that they do nothing.
 #include <memory>
 #include <string>
 
@@ -46,7 +47,9 @@ public:
     std::string SocialId() const override;
 
 private:
-    std::shared_ptr<publishing::IYoxaSocial> social_;
+    publishing::IYoxaSocial* Social() const;
+
+    mutable std::shared_ptr<publishing::IYoxaSocial> social_;
     eng::Ref<publishing::YoxaEventSystem> hub_;
     int authenticateId_ = 0;
     int signOutId_ = 0;

@@ -6,10 +6,9 @@ namespace native {
 
 std::vector<std::string> AnalyticsTargets::BackEnds(int64_t mask) {
     static constexpr std::pair<int64_t, const char*> kNames[] = {
-        {ANALYTICS_TARGET_FLURRY, "Flurry"},
-        {ANALYTICS_TARGET_Qx_ANALYTICS, "QxAnalytics"},
-        {ANALYTICS_TARGET_DELTA_DNA, "DeltaDNA"},
-        {ANALYTICS_TARGET_FIREBASE, "Firebase"},
+        {ToBridge(ANALYTICS_TARGET_Qx_ANALYTICS), "QxAnalytics"},
+        {ToBridge(ANALYTICS_TARGET_DELTA_DNA), "DeltaDNA"},
+        {ToBridge(ANALYTICS_TARGET_FIREBASE), "Firebase"},
     };
     std::vector<std::string> names;
     for (const auto& [bit, name] : kNames) {

@@ -1,7 +1,9 @@
 #pragma once
-// The analytics back ends an event goes to, as one bit each. Every layer, from the framework's
-// services down to the native side's reading, uses these same values, so a mask means the same
-// back ends wherever it is read.
+// The analytics back ends an event goes to, as one bit each. The game and the framework name
+// targets by these values only. The SDK bridge and the plug-in layer number the back ends their
+// own way (FLURRY 0, QX_ANALYTICS 1, DELTA_DNA 2, FIREBASE 4), and the native side reads every
+// mask it gets by those numbers; the bridge's own events convert with ToBridge. A mask a caller
+// passes in goes through every layer unchanged.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -16,8 +18,17 @@ struct AnalyticsTargets {
     static constexpr int64_t ANALYTICS_YOXA_INTERNAL_TARGETS =
         ANALYTICS_TARGET_FLURRY | ANALYTICS_TARGET_Qx_ANALYTICS;
 
-    // The back ends of a mask by name ("Flurry", "QxAnalytics", "DeltaDNA", "Firebase"), in bit
-    // order; unknown bits name nothing.
+    // The bridge's numbers for a mask of the values above (Flurry has no bit there).
+    static constexpr int64_t ToBridge(int64_t targets) {
+        int64_t bridge = 0;
+        if (targets & ANALYTICS_TARGET_Qx_ANALYTICS) bridge |= 1;
+        if (targets & ANALYTICS_TARGET_DELTA_DNA) bridge |= 2;
+        if (targets & ANALYTICS_TARGET_FIREBASE) bridge |= 4;
+        return bridge;
+    }
+
+    // The back ends the native side reads in a mask, by the bridge's numbers ("QxAnalytics",
+    // "DeltaDNA", "Firebase"), in bit order; other bits name nothing.
     static std::vector<std::string> BackEnds(int64_t mask);
 };
 

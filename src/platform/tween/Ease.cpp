@@ -10,6 +10,8 @@ constexpr float kPi = std::numbers::pi_v<float>;
 // How far the back curves pull against the motion (about a tenth of the distance).
 constexpr float kBack = 1.70158f;
 constexpr float kBackInOut = kBack * 1.525f;
+// Three swings per unit of progress, each a tenth of the last after a third of the way.
+constexpr float kElasticPeriod = 2 * kPi / 3;
 
 float InBack(float t, float s) { return t * t * ((s + 1) * t - s); }
 }  // namespace
@@ -47,6 +49,9 @@ float Evaluate(Ease ease, float t) {
             return 1 - InBack(1 - t, kBack);
         case Ease::InOutBack:
             return t < 0.5f ? InBack(2 * t, kBackInOut) / 2 : 1 - InBack(2 - 2 * t, kBackInOut) / 2;
+        case Ease::OutElastic:
+            if (t <= 0 || t >= 1) return t <= 0 ? 0.0f : 1.0f;
+            return std::pow(2.0f, -10 * t) * std::sin((t * 10 - 0.75f) * kElasticPeriod) + 1;
     }
     return t;
 }

@@ -17,6 +17,8 @@ enum class Ease {
     InBack = 11,
     OutBack = 12,
     InOutBack = 13,
+    // Springs past the end and settles there in shrinking swings.
+    OutElastic = 14,
 };
 
 // The eased progress at `t` in [0, 1]; an unknown number eases linearly.

@@ -1,6 +1,8 @@
 #include "publishing/ads/QuibAdsControl.h"
 
 #include <chrono>
+#include <memory>
+#include <utility>
 
 #include "engine/Console.h"
 
@@ -14,6 +16,44 @@ const kernel::ApplicationLocation* OrSceneTransitions(const kernel::ApplicationL
 struct InterstitialFlags {
     bool shown = false;
     bool done = false;
+};
+
+// The interstitial routine's listeners: each hears results until one of its own location comes
+// (a result of another location leaves it listening), and both go when the routine ends.
+class InterstitialWait {
+public:
+    InterstitialWait(std::shared_ptr<InterstitialShownSignal> shownSignal,
+                     std::shared_ptr<InterstitialDoneSignal> doneSignal,
+                     const kernel::ApplicationLocation* location)
+        : shownSignal_(std::move(shownSignal)), doneSignal_(std::move(doneSignal)) {
+        auto flags = flags_;
+        shownSignal_->AddListener(
+            [flags, location, signal = shownSignal_.get()](const kernel::LocationResult& r) {
+                if (r.location != location) return;
+                flags->shown = r.success;
+                signal->RemoveListeners(&flags->shown);
+            },
+            &flags_->shown);
+        doneSignal_->AddListener(
+            [flags, location, signal = doneSignal_.get()](const kernel::LocationResult& r) {
+                if (r.location != location) return;
+                flags->done = true;
+                signal->RemoveListeners(&flags->done);
+            },
+            &flags_->done);
+    }
+    ~InterstitialWait() {
+        shownSignal_->RemoveListeners(&flags_->shown);
+        doneSignal_->RemoveListeners(&flags_->done);
+    }
+    InterstitialWait(const InterstitialWait&) = delete;
+    InterstitialWait& operator=(const InterstitialWait&) = delete;
+    InterstitialFlags& Flags() { return *flags_; }
+
+private:
+    std::shared_ptr<InterstitialShownSignal> shownSignal_;
+    std::shared_ptr<InterstitialDoneSignal> doneSignal_;
+    std::shared_ptr<InterstitialFlags> flags_ = std::make_shared<InterstitialFlags>();
 };
 }  // namespace
 
@@ -54,23 +94,17 @@ eng::Routine QuibAdsControl::ShowInterstitial(const kernel::ApplicationLocation*
         if (onDone) onDone();
         co_return;
     }
-    // Shared with the listeners, which may outlive this routine.
-    auto flags = std::make_shared<InterstitialFlags>();
-    interstitialDoneSignal->AddOnce([flags, location](const kernel::LocationResult& r) {
-        if (r.location == location) flags->done = true;
-    });
-    interstitialShownSignal->AddOnce([flags, location](const kernel::LocationResult& r) {
-        if (r.location == location) flags->shown = r.success;
-    });
+    InterstitialWait wait(interstitialShownSignal, interstitialDoneSignal, location);
+    InterstitialFlags& flags = wait.Flags();
     eng::Console::LogWarning("Test : Interstitial Start !!!");
     requestInterstitialSignal->Dispatch(location);
     while (true) {
         co_yield eng::EndOfFrame{};
-        if (flags->shown) {
-            flags->shown = false;
+        if (flags.shown) {
+            flags.shown = false;
             if (onShown) onShown();
         }
-        if (flags->done) {
+        if (flags.done) {
             co_yield nullptr;
             if (onDone) onDone();
             co_return;

@@ -59,11 +59,11 @@ void YoxaAnalyticsService::LogEvent(int64_t targets, const std::string& name,
 }
 
 void YoxaAnalyticsService::LogEvent(const std::string& name, const YoxaParams* params, bool timed) {
-    LogEvent(Targets::ANALYTICS_TARGET_Qx_ANALYTICS, name, params, timed);
+    LogEvent(Targets::ToBridge(Targets::ANALYTICS_TARGET_Qx_ANALYTICS), name, params, timed);
 }
 
 void YoxaAnalyticsService::LogComplexEvent(const std::string& name, const YoxaParams& params) {
-    LogEvent(Targets::ANALYTICS_TARGET_DELTA_DNA, name, &params, false);
+    LogEvent(Targets::ToBridge(Targets::ANALYTICS_TARGET_DELTA_DNA), name, &params, false);
 }
 
 void YoxaAnalyticsService::EndLogEvent(const std::string& name, const YoxaParams* params) {

@@ -22,11 +22,11 @@ using EventParams = std::map<std::string, std::string>;
 
 class QxPAnalytics {
 public:
-    // FLURRY, QX_ANALYTICS and DELTA_DNA together: the layer's own events.
+    // QX_ANALYTICS, DELTA_DNA and FIREBASE together, in the layer's numbers: its own events.
     static constexpr int64_t kLayerTargets =
-        native::AnalyticsTargets::ANALYTICS_TARGET_FLURRY |
-        native::AnalyticsTargets::ANALYTICS_TARGET_Qx_ANALYTICS |
-        native::AnalyticsTargets::ANALYTICS_TARGET_DELTA_DNA;
+        native::AnalyticsTargets::ToBridge(native::AnalyticsTargets::ANALYTICS_TARGET_Qx_ANALYTICS |
+                                           native::AnalyticsTargets::ANALYTICS_TARGET_DELTA_DNA |
+                                           native::AnalyticsTargets::ANALYTICS_TARGET_FIREBASE);
 
     static void LogEvent(int64_t targets, const std::string& name, const EventParams* params,
                          bool timed, bool internal);

@@ -13,6 +13,7 @@
 
 #include "data/db/FailingVfs.h"
 #include "data/db/GameDbFixture.h"
+#include "engine/Console.h"
 #include "engine/test/ConsoleCapture.h"
 
 namespace dbtest {
@@ -231,18 +232,19 @@ TEST(GameDbReliability, ABusyFileIsRetriedAndNeverRepaired) {
     EXPECT_FALSE(std::filesystem::exists(fx.Local().string() + "2"));
     EXPECT_EQ(ReadBytes(fx.Local()), before);
 
-    // released while the runner waits: the save goes through
+    // released from the busy path itself, after the first attempt failed: the retry goes through
     console.Clear();
     sqlite3* holder = nullptr;
     ASSERT_EQ(sqlite3_open_v2(fx.Local().c_str(), &holder, SQLITE_OPEN_READWRITE, nullptr),
               SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(holder, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
-    std::thread release([holder] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(70));
-        sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
-    });
+    const eng::Console::ListenerId release =
+        eng::Console::Subscribe([holder](eng::LogKind, std::string_view text) {
+            if (text.find("attempting to fix #1") != std::string_view::npos)
+                sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
+        });
     EXPECT_TRUE(db->UpdateState("settingsState", "{\"level\":3}"));
-    release.join();
+    eng::Console::Unsubscribe(release);
     sqlite3_close(holder);
     EXPECT_TRUE(console.Contains("attempting to fix #1"));
     EXPECT_EQ(db->LoadState<SettingsRecord>()->level, 3);

@@ -116,6 +116,21 @@ TEST_F(Energy, TheVeryFirstChargeStampsAndAddsNothingTheSecondAdds) {
     EXPECT_EQ(Held(), 3);
 }
 
+TEST_F(Energy, AFirstChargeThatIsNotWrittenLeavesTheSkipForTheNext) {
+    HoldEnergy(2, clock->now - 1h);
+    data::QxPlayerPrefs::DeleteKey(Energies::kFirstTimerPref);
+    RefuseWrites("energyState");
+    Service().ChargeEnergy(1, false);
+    EXPECT_TRUE(console.Contains("the charge could not be saved"));
+    EXPECT_FALSE(data::QxPlayerPrefs::HasKey(Energies::kFirstTimerPref));
+    AllowWrites();
+    console.Clear();
+    Service().ChargeEnergy(1, false);
+    EXPECT_TRUE(console.Contains("First time run - skipping charge"));
+    EXPECT_EQ(Held(), 2);
+    EXPECT_TRUE(data::QxPlayerPrefs::HasKey(Energies::kFirstTimerPref));
+}
+
 TEST_F(Energy, ConsumingTakesWhatIsHeldAndRefusesTheRest) {
     HoldEnergy(2, clock->now - 1min);
     CountSignals();

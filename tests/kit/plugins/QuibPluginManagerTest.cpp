@@ -1,8 +1,9 @@
 // The plug-in manager on Android with a permission-bridge double: the request paths, the saved
 // refusal mask, the alerts and their keys, a request that never gets an answer, and the camera
-// mirroring factors.
+// mirroring factors; the language loaded when the manager registers.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 
 #include "engine/App.h"
@@ -11,7 +12,10 @@
 #include "engine/World.h"
 #include "kit/KitFixture.h"
 #include "kit/core/QuibMainController.h"
+#include "kit/core/QuibRoot.h"
+#include "kit/localisation/LocalizationFixture.h"
 #include "kit/plugins/IAndroidPermissionsBridge.h"
+#include "kit/plugins/PermissionPopupControl.h"
 #include "kit/plugins/QuibPluginManager.h"
 #include "kit/ui/QuibUINormalButton.h"
 #include "presentation/widgets/GameUIAlertViewContentAdjuster.h"
@@ -181,6 +185,44 @@ TEST_F(PluginManager, ARequestWithoutAnAnswerEndsAfterTenSecondsNotGranted) {
     }
 }
 
+TEST_F(PluginManager, AnAlertClosedWithoutAClickEndsTheRequestAsRefused) {
+    struct Case {
+        const char* what;
+        std::function<void(PluginManager&)> close;
+    };
+    const Case cases[] = {
+        {"the remove-popup signal",
+         [](PluginManager&) { QuibRoot::GetInstance<QuibRemovePopupSignal>()->Dispatch(); }},
+        {"the panel destroyed",
+         [](PluginManager&) {
+             for (auto* popup : eng::World::Current().FindObjectsOfType<PermissionPopupControl>())
+                 eng::SceneObject::Destroy(popup->Owner());
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        eng::Prefs::SetInt(QuibPluginManager::PermissionRequestFlag, 1);
+        bridge.requests.clear();
+        Request(QuibPluginManager::PERMISSION_CAMERA);
+        engine.RunFrames(2);
+        ASSERT_NE(Alert(), nullptr);
+        c.close(*this);
+        engine.RunSeconds(2);
+        EXPECT_EQ(result, false);
+        EXPECT_TRUE(bridge.requests.empty());
+        EXPECT_EQ(Alert(), nullptr);
+        // The next alert still waits for its own click.
+        std::optional<bool> first;
+        Plugins().StartRoutine(
+            Plugins().ShowAlert("t", "m", "a", "", [&first](bool f) { first = f; }));
+        engine.RunSeconds(1);
+        EXPECT_FALSE(first.has_value());
+        Click("ShowAlertViewOne");
+        engine.RunSeconds(1);
+        EXPECT_EQ(first, true);
+    }
+}
+
 TEST_F(PluginManager, AnotherKeyedClickLeavesTheAlertWaiting) {
     std::optional<bool> first;
     Plugins().StartRoutine(Plugins().ShowAlert("t", "m", "a", "", [&first](bool f) { first = f; }));
@@ -245,6 +287,47 @@ TEST_F(PluginManager, TheMirroringFactorsFollowTheModelAndThePlatform) {
         EXPECT_EQ(Plugins().BackCamScaleYReverse(), c.backY);
     }
 }
+
+struct LanguageCase {
+    const char* what;
+    const char* saved;  // null: a first run
+    QuibLanguage language;
+    const char* hi;
+};
+void PrintTo(const LanguageCase& c, std::ostream* os) { *os << c.what; }
+
+// The main controller boots on an Android device reporting "zh_HK", with string tables to load.
+class LanguageAtStart : public KitFixture, public ::testing::WithParamInterface<LanguageCase> {
+protected:
+    LanguageAtStart() {
+        strings.resources["GameLocalization"] =
+            "KEY,language_en,language_zh_hant,language_fr\ntxt_hi,Hi,你好,Salut\n";
+        eng::App::SetPlatform("Android");
+        eng::Prefs::DeleteAll();
+        QuibLanguageSetting::androidLanguageText = [] { return std::string("zh_HK"); };
+    }
+    ~LanguageAtStart() override {
+        eng::App::SetPlatform("LinuxPlayer");
+        eng::Prefs::DeleteAll();
+    }
+    LocalizationResources strings;
+};
+
+TEST_P(LanguageAtStart, TheManagersRegistrationLoadsTheSavedChoiceElseTheDeviceLanguage) {
+    const LanguageCase& c = GetParam();
+    const std::string key(QuibLanguageSetting::SAVEKEY);
+    if (c.saved) eng::Prefs::SetString(key, c.saved);
+    Boot();
+    EXPECT_EQ(QuibLanguageSetting::Language(), c.language);
+    EXPECT_EQ(QuibLocalization::Get("txt_hi"), c.hi);
+    EXPECT_EQ(eng::Prefs::HasKey(key), c.saved != nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, LanguageAtStart,
+                         ::testing::Values(LanguageCase{"first run: the device's", nullptr,
+                                                        QuibLanguage::ChineseTraditional, "你好"},
+                                           LanguageCase{"after a restart: the saved choice",
+                                                        "French", QuibLanguage::French, "Salut"}));
 
 }  // namespace
 }  // namespace kit::test

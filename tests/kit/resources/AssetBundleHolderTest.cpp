@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/BundleCache.h"
+#include "engine/ObjectTemplate.h"
 #include "engine/PackedBundle.h"
 #include "engine/TextAsset.h"
 #include "kit/resources/AssetBundleHolder.h"
@@ -221,6 +223,40 @@ TEST_F(Bundles, AServerBundleComesPackedFromItsAddressWithTheIdAsOneSegment) {
     EXPECT_EQ(missing->Error(), "load finish [failed].");
     EXPECT_FALSE(ResourceManager::LoadAssetBundle("missing")->IsLoaded())
         << "a server location reads no bundle at once";
+}
+
+TEST_F(Bundles, ANewerServerBundleAtTheSameAddressIsFetchedAtItsVersion) {
+    const std::filesystem::path server = content.Path() / "server";
+    const auto serve = [&](const char* folder) {
+        const std::string packed =
+            eng::PackedBundle::Pack(content.Path() / kBundleRoot / folder).value_or("");
+        ASSERT_FALSE(packed.empty());
+        content.Write("server/google/assetbundle/shop", packed);
+    };
+    const auto load = [&](int version) {
+        ResourceManager::Reset();
+        ResourceManager::SetPlatformDirectory("google");
+        ResourceManager::SetServerRootUri("file://" + server.string());
+        ResourceManager::SetServerBundleVersion(version);
+        Configure(R"({"LocationDatas": [{"Id": "server", "Location": 1, "AssetBundleDatas": [
+            {"Id": "shop", "ResourceDatas": [{"Path": "Texts/note", "Type": "eng::TextAsset"},
+                                             {"Path": "Dress", "Type": "eng::ObjectTemplate"}]}]}]})");
+        Finish(ResourceManager::LoadLocationAsync("server"));
+        Finish(ResourceManager::LoadAssetBundleAsync("shop"));
+    };
+    serve("common");
+    load(1);
+    EXPECT_NE(ResourceManager::Load<eng::TextAsset>("Texts/note"), nullptr);
+    EXPECT_EQ(ResourceManager::Load<eng::ObjectTemplate>("Dress"), nullptr);
+    ResourceManager::UnloadAssetBundle("shop");
+    serve("dress");
+    load(1);  // the same version: the cached bundle
+    EXPECT_EQ(ResourceManager::Load<eng::ObjectTemplate>("Dress"), nullptr);
+    ResourceManager::UnloadAssetBundle("shop");
+    load(2);
+    EXPECT_NE(ResourceManager::Load<eng::ObjectTemplate>("Dress"), nullptr);
+    EXPECT_TRUE(
+        eng::BundleCache::IsCached("file://" + (server / "google/assetbundle/shop").string(), 2));
 }
 
 }  // namespace

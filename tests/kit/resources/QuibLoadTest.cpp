@@ -5,12 +5,14 @@
 
 #include "engine/Behaviour.h"
 #include "engine/SceneObject.h"
+#include "engine/gfx/Material.h"
 #include "engine/test/ConsoleCapture.h"
 #include "engine/test/TestContent.h"
 #include "engine/test/TestEngine.h"
 #include "kit/core/QuibStartModule.h"
 #include "kit/resources/QuibLoad.h"
 #include "kit/resources/ResourceManager.h"
+#include "kit/ui/UIAutoRotate.h"
 #include "meta/Registry.h"
 
 namespace kit {
@@ -23,6 +25,9 @@ protected:
             auto made = std::make_unique<eng::test::TestContent>();
             made->Write("Resources/Things/Star.tmpl.json", R"({"name": "Star"})");
             made->Write("Resources/Things/Note.txt", "a text");
+            made->Write("Resources/Things/Glow.mat.json", R"({"floats": {"_now": 0.5}})");
+            made->Write("Resources/Things/Badge.tmpl.json", R"({"name": "Badge", "children": [
+                {"name": "Inner", "active": false, "components": [{"type": "kit::UIAutoRotate"}]}]})");
             return made;
         }();
         return *content;
@@ -98,6 +103,55 @@ TEST_F(Load, ATypedLoadOfAnAssetOfAnotherKindIsAnErrorNotAMiss) {
     EXPECT_EQ(ResourceManager::Load<eng::ObjectTemplate>("Things/Note"), nullptr);
     EXPECT_TRUE(console.Contains("ResourceManager->Load: asset [Things/Note] is a"));
     EXPECT_NE(ResourceManager::Load<eng::ObjectTemplate>("Things/Star"), nullptr);
+}
+
+TEST_F(Load, TheInChildrenFormsTakeAComponentBelowOrAddOneToTheObject) {
+    using Stay = QuibLoad::TransStayOption;
+    const meta::TypeInfo& rotate = *meta::Registry::Global().Find(typeid(UIAutoRotate));
+    struct Case {
+        const char* what;
+        bool byType;
+        bool includeInactive;
+        const char* owner;  // the object the component is on
+    };
+    const Case cases[] = {
+        {"typed, inactive included: the child's", false, true, "Inner"},
+        {"typed, active only: one added to the clone", false, false, "Badge"},
+        {"by type, inactive included: the child's", true, true, "Inner"},
+        {"by type, active only: one added to the clone", true, false, "Badge"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        eng::Component* found =
+            c.byType ? QuibLoad::InstantiateOrCreateInChildren(rotate, "Things/Badge", parent,
+                                                               Stay::Non, c.includeInactive)
+                     : QuibLoad::InstantiateOrCreateInChildren<UIAutoRotate>(
+                           "Things/Badge", parent, Stay::Non, c.includeInactive);
+        ASSERT_NE(found, nullptr);
+        EXPECT_NE(dynamic_cast<UIAutoRotate*>(found), nullptr);
+        EXPECT_EQ(found->Owner()->Name(), c.owner);
+        EXPECT_EQ(found->Owner()->GetComponentInParent<UIAutoRotate>(), found);
+    }
+    // No template: a bare object under the parent, with the component of the runtime type.
+    eng::Component* made =
+        QuibLoad::InstantiateOrCreate(rotate, "Things/Missing", parent, Stay::Non);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->Owner()->Parent(), parent);
+    EXPECT_EQ(QuibLoad::GetOrAddComponentInChildren(rotate, made->Owner(), false), made);
+    // A template given: its clone's component, or null when it has none.
+    const auto star = ResourceManager::Load<eng::ObjectTemplate>("Things/Star");
+    EXPECT_EQ(QuibLoad::Instantiate<UIAutoRotate>(star.get(), parent, Stay::Non), nullptr);
+    EXPECT_NE(QuibLoad::InstantiateOrCreate<UIAutoRotate>(star.get(), parent, Stay::Non), nullptr);
+}
+
+TEST_F(Load, AnAssetIsClonedForTheCallerAndAMissingOneIsLogged) {
+    const auto shared = ResourceManager::Load<eng::Material>("Things/Glow");
+    const auto clone = QuibLoad::InstantiateOrCreateAssets<eng::Material>("Things/Glow");
+    ASSERT_NE(clone, nullptr);
+    EXPECT_NE(clone, shared);
+    EXPECT_EQ(clone->GetFloat("_now"), 0.5f);
+    EXPECT_EQ(QuibLoad::InstantiateOrCreateAssets<eng::Material>("Things/Missing"), nullptr);
+    EXPECT_TRUE(console.Contains("path is error or can not find \"Material\" target"));
 }
 
 class Marker : public eng::Behaviour {};

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/App.h"
+#include "engine/anim/ClipPlayer.h"
 #include "engine/test/ConsoleCapture.h"
 #include "kit/localisation/QuibLanguage.h"
 #include "kit/tools/QBTool.h"
@@ -43,6 +45,41 @@ TEST_F(QBToolContextTest, GetInstanceAsksTheGameContext) {
     EXPECT_EQ(QBTool::GetInstance<QuibTimerData>(), timer) << "the same singleton";
     EXPECT_EQ(QBTool::GetInstance<QuibRandomIdGenerator>(), nullptr) << "not bound";
     EXPECT_TRUE(console.Contains("QBTool->GetInstance: "));
+}
+
+TEST_F(QBToolContextTest, AnAnimationsLengthComesFromTheObjectsClipPlayer) {
+    eng::SceneObject* bare = eng::SceneObject::Create("Bare");
+    eng::SceneObject* animated = eng::SceneObject::Create("Animated");
+    auto* player = animated->AddComponent<eng::ClipPlayer>();
+    player->SetDefaultClip(std::make_shared<eng::AnimClip>("idle", 1.5f, true));
+    player->AddClip(std::make_shared<eng::AnimClip>("jump", 0.75f, false), "jump");
+    struct Case {
+        const char* what;
+        eng::SceneObject* object;
+        const char* anim;
+        float length;
+    };
+    const Case cases[] = {
+        {"no clip player", bare, "", 0},
+        {"the default clip", animated, "", 1.5f},
+        {"a named clip", animated, "jump", 0.75f},
+        {"no such clip", animated, "spin", 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(QBTool::GetAnimLength(*c.object, c.anim), c.length) << c.what;
+}
+
+TEST(QBToolTest, ALowDeviceHasLessThan600MegabytesOfMemory) {
+    const int memory = eng::App::SystemMemorySize();
+    struct Case {
+        int megabytes;
+        bool low;
+    };
+    for (const Case& c : {Case{599, true}, Case{600, false}, Case{4096, false}}) {
+        eng::App::SetSystemMemorySize(c.megabytes);
+        EXPECT_EQ(QBTool::IsLowDevice(), c.low) << c.megabytes;
+    }
+    eng::App::SetSystemMemorySize(memory);
 }
 
 }  // namespace

@@ -84,6 +84,22 @@ TEST_F(Variants, TheStartButtonLeadsToTheMapEvenMidPopIn) {
     EXPECT_TRUE(clicked.empty());
 }
 
+TEST_F(Variants, TheStartButtonSpringsInPastItsSizeAndBackThenPulses) {
+    auto* button = Make<QuibStartButton>();
+    button->Show();
+    bool above = false, backUnder = false;
+    for (int frame = 0; frame < 24; ++frame) {
+        engine.RunFrames(1);
+        above = above || ScaleOf(*button) > 1.05f;
+        backUnder = backUnder || (above && ScaleOf(*button) < 0.95f);
+    }
+    EXPECT_TRUE(above);
+    EXPECT_TRUE(backUnder);
+    engine.RunSeconds(0.5f);
+    EXPECT_GT(ScaleOf(*button), 1.0f);  // the pulse towards 1.1 has begun
+    EXPECT_LE(ScaleOf(*button), 1.1f);
+}
+
 TEST_F(Variants, TheResetButtonIsInactiveFromRegistrationOn) {
     auto* button = Make<QuibResetButton>();
     EXPECT_FALSE(button->Owner()->ActiveSelf());

@@ -20,7 +20,7 @@ TEST(EaseTest, EveryCurveRunsFromZeroToOneThroughItsMiddle) {
         {"in-out sine", Ease::InOutSine, 0.5f}, {"in quart", Ease::InQuart, 0.0625f},
         {"out quart", Ease::OutQuart, 0.9375f}, {"in-out quart", Ease::InOutQuart, 0.5f},
         {"in back", Ease::InBack, -0.0876975f}, {"out back", Ease::OutBack, 1.0876975f},
-        {"in-out back", Ease::InOutBack, 0.5f},
+        {"in-out back", Ease::InOutBack, 0.5f}, {"out elastic", Ease::OutElastic, 1.015625f},
     };
     for (const Case& c : cases) {
         EXPECT_NEAR(tween::Evaluate(c.ease, 0), 0, 1e-6) << c.what;
@@ -44,6 +44,7 @@ TEST(EaseTest, TheStoredNumbersStayPut) {
     EXPECT_EQ(static_cast<int>(Ease::OutQuart), 9);
     EXPECT_EQ(static_cast<int>(Ease::OutBack), 12);
     EXPECT_EQ(static_cast<int>(Ease::InOutBack), 13);
+    EXPECT_EQ(static_cast<int>(Ease::OutElastic), 14);
 }
 
 }  // namespace

@@ -115,6 +115,30 @@ TEST_F(AdsControl, TheInterstitialRoutineCallsOnShownOnlyForAShownAdAndOnDoneExa
     }
 }
 
+TEST_F(AdsControl, TheInterstitialRoutineWaitsThroughResultsOfOtherLocations) {
+    locations->handles.clear();
+    locations->ready[ApplicationLocation::SceneTransitions] = true;
+    const std::size_t listening = Get<publishing::InterstitialDoneSignal>()->ListenerCount();
+    int shownCalls = 0, doneCalls = 0;
+    Host().GetComponent<ContextHost>()->StartRoutine(
+        control->ShowInterstitial([&] { ++shownCalls; }, [&] { ++doneCalls; }));
+    ASSERT_EQ(locations->handles.size(), 1u);
+    kernel::LocationResult other;
+    other.location = ApplicationLocation::MoreApps;
+    other.success = true;
+    Get<publishing::InterstitialShownSignal>()->Dispatch(other);
+    Get<publishing::InterstitialDoneSignal>()->Dispatch(other);
+    engine.RunFrames(3);
+    EXPECT_EQ(shownCalls + doneCalls, 0);
+    locations->handles[0]->Answer(true);
+    locations->handles[0]->Close();
+    engine.RunFrames(3);
+    EXPECT_EQ(shownCalls, 1);
+    EXPECT_EQ(doneCalls, 1);
+    // The routine has ended and listens no more.
+    EXPECT_EQ(Get<publishing::InterstitialDoneSignal>()->ListenerCount(), listening);
+}
+
 TEST_F(AdsControl, OneRewardedRequestAtATimeAndTheTapInTheResultsFrameIsRefused) {
     LockedItem& dress = Item("dress");
     LockedItem& shoes = Item("shoes");

@@ -54,41 +54,41 @@ protected:
     AnalyticsService service;
 };
 
-TEST_F(Analytics, EachMaskReachesTheBackEndsItsBitsName) {
+TEST_F(Analytics, AMaskReachesTheNativeSideUnchangedAndIsReadByThePlugInsNumbers) {
     struct Case {
         const char* what;
         std::function<void(AnalyticsService&)> send;
         const char* event;
+        int64_t sent;
         Names backEnds;
     };
     const Case cases[] = {
         {"the service's default targets",
          [](AnalyticsService& s) { s.LogEvent("tap", {}, false); },
          "tap",
-         {"Flurry"}},
-        {"the DeltaDNA mask",
+         1,
+         {"QxAnalytics"}},
+        {"the DeltaDNA mask, read there as Firebase",
          [](AnalyticsService& s) {
              s.LogEvent(Targets::ANALYTICS_TARGET_DELTA_DNA, "d", {}, false);
          },
          "d",
-         {"DeltaDNA"}},
-        {"loadingTime with 4",
-         [](AnalyticsService& s) {
-             s.LogEvent(4, "loadingTime", {{"loadingTime", "3"}}, false);
-         },
-         "loadingTime",
-         {"DeltaDNA"}},
+         4,
+         {"Firebase"}},
         {"the rate-us button's own 7",
          [](AnalyticsService&) { QxPRateUs::Button(); },
          "rateUsButton",
-         {"Flurry", "QxAnalytics", "DeltaDNA"}},
+         7,
+         {"QxAnalytics", "DeltaDNA", "Firebase"}},
         {"changed service targets",
          [](AnalyticsService& s) {
-             s.SetTargets(Targets::ANALYTICS_TARGET_FIREBASE | Targets::ANALYTICS_TARGET_FLURRY);
+             s.SetTargets(Targets::ANALYTICS_TARGET_Qx_ANALYTICS |
+                          Targets::ANALYTICS_TARGET_FLURRY);
              s.LogEvent("both", {}, false);
          },
          "both",
-         {"Flurry", "Firebase"}},
+         3,
+         {"QxAnalytics", "DeltaDNA"}},
     };
     for (const Case& c : cases) {
         const size_t before = Logged().size();
@@ -96,6 +96,7 @@ TEST_F(Analytics, EachMaskReachesTheBackEndsItsBitsName) {
         const auto logged = Logged();
         ASSERT_EQ(logged.size(), before + 1) << c.what;
         EXPECT_EQ(Name(logged.back()), c.event) << c.what;
+        EXPECT_EQ(native::ValueAs<int64_t>(logged.back()->args.at(0)), c.sent) << c.what;
         EXPECT_EQ(BackEnds(logged.back()), c.backEnds) << c.what;
     }
 }
@@ -108,8 +109,11 @@ TEST_F(Analytics, TheSdkLayerNamesItsOwnBackEndsAndAttributionAnswersWhetherItSe
     sdk->TutorialStep(true, 3, "intro", "tap", {{"extra", "1"}});
     const auto logged = Logged();
     ASSERT_EQ(logged.size(), 2u);
+    // The bridge's own events go out in its numbers: 1 for QxAnalytics, 2 for DeltaDNA.
+    EXPECT_EQ(native::ValueAs<int64_t>(logged[0]->args.at(0)), 1);
     EXPECT_EQ(BackEnds(logged[0]), Names{"QxAnalytics"});
     EXPECT_EQ(native::ValueAs<std::string>(logged[0]->args.at(2)), "{}");
+    EXPECT_EQ(native::ValueAs<int64_t>(logged[1]->args.at(0)), 2);
     EXPECT_EQ(BackEnds(logged[1]), Names{"DeltaDNA"});
     EXPECT_EQ(native::ValueAs<std::string>(logged[1]->args.at(2)),
               R"({"extra":"1","stepType":"mandatory","tutorialName":"intro",)"
