@@ -133,7 +133,18 @@ private:
     void HandleSyncResponse(const Carried& carried, RequestResult result,
                             const std::string& response);
     void UpdateSyncInfo(const meta::Json& answer);
-    void StoreSharedRows(const meta::Json& tables, data::SyncNames& changed);
+    // A downloaded or echoed level mark: taken when it reads and is higher than the stored one.
+    void TakeMaxProgress(const meta::Json& value, const std::string& line);
+    // The answer's member `key` when it is an object; nothing (warned when present) otherwise.
+    const meta::Json* Section(const meta::Json& answer, const char* key) const;
+    bool FullSyncAsked(const meta::Json& answer) const;
+    // Each stores what reads and skips the rest with a warning; the names changed go to `changed`.
+    void StoreConfigs(const meta::Json& tables, data::SyncNames& changed);
+    // `keepLocalChanges`: a row saved locally since the upload left is not overwritten.
+    void StoreSharedRows(const meta::Json& tables, data::SyncNames& changed, bool keepLocalChanges);
+    void StoreStates(const meta::Json& states, data::SyncNames& changed);
+    // A refused state leaves the player's row as it is and sends it again.
+    void KeepLocalState(const std::string& stateId, const std::string& refusal);
     // Whether an answer of a flow step is dropped because the connect wait timed out.
     bool DropsLateAnswer() const;
     void Resume();
@@ -144,6 +155,7 @@ private:
     void ResolveConnect();
     void SetState(SyncLoopState state);
     void Log(const std::string& message) const;
+    void Warn(const std::string& message) const;
 
     kernel::IRoutineFactory* routineFactory_ = nullptr;
     std::unique_ptr<ConnectionHandler> handler_;
