@@ -8,7 +8,10 @@
 // up to a minute) and goes on, logging in again when the token expired; in on-demand mode the next
 // SyncData goes on. Rows handed out for an upload that fails return to Outdated at once and travel
 // again; a successful upload marks Updated only the rows it carried and that did not change
-// meanwhile. Requests of this service go out one at a time on its one connection handler.
+// meanwhile, and its answer never overwrites a shared row saved since it left. Answers are read
+// type-checked: a record that does not read is skipped with a warning, and a player state that
+// does not read as its record leaves the player's row as it is and sends it again. Requests of
+// this service go out one at a time on its one connection handler.
 // Upload log lines name ids and counts, never the player's data. Main thread only.
 #include <memory>
 #include <optional>
