@@ -47,6 +47,10 @@ public:
     bool SaveSharedState(const std::string&, const std::string&, const std::string&) override {
         return false;
     }
+    std::optional<data::SyncStatus> LoadSharedStateSync(const std::string&,
+                                                        const std::string&) override {
+        return std::nullopt;
+    }
     int SetSyncStatus(data::SyncStatus, data::SyncStatus) override { return 0; }
     int SetSyncStatus(const data::SyncUpdates&, data::SyncStatus, data::SyncStatus) override {
         return 0;

@@ -509,6 +509,19 @@ std::vector<TableRow> GameDB::LoadSharedStateRows(const std::string& table) {
     return LoadTableRows("LoadSharedState", table, true);
 }
 
+std::optional<SyncStatus> GameDB::LoadSharedStateSync(const std::string& shared,
+                                                      const std::string& sharedId) {
+    std::optional<SyncStatus> status;
+    Frame("LoadSharedStateSync", [&] {
+        RequireSharedStateTable(shared);
+        SqlStatement statement = Connection().Prepare(
+            TableSql("SELECT {0_sync} FROM {0} WHERE {0_id}=?1", shared), {sharedId});
+        if (!statement.Step()) return;
+        if (const auto value = statement.Int32(0)) status = static_cast<SyncStatus>(*value);
+    });
+    return status;
+}
+
 std::vector<TableRow> GameDB::LoadTableRows(std::string_view operation, const std::string& table,
                                             bool keepPartial) {
     std::vector<TableRow> rows;

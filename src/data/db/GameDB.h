@@ -68,6 +68,8 @@ public:
                                              StateRead* read) override;
     std::vector<TableRow> LoadConfigRows(const std::string& table) override;
     std::vector<TableRow> LoadSharedStateRows(const std::string& table) override;
+    std::optional<SyncStatus> LoadSharedStateSync(const std::string& shared,
+                                                  const std::string& sharedId) override;
     [[nodiscard]] bool WriteSharedState(const std::string& table, const std::string& id,
                                         const std::string& json, SyncStatus status) override;
     [[nodiscard]] bool DeleteSharedStateRow(const std::string& table,

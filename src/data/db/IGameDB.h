@@ -103,6 +103,10 @@ public:
     [[nodiscard]] virtual bool SaveSharedState(const std::string& shared,
                                                const std::string& sharedId,
                                                const std::string& sharedData) = 0;
+    // The sync status of a row of a registered shared-state table; nothing when there is no such
+    // row or the database fails.
+    virtual std::optional<SyncStatus> LoadSharedStateSync(const std::string& shared,
+                                                          const std::string& sharedId) = 0;
     // Rows with the old status get the new one, in state and every registered shared-state table;
     // the rows the last statement changed.
     virtual int SetSyncStatus(SyncStatus oldStatus, SyncStatus newStatus) = 0;

@@ -13,6 +13,10 @@ public:
     virtual std::string GetStateName() const = 0;
     virtual std::string ToLogString() const = 0;
     virtual std::unique_ptr<IStateData> Clone() const = 0;
+    // Why this record cannot stand for the player's state (a rule of the record's own, such as
+    // no negative amounts); empty when it can. Models and the server sync both keep such a record
+    // out.
+    virtual std::string RefusalReason() const { return {}; }
 };
 
 }  // namespace data

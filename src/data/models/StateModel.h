@@ -82,8 +82,11 @@ protected:
     }
 
     // Why a loaded record (null: the row is missing or does not read) must not replace the held
-    // one; empty when it may. A refused record leaves the held one, with a warning.
-    virtual std::string RefuseLoaded(const T* /*loaded*/) const { return {}; }
+    // one; empty when it may. A refused record leaves the held one, with a warning. The base
+    // refuses what the record's own rule refuses.
+    virtual std::string RefuseLoaded(const T* loaded) const {
+        return loaded ? loaded->RefusalReason() : std::string();
+    }
     bool Accepts(const T* loaded) {
         const std::string reason = RefuseLoaded(loaded);
         if (reason.empty()) return true;

@@ -15,4 +15,11 @@ std::string CurrencyStateData::ToLogString() const {
     return "CurrencyStateData: Currencies:" + ElementsText(currencies);
 }
 
+std::string CurrencyStateData::RefusalReason() const {
+    for (const GameElementData& currency : currencies) {
+        if (currency.value < 0) return "it holds a negative amount of " + currency.key;
+    }
+    return {};
+}
+
 }  // namespace economy

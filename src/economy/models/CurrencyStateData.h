@@ -20,6 +20,8 @@ struct CurrencyStateData : data::IStateData {
     std::string GetStateName() const override { return "currencyState"; }
     // "CurrencyStateData: Currencies:{...}"
     std::string ToLogString() const override;
+    // No currency is held below zero.
+    std::string RefusalReason() const override;
     std::unique_ptr<data::IStateData> Clone() const override {
         return std::make_unique<CurrencyStateData>(*this);
     }

@@ -98,10 +98,7 @@ bool CurrencyStateModel::ValidateInit() {
 std::string CurrencyStateModel::RefuseLoaded(const CurrencyStateData* loaded) const {
     // At the first load an unreadable row gives the defaults, as for every state.
     if (!loaded) return initialised_ ? "the stored record does not read" : "";
-    for (const GameElementData& currency : loaded->currencies) {
-        if (currency.value < 0) return "it holds a negative amount of " + currency.key;
-    }
-    return {};
+    return StateModel::RefuseLoaded(loaded);
 }
 
 }  // namespace economy

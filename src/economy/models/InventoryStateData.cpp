@@ -20,4 +20,11 @@ std::string InventoryStateData::ToLogString() const {
     return text;
 }
 
+std::string InventoryStateData::RefusalReason() const {
+    for (const ItemData& item : items) {
+        if (item.quantity < 0) return "it holds a negative quantity of " + item.itemConfigId;
+    }
+    return {};
+}
+
 }  // namespace economy

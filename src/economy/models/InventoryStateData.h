@@ -41,6 +41,8 @@ struct InventoryStateData : data::IStateData {
 
     std::string GetStateName() const override { return "inventoryState"; }
     std::string ToLogString() const override;
+    // No item is held below zero.
+    std::string RefusalReason() const override;
     std::unique_ptr<data::IStateData> Clone() const override {
         return std::make_unique<InventoryStateData>(*this);
     }

@@ -125,10 +125,7 @@ bool InventoryStateModel::ValidateInit() {
 
 std::string InventoryStateModel::RefuseLoaded(const InventoryStateData* loaded) const {
     if (!loaded) return initialised_ ? "the stored record does not read" : "";
-    for (const ItemData& item : loaded->items) {
-        if (item.quantity < 0) return "it holds a negative quantity of " + item.itemConfigId;
-    }
-    return {};
+    return StateModel::RefuseLoaded(loaded);
 }
 
 }  // namespace economy

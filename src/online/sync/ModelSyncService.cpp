@@ -9,9 +9,11 @@
 #include "foundation/log/StringLoggingExtensions.h"
 #include "kernel/app/GameApplication.h"
 #include "kernel/tasks/IRoutineFactory.h"
+#include "meta/Registry.h"
 #include "online/connection/Base64Data.h"
 #include "online/connection/PlayerInfoService.h"
 #include "online/connection/ServerErrorData.h"
+#include "online/sync/ReceivedRecords.h"
 
 namespace online {
 
@@ -58,18 +60,6 @@ std::optional<int64_t> Integer(const meta::Json& value) {
     return std::nullopt;
 }
 
-// A received record or state: the blob wrapper is replaced by the JSON it carries.
-meta::Json Unwrap(const meta::Json& record) {
-    if (!record.is_object() || record.size() >= 4 || !record.contains("data") ||
-        !record["data"].is_string()) {
-        return record;
-    }
-    const auto text = Base64Decode(record["data"].get<std::string>());
-    meta::Json inner;
-    if (!text || !meta::ParseJson(*text, inner)) return record;
-    return inner;
-}
-
 // The login answer with its token masked.
 std::string MaskToken(const std::string& response) {
     meta::Json json;
@@ -89,6 +79,17 @@ std::string Join(const std::vector<std::string>& names) {
 
 ModelSyncService::ModelSyncService() = default;
 ModelSyncService::~ModelSyncService() = default;
+
+void ModelSyncService::Warn(const std::string& message) const {
+    eng::Console::LogWarning(std::string(Tag) + ": " + message);
+}
+
+bool ModelSyncService::FullSyncAsked(const meta::Json& answer) const {
+    if (!answer.contains("runFullSync")) return false;
+    if (answer["runFullSync"].is_boolean()) return answer["runFullSync"].get<bool>();
+    Warn("\"runFullSync\" is no boolean; ignored");
+    return false;
+}
 
 void ModelSyncService::Log(const std::string& message) const {
     using namespace foundation;
@@ -355,32 +356,108 @@ void ModelSyncService::UpdateSyncInfo(const meta::Json& answer) {
     }
     store("lastSharedStateUpdate", "Got lastSharedStateUpdate:");
     store("createdDate", "Got createdDate:");
-    if (answer.contains("maxProgress")) {
-        const auto remote = Integer(answer["maxProgress"]);
-        if (!remote) return;
-        Log("ModelSync - got MaxProgress:" + std::to_string(*remote));
-        if (GetMaxProgress() < *remote) {
-            if (gameDB) (void)gameDB->SaveSyncInfo("maxProgress", std::to_string(*remote));
-        } else {
-            Log("ModelSync - got a lower remote maxProgress, ignoring it");
+    if (answer.contains("maxProgress"))
+        TakeMaxProgress(answer["maxProgress"], "ModelSync - got MaxProgress:");
+}
+
+void ModelSyncService::TakeMaxProgress(const meta::Json& value, const std::string& line) {
+    const auto remote = ReceivedRecords::Progress(value);
+    if (!remote) {
+        Warn("maxProgress " + Shorten(meta::DumpJson(value), 40) +
+             " is no whole number within 32 bits; ignored");
+        return;
+    }
+    Log(line + std::to_string(*remote));
+    if (GetMaxProgress() < *remote) {
+        if (gameDB) (void)gameDB->SaveSyncInfo("maxProgress", std::to_string(*remote));
+    } else {
+        Log("ModelSync - got a lower remote maxProgress, ignoring it");
+    }
+}
+
+void ModelSyncService::StoreSharedRows(const meta::Json& tables, data::SyncNames& changed,
+                                       bool keepLocalChanges) {
+    for (const auto& [table, rows] : tables.items()) {
+        Log("Got sharedItem updates for sharedItem: " + table);
+        if (rows.is_null()) return;  // the later tables are not stored
+        if (!rows.is_array()) {
+            Warn("the shared rows of " + table + " are no list; skipped");
+            continue;
+        }
+        for (const auto& row : rows) {
+            const auto id = ReceivedRecords::Id(row);
+            if (!id) {
+                Warn("a shared row of " + table + " is no object with an id; skipped");
+                continue;
+            }
+            // A row saved again since the upload left is newer than the server's echo of it.
+            if (keepLocalChanges && gameDB &&
+                gameDB->LoadSharedStateSync(table, *id) == data::SyncStatus::Outdated) {
+                Log("Keeping sharedItem changed meanwhile: table=" + table + " id=" + *id);
+                continue;
+            }
+            const std::string json = meta::DumpJson(row);
+            Log("Saving sharedItem: table=" + table + " id=" + *id + " data=" + Shorten(json, 200));
+            if (gameDB) (void)gameDB->SaveSharedState(table, *id, json);
+            changed.push_back(table);
         }
     }
 }
 
-void ModelSyncService::StoreSharedRows(const meta::Json& tables, data::SyncNames& changed) {
-    if (!tables.is_object()) return;
-    for (const auto& [table, rows] : tables.items()) {
-        Log("Got sharedItem updates for sharedItem: " + table);
-        if (rows.is_null()) return;  // the later tables are not stored
-        if (!rows.is_array()) continue;
-        for (const auto& row : rows) {
-            const std::string id = Text(row.value("id", meta::Json()));
-            const std::string json = meta::DumpJson(row);
-            Log("Saving sharedItem: table=" + table + " id=" + id + " data=" + Shorten(json, 200));
-            if (gameDB) (void)gameDB->SaveSharedState(table, id, json);
+const meta::Json* ModelSyncService::Section(const meta::Json& answer, const char* key) const {
+    if (!answer.contains(key)) return nullptr;
+    const meta::Json& section = answer[key];
+    if (section.is_object()) return &section;
+    Warn(std::string("\"") + key + "\" is no object; skipped");
+    return nullptr;
+}
+
+void ModelSyncService::StoreConfigs(const meta::Json& tables, data::SyncNames& changed) {
+    for (const auto& [table, records] : tables.items()) {
+        Log("Got config updates for config: " + table);
+        if (!records.is_array()) {
+            Warn("the config records of " + table + " are no list; skipped");
+            continue;
+        }
+        for (const auto& record : records) {
+            const auto id = ReceivedRecords::Id(record);
+            const auto unwrapped = id ? ReceivedRecords::Unwrap(record) : std::nullopt;
+            if (!unwrapped || !unwrapped->is_object()) {
+                Warn("a config record of " + table +
+                     " is no object with an id, or its wrapper does not decode; skipped");
+                continue;
+            }
+            const std::string json = meta::DumpJson(*unwrapped);
+            Log("Saving config: table=" + table + " id=" + *id + " data=" + Shorten(json, 200));
+            if (gameDB) (void)gameDB->SaveConfig(table, *id, json);
             changed.push_back(table);
         }
     }
+}
+
+void ModelSyncService::StoreStates(const meta::Json& states, data::SyncNames& changed) {
+    for (const auto& [stateId, state] : states.items()) {
+        const auto unwrapped = ReceivedRecords::Unwrap(state);
+        if (unwrapped && unwrapped->is_object() && unwrapped->empty()) continue;  // no change
+        const std::string refusal =
+            unwrapped ? ReceivedRecords::StateRefusal(stateId, *unwrapped, meta::Registry::Global())
+                      : "its wrapper does not decode";
+        if (!refusal.empty()) {
+            KeepLocalState(stateId, refusal);
+            continue;
+        }
+        if (gameDB) (void)gameDB->SyncState(stateId, meta::DumpJson(*unwrapped));
+        changed.push_back(stateId);
+    }
+}
+
+void ModelSyncService::KeepLocalState(const std::string& stateId, const std::string& refusal) {
+    eng::Console::LogError(std::string(Tag) + ": the server's state " + stateId + " is refused (" +
+                           refusal + "); the local row is kept and sent again");
+    if (!gameDB) return;
+    // Sent again, so that the server's copy is mended by the player's row.
+    if (const auto local = gameDB->LoadStateData(stateId, nullptr))
+        (void)gameDB->UpdateState(stateId, *local);
 }
 
 void ModelSyncService::HandleGetDataResponse(RequestResult result, const std::string& response) {
@@ -403,30 +480,14 @@ void ModelSyncService::HandleGetDataResponse(RequestResult result, const std::st
     }
     if (!editorMode_) UpdateSyncInfo(answer);
     data::SyncNames configs, shared, states;
-    if (answer.contains("gameData") && answer["gameData"].is_object()) {
-        for (const auto& [table, records] : answer["gameData"].items()) {
-            Log("Got config updates for config: " + table);
-            if (!records.is_array()) continue;
-            for (const auto& record : records) {
-                const std::string id = Text(record.value("id", meta::Json()));
-                const std::string json = meta::DumpJson(Unwrap(record));
-                Log("Saving config: table=" + table + " id=" + id + " data=" + Shorten(json, 200));
-                if (gameDB) (void)gameDB->SaveConfig(table, id, json);
-                configs.push_back(table);
-            }
-        }
-    }
+    if (const meta::Json* gameData = Section(answer, "gameData")) StoreConfigs(*gameData, configs);
     if (!editorMode_) {
-        if (answer.contains("sharedData")) StoreSharedRows(answer["sharedData"], shared);
-        if (answer.contains("listStateData")) StoreSharedRows(answer["listStateData"], shared);
-        if (answer.contains("playerData") && answer["playerData"].is_object()) {
-            for (const auto& [stateId, state] : answer["playerData"].items()) {
-                const std::string json = meta::DumpJson(Unwrap(state));
-                if (json == "{}") continue;
-                if (gameDB) (void)gameDB->SyncState(stateId, json);
-                states.push_back(stateId);
-            }
+        for (const char* key : {"sharedData", "listStateData"}) {
+            if (const meta::Json* tables = Section(answer, key))
+                StoreSharedRows(*tables, shared, false);
         }
+        if (const meta::Json* playerData = Section(answer, "playerData"))
+            StoreStates(*playerData, states);
     }
     if (!configs.empty() && syncConfigsSignal) syncConfigsSignal->Dispatch(configs);
     if (!shared.empty() && syncSharedStateSignal) syncSharedStateSignal->Dispatch(shared);
@@ -434,7 +495,7 @@ void ModelSyncService::HandleGetDataResponse(RequestResult result, const std::st
     loggedIn_ = true;
     holdWait_ = holdRetryWait;
     SetState(SyncLoopState::Connected);
-    if (!editorMode_ && answer.value("runFullSync", false) == true) {
+    if (!editorMode_ && FullSyncAsked(answer)) {
         Log("ModelSync - Running full sync");
         if (gameDB) (void)gameDB->SetStateDataAsOutdated();
         StartUpload();
@@ -507,11 +568,12 @@ void ModelSyncService::HandleSyncResponse(const Carried& carried, RequestResult 
     store("lastStateUpdate", "Got lastStateUpdate:");
     store("lastSharedStateUpdate", "Got lastSharedStateUpdate:");
     store("createdDate", "Got createdDate:");
-    store("maxProgress", "Got MaxProgress:");
+    if (answer.contains("maxProgress")) TakeMaxProgress(answer["maxProgress"], "Got MaxProgress:");
     if (answer.contains("serverTime") && serverTime)
         (void)serverTime->Set(Text(answer["serverTime"]));
     data::SyncNames shared;
-    if (answer.contains("listStateData")) StoreSharedRows(answer["listStateData"], shared);
+    if (const meta::Json* tables = Section(answer, "listStateData"))
+        StoreSharedRows(*tables, shared, true);
     if (!shared.empty() && syncSharedStateSignal) syncSharedStateSignal->Dispatch(shared);
     holdWait_ = holdRetryWait;
     const int marked =
@@ -583,8 +645,8 @@ void ModelSyncService::HandleErrorResponse(RequestResult result, const std::stri
 // ISyncService
 
 int32_t ModelSyncService::GetMaxProgress() {
-    const auto value = Decimal(gameDB ? gameDB->LoadSyncInfo("maxProgress") : std::string());
-    return value ? static_cast<int32_t>(*value) : 0;
+    return ReceivedRecords::Progress(gameDB ? gameDB->LoadSyncInfo("maxProgress") : std::string())
+        .value_or(0);
 }
 
 void ModelSyncService::ReportMaxProgress(int32_t maxProgress) {
@@ -605,10 +667,12 @@ void ModelSyncService::SyncData() {
         return;
     }
     timedOut_ = false;
-    if (syncState_ == SyncLoopState::DisconnectedOnHold) Resume();
+    // After a hold the flow goes on from where Resume puts it (the login, for an expired token).
+    const bool resumed = syncState_ == SyncLoopState::DisconnectedOnHold;
+    if (resumed) Resume();
     if (syncState_ == SyncLoopState::Connected) {
         StartUpload();
-    } else if (loggedIn_) {
+    } else if (loggedIn_ && !resumed) {
         eng::Console::LogWarning(
             std::string(Tag) +
             ": Sync Data was called before sync state is ready, listen to the "

@@ -8,9 +8,11 @@
 // up to a minute) and goes on, logging in again when the token expired or the server no longer
 // knows the player; in on-demand mode the next SyncData goes on. Rows handed out for an upload that
 // fails return to Outdated at once and travel again; a successful upload marks Updated only the
-// rows it carried and that did not change meanwhile. Requests of this service go out one at a time
-// on its one connection handler. Upload log lines name ids and counts, never the player's data.
-// Main thread only.
+// rows it carried and that did not change meanwhile, and its answer never overwrites a shared row
+// saved since it left. Answers are read type-checked: a record that does not read is skipped with
+// a warning, and a player state that does not read as its record leaves the player's row as it is
+// and sends it again. Requests of this service go out one at a time on its one connection handler.
+// Upload log lines name ids and counts, never the player's data. Main thread only.
 #include <memory>
 #include <optional>
 #include <string>
@@ -134,7 +136,18 @@ private:
     void HandleSyncResponse(const Carried& carried, RequestResult result,
                             const std::string& response);
     void UpdateSyncInfo(const meta::Json& answer);
-    void StoreSharedRows(const meta::Json& tables, data::SyncNames& changed);
+    // A downloaded or echoed level mark: taken when it reads and is higher than the stored one.
+    void TakeMaxProgress(const meta::Json& value, const std::string& line);
+    // The answer's member `key` when it is an object; nothing (warned when present) otherwise.
+    const meta::Json* Section(const meta::Json& answer, const char* key) const;
+    bool FullSyncAsked(const meta::Json& answer) const;
+    // Each stores what reads and skips the rest with a warning; the names changed go to `changed`.
+    void StoreConfigs(const meta::Json& tables, data::SyncNames& changed);
+    // `keepLocalChanges`: a row saved locally since the upload left is not overwritten.
+    void StoreSharedRows(const meta::Json& tables, data::SyncNames& changed, bool keepLocalChanges);
+    void StoreStates(const meta::Json& states, data::SyncNames& changed);
+    // A refused state leaves the player's row as it is and sends it again.
+    void KeepLocalState(const std::string& stateId, const std::string& refusal);
     // Whether an answer of a flow step is dropped because the connect wait timed out.
     bool DropsLateAnswer() const;
     void Resume();
@@ -145,6 +158,7 @@ private:
     void ResolveConnect();
     void SetState(SyncLoopState state);
     void Log(const std::string& message) const;
+    void Warn(const std::string& message) const;
 
     kernel::IRoutineFactory* routineFactory_ = nullptr;
     std::unique_ptr<ConnectionHandler> handler_;

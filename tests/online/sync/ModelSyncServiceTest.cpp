@@ -26,7 +26,7 @@ const std::string kDownload =
     R"({"lastStateUpdate":"2020-01-01T00:00:00Z","lastConfigUpdate":"2020-03-01T10:00:00Z",)"
     R"("maxProgress":3,"gameData":{"text_config":[{"id":"hello","text":"Hi"}]},)"
     R"("sharedData":{"event_state":[{"id":"ev1","score":4}]},)"
-    R"("playerData":{"settingsState":{"name":"server","level":9},"energyState":{}}})";
+    R"("playerData":{"settingsState":{"language":"fr","sound":false},"energyState":{}}})";
 
 class ModelSyncTest : public SyncFixture {
 protected:
@@ -59,7 +59,7 @@ TEST_F(ModelSyncTest, ContinuousModeStoresTheDownloadAndUploadsALocalSaveWithinF
     EXPECT_EQ(Query("SELECT text_config_data FROM text_config WHERE text_config_id='hello'"),
               "{\"id\":\"hello\",\"text\":\"Hi\"}\n");
     EXPECT_EQ(Query("SELECT state_data FROM state WHERE state_id='settingsState'"),
-              "{\"name\":\"server\",\"level\":9}\n");
+              "{\"language\":\"fr\",\"sound\":false}\n");
     EXPECT_EQ(StateSync("settingsState"), kUpdated);
     EXPECT_EQ(clock->GetAsServerString().substr(0, 16), "2020-03-01T10:00");
 
@@ -136,6 +136,59 @@ TEST_F(ModelSyncTest, AnExpiredTokenLogsInAgainAndTheUploadGoesThrough) {
     const int logins = Count("POST", "/players/login");
     ASSERT_TRUE(RunUntil([&] { return StateSync("currencyState") == kUpdated; }));
     EXPECT_EQ(Count("POST", "/players/login"), logins + 1);
+}
+
+TEST_F(ModelSyncTest, OnDemandLogsInAgainAfterAnExpiredTokenAtTheNextSyncData) {
+    Connect(kOnDemand);
+    ASSERT_TRUE(RunUntil([&] { return resolved; }));
+    server.Script("POST", "/players/1", Answer(401, "{}"));
+    Save("currencyState", R"({"coins":5})");
+    sync.SyncData();
+    ASSERT_TRUE(RunUntil([&] { return !disconnects.empty(); }));
+    EXPECT_EQ(disconnects.front(), FlowDisconnectReason::ExpiredToken);
+    server.ClearScripts();
+    const int logins = Count("POST", "/players/login");
+    sync.SyncData();
+    ASSERT_TRUE(RunUntil([&] { return StateSync("currencyState") == kUpdated; }));
+    EXPECT_EQ(Count("POST", "/players/login"), logins + 1);
+    EXPECT_EQ(sync.State(), SyncLoopState::Connected);
+    EXPECT_EQ(console.Count("Sync Data was called before sync state is ready"), 0);
+}
+
+TEST_F(ModelSyncTest, AnUploadAnswerNeverOverwritesASharedRowSavedWhileItWasInFlight) {
+    Connect(kOnDemand);
+    ASSERT_TRUE(RunUntil([&] { return resolved; }));
+    const auto write = [&](const char* id, int score, data::SyncStatus status) {
+        ASSERT_TRUE(db->WriteSharedState(
+            "event_state", id,
+            R"({"id":")" + std::string(id) + R"(","score":)" + std::to_string(score) + "}",
+            status));
+    };
+    write("best", 150, data::SyncStatus::Outdated);
+    write("kept", 10, data::SyncStatus::Outdated);
+    write("old", 1, data::SyncStatus::Updated);
+    server.SetMode(Mode::Hang);
+    sync.SyncData();
+    ASSERT_TRUE(RunUntil([&] { return Count("POST", "/players/1") == 1; }));
+    write("best", 180, data::SyncStatus::Outdated);  // saved again while the upload is in flight
+    write("new", 5, data::SyncStatus::Outdated);     // saved first while it is in flight
+    server.Script("POST", "/players/1",
+                  Answer(200, R"({"listStateData":{"event_state":[{"id":"best","score":150},)"
+                              R"({"id":"kept","score":11},{"id":"old","score":2},)"
+                              R"({"id":"new","score":0},{"id":"other","score":3}]}})"));
+    server.SetMode(Mode::Answer);
+    server.Release();
+    ASSERT_TRUE(RunUntil([&] { return console.Count("rows updated") == 1; }));
+    const auto score = [&](const char* id) {
+        return Query("SELECT event_state_data FROM event_state WHERE event_state_id='" +
+                     std::string(id) + "'");
+    };
+    EXPECT_EQ(score("best"), "{\"id\":\"best\",\"score\":180}\n");
+    EXPECT_EQ(SharedSync("event_state", "best"), kOutdated) << "it goes with the next upload";
+    EXPECT_EQ(score("new"), "{\"id\":\"new\",\"score\":5}\n");
+    EXPECT_EQ(score("kept"), "{\"id\":\"kept\",\"score\":11}\n") << "unchanged since sent";
+    EXPECT_EQ(score("old"), "{\"id\":\"old\",\"score\":2}\n");
+    EXPECT_EQ(score("other"), "{\"id\":\"other\",\"score\":3}\n");
 }
 
 TEST_F(ModelSyncTest, ALateLoginAnswerAfterTheTimeOutIsTakenNotSentAgain) {
