@@ -10,7 +10,6 @@
 #include <sqlite3.h>
 
 #include <climits>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -89,8 +88,8 @@ public:
         at_ = json_.find("0000000000");
     }
     const std::string& Next() {
-        char digits[11];
-        std::snprintf(digits, sizeof digits, "%010ld", ++counter_);
+        std::string digits = std::to_string(++counter_ % 10000000000L);
+        digits.insert(0, 10 - digits.size(), '0');
         json_.replace(at_, 10, digits);
         return json_;
     }
@@ -230,10 +229,11 @@ void BM_Save(benchmark::State& state) {
     CountSyncs(state, disk, before);
 }
 
-void BM_Save_Floor(benchmark::State& state) {
+// The same UPDATE prepared once on a persistent connection in `journal`.
+void SaveFloor(benchmark::State& state, Journal journal) {
     dbtest::FailingVfs disk(INT_MAX);
     Bench bench;
-    bench.Reopen(Journal::WriteAheadLog);
+    bench.Reopen(journal);
     ChangingRecord record(static_cast<size_t>(state.range(0)));
     sqlite3_stmt* update = bench.Prepare(kUpdateRole);
     const int before = disk.Syncs();
@@ -241,6 +241,8 @@ void BM_Save_Floor(benchmark::State& state) {
     CountSyncs(state, disk, before);
     sqlite3_finalize(update);
 }
+
+void BM_Save_Floor(benchmark::State& state) { SaveFloor(state, Journal::WriteAheadLog); }
 
 // As saves ran before: a connection per save, the rollback journal, full synchronisation.
 void BM_SaveOldJournal(benchmark::State& state) {
@@ -260,17 +262,7 @@ void BM_SaveOldJournal(benchmark::State& state) {
     CountSyncs(state, disk, before);
 }
 
-void BM_SaveOldJournal_Floor(benchmark::State& state) {
-    dbtest::FailingVfs disk(INT_MAX);
-    Bench bench;
-    bench.Reopen(Journal::Rollback);
-    ChangingRecord record(static_cast<size_t>(state.range(0)));
-    sqlite3_stmt* update = bench.Prepare(kUpdateRole);
-    const int before = disk.Syncs();
-    for (auto _ : state) UpdateRole(bench.floor, update, record.Next());
-    CountSyncs(state, disk, before);
-    sqlite3_finalize(update);
-}
+void BM_SaveOldJournal_Floor(benchmark::State& state) { SaveFloor(state, Journal::Rollback); }
 
 void RecordSizes(benchmark::internal::Benchmark* b) {
     b->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond)->UseRealTime();

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/Behaviour.h"
+#include "engine/EngineJson.h"
 #include "engine/RegisterEngine.h"
 #include "engine/SceneManager.h"
 #include "engine/test/TestContent.h"
@@ -32,7 +33,7 @@ public:
 
 std::string Object(const std::string& name, const std::string& children) {
     return R"({"name": ")" + name + R"(", "tag": "Untagged", "transform": {"position": [1, 2, 3],
-        "rotation": [0, 0, 0, 1], "scale": [1, 1, 1]},
+        "rotation": [0, 0, 0], "scale": [1, 1, 1]},
         "components": [{"type": "bench::Marker", "fields": {"value": 7, "label": ")" +
            name + R"(", "offset": [0.5, 1, 0]}}], "children": [)" + children + "]}";
 }

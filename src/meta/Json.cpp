@@ -160,6 +160,7 @@ bool Build(simdjson::dom::element element, Json& out, int depth) {
             if (depth >= kMaxJsonDepth) return false;
             out = Json::object();
             const simdjson::dom::object fields = element.get_object().value_unsafe();
+            out.get_ref<Json::object_t&>().reserve(fields.size());
             for (const simdjson::dom::key_value_pair field : fields) {
                 if (!Build(field.value, out[std::string(field.key)], depth + 1)) return false;
             }
