@@ -1,15 +1,22 @@
 // The database's operations, each beside the same work on one persistent connection with
-// prepared statements (the floor). An operation opens and closes its own connection, so the gap
-// between the pairs is the price of that; everything else an operation adds should be small.
+// prepared statements (the floor), so that the gap between a pair is what the operation adds.
+//
+// Saves change their record on every iteration (a counter in it), so that each one really writes,
+// for records of 1 kB, 100 kB and 1 MB: the project's UpdateState and its floor in the
+// write-ahead log with normal synchronisation, and the same pair in the rollback journal with full
+// synchronisation and a connection per save, as the database ran before. "syncs" counts the waits
+// for the disk per save; the time is the calling thread's.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <climits>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "data/db/FailingVfs.h"
 #include "data/db/GameDB.h"
 #include "engine/Console.h"
 #include "engine/test/TempFolder.h"
@@ -69,6 +76,54 @@ void Exec(sqlite3* db, const std::string& sql) {
     sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
 }
 
+// A record of about `bytes` bytes of JSON whose name is a counter that Next() moves on in place,
+// so that each save stores different bytes.
+class ChangingRecord {
+public:
+    explicit ChangingRecord(size_t bytes) {
+        PlayerRecord record;
+        record.name = "0000000000";
+        record.notes = std::string(bytes, 'n');
+        json_ = meta::ToJsonText(record);
+        at_ = json_.find("0000000000");
+    }
+    const std::string& Next() {
+        std::string digits = std::to_string(++counter_ % 10000000000L);
+        digits.insert(0, 10 - digits.size(), '0');
+        json_.replace(at_, 10, digits);
+        return json_;
+    }
+
+private:
+    std::string json_;
+    size_t at_ = 0;
+    long counter_ = 0;
+};
+
+enum class Journal { WriteAheadLog, Rollback };
+
+sqlite3* OpenWith(const fs::path& file, Journal journal) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_busy_timeout(db, 1000);
+    Exec(db, journal == Journal::WriteAheadLog
+                 ? "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL"
+                 : "PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL");
+    return db;
+}
+
+void UpdateRole(sqlite3* db, sqlite3_stmt* update, const std::string& json) {
+    sqlite3_bind_text(update, 1, json.data(), static_cast<int>(json.size()), SQLITE_STATIC);
+    sqlite3_bind_int(update, 2, 1);
+    sqlite3_bind_text(update, 3, "GameRoleData", -1, SQLITE_STATIC);
+    sqlite3_step(update);
+    benchmark::DoNotOptimize(sqlite3_changes(db));
+    sqlite3_reset(update);
+}
+
+constexpr const char* kUpdateRole =
+    "UPDATE state SET state_data=?1, state_sync=?2 WHERE state_id=?3";
+
 // A started database and, beside it, a second copy of the same file on a persistent connection.
 class Bench {
 public:
@@ -121,6 +176,12 @@ public:
         return statement;
     }
     const fs::path& LocalFile() const { return db->DbPath(); }
+    // The floor's file in `journal`, opened again.
+    void Reopen(Journal journal) {
+        sqlite3_close(floor);
+        floor = OpenWith(FloorFile(), journal);
+    }
+    fs::path FloorFile() const { return folder_ / "floor.db"; }
 
     std::unique_ptr<data::GameDB> db;
     sqlite3* floor = nullptr;
@@ -151,29 +212,65 @@ void BM_ConnectionOnly(benchmark::State& state) {
 }
 BENCHMARK(BM_ConnectionOnly)->Unit(benchmark::kMicrosecond);
 
-void BM_UpdateState(benchmark::State& state) {
-    Bench bench;
-    const std::string json = PlayerJson(2);
-    for (auto _ : state) benchmark::DoNotOptimize(bench.db->UpdateState("GameRoleData", json));
+// The syncs per save of a run, counted by a disk layer under every connection the run opens.
+void CountSyncs(benchmark::State& state, const dbtest::FailingVfs& disk, int before) {
+    state.counters["syncs"] =
+        benchmark::Counter(disk.Syncs() - before, benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_UpdateState)->Unit(benchmark::kMicrosecond);
 
-void BM_UpdateState_Floor(benchmark::State& state) {
+void BM_Save(benchmark::State& state) {
+    dbtest::FailingVfs disk(INT_MAX);
     Bench bench;
-    const std::string json = PlayerJson(2);
-    sqlite3_stmt* update =
-        bench.Prepare("UPDATE state SET state_data=?1, state_sync=?2 WHERE state_id=?3");
+    ChangingRecord record(static_cast<size_t>(state.range(0)));
+    const int before = disk.Syncs();
     for (auto _ : state) {
-        sqlite3_bind_text(update, 1, json.data(), static_cast<int>(json.size()), SQLITE_STATIC);
-        sqlite3_bind_int(update, 2, 1);
-        sqlite3_bind_text(update, 3, "GameRoleData", -1, SQLITE_STATIC);
-        sqlite3_step(update);
-        benchmark::DoNotOptimize(sqlite3_changes(bench.floor));
-        sqlite3_reset(update);
+        if (!bench.db->UpdateState("GameRoleData", record.Next())) state.SkipWithError("not saved");
     }
+    CountSyncs(state, disk, before);
+}
+
+// The same UPDATE prepared once on a persistent connection in `journal`.
+void SaveFloor(benchmark::State& state, Journal journal) {
+    dbtest::FailingVfs disk(INT_MAX);
+    Bench bench;
+    bench.Reopen(journal);
+    ChangingRecord record(static_cast<size_t>(state.range(0)));
+    sqlite3_stmt* update = bench.Prepare(kUpdateRole);
+    const int before = disk.Syncs();
+    for (auto _ : state) UpdateRole(bench.floor, update, record.Next());
+    CountSyncs(state, disk, before);
     sqlite3_finalize(update);
 }
-BENCHMARK(BM_UpdateState_Floor)->Unit(benchmark::kMicrosecond);
+
+void BM_Save_Floor(benchmark::State& state) { SaveFloor(state, Journal::WriteAheadLog); }
+
+// As saves ran before: a connection per save, the rollback journal, full synchronisation.
+void BM_SaveOldJournal(benchmark::State& state) {
+    dbtest::FailingVfs disk(INT_MAX);
+    Bench bench;
+    bench.Reopen(Journal::Rollback);
+    ChangingRecord record(static_cast<size_t>(state.range(0)));
+    const int before = disk.Syncs();
+    for (auto _ : state) {
+        sqlite3* db = OpenWith(bench.FloorFile(), Journal::Rollback);
+        sqlite3_stmt* update = nullptr;
+        sqlite3_prepare_v2(db, kUpdateRole, -1, &update, nullptr);
+        UpdateRole(db, update, record.Next());
+        sqlite3_finalize(update);
+        sqlite3_close(db);
+    }
+    CountSyncs(state, disk, before);
+}
+
+void BM_SaveOldJournal_Floor(benchmark::State& state) { SaveFloor(state, Journal::Rollback); }
+
+void RecordSizes(benchmark::internal::Benchmark* b) {
+    b->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond)->UseRealTime();
+}
+BENCHMARK(BM_Save)->Apply(RecordSizes);
+BENCHMARK(BM_Save_Floor)->Apply(RecordSizes);
+BENCHMARK(BM_SaveOldJournal)->Apply(RecordSizes);
+BENCHMARK(BM_SaveOldJournal_Floor)->Apply(RecordSizes);
 
 void BM_LoadState(benchmark::State& state) {
     Bench bench;

@@ -1,5 +1,5 @@
 // One finished 64-point stroke scored against 16 shape templates: the work the stroke recogniser
-// does when a finger lifts (goal: at most 0.1 ms).
+// does when a finger lifts (goal: at most 25 µs), and against 160 for the headroom.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -13,22 +13,24 @@
 
 namespace {
 
-// A family of closed and open curves (Lissajous figures of growing frequency ratios).
+// A family of closed and open curves (Lissajous figures of growing frequency ratios), sixteen
+// ratios, each tenth of the family at another phase.
 std::vector<eng::Vector2> Curve(int kind, int count) {
     std::vector<eng::Vector2> points;
-    const float a = 1 + static_cast<float>(kind % 4), b = 1 + static_cast<float>(kind / 4);
+    const float a = 1 + static_cast<float>(kind % 4), b = 1 + static_cast<float>(kind / 4 % 4);
+    const float phase = 0.5f + 0.3f * static_cast<float>(kind / 16);
     for (int i = 0; i < count; ++i) {
         const float t = std::numbers::pi_v<float> * 2 * static_cast<float>(i) / (count - 1);
-        points.push_back({300 + 200 * std::sin(a * t + 0.5f), 300 + 150 * std::sin(b * t)});
+        points.push_back({300 + 200 * std::sin(a * t + phase), 300 + 150 * std::sin(b * t)});
     }
     return points;
 }
 
-void BM_StrokeAgainstSixteenTemplates(benchmark::State& state) {
+void BM_StrokeAgainstTemplates(benchmark::State& state) {
     eng::test::TestEngine engine;
     auto& recognizer =
         *eng::SceneObject::Create("Stroke")->AddComponent<shape::PointCloudRecognizer>();
-    for (int kind = 0; kind < 16; ++kind) {
+    for (int kind = 0; kind < state.range(0); ++kind) {
         std::string error;
         recognizer.AddTemplate(
             shape::PointCloud::Make("shape_" + std::to_string(kind), Curve(kind, 48), error));
@@ -40,6 +42,6 @@ void BM_StrokeAgainstSixteenTemplates(benchmark::State& state) {
         benchmark::DoNotOptimize(result);
     }
 }
-BENCHMARK(BM_StrokeAgainstSixteenTemplates)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StrokeAgainstTemplates)->Arg(16)->Arg(160)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include "meta/Json.h"
 
+#include <simdjson.h>
+
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 
 namespace meta {
 
@@ -136,9 +139,75 @@ std::size_t TooDeepOffset(std::string_view text) {
     return text.size();
 }
 
+// The document of simdjson's tree, as the library's own parser makes it: non-negative integers
+// unsigned, negative ones signed, of repeated names the last value in the place of the first.
+// False when it nests deeper than kMaxJsonDepth.
+bool Build(simdjson::dom::element element, Json& out, int depth) {
+    using Type = simdjson::dom::element_type;
+    switch (element.type()) {
+        case Type::ARRAY: {
+            if (depth >= kMaxJsonDepth) return false;
+            out = Json::array();
+            const simdjson::dom::array items = element.get_array().value_unsafe();
+            auto& array = out.get_ref<Json::array_t&>();
+            array.reserve(items.size());
+            for (const simdjson::dom::element item : items) {
+                if (!Build(item, array.emplace_back(), depth + 1)) return false;
+            }
+            return true;
+        }
+        case Type::OBJECT: {
+            if (depth >= kMaxJsonDepth) return false;
+            out = Json::object();
+            const simdjson::dom::object fields = element.get_object().value_unsafe();
+            out.get_ref<Json::object_t&>().reserve(fields.size());
+            for (const simdjson::dom::key_value_pair field : fields) {
+                if (!Build(field.value, out[std::string(field.key)], depth + 1)) return false;
+            }
+            return true;
+        }
+        case Type::INT64: {
+            const int64_t value = element.get_int64().value_unsafe();
+            out = value < 0 ? Json(value) : Json(static_cast<uint64_t>(value));
+            return true;
+        }
+        case Type::UINT64:
+            out = element.get_uint64().value_unsafe();
+            return true;
+        case Type::DOUBLE:
+            out = element.get_double().value_unsafe();
+            return true;
+        case Type::STRING:
+            out = std::string(element.get_string().value_unsafe());
+            return true;
+        case Type::BOOL:
+            out = element.get_bool().value_unsafe();
+            return true;
+        case Type::NULL_VALUE:
+            out = nullptr;
+            return true;
+    }
+    return false;
+}
+
+// Valid documents go through simdjson, several times faster than the library's parser; it leaves
+// everything else (a syntax error, a number beyond 64 bits, nesting too deep) to that parser,
+// which says where and why.
+bool ParseQuickly(std::string_view text, Json& json) {
+    thread_local simdjson::dom::parser parser;
+    simdjson::dom::element root;
+    if (parser.parse(text.data(), text.size()).get(root) != simdjson::SUCCESS) return false;
+    try {
+        return Build(root, json, 0);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+}
+
 }  // namespace
 
 bool ParseJson(std::string_view text, Json& json, JsonSyntaxError& error) {
+    if (ParseQuickly(text, json)) return true;
     std::size_t offset = 0;
     std::string reason;
     try {

@@ -10,14 +10,18 @@
 #include <random>
 #include <thread>
 
+#include "data/db/IGameDB.h"
+
 namespace economytest {
 
 // Forks a child that runs `step` until it fails, acknowledging each success on a pipe, kills it
-// at a random moment and returns the successes it acknowledged.
-inline long KillDuring(std::mt19937& random, const std::function<bool()>& reload,
+// at a random moment and returns the successes it acknowledged. The database's connection is
+// closed first: a connection is never carried into a child process.
+inline long KillDuring(std::mt19937& random, data::IGameDB& db, const std::function<bool()>& reload,
                        const std::function<bool()>& step) {
     int acks[2];
     if (::pipe(acks) != 0) return -1;
+    db.Terminate();
     const pid_t child = ::fork();
     if (child < 0) return -1;
     if (child == 0) {

@@ -35,7 +35,7 @@ TEST_F(RewardKill, AKilledDailyClaimGrantsOncePerStoredClaim) {
     long acknowledged = 0;
     for (int round = 0; round < 12; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
-        const long acks = KillDuring(random, reload, claimNextDay);
+        const long acks = KillDuring(random, *db, reload, claimNextDay);
         ASSERT_GE(acks, 1);
         acknowledged += acks;
         ASSERT_TRUE(State().Load());
@@ -70,7 +70,7 @@ TEST_F(RewardKill, AKilledBoxOpeningKeepsBoxAndPrizeTogether) {
     long acknowledged = 0;
     for (int round = 0; round < 12; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
-        const long acks = KillDuring(random, reload, open);
+        const long acks = KillDuring(random, *db, reload, open);
         ASSERT_GE(acks, 1);
         acknowledged += acks;
         ASSERT_TRUE(Inventory().Load());

@@ -39,6 +39,7 @@ TEST_F(StoreKill, AKilledSaleLeavesPaymentAndItemTogetherAndKeepsEveryAcknowledg
         SCOPED_TRACE("round " + std::to_string(round));
         int acks[2];
         ASSERT_EQ(::pipe(acks), 0);
+        db->Terminate();  // a connection is never carried into a child process
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {

@@ -22,9 +22,9 @@ std::filesystem::path WithSuffix(std::filesystem::path path, std::string_view su
     return path;
 }
 
-// The journal SQLite keeps beside a file while it writes; it belongs to that file only.
-std::filesystem::path JournalOf(const std::filesystem::path& path) {
-    return WithSuffix(path, "-journal");
+void RemoveCompanions(const std::filesystem::path& path) {
+    std::error_code ec;
+    for (const auto& file : CompanionFiles(path)) std::filesystem::remove(file, ec);
 }
 
 std::string TimeStamp() {
@@ -59,16 +59,14 @@ bool DbRefresh::Run() {
         eng::Console::Log("GameDB - temp DB copy found - deleting");
         std::filesystem::remove(temp_, ec);
     }
-    // A journal left by a cut-short refresh would be rolled back into the new copy.
-    std::filesystem::remove(JournalOf(temp_), ec);
-    if (!AssetUtils::CopyFile(source_, temp_)) {
-        eng::Console::LogError("GameDB - init failed:could not copy " + source_.string());
-        return false;
-    }
+    // A journal or log left by a cut-short refresh would be applied to the new copy.
+    if (!CopyDatabaseFile(source_, temp_, busyTimeoutMs_)) return false;
     eng::Console::Log("GameDB DB temp copy");
 
-    const Carry carry =
-        std::filesystem::exists(target_, ec) ? CarryStates() : Carry::NothingToCarry;
+    const bool local = std::filesystem::exists(target_, ec);
+    const Carry carry = !local                                 ? Carry::NothingToCarry
+                        : !Checkpoint(target_, busyTimeoutMs_) ? Carry::Failed
+                                                               : CarryStates();
     bool replaced = false;
     switch (carry) {
         case Carry::Done:
@@ -93,8 +91,39 @@ bool DbRefresh::Run() {
         std::filesystem::remove(temp_, ec);
         eng::Console::Log("GameDB - Deleting temp DB Copy");
     }
-    std::filesystem::remove(JournalOf(temp_), ec);
+    RemoveCompanions(temp_);
     return replaced;
+}
+
+bool DbRefresh::Checkpoint(const std::filesystem::path& file, int busyTimeoutMs) {
+    try {
+        SqlConnection connection(file, busyTimeoutMs);
+        connection.Checkpoint();
+        const std::string closeError = connection.Close();
+        if (!closeError.empty()) throw SqlError(0, closeError);
+        return true;
+    } catch (const SqlError& e) {
+        // A damaged file has no log to move; whoever reads it next finds out what it holds.
+        if (e.IsUnreadableFile()) return true;
+        eng::Console::LogError("GameDB - init failed:cannot checkpoint " + file.string() + ": " +
+                               e.what());
+        return false;
+    }
+}
+
+bool DbRefresh::CopyDatabaseFile(const std::filesystem::path& source,
+                                 const std::filesystem::path& destination, int busyTimeoutMs) {
+    std::error_code ec;
+    // Only a source with a log is opened: the shipped file may sit on a read-only folder.
+    if (std::filesystem::exists(LogFileOf(source), ec) && !Checkpoint(source, busyTimeoutMs)) {
+        return false;
+    }
+    RemoveCompanions(destination);
+    if (!AssetUtils::CopyFile(source, destination)) {
+        eng::Console::LogError("GameDB - init failed:could not copy " + source.string());
+        return false;
+    }
+    return true;
 }
 
 DbRefresh::Carry DbRefresh::CarryStates() {
@@ -160,8 +189,11 @@ bool DbRefresh::MoveLocalAside() {
                                    ec.message());
         return false;
     }
-    if (std::filesystem::exists(JournalOf(target_), ec)) {
-        std::filesystem::rename(JournalOf(target_), JournalOf(aside), ec);
+    // Its journal and log hold part of what it was; they go aside with it.
+    const auto from = CompanionFiles(target_);
+    const auto to = CompanionFiles(aside);
+    for (size_t i = 0; i < from.size(); ++i) {
+        if (std::filesystem::exists(from[i], ec)) std::filesystem::rename(from[i], to[i], ec);
     }
     eng::Console::LogWarning("GameDB - Local DB unreadable, kept as: " + aside.string());
     return true;
@@ -169,9 +201,9 @@ bool DbRefresh::MoveLocalAside() {
 
 bool DbRefresh::ReplaceTarget() {
     std::error_code ec;
-    // The old file's journal, if any, was rolled back when the carry read it (or went aside with
-    // it); left in place it would be applied to the new file.
-    std::filesystem::remove(JournalOf(target_), ec);
+    // The old file's journal was rolled back and its log emptied by the checkpoint (or they went
+    // aside with it); left in place they would be applied to the new file.
+    RemoveCompanions(target_);
     std::filesystem::rename(temp_, target_, ec);
     if (ec) {
         eng::Console::LogException("GameDB - cannot replace the local DB: " + ec.message());

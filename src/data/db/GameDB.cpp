@@ -70,7 +70,6 @@ bool GameDB::Frame(std::string_view operation, Work&& work, eng::LogKind failure
     try {
         ConnectDB();
         work();
-        DisconnectDB();
         return true;
     } catch (const std::exception& e) {
         Console::Write(failureKind, "GameDB." + std::string(operation) + " - " + e.what());
@@ -80,9 +79,20 @@ bool GameDB::Frame(std::string_view operation, Work&& work, eng::LogKind failure
 }
 
 void GameDB::ConnectDB() {
+    if (_dbcon) return;
     // An empty path would make SQLite open a private temporary database.
     if (dbPath.empty()) throw std::runtime_error("the database is not initialised");
     _dbcon.emplace(dbPath, options_.busyTimeoutMs);
+    // A file of an earlier version, in the rollback journal, converts here.
+    if (!writeAheadLog_) return;
+    std::string why = "the file system has no shared memory";
+    try {
+        if (_dbcon->UseWriteAheadLog()) return;
+    } catch (const SqlError& e) {
+        why = e.what();
+    }
+    Console::LogWarning("GameDB - the database keeps its old journal mode for now: " +
+                        dbPath.string() + " (" + why + ")");
 }
 
 void GameDB::DisconnectDB() {
@@ -236,14 +246,18 @@ bool GameDB::InitDB() {
 
         if (!std::filesystem::exists(dbPath, ec)) {
             if (!shipped) DownloadDefaultDB();
-            // A journal without its file would be rolled back into the fresh copy.
-            std::filesystem::remove(std::filesystem::path(dbPath.string() + "-journal"), ec);
-            if (!AssetUtils::CopyFile(dbStreamingAsset, dbPath)) {
+            // A journal or log without its file would be applied to the fresh copy.
+            if (std::filesystem::exists(LogFileOf(dbPath), ec)) {
+                Console::LogWarning("GameDB - removing a log left without its database: " +
+                                    LogFileOf(dbPath).string());
+            }
+            if (!DbRefresh::CopyDatabaseFile(dbStreamingAsset, dbPath, options_.busyTimeoutMs)) {
                 throw std::runtime_error("could not copy " + dbStreamingAsset.string() + " to " +
                                          dbPath.string());
             }
             Console::Log("GameDB No local DB copy over the source db");
         }
+        writeAheadLog_ = true;
         SetupDbConnectionAndStatus();
         return true;
     } catch (const std::exception& e) {

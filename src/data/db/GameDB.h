@@ -1,10 +1,17 @@
 #pragma once
-// The local SQLite database of the game (see IGameDB). Every operation takes the one access lock,
-// opens its own connection, runs its statements and closes it again; no connection lives between
-// operations. Values always go in as bound parameters, and a table name is used only when it is
-// a table of the file, quoted. Writes run through a runner that retries a failed statement up to
-// three times (a busy file after its busy wait and a short back-off); the live file itself is
-// never copied, deleted or replaced once the start-up is done.
+// The local SQLite database of the game (see IGameDB). Every operation takes the one access lock
+// and runs on one connection, opened by the first operation and kept until Terminate or a failed
+// operation: under the write-ahead log a connection that closes checkpoints the log (waiting for
+// the disk) and one that opens reads the whole log back, so a connection per operation would cost
+// a save milliseconds. Values always go in as bound parameters, and a table name is used only when
+// it is a table of the file, quoted. Writes run through a runner that retries a failed statement
+// up to three times (a busy file after its busy wait and a short back-off); the live file itself
+// is never copied, deleted or replaced once the start-up is done.
+//
+// Durability: the local file runs in the write-ahead log with normal synchronisation. A commit
+// returns once it is in the log, without waiting for the disk; a killed process loses no committed
+// save, a power cut may lose the last ones but never damages the file. The shipped file opened in
+// place by content tools keeps its rollback journal.
 //
 // Log lines go straight to the engine console and begin "GameDB".
 #include <exception>
@@ -109,8 +116,8 @@ public:
     const std::vector<std::string>& StateTables() const { return _listStateTables; }
 
 private:
-    // One operation: lock, connect, work, disconnect. A failure is logged with the operation's
-    // name as an entry of `failureKind`; false then.
+    // One operation: lock, connect (when not connected), work. A failure is logged with the
+    // operation's name as an entry of `failureKind` and closes the connection; false then.
     template <class Work>
     bool Frame(std::string_view operation, Work&& work,
                eng::LogKind failureKind = eng::LogKind::Exception);
@@ -149,6 +156,8 @@ private:
     std::filesystem::path dbPath;
     std::filesystem::path dbStreamingAsset;
     bool _debugQueries = false;
+    // The player's file runs in the write-ahead log; the shipped file in place does not.
+    bool writeAheadLog_ = false;
     // Inside a transaction a failed statement is not retried: its reconnect would lose the
     // transaction; the whole transaction is tried again instead.
     bool inTransaction_ = false;

@@ -26,6 +26,14 @@ bool SqlError::IsUnreadableFile() const {
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
 }
 
+std::array<std::filesystem::path, 3> CompanionFiles(const std::filesystem::path& database) {
+    std::array<std::filesystem::path, 3> files{database, database, database};
+    files[0] += "-journal";
+    files[1] += "-wal";
+    files[2] += "-shm";
+    return files;
+}
+
 std::string SqlIdentifier(std::string_view name) {
     std::string quoted = "\"";
     for (const char c : name) {
@@ -113,6 +121,21 @@ SqlConnection::SqlConnection(const std::filesystem::path& path, int busyTimeoutM
 }
 
 SqlConnection::~SqlConnection() { Close(); }
+
+bool SqlConnection::UseWriteAheadLog() {
+    SqlStatement mode = Prepare("PRAGMA journal_mode=WAL");
+    if (!mode.Step() || mode.Text(0) != "wal") return false;
+    Run("PRAGMA synchronous=NORMAL");
+    return true;
+}
+
+void SqlConnection::Checkpoint() {
+    // A connection finds the log only once it has read the file.
+    Prepare("SELECT count(*) FROM sqlite_master").Step();
+    const int rc =
+        sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    if (rc != SQLITE_OK) Fail(db_, rc);
+}
 
 std::string SqlConnection::Close() {
     if (!db_) return {};

@@ -2,6 +2,7 @@
 // A thin RAII layer over the SQLite C library for the database's own use: one open connection,
 // its prepared statements with bound values, and failures as exceptions that carry SQLite's
 // result code. Every value from outside goes in through Bind; names go in through SqlIdentifier.
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <initializer_list>
@@ -33,6 +34,14 @@ private:
 // A value bound to a statement parameter (?1, ?2, ... in order).
 using SqlValue = std::variant<std::string_view, int64_t>;
 using SqlValues = std::initializer_list<SqlValue>;
+
+// The files SQLite keeps beside a database: its rollback journal, its write-ahead log and the
+// log's shared index, in that order. They belong to that file only; beside another file they
+// would be applied to it and damage it.
+std::array<std::filesystem::path, 3> CompanionFiles(const std::filesystem::path& database);
+inline std::filesystem::path LogFileOf(const std::filesystem::path& database) {
+    return CompanionFiles(database)[1];
+}
 
 // `name` as a quoted SQL identifier, so that no table name can change what a statement does.
 std::string SqlIdentifier(std::string_view name);
@@ -76,6 +85,14 @@ public:
     SqlStatement Prepare(std::string_view sql, SqlValues values = {}) { return {db_, sql, values}; }
     // Prepares, binds and runs one statement; the rows it changed.
     int Run(std::string_view sql, SqlValues values = {}) { return Prepare(sql, values).Run(); }
+    // Switches the file to the write-ahead log with normal synchronisation: a commit appends to
+    // the log and returns without waiting for the disk. False when the file stays in its old
+    // journal mode (another connection holds it, or the file system has no shared memory); it
+    // then keeps full synchronisation.
+    [[nodiscard]] bool UseWriteAheadLog();
+    // Moves every committed page of the log into the file and empties the log; an error when a
+    // writer or a reader holds it past the busy wait. Nothing to do for a file without a log.
+    void Checkpoint();
     // Closes now; the error text when SQLite refused (the handle is released all the same).
     std::string Close();
 

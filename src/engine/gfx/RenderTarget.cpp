@@ -19,8 +19,32 @@ RenderTarget::RenderTarget(int width, int height, int depth, RenderTargetFormat 
       height_(std::max(1, height)),
       depth_(depth),
       format_(format),
-      antiAliasing_(std::max(1, antiAliasing)),
-      pixels_(static_cast<size_t>(width_) * height_, Color::Clear()) {}
+      antiAliasing_(std::max(1, antiAliasing)) {
+    Clear();
+}
+
+bool RenderTarget::HoldsFloats() const {
+    return format_ == RenderTargetFormat::ARGBHalf || format_ == RenderTargetFormat::ARGBFloat;
+}
+
+void RenderTarget::Clear() {
+    const size_t count = static_cast<size_t>(width_) * height_;
+    if (HoldsFloats()) {
+        floats_.assign(count, Color::Clear());
+    } else {
+        bytes_.assign(count, Color32{});
+    }
+}
+
+Color RenderTarget::Pixel(int x, int y) const {
+    const size_t i = static_cast<size_t>(y) * width_ + x;
+    return HoldsFloats() ? floats_[i] : ToColor(bytes_[i]);
+}
+
+Color32 RenderTarget::Pixel32(int x, int y) const {
+    const size_t i = static_cast<size_t>(y) * width_ + x;
+    return HoldsFloats() ? ToColor32(floats_[i]) : bytes_[i];
+}
 
 std::shared_ptr<RenderTarget> RenderTarget::GetTemporary(int width, int height, int depth,
                                                          RenderTargetFormat format,
@@ -32,7 +56,7 @@ void RenderTarget::ReleaseTemporary(const std::shared_ptr<RenderTarget>& target)
     if (!target) return;
     if (ActiveTarget() == target) ActiveTarget().reset();
     target->released_ = true;
-    target->pixels_.assign(static_cast<size_t>(target->width_) * target->height_, Color::Clear());
+    target->Clear();
 }
 
 const std::shared_ptr<RenderTarget>& RenderTarget::Active() { return ActiveTarget(); }
@@ -44,9 +68,16 @@ void RenderTarget::SetActive(std::shared_ptr<RenderTarget> target) {
 void RenderTarget::Fill(int x, int y, int width, int height, Color color) {
     const int x0 = std::max(0, x), y0 = std::max(0, y);
     const int x1 = std::min(width_, x + width), y1 = std::min(height_, y + height);
-    for (int row = y0; row < y1; ++row) {
-        std::fill(pixels_.begin() + static_cast<std::ptrdiff_t>(row) * width_ + x0,
-                  pixels_.begin() + static_cast<std::ptrdiff_t>(row) * width_ + x1, color);
+    const auto fill = [&](auto& pixels, auto value) {
+        for (int row = y0; row < y1; ++row) {
+            std::fill(pixels.begin() + static_cast<std::ptrdiff_t>(row) * width_ + x0,
+                      pixels.begin() + static_cast<std::ptrdiff_t>(row) * width_ + x1, value);
+        }
+    };
+    if (HoldsFloats()) {
+        fill(floats_, color);
+    } else {
+        fill(bytes_, ToColor32(color));
     }
 }
 

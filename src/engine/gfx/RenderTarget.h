@@ -1,7 +1,9 @@
 #pragma once
-// An off-screen picture that cameras render into and textures read back from. Its pixels are
-// float colours, rows from the bottom. Cameras that have it as their target fill it every frame;
-// headless, that fill is pending and is written when the target is read.
+// An off-screen picture that cameras render into and textures read back from, rows from the
+// bottom. Its pixels keep 8 bits a channel, as colours are stored in ARGB32 (a screen-sized target
+// costs 8 MB, not 33); only the half and float formats keep float colours. Cameras that have it as
+// their target fill it every frame; headless, that fill is pending and is written when the target
+// is read.
 //
 //   auto target = RenderTarget::GetTemporary(640, 360, 24);
 //   camera->SetTargetTexture(target);
@@ -11,6 +13,7 @@
 #include <vector>
 
 #include "engine/Asset.h"
+#include "engine/Geometry.h"
 #include "engine/Math.h"
 
 namespace eng {
@@ -44,8 +47,10 @@ public:
     void Fill(int x, int y, int width, int height, Color color);
     // Writes the pending frame of the enabled cameras drawing into the target, in depth order.
     void Resolve();
-    // The colour at a pixel inside the target, as last written.
-    Color Pixel(int x, int y) const { return pixels_[static_cast<size_t>(y) * width_ + x]; }
+    // The colour at a pixel inside the target, as last written (in bytes, for the byte formats).
+    Color Pixel(int x, int y) const;
+    // The same in bytes, with the engine's conversion for the float formats.
+    Color32 Pixel32(int x, int y) const;
 
 private:
     int width_;
@@ -54,7 +59,12 @@ private:
     RenderTargetFormat format_;
     int antiAliasing_;
     bool released_ = false;
-    std::vector<Color> pixels_;
+    // One of the two holds the pixels, by the format.
+    std::vector<Color32> bytes_;
+    std::vector<Color> floats_;
+
+    bool HoldsFloats() const;
+    void Clear();
 };
 
 }  // namespace eng

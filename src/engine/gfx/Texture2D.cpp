@@ -204,7 +204,7 @@ bool Texture2D::ReadPixels(Rect source, int destX, int destY) {
     for (int row = 0; row < h; ++row) {
         for (int col = 0; col < w; ++col) {
             Store(static_cast<size_t>(destY + row) * width_ + destX + col,
-                  ToColor32(target->Pixel(sx + col, sy + row)));
+                  target->Pixel32(sx + col, sy + row));
         }
     }
     return true;

@@ -28,17 +28,19 @@ void (*const kEntry)() = reinterpret_cast<void (*)()>(&Install);
 
 }  // namespace
 
-DeniedRead::DeniedRead(std::string table, std::string column) {
+DeniedRead::DeniedRead(data::GameDB& db, std::string table, std::string column) : db_(db) {
     if (active) throw std::logic_error("one DeniedRead at a time");
     deniedTable = std::move(table);
     deniedColumn = std::move(column);
     active = true;
     if (sqlite3_auto_extension(kEntry) != SQLITE_OK) throw std::runtime_error("no auto extension");
+    db_.Terminate();  // its next operation connects with the fault
 }
 
 DeniedRead::~DeniedRead() {
     sqlite3_cancel_auto_extension(kEntry);
     active = false;
+    db_.Terminate();
 }
 
 }  // namespace dbtest

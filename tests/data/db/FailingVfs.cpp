@@ -12,6 +12,7 @@ sqlite3_vfs* real = nullptr;
 sqlite3_vfs shim{};
 int writesLeft = 0;
 int failedWrites = 0;
+int syncs = 0;
 
 struct ShimFile {
     sqlite3_file base;
@@ -41,7 +42,10 @@ int Truncate(sqlite3_file* f, sqlite3_int64 size) {
     if (!TakeWrite()) return SQLITE_IOERR_TRUNCATE;
     return Inner(f)->pMethods->xTruncate(Inner(f), size);
 }
-int Sync(sqlite3_file* f, int flags) { return Inner(f)->pMethods->xSync(Inner(f), flags); }
+int Sync(sqlite3_file* f, int flags) {
+    ++syncs;
+    return Inner(f)->pMethods->xSync(Inner(f), flags);
+}
 int FileSize(sqlite3_file* f, sqlite3_int64* size) {
     return Inner(f)->pMethods->xFileSize(Inner(f), size);
 }
@@ -57,9 +61,21 @@ int SectorSize(sqlite3_file* f) { return Inner(f)->pMethods->xSectorSize(Inner(f
 int DeviceCharacteristics(sqlite3_file* f) {
     return Inner(f)->pMethods->xDeviceCharacteristics(Inner(f));
 }
+// The log's index lives in shared memory, which is no write to the disk.
+int ShmMap(sqlite3_file* f, int region, int size, int extend, void volatile** out) {
+    return Inner(f)->pMethods->xShmMap(Inner(f), region, size, extend, out);
+}
+int ShmLock(sqlite3_file* f, int offset, int n, int flags) {
+    return Inner(f)->pMethods->xShmLock(Inner(f), offset, n, flags);
+}
+void ShmBarrier(sqlite3_file* f) { Inner(f)->pMethods->xShmBarrier(Inner(f)); }
+int ShmUnmap(sqlite3_file* f, int deleteFlag) {
+    return Inner(f)->pMethods->xShmUnmap(Inner(f), deleteFlag);
+}
 
-// Version 1: no shared memory and no memory mapping, so every write goes through Write.
-const sqlite3_io_methods kMethods = {1,
+// Version 2: shared memory for the write-ahead log, but no memory mapping, so every write of the
+// file and of its log goes through Write.
+const sqlite3_io_methods kMethods = {2,
                                      Close,
                                      Read,
                                      Write,
@@ -72,10 +88,10 @@ const sqlite3_io_methods kMethods = {1,
                                      FileControl,
                                      SectorSize,
                                      DeviceCharacteristics,
-                                     nullptr,
-                                     nullptr,
-                                     nullptr,
-                                     nullptr,
+                                     ShmMap,
+                                     ShmLock,
+                                     ShmBarrier,
+                                     ShmUnmap,
                                      nullptr,
                                      nullptr};
 
@@ -100,6 +116,7 @@ FailingVfs::FailingVfs(int allowedWrites) {
     shim.pNext = nullptr;
     writesLeft = allowedWrites;
     failedWrites = 0;
+    syncs = 0;
     sqlite3_vfs_register(&shim, 1);
 }
 
@@ -110,5 +127,7 @@ FailingVfs::~FailingVfs() {
 }
 
 int FailingVfs::FailedWrites() const { return failedWrites; }
+
+int FailingVfs::Syncs() const { return syncs; }
 
 }  // namespace dbtest

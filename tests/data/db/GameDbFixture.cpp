@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -81,6 +82,19 @@ std::string SqlText(const std::filesystem::path& file, const std::string& sql) {
 std::string ReadBytes(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string Dump(const std::filesystem::path& file) {
+    std::string dump;
+    const std::string tables =
+        SqlText(file, "SELECT name FROM sqlite_master WHERE type='table' ORDER BY name");
+    for (size_t at = 0; at < tables.size();) {
+        const size_t end = std::min(tables.find('\n', at), tables.size());
+        const std::string table = tables.substr(at, end - at);
+        dump += table + ":\n" + SqlText(file, "SELECT * FROM \"" + table + "\" ORDER BY 1") + "\n";
+        at = end + 1;
+    }
+    return dump;
 }
 
 }  // namespace dbtest

@@ -37,6 +37,9 @@ void Sql(const std::filesystem::path& file, const std::string& sql);
 // The rows of a query, columns joined by "|" and rows by "\n".
 std::string SqlText(const std::filesystem::path& file, const std::string& sql);
 std::string ReadBytes(const std::filesystem::path& file);
+// Every row of every table of a file, its log included: what the file holds, whatever its journal
+// mode or page layout.
+std::string Dump(const std::filesystem::path& file);
 
 struct SettingsRecord : data::IStateData {
     std::string name = "fresh";

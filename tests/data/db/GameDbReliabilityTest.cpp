@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <functional>
 #include <random>
 #include <set>
 #include <thread>
@@ -38,6 +39,7 @@ TEST(GameDbReliability, AProcessKilledWhileSavingLeavesAWholeFileAndASavedValue)
         int acks[2];
         ASSERT_EQ(::pipe(acks), 0);
         const long base = round * 1000000L;
+        db->Terminate();  // a connection is never carried into a child process
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
@@ -69,6 +71,114 @@ TEST(GameDbReliability, AProcessKilledWhileSavingLeavesAWholeFileAndASavedValue)
         EXPECT_LE(record->level, acked + 1);
         EXPECT_EQ(record->name.size(), 6000u);
     }
+}
+
+// Runs `work` in a child process that is killed the moment it returns, so that nothing it opened
+// is closed and no log is checkpointed; what `work` reported.
+bool InKilledChild(const std::function<bool()>& work) {
+    int result[2];
+    if (::pipe(result) != 0) return false;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(result[0]);
+        const char ok = work() ? 1 : 0;
+        if (::write(result[1], &ok, 1) != 1) ::_exit(1);
+        ::kill(::getpid(), SIGKILL);
+    }
+    ::close(result[1]);
+    char ok = 0;
+    if (::read(result[0], &ok, 1) != 1) ok = 0;
+    ::close(result[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return ok == 1 && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+}
+
+// Commits `sql` to `file` in the write-ahead log; the process dies before anything checkpoints it.
+bool CommitToLogAndDie(const std::filesystem::path& file, const std::string& sql) {
+    return InKilledChild([&] {
+        sqlite3* db = nullptr;
+        const std::string script = "PRAGMA journal_mode=WAL;" + sql;
+        return sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
+               sqlite3_exec(db, script.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    });
+}
+
+TEST(GameDbReliability, ASaveCommittedRightBeforeAKillIsFoundOnReopening) {
+    DbFixture fx;
+    eng::test::ConsoleCapture console;
+    fx.Start()->Terminate();  // the first run makes the local file
+    ASSERT_TRUE(InKilledChild([&] {
+        // never destroyed: the kill comes with the connection open
+        data::GameDB* db = fx.Start().release();
+        return db->UpdateState("settingsState", SettingsJson(42));
+    }));
+    // the save is in the log only, and the log is applied on opening
+    EXPECT_TRUE(std::filesystem::exists(data::LogFileOf(fx.Local())));
+    const auto record = fx.Start()->LoadState<SettingsRecord>();
+    ASSERT_TRUE(record.has_value());
+    EXPECT_EQ(record->level, 42);
+    EXPECT_EQ(SqlText(fx.Local(), "PRAGMA integrity_check"), "ok");
+}
+
+TEST(GameDbReliability, CopiesOfAFileWithALogCarryEveryCommittedRow) {
+    struct Case {
+        const char* what;
+        bool firstRun;  // else a refresh from a newer shipped file
+    };
+    for (const Case c : {Case{"first-run copy", true}, Case{"refresh", false}}) {
+        SCOPED_TRACE(c.what);
+        DbFixture fx;
+        eng::test::ConsoleCapture console;
+        if (c.firstRun) {
+            // the shipped file left in the log by whatever wrote it
+            ASSERT_TRUE(CommitToLogAndDie(
+                fx.Shipped(),
+                "UPDATE state SET state_data='{\"level\":7}' WHERE state_id='settingsState'"));
+        } else {
+            fx.Start()->Terminate();
+            ASSERT_TRUE(CommitToLogAndDie(
+                fx.Local(),
+                "UPDATE state SET state_data='{\"level\":7}' WHERE state_id='settingsState'"));
+            Sql(fx.Shipped(), "UPDATE db_version SET db_version_version = db_version_version + 1");
+        }
+        ASSERT_TRUE(
+            std::filesystem::exists(data::LogFileOf(c.firstRun ? fx.Shipped() : fx.Local())));
+        const std::string shippedVersion = SqlText(fx.Shipped(), "SELECT * FROM db_version");
+        auto db = fx.Start();
+        EXPECT_EQ(db->LoadState<SettingsRecord>()->level, 7);
+        db->Terminate();
+        EXPECT_EQ(SqlText(fx.Local(), "PRAGMA integrity_check"), "ok");
+        // the new file has the shipped contents: no old log was applied to it
+        EXPECT_EQ(SqlText(fx.Local(), "SELECT * FROM db_version"), shippedVersion);
+        EXPECT_EQ(console.Count(LogKind::Error), 0);
+    }
+}
+
+TEST(GameDbReliability, ALogWithoutItsDatabaseIsRemovedAndNeverApplied) {
+    DbFixture fx;
+    eng::test::ConsoleCapture console;
+    fx.Start()->Terminate();
+    ASSERT_TRUE(CommitToLogAndDie(
+        fx.Local(), "UPDATE state SET state_data='{\"level\":9}' WHERE state_id='settingsState'"));
+    std::filesystem::remove(fx.Local());
+    auto db = fx.Start();
+    EXPECT_TRUE(console.Contains("GameDB - removing a log left without its database: " +
+                                 data::LogFileOf(fx.Local()).string()));
+    EXPECT_EQ(db->LoadState<SettingsRecord>()->level, 1);  // the shipped row
+    db->Terminate();
+    EXPECT_EQ(SqlText(fx.Local(), "PRAGMA integrity_check"), "ok");
+}
+
+TEST(GameDbReliability, TheLocalFileRunsInTheLogAndTheShippedFileKeepsItsJournal) {
+    DbFixture fx;
+    eng::test::ConsoleCapture console;
+    fx.Start()->Terminate();
+    Sql(fx.Local(), "PRAGMA journal_mode=DELETE");  // as an earlier version left it
+    auto db = fx.Start();
+    EXPECT_TRUE(db->UpdateState("settingsState", "{\"level\":3}"));
+    EXPECT_EQ(SqlText(fx.Local(), "PRAGMA journal_mode"), "wal");
+    EXPECT_EQ(SqlText(fx.Shipped(), "PRAGMA journal_mode"), "delete");
 }
 
 // Every write, as the game calls it, with the value that means it failed.
@@ -127,6 +237,12 @@ std::string Contents(const std::filesystem::path& file) {
 
 void PrintTo(const WriteCase& c, std::ostream* out) { *out << c.name; }
 
+// Puts a copy back in place of a file no connection holds, without the old file's log.
+void Restore(const std::filesystem::path& copy, const std::filesystem::path& file) {
+    for (const auto& companion : data::CompanionFiles(file)) std::filesystem::remove(companion);
+    std::filesystem::copy_file(copy, file, std::filesystem::copy_options::overwrite_existing);
+}
+
 class DiskErrors : public testing::TestWithParam<WriteCase> {};
 
 TEST_P(DiskErrors, AWriteTheDiskRefusesReportsFailureAndLeavesTheFileWhole) {
@@ -134,6 +250,7 @@ TEST_P(DiskErrors, AWriteTheDiskRefusesReportsFailureAndLeavesTheFileWhole) {
     eng::test::ConsoleCapture console;
     auto db = fx.Start();
     AddRowsToWrite(fx.Local());
+    db->Terminate();  // the log checkpointed into the file that is copied
     const std::string before = Contents(fx.Local());
     // The write goes through once the disk takes enough writes; before that, every refusal is
     // reported and leaves the file as it was.
@@ -146,8 +263,10 @@ TEST_P(DiskErrors, AWriteTheDiskRefusesReportsFailureAndLeavesTheFileWhole) {
         int refused = 0;
         {
             FailingVfs disk(allowed);
+            db->Terminate();  // the write connects again, through the failing disk
             result = GetParam().write(*db);
             refused = disk.FailedWrites();
+            db->Terminate();
         }
         ASSERT_EQ(SqlText(fx.Local(), "PRAGMA integrity_check"), "ok");
         if (refused == 0) {
@@ -158,8 +277,7 @@ TEST_P(DiskErrors, AWriteTheDiskRefusesReportsFailureAndLeavesTheFileWhole) {
         EXPECT_FALSE(result);
         EXPECT_EQ(Contents(fx.Local()), before);
         ASSERT_LT(allowed, 200);
-        std::filesystem::copy_file(saved, fx.Local(),
-                                   std::filesystem::copy_options::overwrite_existing);
+        Restore(saved, fx.Local());
     }
 }
 
@@ -174,18 +292,19 @@ TEST(GameDbReliability, AnUploadHandsOutExactlyTheRowsItCouldMark) {
     auto db = fx.Start();
     AddRowsToWrite(fx.Local());
     ASSERT_TRUE(db->UpdateState("settingsState", "{}"));
+    db->Terminate();  // the log checkpointed into the file that is copied
     const auto saved = fx.persistent / "saved.db";
     std::filesystem::copy_file(fx.Local(), saved);
     for (int allowed = 0;; ++allowed) {
         SCOPED_TRACE("writes allowed: " + std::to_string(allowed));
-        std::filesystem::copy_file(saved, fx.Local(),
-                                   std::filesystem::copy_options::overwrite_existing);
+        Restore(saved, fx.Local());
         data::SyncUpdates updates;
         int refused = 0;
         {
             FailingVfs disk(allowed);
             updates = db->GetOutdatedData();
             refused = disk.FailedWrites();
+            db->Terminate();
         }
         ASSERT_EQ(SqlText(fx.Local(), "PRAGMA integrity_check"), "ok");
         std::set<std::string> handedOut;
@@ -255,17 +374,22 @@ TEST(GameDbReliability, ABusyFileAtStartUpIsKeptAsItIs) {
     eng::test::ConsoleCapture console;
     fx.Start();  // first run
     Sql(fx.Local(), "UPDATE state SET state_data='{\"level\":7}' WHERE state_id='settingsState'");
-    const std::string before = ReadBytes(fx.Local());
+    const std::string before = Dump(fx.Local());
     sqlite3* holder = nullptr;
     ASSERT_EQ(sqlite3_open_v2(fx.Local().c_str(), &holder, SQLITE_OPEN_READWRITE, nullptr),
               SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(holder, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
-    data::GameDB db(fx.Options());
-    EXPECT_TRUE(db.InitDB());  // the version reads 0 and a refresh is tried: it cannot carry
+    // Readers go on beside a writer in the log, so the version reads; a forced refresh cannot
+    // checkpoint the held file and leaves it.
+    data::GameDbOptions options = fx.Options();
+    options.forceReset = true;
+    data::GameDB db(options);
+    EXPECT_TRUE(db.InitDB());
     sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(holder);
+    EXPECT_TRUE(console.Contains("GameDB - init failed:cannot checkpoint " + fx.Local().string()));
     EXPECT_TRUE(console.Contains("GameDB - Local DB kept, refresh not applied"));
-    EXPECT_EQ(ReadBytes(fx.Local()), before);
+    EXPECT_EQ(Dump(fx.Local()), before);
     for (const auto& entry : std::filesystem::directory_iterator(fx.Local().parent_path())) {
         EXPECT_FALSE(entry.path().filename().string().starts_with("game.db.unreadable"))
             << entry.path();

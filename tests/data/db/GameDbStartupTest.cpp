@@ -114,7 +114,7 @@ TEST(GameDbStartup, FirstRunLogsTheCopyAndTheConnection) {
     EXPECT_FALSE(console.Contains("GameDB Found newer version"));
     EXPECT_TRUE(
         console.Contains("URI=file:" + fx.Local().string() + ";Timeout=50;DefaultTimeout=50"));
-    EXPECT_EQ(ReadBytes(fx.Local()), ReadBytes(fx.Shipped()));
+    EXPECT_EQ(Dump(fx.Local()), Dump(fx.Shipped()));
 }
 
 TEST(GameDbStartup, TheDefaultConnectionTextWaitsOneSecond) {
@@ -186,10 +186,10 @@ TEST(GameDbStartup, AFailingCarryLeavesTheLocalFileAsItWas) {
     Sql(fx.Shipped(),
         "DROP TABLE state; CREATE TABLE state (state_id TEXT PRIMARY KEY, state_data TEXT);"
         "UPDATE db_version SET db_version_version = 5;");
-    const std::string before = ReadBytes(fx.Local());
+    const std::string before = Dump(fx.Local());
     ConsoleCapture console;
     auto db = fx.Start();
-    EXPECT_EQ(ReadBytes(fx.Local()), before);
+    EXPECT_EQ(Dump(fx.Local()), before);
     EXPECT_TRUE(console.Contains("GameDB - init failed:"));
     EXPECT_TRUE(console.Contains("GameDB - Local DB kept, refresh not applied"));
     EXPECT_FALSE(console.Contains("DB UPDATE DONE"));
@@ -226,10 +226,10 @@ TEST(GameDbStartup, ADamagedShippedFileNeverReplacesAReadableLocalFile) {
             SetVersion(fx.Shipped(), 5);
             DamageTable(fx.Shipped(), "state");
         }
-        const std::string before = ReadBytes(fx.Local());
+        const std::string before = Dump(fx.Local());
         ConsoleCapture console;
         auto db = fx.Start(options);
-        EXPECT_TRUE(ReadBytes(fx.Local()) == before);
+        EXPECT_EQ(Dump(fx.Local()), before);
         EXPECT_TRUE(console.Contains("GameDB - Local DB kept, refresh not applied"));
         EXPECT_FALSE(console.Contains("GameDB - Local DB unreadable"));
         for (const auto& entry : std::filesystem::directory_iterator(fx.Local().parent_path()))

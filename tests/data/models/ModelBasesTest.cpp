@@ -1,7 +1,6 @@
 // The three model bases over a real database: made by the container, loaded once, copies handed
 // out, reloaded on their own sync names only, saved as Outdated.
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include "data/db/DeniedRead.h"
 #include "data/models/ConfigModel.h"
@@ -214,15 +213,9 @@ TEST_F(ModelBasesTest, AStateThatCannotBeReadOnASyncKeepsTheHeldRecord) {
     progress.LevelUp();
     progress.LevelUp();
     {
-        // Another connection holds the file for longer than the read waits.
-        sqlite3* holder = nullptr;
-        ASSERT_EQ(sqlite3_open_v2(files.Local().c_str(), &holder, SQLITE_OPEN_READWRITE, nullptr),
-                  SQLITE_OK);
-        ASSERT_EQ(sqlite3_exec(holder, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+        dbtest::DeniedRead fault(*db, "state", "state_data");
         console.Clear();
         Dispatch<data::SyncStatesSignal>({"progressState"});
-        sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
-        sqlite3_close(holder);
     }
     EXPECT_TRUE(console.Contains("Error in ProgressStateModel.Load: - "));
     EXPECT_FALSE(console.Contains("Loaded empty data"));
@@ -259,7 +252,7 @@ TEST_F(ModelBasesTest, AModelWhoseFirstReadFailedWritesNothingOverThePlayersRow)
             "', state_sync = 0 WHERE state_id = 'progressState'");
         ioc::Context child(registry);
         child.Injection().Bind<ProgressStateModel>().ToSingleton();
-        std::optional<dbtest::DeniedRead> fault(std::in_place, "state", "state_data");
+        std::optional<dbtest::DeniedRead> fault(std::in_place, *db, "state", "state_data");
         auto& progress = *child.Injection().GetInstance<ProgressStateModel>();
         if (!c.failsAgainAtTheSave) fault.reset();
         console.Clear();

@@ -30,7 +30,7 @@ TEST_F(Energy, AKilledChargeKeepsTheUnitsAndTheStampTogether) {
     long acknowledged = 0;
     for (int round = 0; round < 12; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
-        const long acks = KillDuring(random, reload, chargeOnePeriodLater);
+        const long acks = KillDuring(random, *db, reload, chargeOnePeriodLater);
         ASSERT_GE(acks, 1);
         acknowledged += acks;
         ASSERT_TRUE(reload());

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <limits>
@@ -74,6 +75,29 @@ std::vector<Stroke> Strokes() {
     for (size_t i = 0; i < shaky.size(); ++i)
         shaky[i] = shaky[i] * 3 + eng::Vector2{5 * std::sin(static_cast<float>(i)), 40};
     strokes.push_back({"z shaky", shaky});
+    // The shipped shapes as players draw them: turned, small, backwards, cut short, wobbly.
+    auto turned = test::DrawnPoints("c");
+    const float angle = std::numbers::pi_v<float> / 6;
+    for (auto& p : turned) {
+        p = {p.x * std::cos(angle) - p.y * std::sin(angle),
+             p.x * std::sin(angle) + p.y * std::cos(angle)};
+    }
+    strokes.push_back({"c turned 30 degrees", turned});
+    auto small = test::DrawnPoints("l");
+    for (auto& p : small) p = p * 0.2f;
+    strokes.push_back({"l at a fifth of its size", small});
+    auto backwards = test::DrawnPoints("one");
+    std::reverse(backwards.begin(), backwards.end());
+    strokes.push_back({"one drawn backwards", backwards});
+    auto cut = test::DrawnPoints("slash");
+    cut.resize(std::max<size_t>(2, cut.size() * 3 / 5));
+    strokes.push_back({"slash cut short", cut});
+    auto wobbly = test::DrawnPoints("m");
+    for (size_t i = 0; i < wobbly.size(); ++i) {
+        const float t = static_cast<float>(i);
+        wobbly[i] = wobbly[i] + eng::Vector2{8 * std::sin(t * 1.7f), 8 * std::cos(t * 2.3f)};
+    }
+    strokes.push_back({"m wobbly", wobbly});
     strokes.push_back({"loop", Lissajous(1, 1, 48, 0)});
     strokes.push_back({"figure eight", Lissajous(2, 1, 64, 6)});
     strokes.push_back({"knot", Lissajous(3, 4, 64, 6)});
