@@ -60,6 +60,20 @@ eng::Color32 QuibMakeupPaintKit::PaintPixel(eng::Color32 color, std::uint8_t mas
     return painted;
 }
 
+eng::Color32 QuibMakeupPaintKit::PaintPixelBlendColor(eng::Color32 color, std::uint8_t maskAlpha,
+                                                      std::uint8_t brushAlpha,
+                                                      eng::Color32 mixColor,
+                                                      eng::Color32 patternColor,
+                                                      eng::Color32 blendColor) const {
+    const auto tint = [](std::uint8_t channel, std::uint8_t blend) {
+        return static_cast<std::uint8_t>(channel * blend / 255);
+    };
+    patternColor.r = tint(patternColor.r, blendColor.r);
+    patternColor.g = tint(patternColor.g, blendColor.g);
+    patternColor.b = tint(patternColor.b, blendColor.b);
+    return PaintPixel(color, maskAlpha, brushAlpha, mixColor, patternColor);
+}
+
 void QuibMakeupPaintKit::PaintTexel(std::size_t texel, std::uint8_t maskAlpha,
                                     std::uint8_t brushAlpha, eng::Color32 patternColor,
                                     const PixelRule& rule) {
