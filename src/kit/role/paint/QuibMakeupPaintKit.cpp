@@ -41,6 +41,9 @@ void QuibMakeupPaintKit::SetCurrentCanvasLayer(int layerId) {
                                           layerId, static_cast<int>(targetOriginPixels_.size())))
                     .first;
         takenAlphas_.push_back(0);
+        // Map nodes stay where they are, so the list of them by id stays valid.
+        sortedCanvasLayers_.clear();
+        for (auto& [id, layer] : canvasLayers_) sortedCanvasLayers_.push_back(&layer);
     }
     currentCanvasLayer_ = &found->second;
 }
@@ -95,9 +98,10 @@ void QuibMakeupPaintKit::UpdateTargetPixel(std::size_t texel, bool reset) {
         total += taken;
         return taken;
     };
-    std::size_t slot = canvasLayers_.size();
-    for (auto it = canvasLayers_.rbegin(); it != canvasLayers_.rend() && total < 255; ++it)
-        takenAlphas_[slot--] = take(it->second.LayerPixels[texel].a);
+    std::size_t slot = sortedCanvasLayers_.size();
+    for (auto it = sortedCanvasLayers_.rbegin(); it != sortedCanvasLayers_.rend() && total < 255;
+         ++it)
+        takenAlphas_[slot--] = take((*it)->LayerPixels[texel].a);
     if (total <= 254 && withOrigin) takenAlphas_[0] = take(origin.a);
 
     // Nothing to show: the texel keeps the picture the kit started from.
@@ -113,8 +117,8 @@ void QuibMakeupPaintKit::UpdateTargetPixel(std::size_t texel, bool reset) {
     };
     add(origin, takenAlphas_[0]);
     slot = 1;
-    for (const auto& [id, layer] : canvasLayers_)
-        add(layer.LayerPixels[texel], takenAlphas_[slot++]);
+    for (const QuibMakeupCanvasLayer* layer : sortedCanvasLayers_)
+        add(layer->LayerPixels[texel], takenAlphas_[slot++]);
     const auto channel = [](int sum) {
         return static_cast<std::uint8_t>(sum > 65025 ? 255 : sum / 255);
     };

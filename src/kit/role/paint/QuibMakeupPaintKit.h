@@ -64,6 +64,8 @@ private:
 
     std::vector<eng::Color32> targetOriginPixels_;
     std::map<int, QuibMakeupCanvasLayer> canvasLayers_;
+    // The same layers by ascending id, for composing without walking the map.
+    std::vector<QuibMakeupCanvasLayer*> sortedCanvasLayers_;
     // The alpha each part takes while one texel is composed: slot 0 the origin pixel, slot k + 1
     // the k-th layer by ascending id.
     std::vector<int> takenAlphas_{0};
