@@ -38,6 +38,9 @@
 #include "kit/role/QuibRoleEntity.h"
 #include "kit/role/QuibRoleShadow.h"
 #include "kit/role/QuibRoleUnitBase.h"
+#include "kit/role/paint/QuibMakeupControl.h"
+#include "kit/role/paint/QuibMakeupSceneModule.h"
+#include "kit/role/paint/QuibMakeupSignals.h"
 #include "kit/tools/GlobalSettingData.h"
 #include "kit/tools/LoopingTween.h"
 #include "kit/tools/QBAnimationData.h"
@@ -238,7 +241,8 @@ void RegisterSceneComponents(meta::Registry& registry) {
 }
 
 // The character configuration: its signals, its control and item loaders, and their module; the
-// character, its units, its shadow and the control that makes characters.
+// character, its units, its shadow and the control that makes characters; the make-up control,
+// its signals and their scene module.
 void RegisterRole(meta::Registry& registry) {
     registry.Type<role::QuibAssetLoadConfigHolderSignal>();
     registry.Type<role::QuibAssetLoadConfigHolderFinishSignal>();
@@ -253,6 +257,11 @@ void RegisterRole(meta::Registry& registry) {
     registry.Type<role::QuibRoleBody>().Base<role::QuibRoleUnitBase>();
     registry.Type<role::QuibRoleShadow>().Base<eng::Behaviour>();
     registry.Type<role::QuibRoleControl>().Base<presentation::GameView>();
+    registry.Type<role::QuibMakeupPaintSignal>();
+    registry.Type<role::QuibMakeupPaintEndSignal>();
+    registry.Type<role::MakeupClearSignal>();
+    registry.Type<role::QuibMakeupControl>().Base<presentation::GameView>();
+    registry.Type<role::QuibMakeupSceneModule>().Base<QuibSceneModuleBase>();
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/Console.h"
 #include "engine/WriteFile.h"
@@ -172,6 +173,11 @@ bool Texture2D::SetPixels32(const std::vector<Color32>& colors) {
         Error("SetPixels32: " + std::to_string(colors.size()) + " colours for " +
               std::to_string(width_) + "x" + std::to_string(height_) + " pixels");
         return false;
+    }
+    static_assert(sizeof(Color32) == 4, "a Color32 is its four channel bytes");
+    if (format_ != TextureFormat::RGB24) {
+        std::memcpy(pixels_.data(), colors.data(), colors.size() * sizeof(Color32));
+        return true;
     }
     for (size_t i = 0; i < colors.size(); ++i) Store(i, colors[i]);
     return true;

@@ -15,7 +15,9 @@ class GameRoleModule : public data::StateModel<GameRoleData> {
 public:
     GameRoleModule() : StateModel("GameRoleModule") {}
 
-    // Loads the record; a new one gets its first-start values and is saved at once.
+    // Loads the record (a row with bad fields keeps the others; a look index outside 0..3 reads
+    // 0); a new one gets its first-start values and is saved at once, but a stored row that does
+    // not read at all is left as it is.
     void Init() override;
 
     const std::string& RoleName() const { return _data.roleName; }

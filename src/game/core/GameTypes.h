@@ -1,7 +1,12 @@
 #pragma once
 // The game's identifiers of map entrances, styling activities, contest types, roles, rendering
 // layers and cover shoots. Records and configuration documents hold their numbers.
+#include <array>
 #include <cstdint>
+#include <string_view>
+#include <utility>
+
+#include "kit/tools/QuibEnumNames.h"
 
 namespace game {
 
@@ -30,6 +35,9 @@ enum class ContestType : int32_t {
     Trapze = 2,
 };
 
+// The game's buttons carry the kit's button ids; this names no ids of its own.
+class GameButtonID {};
+
 enum class GameRoleID : int32_t {
     Quib = 0,
     Clinic = 1,
@@ -56,3 +64,44 @@ enum class CoverShootType : int32_t {
 };
 
 }  // namespace game
+
+namespace kit {
+
+template <>
+struct QuibEnumNames<game::MapEntranceId> {
+    using E = game::MapEntranceId;
+    static constexpr std::array<std::pair<std::string_view, E>, 7> kNames{{
+        {"None", E::None},
+        {"Dressup", E::Dressup},
+        {"Makeup", E::Makeup},
+        {"Hair", E::Hair},
+        {"Clinic", E::Clinic},
+        {"Photo", E::Photo},
+        {"Contest", E::Contest},
+    }};
+};
+
+template <>
+struct QuibEnumNames<game::GLDStylingType> {
+    using S = game::GLDStylingType;
+    static constexpr std::array<std::pair<std::string_view, S>, 6> kNames{{
+        {"None", S::None},
+        {"Dressup", S::Dressup},
+        {"Makeup", S::Makeup},
+        {"Hair", S::Hair},
+        {"Clinic", S::Clinic},
+        {"Photo", S::Photo},
+    }};
+};
+
+template <>
+struct QuibEnumNames<game::ContestType> {
+    using C = game::ContestType;
+    static constexpr std::array<std::pair<std::string_view, C>, 3> kNames{{
+        {"Flexibility", C::Flexibility},
+        {"Cyrwheel", C::Cyrwheel},
+        {"Trapze", C::Trapze},
+    }};
+};
+
+}  // namespace kit

@@ -107,8 +107,8 @@ std::vector<std::string> QuibAssetConfigHolder::GetRandomSuitCategoryIds(
     std::vector<std::string> chosen;
     for (const std::string& categoryId : categoryIds) {
         const QuibDressCategoryHolder* category = GetCategoryHolder(categoryId);
-        if ((category && category->isMain) || eng::Random::Value() <= 0.5f)
-            chosen.push_back(categoryId);
+        if (!category) continue;
+        if (category->isMain || eng::Random::Value() <= 0.5f) chosen.push_back(categoryId);
     }
     return chosen;
 }
@@ -122,8 +122,13 @@ void QuibAssetConfigHolder::LinkFileHolders(const std::vector<std::unique_ptr<TC
         T* holder = file ? file->AssetEntity() : nullptr;
         if (!holder) continue;
         holder->LinkParent(this);
-        (void)dic.TryAdd(holder->id, holder);
+        if (!dic.TryAdd(holder->id, holder)) WarnRepeatedId(holder->id);
     }
+}
+
+void QuibAssetConfigHolder::WarnRepeatedId(const std::string& id) const {
+    eng::Console::LogWarning("[" + this->id + "<QuibAssetConfigHolder>]->LinkParent: id [" + id +
+                             "] repeated, the first kept");
 }
 
 void QuibAssetConfigHolder::LinkParent(QuibHolderBase* parentHolder) {
@@ -132,7 +137,7 @@ void QuibAssetConfigHolder::LinkParent(QuibHolderBase* parentHolder) {
     itemHolderDic_.Clear();
     for (const auto& [categoryId, category] : categoryHolderDic_)
         for (const auto& [itemId, item] : category->ItemHolderDic())
-            (void)itemHolderDic_.TryAdd(itemId, item);
+            if (!itemHolderDic_.TryAdd(itemId, item)) WarnRepeatedId(itemId);
     LinkFileHolders(roleDressConfigHolders, roleDressHolderDic_);
     LinkFileHolders(roleBodyConfigHolders, roleBodyHolderDic_);
     LinkFileHolders(roleConfigHolders, roleHolderDic_);

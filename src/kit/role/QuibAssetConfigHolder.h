@@ -68,8 +68,8 @@ public:
                                                      const std::string& sceneId,
                                                      const std::string& categoryId,
                                                      bool onlyOwned) const;
-    // Main categories always; every other id (also one that names no category) with probability
-    // one half.
+    // Main categories always; every other category with probability one half; an id that names
+    // no category never.
     std::vector<std::string> GetRandomSuitCategoryIds(
         const std::vector<std::string>& categoryIds) const;
 
@@ -85,6 +85,8 @@ protected:
     void UnloadProcess() override;
 
 private:
+    // Lookups keep the first holder of an id; a later one is warned about and left out.
+    void WarnRepeatedId(const std::string& id) const;
     template <class TConfig, class T>
     void LinkFileHolders(const std::vector<std::unique_ptr<TConfig>>& files, Dic<T>& dic);
 

@@ -31,6 +31,13 @@ std::string QuibDressItemLoader::LoadItemDict(const std::vector<QuibDressItemHol
     ListenRequestFinish();
     processingRequestDic_.Set(requestId, std::move(finish));
     dressRequestItemHolderSignal->Dispatch(itemHolders, requestId);
+    // The asset control answers inside the dispatch; without one the caller would wait forever.
+    FinishAction unanswered;
+    if (processingRequestDic_.TryGetValue(requestId, unanswered)) {
+        (void)processingRequestDic_.Remove(requestId);
+        LogRefused("request id [" + requestId + "] was NOT answered!");
+        if (unanswered) unanswered({});
+    }
     return requestId;
 }
 

@@ -16,6 +16,10 @@ public:
     void UpdateRoleDressItems(const std::string& roleId, std::vector<std::string> dressItemIds);
     // The stored list itself; null when the key has none.
     const std::vector<std::string>* GetRoleDressItems(const std::string& roleId) const;
+
+protected:
+    // A stored row with a bad entry keeps the entries that read.
+    bool ValidateInit() override;
 };
 
 }  // namespace role

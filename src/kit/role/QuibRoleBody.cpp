@@ -70,8 +70,18 @@ void QuibRoleBody::InitRenderers() {
 void QuibRoleBody::OnRendererChanged(eng::SkinnedMeshRenderer* renderer, bool added) {
     if (!renderer) return;
     QuibRoleRendererID rendererId{};
-    if (!rendererNameIdDic_.TryGetValue(renderer->Owner()->Name(), rendererId)) return;
-    rendererDic_.Set(rendererId, added ? renderer : nullptr);
+    const std::string& name = renderer->Owner()->Name();
+    if (!rendererNameIdDic_.TryGetValue(name, rendererId)) return;
+    if (added) {
+        rendererDic_.Set(rendererId, renderer);
+        return;
+    }
+    // Another worn item may carry a renderer of the same name: it stays (or becomes) the mapped
+    // one.
+    eng::Ref<eng::SkinnedMeshRenderer> mapped;
+    if (rendererDic_.TryGetValue(rendererId, mapped) && mapped && mapped.Get() != renderer) return;
+    eng::SkinnedMeshRenderer* other = bodyProvider_ ? bodyProvider_->GetRenderer(name) : nullptr;
+    rendererDic_.Set(rendererId, other != renderer ? other : nullptr);
 }
 
 void QuibRoleBody::LogError(const std::string& operation, const std::string& text) const {

@@ -11,9 +11,11 @@ QuibRoleEntity* QuibRoleControl::GetOrCreateMainRole(const std::string& roleId,
                                                      const std::string& roleName,
                                                      bool recordDress) {
     const std::string roleKey = GetRoleKey(roleId, roleName);
-    if (const eng::Ref<QuibRoleEntity>* cached = roles_.Find(roleKey)) return cached->Get();
+    const eng::Ref<QuibRoleEntity>* cached = roles_.Find(roleKey);
+    if (cached && *cached) return cached->Get();
+    // A failure is not kept: the next call tries again.
     QuibRoleEntity* role = CreateTempRole(roleId, roleName, Owner(), recordDress);
-    roles_.Set(roleKey, role);
+    if (role) roles_.Set(roleKey, role);
     return role;
 }
 

@@ -25,7 +25,7 @@ public:
     }
 
     // The role cached under the key of id and name, else a new one made under this object and
-    // cached; a failed creation is cached (and returned) as null too.
+    // cached; a failed creation gives null and is not cached, so the next call tries again.
     QuibRoleEntity* GetOrCreateMainRole(const std::string& roleId, const std::string& roleName,
                                         bool recordDress);
     // A new, uncached role under parent, ready when returned; null without a role holder.

@@ -96,6 +96,25 @@ TEST_F(GameRoleModuleTest, ASecondStartKeepsTheSavedRecordAndWritesNoDefaults) {
     EXPECT_EQ(console.Count("GameRoleData->Init"), initLines);
 }
 
+TEST_F(GameRoleModuleTest, AStoredRowWithBadFieldsKeepsWhatReadsAndANoLookIndexReadsZero) {
+    Store("GameRoleData",
+          R"({"inited": true, "roleName": "Mia", "likes": "many", "curRoleIndex": 7})");
+    const auto role = Make<GameRoleModule>();
+    EXPECT_EQ(role->RoleName(), "Mia");
+    EXPECT_EQ(role->Likes(), 0) << "the bad field keeps its constructor default";
+    EXPECT_EQ(role->CurRoleIndex(), 0);
+    EXPECT_TRUE(console.Contains("GameRoleData read in part"));
+    EXPECT_TRUE(console.Contains("curRoleIndex [7]"));
+    EXPECT_FALSE(console.Contains("GameRoleData->Init")) << "not a new record";
+}
+
+TEST_F(GameRoleModuleTest, AnUnreadableRowSurvivesTheStartUnwritten) {
+    Store("GameRoleData", "{not json");
+    const auto role = Make<GameRoleModule>();
+    EXPECT_EQ(Saved("GameRoleData"), "{not json");
+    EXPECT_FALSE(console.Contains("GameRoleData->Init"));
+}
+
 TEST_F(GameRoleModuleTest, AChangeWithoutSaveStateIsLostAtTheNextStart) {
     Make<GameRoleModule>()->SetLikes(1);
     EXPECT_EQ(Make<GameRoleModule>()->Likes(), 5000);

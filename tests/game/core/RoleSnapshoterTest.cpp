@@ -11,10 +11,12 @@
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/Light.h"
 #include "engine/test/ConsoleCapture.h"
+#include "engine/test/TempFolder.h"
 #include "engine/test/TestContent.h"
 #include "engine/test/TestEngine.h"
 #include "game/core/RoleSnapshotInfo.h"
 #include "game/core/RoleSnapshoter.h"
+#include "kit/resources/QuibLoad.h"
 
 namespace game::test {
 namespace {
@@ -177,6 +179,32 @@ TEST(RoleSnapshoterMissing, AMissingConfigurationHasNoKinds) {
     RoleSnapshoter::ResetInstance();
     EXPECT_TRUE(RoleSnapshoter::Instance()._configInfos.empty());
     EXPECT_EQ(RoleSnapshoter::Instance().LoadSnapshot(RoleSnapshotId::Avatar), nullptr);
+    RoleSnapshoter::ResetInstance();
+}
+
+// The shipped settings: the gymnast's avatar is written under the data folder's "snapshot" and
+// reads back in a later run on the same folder.
+TEST(ShippedRoleSnapshots, TheGymnastsAvatarIsSavedAndLoadsInTheNextRun) {
+    eng::test::TempFolder data("glimmer-snapshot-run");
+    {
+        eng::test::TestEngine first(GLIMMER_CONTENT_DIR, data.Path());
+        eng::test::ConsoleCapture console;
+        RoleSnapshoter::ResetInstance();
+        auto* camera = eng::SceneObject::Create("SnapshotCamera")->AddComponent<eng::Camera>();
+        eng::SceneObject* gymnast =
+            kit::QuibLoad::Instantiate("role/player", nullptr, kit::QuibLoad::TransStayOption::Non);
+        ASSERT_NE(gymnast, nullptr);
+        RoleSnapshoter::Instance().SaveSnapshot(RoleSnapshotId::Avatar, *camera, *gymnast);
+        EXPECT_TRUE(std::filesystem::exists(data.Path() / "snapshot" / "avatar.png"));
+        EXPECT_EQ(console.Count(eng::LogKind::Error), 0);
+        (void)first.Shutdown();
+    }
+    eng::test::TestEngine second(GLIMMER_CONTENT_DIR, data.Path());
+    RoleSnapshoter::ResetInstance();
+    const auto avatar = RoleSnapshoter::Instance().LoadSnapshot(RoleSnapshotId::Avatar);
+    ASSERT_NE(avatar, nullptr);
+    EXPECT_EQ(avatar->Height(), 256);
+    EXPECT_EQ(RoleSnapshoter::Instance().LoadSnapshot(RoleSnapshotId::Poster), nullptr);
     RoleSnapshoter::ResetInstance();
 }
 

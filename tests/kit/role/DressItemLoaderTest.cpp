@@ -103,34 +103,50 @@ TEST_F(DressItemLoaderTest, AnonymousIdsComeFromOneCounterAndEmptyRequestsUseNon
     EXPECT_FALSE(a->HasProcessingRequest());
 }
 
-TEST_F(DressItemLoaderTest, AnIdStillProcessingIsRefusedOnItsOwnLoaderOnly) {
+TEST_F(DressItemLoaderTest, ARequestNobodyAnswersEndsAtOnceWithAnError) {
     control->OnLoadConfig("");
     QuibDressItemLoader* pending = MakeLoader("Pending", false);  // nothing answers its requests
-    QuibDressItemLoader* other = MakeLoader("Other");
-    pending->ListenRequestFinish();
-    EXPECT_EQ(pending->LoadItemDict(std::vector<std::string>{"head"}, nullptr, "7"), "7");
-    EXPECT_TRUE(pending->RequestIsProcessing("7"));
-    int refusedFinishes = 0;
+    int emptyFinishes = 0;
     EXPECT_EQ(pending->LoadItemDict(
-                  std::vector<std::string>{"body"},
-                  [&](const auto& models) { refusedFinishes += models.Empty(); }, "7"),
-              "");
+                  std::vector<std::string>{"head"},
+                  [&](const auto& models) { emptyFinishes += models.Empty(); }, "7"),
+              "7");
+    EXPECT_EQ(emptyFinishes, 1);
+    EXPECT_FALSE(pending->RequestIsProcessing("7"));
+    EXPECT_TRUE(console_.Contains(
+        "[Pending<QuibDressItemLoader>]->LoadItems: request id [7] was NOT answered!"));
+}
+
+// A request is processing while its dispatch runs: a second request of that id on the same
+// loader is refused then, while another loader may use the id.
+TEST_F(DressItemLoaderTest, AnIdStillProcessingIsRefusedOnItsOwnLoaderOnly) {
+    control->OnLoadConfig("");
+    QuibDressItemLoader* pending = MakeLoader("Pending", false);
+    QuibDressItemLoader* other = MakeLoader("Other");
+    int refusedFinishes = 0;
+    bool otherFinished = false;
+    std::string nested;
+    idleRequest->AddListener([&](const std::vector<QuibDressItemHolder*>&, const std::string& id) {
+        EXPECT_TRUE(pending->RequestIsProcessing(id));
+        nested = pending->LoadItemDict(
+            std::vector<std::string>{"body"},
+            [&](const auto& models) { refusedFinishes += models.Empty(); }, id == "7" ? "7" : "");
+        if (id == "7")
+            other->LoadItemDict(
+                std::vector<std::string>{"head"}, [&](const auto&) { otherFinished = true; }, "7");
+    });
+    EXPECT_EQ(pending->LoadItemDict(std::vector<std::string>{"head"}, nullptr, "7"), "7");
+    EXPECT_EQ(nested, "");
     EXPECT_EQ(refusedFinishes, 1);
+    EXPECT_TRUE(otherFinished);
     EXPECT_TRUE(
         console_.Contains("[Pending<QuibDressItemLoader>]->LoadItems: request id [7] "
                           "ALREADY exists!"));
     // The anonymous ids share the namespace of explicit ones.
     const std::string upcoming = std::to_string(QuibDressItemLoader::NextAnonymousRequestId() + 1);
     EXPECT_EQ(pending->LoadItemDict(std::vector<std::string>{"head"}, nullptr, upcoming), upcoming);
-    EXPECT_EQ(pending->LoadItemDict(std::vector<std::string>{"head"}, nullptr, ""), "");
-    bool otherFinished = false;
-    EXPECT_EQ(
-        other->LoadItemDict(
-            std::vector<std::string>{"head"}, [&](const auto&) { otherFinished = true; }, "7"),
-        "7");
-    EXPECT_TRUE(otherFinished);
-    pending->CancelRequest(upcoming);
-    EXPECT_FALSE(pending->RequestIsProcessing(upcoming));
+    EXPECT_EQ(nested, "");
+    EXPECT_EQ(refusedFinishes, 2);
 }
 
 TEST_F(DressItemLoaderTest, ModelsAreInstantiatedUnderTheLoaderAndTheAssetsDroppedAgain) {

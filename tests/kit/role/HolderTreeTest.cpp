@@ -203,9 +203,10 @@ TEST_F(HolderTreeTest, SuitCategoriesKeepMainOnesAndAboutHalfTheOthers) {
     eng::Random::Seed(11);
     int hair = 0;
     for (int i = 0; i < 400; ++i) {
-        const auto chosen = root->GetRandomSuitCategoryIds({"top", "hair"});
+        const auto chosen = root->GetRandomSuitCategoryIds({"top", "nothing", "hair", "hat"});
         ASSERT_FALSE(chosen.empty());
         EXPECT_EQ(chosen.front(), "top");
+        ASSERT_LE(chosen.size(), 2u) << "ids that name no category are never chosen";
         if (chosen.size() == 2) ++hair;
     }
     EXPECT_GT(hair, 150);
@@ -222,6 +223,24 @@ TEST_F(HolderTreeTest, TheDumpShowsTheTree) {
     EXPECT_NE(dump.find("[RoleHolderDic<Dictionary(string, QuibRoleHolder)>], count=[2]: {\n"),
               std::string::npos);
     EXPECT_NE(dump.find("id=top_b order=-1 , price=5, lockType=Gold"), std::string::npos);
+}
+
+TEST_F(HolderTreeTest, ARepeatedIdKeepsTheFirstHolderAndIsWarned) {
+    content_.Write("Resources/asset_config/config_asset_global.json", R"({"id": "global",
+        "categoryConfigHolders": [{"assetPath": "asset_config/category_hair.json"},
+                                  {"assetPath": "asset_config/hair_again.json"},
+                                  {"assetPath": "asset_config/category_top.json"}]})");
+    content_.Write("Resources/asset_config/hair_again.json",
+                   R"({"id": "hair", "itemHolders": [{"id": "wig"}]})");
+    content_.Write("Resources/asset_config/category_top.json",
+                   R"({"id": "top", "itemHolders": [{"id": "hair_a"}, {"id": "top_a"}]})");
+    const auto root = LoadTree();
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->GetItemHolder("wig"), nullptr) << "the second hair category is left out";
+    EXPECT_EQ(root->GetItemHolder("hair_a")->ParentHolder()->id, "hair");
+    EXPECT_NE(root->GetItemHolder("top_a"), nullptr);
+    EXPECT_TRUE(console_.Contains("id [hair] repeated, the first kept"));
+    EXPECT_TRUE(console_.Contains("id [hair_a] repeated, the first kept"));
 }
 
 }  // namespace

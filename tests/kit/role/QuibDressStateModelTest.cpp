@@ -65,5 +65,13 @@ TEST_F(DressState, AnEmptySavedRecordLoadsAsNoDresses) {
     EXPECT_TRUE(model->GetState().roleDressItemIds.empty());
 }
 
+TEST_F(DressState, ARecordWithABadEntryKeepsTheEntriesThatRead) {
+    Store(kState, R"({"purchasedItemIds": "crown", "roleDressItemIds": {"girl|Mia": ["skirt"]}})");
+    auto model = Start<QuibDressStateModel>();
+    ASSERT_NE(model->GetRoleDressItems("girl|Mia"), nullptr);
+    EXPECT_EQ(*model->GetRoleDressItems("girl|Mia"), Ids{"skirt"});
+    EXPECT_FALSE(model->IsItemPurchased("crown"));
+}
+
 }  // namespace
 }  // namespace role

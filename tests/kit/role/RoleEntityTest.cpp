@@ -21,31 +21,17 @@
 #include "kit/role/QuibRoleDress.h"
 #include "kit/role/QuibRoleEntity.h"
 #include "kit/role/QuibRoleShadow.h"
-#include "kit/role/RoleFixture.h"
+#include "kit/role/RoleContextFixture.h"
 #include "platform/ioc/Context.h"
 
 namespace role::test {
 namespace {
 
-// Holds the test context; views beneath it register there.
-class ContextHolder : public eng::Behaviour, public ioc::IContextView {
-public:
-    ioc::Context* context = nullptr;
-    ioc::Context* GetContext() const override { return context; }
-};
-
-// One skinned mesh named `mesh` bound to the item's own "Bip_Root".
-std::string ItemModel(const std::string& mesh) {
-    return R"({"name": "Model", "children": [{"id": "root", "name": "Bip_Root"}, {"name": ")" +
-           mesh + R"(", "components": [{"type": "eng::SkinnedMeshRenderer",
-           "fields": {"bones": [{"ref": "root"}], "rootBone": {"ref": "root"}}}]}]})";
-}
-
 // The role "girl" (with a shadow) on a skeleton Skeleton > Bip_Root > Bip_Head wearing the basic
-// item "body" (mesh "body_smr"); "sleeves" (mesh "arm_smr") can be put on. The body maps Root
-// and Head (by number), Body and Arm, and names a missing bone, an unknown bone id and renderer
-// id and a renderer name twice. The role "flat" has no shadow.
-class RoleEntityTest : public RoleFixture {
+// item "body" (mesh "body_smr"); "sleeves" and "gloves" (both mesh "arm_smr") can be put on. The
+// body maps Root and Head (by number), Body and Arm, and names a missing bone, an unknown bone id
+// and renderer id and a renderer name twice. The role "flat" has no shadow.
+class RoleEntityTest : public RoleContextFixture {
 protected:
     RoleEntityTest() {
         content_.Write("Resources/asset_config/girl_root.json", R"({
@@ -58,7 +44,8 @@ protected:
             {"id": "skeleton", "modelHolders": [{"assetPath": "girl/skeleton"}]},
             {"id": "body", "coverLayerId": "Top_Skin_Body", "modelHolders": [{"assetPath": "girl/body"}]}]})");
         content_.Write("Resources/girl/top.json", R"({"id": "top", "itemHolders": [
-            {"id": "sleeves", "coverLayerId": "Top_Skin_Arm", "modelHolders": [{"assetPath": "girl/sleeves"}]}]})");
+            {"id": "sleeves", "coverLayerId": "Top_Skin_Arm", "modelHolders": [{"assetPath": "girl/sleeves"}]},
+            {"id": "gloves", "coverLayerId": "Top_Gloves", "modelHolders": [{"assetPath": "girl/sleeves"}]}]})");
         content_.Write("Resources/girl/dress.json", R"({"id": "common"})");
         content_.Write("Resources/girl/body.json", R"({"id": "common",
             "bodyBones": {"Root": "Bip_Root", "2": "Bip_Head", "Tail": "Bip_Root", "Body": "Bip_Spine"},
@@ -79,40 +66,10 @@ protected:
             "components": [{"type": "eng::MeshRenderer", "fields": {"materials": [{"asset": "role/role_shadow"}]}},
                            {"type": "role::QuibRoleShadow"}]})");
 
-        context.emplace();
-        ioc::InjectionBinder& in = context->Injection();
-        in.Bind<kernel::StartSignal>().ToSingleton();
-        in.Bind<kernel::StartSceneSignal>().ToSingleton();
-        in.Bind<kernel::GameStateModel>().ToSingleton();
-        in.Bind<eng::Logger>().ToValue(std::make_shared<eng::Logger>());
-        in.Bind<data::IGameDB>().ToValue(db.get());
-        in.Bind<data::SyncStatesSignal>().ToSingleton();
-        in.Bind<QuibAssetLoadConfigHolderSignal>().ToSingleton();
-        in.Bind<QuibAssetLoadConfigHolderFinishSignal>().ToSingleton();
-        in.Bind<QuibAssetRequestDressItemHolderSignal>().ToSingleton();
-        in.Bind<QuibAssetRequestDressItemHolderFinishSignal>().ToSingleton();
-        in.Bind<QuibDressStateModel>().ToSingleton();
-        game = eng::SceneObject::Create("Game");
-        game->AddComponent<ContextHolder>()->context = &*context;
-        auto* assets = eng::SceneObject::Create("Assets", game)->AddComponent<QuibAssetControl>();
-        in.Bind<QuibAssetControl>().ToValue(assets);
-        assets->OnLoadConfig("asset_config/girl_root");
-        control = eng::SceneObject::Create("Roles", game)->AddComponent<QuibRoleControl>();
-        in.Bind<QuibRoleControl>().ToValue(control);
+        StartRoles("asset_config/girl_root");
         control->Owner()->SetLayer(7);
     }
-    ~RoleEntityTest() override {
-        engine_->Shutdown();
-        context.reset();
-    }
-
     QuibRoleEntity* Girl() { return control->GetOrCreateMainRole("girl", "Girl", false); }
-
-    dbtest::DbFixture files;
-    std::unique_ptr<data::GameDB> db = files.Start();
-    std::optional<ioc::Context> context;
-    eng::SceneObject* game = nullptr;
-    QuibRoleControl* control = nullptr;
 };
 
 TEST_F(RoleEntityTest, AMainRoleIsBuiltReadyOnceAndCachedByIdAndName) {
@@ -152,14 +109,14 @@ TEST_F(RoleEntityTest, AMainRoleIsBuiltReadyOnceAndCachedByIdAndName) {
     EXPECT_TRUE(remade->IsDressRecordActive());
 }
 
-TEST_F(RoleEntityTest, ARoleIdWithoutHolderGivesNullAndIsCachedAsNull) {
+TEST_F(RoleEntityTest, ARoleIdWithoutHolderGivesNullAndIsTriedAgainNextTime) {
     // Only a configuration without "common" has no fallback holder.
     EXPECT_EQ(control->GetOrCreateMainRole("nobody", "N", true), nullptr);
     EXPECT_TRUE(console_.Contains(
         "QuibRoleControl->CreateTempRole: can NOT found role holder for role id nobody"));
     console_.Clear();
     EXPECT_EQ(control->GetOrCreateMainRole("nobody", "N", true), nullptr);
-    EXPECT_FALSE(console_.Contains("CreateTempRole"));
+    EXPECT_TRUE(console_.Contains("CreateTempRole")) << "the failure was not cached";
     EXPECT_FALSE(control->DestoryMainRole("nobody", "N"));
     EXPECT_EQ(control->CreateTempRole("nobody", "N", game, false), nullptr);
     EXPECT_EQ(control->Owner()->GetTransform().ChildCount(), 0u);
@@ -205,6 +162,20 @@ TEST_F(RoleEntityTest, TheBodyMapsConfiguredBonesAndFollowsTheWornRenderers) {
     girl->Dress()->RemoveDressItem("sleeves", nullptr);
     EXPECT_EQ(body->GetRenderer(QuibRoleRendererID::Arm), nullptr);
     EXPECT_NE(body->GetRenderer(QuibRoleRendererID::Body), nullptr);
+}
+
+TEST_F(RoleEntityTest, ARendererNameAnotherWornItemCarriesStaysMapped) {
+    QuibRoleEntity* girl = Girl();
+    QuibRoleBody* body = girl->Body();
+    girl->Dress()->AddDressItem("sleeves", nullptr);
+    girl->Dress()->AddDressItem("gloves", nullptr);
+    ASSERT_TRUE(girl->Dress()->ItemIsDressed("sleeves"));
+    eng::SkinnedMeshRenderer* gloves = body->GetRenderer(QuibRoleRendererID::Arm);
+    ASSERT_NE(gloves, nullptr);
+    girl->Dress()->RemoveDressItem("sleeves", nullptr);
+    EXPECT_EQ(body->GetRenderer(QuibRoleRendererID::Arm), gloves);
+    girl->Dress()->RemoveDressItem("gloves", nullptr);
+    EXPECT_EQ(body->GetRenderer(QuibRoleRendererID::Arm), nullptr);
 }
 
 TEST_F(RoleEntityTest, RemovingAUnitDestroysItsComponentAndForgetsIt) {

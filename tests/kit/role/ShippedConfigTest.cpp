@@ -1,11 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/SceneObject.h"
+#include "engine/anim/Animator.h"
+#include "engine/gfx/Material.h"
 #include "engine/gfx/SkinnedMeshRenderer.h"
+#include "engine/gfx/Texture2D.h"
 #include "engine/test/ConsoleCapture.h"
 #include "engine/test/TestEngine.h"
 #include "kit/role/QuibAssetControl.h"
 #include "kit/role/QuibDressItemLoader.h"
+#include "kit/role/QuibRoleBody.h"
+#include "kit/role/QuibRoleDress.h"
+#include "kit/role/QuibRoleEntity.h"
+#include "kit/role/RoleContextFixture.h"
 
 namespace role::test {
 namespace {
@@ -53,6 +62,58 @@ TEST(ShippedConfig, EveryFileLinksAndEveryItemInstantiates) {
     EXPECT_EQ(made, config.ItemHolderDic().Count());
     for (const auto& entry : console.Entries())
         EXPECT_NE(entry.kind, eng::LogKind::Error) << entry.text;
+}
+
+// The role control over the shipped content, as the game starts it.
+class ShippedRoleTest : public RoleContextFixture {
+protected:
+    ShippedRoleTest() {
+        engine_->Shutdown();
+        engine_ = std::make_unique<eng::test::TestEngine>(GLIMMER_CONTENT_DIR);
+        console_.Clear();
+        StartRoles("");
+    }
+};
+
+TEST_F(ShippedRoleTest, TheGymnastIsMadeAndDressedWithoutAnErrorOrWarning) {
+    QuibRoleEntity* gymnast = control->GetOrCreateMainRole("quib", "Player", false);
+    ASSERT_NE(gymnast, nullptr);
+    QuibRoleBody* body = gymnast->Body();
+    ASSERT_NE(body, nullptr);
+    for (QuibRoleBoneID bone : {QuibRoleBoneID::Root, QuibRoleBoneID::Head, QuibRoleBoneID::Body})
+        EXPECT_NE(body->GetBone(bone), nullptr) << kit::EnumMemberName(bone);
+    for (const auto& [name, id] : kit::QuibEnumNames<QuibRoleRendererID>::kNames) {
+        if (id == QuibRoleRendererID::None) continue;
+        EXPECT_NE(body->GetRenderer(id), nullptr) << name;
+    }
+    EXPECT_NE(gymnast->Owner()->GetComponentInChildren<eng::Animator>(), nullptr);
+    eng::SkinnedMeshRenderer* head = body->GetRenderer(QuibRoleRendererID::Head);
+    ASSERT_NE(head->sharedMesh, nullptr);
+    EXPECT_EQ(head->sharedMesh->BlendShapeCount(), 9);
+    EXPECT_EQ(head->sharedMesh->Uv().size(), head->sharedMesh->Uv2().size());
+    EXPECT_FALSE(head->sharedMesh->Uv2().empty());
+    const auto face =
+        std::dynamic_pointer_cast<eng::Texture2D>(head->GetMaterial()->GetTexture("_MainTex"));
+    ASSERT_NE(face, nullptr);
+    EXPECT_TRUE(face->IsReadable());
+
+    QuibRoleDress* dress = gymnast->Dress();
+    dress->AddDressItem(
+        QuibRoleDress::ItemIds{"hair_001", "leotards_002_001", "accessories_001", "tights_002"},
+        nullptr);
+    for (const char* id : {"hair_001", "leotards_002_001", "accessories_001", "tights_002"})
+        EXPECT_TRUE(dress->ItemIsDressed(id)) << id;
+    dress->RemoveDressItemByCategory("accessories");
+    dress->RemoveDressItemByCategory("tights");
+    EXPECT_FALSE(dress->ItemIsDressed("accessories_001"));
+    EXPECT_FALSE(dress->ItemIsDressed("tights_002"));
+    EXPECT_TRUE(dress->ItemIsDressed("hair_001"));
+    // The harness runs without an application; its warning about that is not the character's.
+    for (const auto& entry : console_.Entries()) {
+        if (entry.text.find("early access to application singleton") != std::string::npos) continue;
+        EXPECT_NE(entry.kind, eng::LogKind::Error) << entry.text;
+        EXPECT_NE(entry.kind, eng::LogKind::Warning) << entry.text;
+    }
 }
 
 }  // namespace

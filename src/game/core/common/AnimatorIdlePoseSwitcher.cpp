@@ -1,5 +1,6 @@
 #include "game/core/common/AnimatorIdlePoseSwitcher.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/Random.h"
@@ -108,7 +109,9 @@ bool AnimatorIdlePoseSwitcher::ShouldShowPoseStyle() const {
 }
 
 void AnimatorIdlePoseSwitcher::ResetIdleRepeatCount() {
-    _idleRepeatCount = eng::Random::Range(_idleRepeatCountMin, _idleRepeatCountMax);
+    // A range set the wrong way round is read the right way round.
+    const auto [low, high] = std::minmax(_idleRepeatCountMin, _idleRepeatCountMax);
+    _idleRepeatCount = eng::Random::Range(low, high);
 }
 
 void AnimatorIdlePoseSwitcher::OnAnimatorStateExit(eng::Animator* animator, int hash) {

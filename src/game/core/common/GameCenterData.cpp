@@ -60,12 +60,13 @@ void GameCenterData::AddUserData(const std::string& category, int32_t count) {
     if (family == m_ConfigData.end()) return;
     auto model = RecordModel("AddUserData");
     if (!model) return;
+    SendPendingReports();
     const AchieveConfigData& tiers = family->second;
     for (size_t i = 0; i < tiers.parameters.size() && i < tiers.names.size(); ++i) {
         const int32_t threshold = tiers.parameters[i];
         if (count < threshold) break;
         model->AddCountData(category, threshold, tiers.names[i],
-                            [](const std::string& name) { Report(name, name); });
+                            [&model](const std::string& name) { Report(*model, name, name); });
     }
 }
 
@@ -83,6 +84,7 @@ void GameCenterData::AddUserData(const std::string& category,
                                  const std::vector<std::string>& items) {
     auto model = RecordModel("AddUserData");
     if (!model) return;
+    SendPendingReports();
     model->AddHistory(category, items,
                       [this](const GameHistroyData& growth) { UpdateAchievement(growth); });
 }
@@ -92,15 +94,29 @@ void GameCenterData::AddUserData(const std::string& category) { AddUserData(cate
 void GameCenterData::UpdateAchievement(const GameHistroyData& data) {
     const auto family = m_ConfigData.find(data.name);
     if (family == m_ConfigData.end()) return;
+    auto model = RecordModel("UpdateAchievement");
+    if (!model) return;
     const AchieveConfigData& tiers = family->second;
     for (size_t i = 0; i < tiers.parameters.size() && i < tiers.names.size(); ++i) {
         const int32_t threshold = tiers.parameters[i];
         if (data.start < threshold && threshold <= data.end)
-            Report(tiers.names[i], std::to_string(data.end));
+            Report(*model, tiers.names[i], std::to_string(data.end));
     }
 }
 
-void GameCenterData::Report(const std::string& achievementName, const std::string& value) {
+void GameCenterData::SendPendingReports() {
+    if (!kernel::IGcGpgsService::Current().IsGcGpgsAllowed()) return;
+    auto model = RecordModel("SendPendingReports");
+    if (!model) return;
+    for (const std::string& name : model->TakePending()) Report(*model, name, name);
+}
+
+void GameCenterData::Report(GameCenterRecordModel& model, const std::string& achievementName,
+                            const std::string& value) {
+    if (!kernel::IGcGpgsService::Current().IsGcGpgsAllowed()) {
+        model.AddPending(achievementName);
+        return;
+    }
     kernel::IDebugLog::Current().Log(achievementName);
     kernel::IGcGpgsService::Current().SetAchievementProgressByName(achievementName, kFullProgress);
     eng::Console::LogError("Achievement " + achievementName + " = " + value);

@@ -2,7 +2,8 @@
 // The achievement tiers. Activities tell it what the player did; it keeps the counts in the saved
 // record and reports every tier whose threshold the new count reaches, once, to the games
 // service as 100 % progress. A tier goes on record before its report, so a report the service
-// cannot take (no sign-in, the age gate, no network) is not tried again.
+// cannot take (no sign-in, no network) is not tried again; a tier reached while the age gate
+// keeps the service closed waits on record and is sent by the first call once it opens.
 //
 // One instance for the whole run, made on first use, with the record model of the game context.
 // The model is held weakly: once the context is gone the next call takes the new context's model
@@ -63,13 +64,17 @@ public:
     void AddUserData(const std::string& category);
     // Reports the tiers of the family with start < threshold <= end.
     void UpdateAchievement(const GameHistroyData& data);
+    // Sends the tiers that waited for the games service, when it is allowed now.
+    void SendPendingReports();
 
 private:
     GameCenterData();
     void InitConfigData();
     // The context's record model; null (logged) when there is none.
     std::shared_ptr<GameCenterRecordModel> RecordModel(const char* operation);
-    static void Report(const std::string& achievementName, const std::string& value);
+    // Sends the tier, or keeps it pending on the model while the service is not allowed.
+    static void Report(GameCenterRecordModel& model, const std::string& achievementName,
+                       const std::string& value);
 
     std::weak_ptr<GameCenterRecordModel> m_RecordModel;
     std::map<std::string, AchieveConfigData> m_ConfigData;

@@ -1,7 +1,8 @@
 #pragma once
 // The saved achievement record "GameCenterRecord": per family the distinct items seen (in the
-// order first added), the thresholds already reported (in the order reported), and per behaviour
-// key how often it happened. The record only changes its maps; its model saves.
+// order first added), the thresholds already reported (in the order reported), per behaviour
+// key how often it happened, and the achievements reached while the games service was not
+// allowed, still to be sent. The record only changes its maps; its model saves.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -22,12 +23,14 @@ public:
     std::map<std::string, std::vector<std::string>> m_HistoryData;
     std::map<std::string, std::vector<int32_t>> m_CountData;
     std::map<std::string, int32_t> m_RoleBehaviorData;
+    std::vector<std::string> m_PendingData;
 
     template <class V>
     void Fields(V& v) {
         v("m_HistoryData", m_HistoryData);
         v("m_CountData", m_CountData);
         v("m_RoleBehaviorData", m_RoleBehaviorData);
+        v("m_PendingData", m_PendingData);
     }
 
     std::string GetStateName() const override { return "GameCenterRecord"; }

@@ -1,5 +1,8 @@
 #include "game/core/common/GameCenterRecordModel.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace game {
 
 namespace {
@@ -34,6 +37,19 @@ int32_t GameCenterRecordModel::AddRoleBehavior(const std::string& key) {
     const int32_t count = _data.AddBehaviorData(key);
     (void)Save();
     return count;
+}
+
+void GameCenterRecordModel::AddPending(const std::string& achievementName) {
+    std::vector<std::string>& pending = _data.m_PendingData;
+    if (std::find(pending.begin(), pending.end(), achievementName) != pending.end()) return;
+    pending.push_back(achievementName);
+    (void)Save();
+}
+
+std::vector<std::string> GameCenterRecordModel::TakePending() {
+    std::vector<std::string> pending = std::exchange(_data.m_PendingData, {});
+    if (!pending.empty()) (void)Save();
+    return pending;
 }
 
 }  // namespace game

@@ -22,6 +22,10 @@ public:
     void AddCountData(const std::string& key, int32_t threshold, const std::string& achievementName,
                       const GameCenterRecordData::CountCallback& added);
     int32_t AddRoleBehavior(const std::string& key);
+    // Keeps an achievement the games service could not take yet, once.
+    void AddPending(const std::string& achievementName);
+    // The pending achievements, forgotten on record.
+    std::vector<std::string> TakePending();
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "game/core/rules/GLDContestUnit.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/Console.h"
 #include "engine/Random.h"
@@ -30,6 +31,12 @@ void GLDContestUnit::InitConfig() {
     _competitorConfigData =
         LoadGLDConfig<GLDContestCompetitorConfigData>(StateKey(), CompetitorConfigPath);
     _voteConfigData = LoadGLDConfig<GLDContestVoteConfigData>(StateKey(), VoteConfigPath);
+    if (_voteConfigData.MinRandom > _voteConfigData.MaxRandom) {
+        eng::Console::LogWarning("GLDContestUnit->InitConfig: vote MinRandom [" +
+                                 std::to_string(_voteConfigData.MinRandom) +
+                                 "] above MaxRandom, the two swapped");
+        std::swap(_voteConfigData.MinRandom, _voteConfigData.MaxRandom);
+    }
 }
 
 int32_t GLDContestUnit::CurrLevel() const { return Owner->LevelUnit().CurrLevel(); }

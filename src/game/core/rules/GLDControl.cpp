@@ -35,11 +35,28 @@ GLDMapUnit& GLDControl::MapUnit() { return Unit(_mapUnit); }
 
 void GLDControl::SaveState() {
     if (_multiSaveCounter > 0) {
-        if (_multiSaveFrame == eng::Time::FrameCount()) return;  // written at the batch's end
-        _multiSaveCounter = 0;                                   // left open in an earlier frame
+        if (_multiSaveFrame == eng::Time::FrameCount()) {
+            deferredSave_ = true;  // written at the batch's end
+            return;
+        }
+        _multiSaveCounter = 0;  // left open in an earlier frame
     }
+    WriteState();
+}
+
+void GLDControl::WriteState() {
+    deferredSave_ = false;
     (void)gldStateModel->SaveState();
 }
+
+void GLDControl::CloseOpenBatch() {
+    if (_multiSaveCounter <= 0) return;
+    _multiSaveCounter = 0;
+    if (deferredSave_) WriteState();
+}
+
+// A batch nobody closed must not keep its changes from the record.
+void GLDControl::LateTick() { CloseOpenBatch(); }
 
 void GLDControl::SaveMultiStateBegin() {
     const int now = eng::Time::FrameCount();
@@ -58,9 +75,14 @@ void GLDControl::SaveMultiStateEnd() {
 }
 
 void GLDControl::OnAppPaused(bool paused) {
-    if (paused) LifeCycleUnit().RecordActiveTime();
+    if (!paused) return;
+    CloseOpenBatch();
+    LifeCycleUnit().RecordActiveTime();
 }
 
-void GLDControl::OnAppQuit() { LifeCycleUnit().RecordActiveTime(); }
+void GLDControl::OnAppQuit() {
+    CloseOpenBatch();
+    LifeCycleUnit().RecordActiveTime();
+}
 
 }  // namespace game

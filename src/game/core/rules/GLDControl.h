@@ -5,7 +5,8 @@
 //
 // Saves can be batched: changes made between SaveMultiStateBegin and SaveMultiStateEnd within one
 // frame are written once, at the end. A batch left open past its frame blocks nothing: the first
-// save or begin of a later frame ends it.
+// save or begin of a later frame ends it, and its deferred save is written at the end of its own
+// frame (or on pause or quit, whichever comes first).
 #include <memory>
 
 #include "game/core/rules/GLDStateModel.h"
@@ -52,15 +53,20 @@ public:
 
     GLDStateModel& StateModel() const { return *gldStateModel; }
 
+    void LateTick() override;
     void OnAppPaused(bool paused) override;
     void OnAppQuit() override;
 
 private:
     template <class T>
     T& Unit(std::unique_ptr<T>& slot);
+    void WriteState();
+    // Ends a batch still open, writing what it deferred.
+    void CloseOpenBatch();
 
     int _multiSaveCounter = 0;
     int _multiSaveFrame = 0;
+    bool deferredSave_ = false;
     std::unique_ptr<GLDLifeCycleUnit> _lifeCycleUnit;
     std::unique_ptr<GLDStatisticsUnit> _statisticsUnit;
     std::unique_ptr<GLDStylingUnit> _stylingUnit;

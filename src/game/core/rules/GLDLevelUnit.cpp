@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Console.h"
 #include "game/core/rules/GLDStateModel.h"
 
 namespace game {
@@ -12,6 +13,23 @@ void GLDLevelUnit::InitState() {
     fresh.LastLevel = {1, 1};
     fresh.MaxLevel = 1;
     Record() = fresh;
+}
+
+void GLDLevelUnit::ValidateInit() {
+    GLDLevelRecordData& record = Record();
+    const GLDLevelRecordData stored = record;
+    for (GLDLevelData* place : {&record.CurrLevel, &record.LastLevel}) {
+        place->Level = std::clamp(place->Level, 1, SEASON_MAX_LEVEL);
+        place->Season = std::max(place->Season, 1);
+    }
+    record.MaxLevel = std::clamp(record.MaxLevel, 1, SEASON_MAX_LEVEL);
+    if (record.CurrLevel == stored.CurrLevel && record.LastLevel == stored.LastLevel &&
+        record.MaxLevel == stored.MaxLevel)
+        return;
+    eng::Console::LogWarning("GLDLevelUnit->ValidateInit: stored level [" +
+                             stored.CurrLevel.ToString() + "] brought into the career as [" +
+                             record.CurrLevel.ToString() + "]");
+    SaveState();
 }
 
 GLDLevelRecordData& GLDLevelUnit::Record() const { return StateModel().LevelRecordData(); }
@@ -83,7 +101,7 @@ void GLDLevelUnit::SetLevel(GLDLevelRecordData& record, int32_t level) {
 void GLDLevelUnit::SeasonUp(GLDLevelRecordData& record) {
     record.LastLevel = record.CurrLevel;
     record.CurrLevel.Level = 1;
-    record.CurrLevel.Season += 1;
+    record.CurrLevel.Season = GLDIncrement(record.CurrLevel.Season);
 }
 
 }  // namespace game

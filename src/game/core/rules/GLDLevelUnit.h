@@ -43,6 +43,9 @@ public:
 protected:
     void InitConfig() override {}
     void InitState() override;
+    // A stored place outside the career (level outside 1..15, season below 1) is brought back
+    // into it, with a warning.
+    void ValidateInit() override;
 
 private:
     GLDLevelRecordData& Record() const;

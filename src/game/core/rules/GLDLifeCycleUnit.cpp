@@ -13,7 +13,9 @@ void GLDLifeCycleUnit::InitState() {
 
 void GLDLifeCycleUnit::StartupActive() {
     _isActiving = true;
-    StateModel().LifeCycleRecordData().PlayCount += 1;
+    int32_t& playCount = StateModel().LifeCycleRecordData().PlayCount;
+    playCount = GLDIncrement(playCount);
+    SaveState();
 }
 
 void GLDLifeCycleUnit::RecordActiveTime() {

@@ -36,7 +36,9 @@ public:
     void RegisterInProgressSubFlow(GLDMapSubFlowId id) { _inProgressSubFlowId = id; }
     void UnRegisterInProgressSubFlow(GLDMapSubFlowId id);
 
-    bool IsRankVideoPopupInProgress = false;
+    // Set while the season popup is open; the map's back key waits for it.
+    bool IsRankVideoPopupInProgress() const { return isRankVideoPopupInProgress_; }
+    void SetIsRankVideoPopupInProgress(bool on) { isRankVideoPopupInProgress_ = on; }
 
 protected:
     void InitConfig() override {}
@@ -46,6 +48,7 @@ private:
     MapEntranceId _inProgressEntranceId = MapEntranceId::None;
     std::optional<kit::QuibTransformInfo> _inProgressMainCameraTransInfo;
     GLDMapSubFlowId _inProgressSubFlowId = GLDMapSubFlowId::None;
+    bool isRankVideoPopupInProgress_ = false;
 };
 
 }  // namespace game

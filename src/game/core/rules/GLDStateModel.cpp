@@ -1,5 +1,7 @@
 #include "game/core/rules/GLDStateModel.h"
 
+#include "data/models/StateReadInPart.h"
+
 namespace game {
 
 bool GLDStateModel::IsUnitInited(std::string_view key) const {
@@ -12,6 +14,7 @@ void GLDStateModel::SetUnitInited(std::string_view key) {
 }
 
 bool GLDStateModel::ValidateInit() {
+    (void)data::ReadStateInPart(*_gameDB, _data);
     _recordedVersion = _data.RecordVersion;
     _data.RecordVersion = VERSION;
     (void)SaveState();

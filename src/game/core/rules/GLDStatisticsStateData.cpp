@@ -23,7 +23,7 @@ auto* Find(List& list, Key type) {
 
 void GLDStatisticsStateData::IncreaseCount(GLDStatisticsCountType countType) {
     if (GLDStatisticsCountData* entry = Find(CountDatas, countType)) {
-        ++entry->Value;
+        entry->Value = GLDIncrement(entry->Value);
     } else {
         CountDatas.push_back({countType, 1});
     }

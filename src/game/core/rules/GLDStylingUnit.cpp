@@ -28,7 +28,7 @@ void GLDStylingUnit::CompleteProgress(GLDStylingType stylingType) {
     Owner->SaveMultiStateBegin();
     _willAddStylingTypes.push_back(stylingType);
     GLDStylingRecordData& record = Record();
-    record.ProgressFinalStarCount += 1;
+    record.ProgressFinalStarCount = GLDIncrement(record.ProgressFinalStarCount);
     record.ProgressCompletedFlags |= 1 << Bits(stylingType);
     Owner->FTUEUnit().CompleteStylingStep(stylingType);
     Owner->SaveMultiStateEnd();

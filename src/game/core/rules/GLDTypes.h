@@ -3,12 +3,18 @@
 // of a member or a set.
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <string_view>
 #include <utility>
 
 #include "kit/tools/QuibEnumNames.h"
 
 namespace game {
+
+// One more of a saved counter; a counter at the int maximum stays there rather than wrapping.
+constexpr int32_t GLDIncrement(int32_t value) {
+    return value == std::numeric_limits<int32_t>::max() ? value : value + 1;
+}
 
 template <class E>
 constexpr int32_t Bits(E value) {

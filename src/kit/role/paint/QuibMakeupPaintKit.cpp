@@ -41,6 +41,9 @@ void QuibMakeupPaintKit::SetCurrentCanvasLayer(int layerId) {
                                           layerId, static_cast<int>(targetOriginPixels_.size())))
                     .first;
         takenAlphas_.push_back(0);
+        // Map nodes stay where they are, so the list of them by id stays valid.
+        sortedCanvasLayers_.clear();
+        for (auto& [id, layer] : canvasLayers_) sortedCanvasLayers_.push_back(&layer);
     }
     currentCanvasLayer_ = &found->second;
 }
@@ -58,6 +61,20 @@ eng::Color32 QuibMakeupPaintKit::PaintPixel(eng::Color32 color, std::uint8_t mas
     painted.a = static_cast<std::uint8_t>(
         PaintPixelIsBrushArea() ? grown : std::min<int>(patternColor.a, grown));
     return painted;
+}
+
+eng::Color32 QuibMakeupPaintKit::PaintPixelBlendColor(eng::Color32 color, std::uint8_t maskAlpha,
+                                                      std::uint8_t brushAlpha,
+                                                      eng::Color32 mixColor,
+                                                      eng::Color32 patternColor,
+                                                      eng::Color32 blendColor) const {
+    const auto tint = [](std::uint8_t channel, std::uint8_t blend) {
+        return static_cast<std::uint8_t>(channel * blend / 255);
+    };
+    patternColor.r = tint(patternColor.r, blendColor.r);
+    patternColor.g = tint(patternColor.g, blendColor.g);
+    patternColor.b = tint(patternColor.b, blendColor.b);
+    return PaintPixel(color, maskAlpha, brushAlpha, mixColor, patternColor);
 }
 
 void QuibMakeupPaintKit::PaintTexel(std::size_t texel, std::uint8_t maskAlpha,
@@ -81,9 +98,10 @@ void QuibMakeupPaintKit::UpdateTargetPixel(std::size_t texel, bool reset) {
         total += taken;
         return taken;
     };
-    std::size_t slot = canvasLayers_.size();
-    for (auto it = canvasLayers_.rbegin(); it != canvasLayers_.rend() && total < 255; ++it)
-        takenAlphas_[slot--] = take(it->second.LayerPixels[texel].a);
+    std::size_t slot = sortedCanvasLayers_.size();
+    for (auto it = sortedCanvasLayers_.rbegin(); it != sortedCanvasLayers_.rend() && total < 255;
+         ++it)
+        takenAlphas_[slot--] = take((*it)->LayerPixels[texel].a);
     if (total <= 254 && withOrigin) takenAlphas_[0] = take(origin.a);
 
     // Nothing to show: the texel keeps the picture the kit started from.
@@ -99,8 +117,8 @@ void QuibMakeupPaintKit::UpdateTargetPixel(std::size_t texel, bool reset) {
     };
     add(origin, takenAlphas_[0]);
     slot = 1;
-    for (const auto& [id, layer] : canvasLayers_)
-        add(layer.LayerPixels[texel], takenAlphas_[slot++]);
+    for (const QuibMakeupCanvasLayer* layer : sortedCanvasLayers_)
+        add(layer->LayerPixels[texel], takenAlphas_[slot++]);
     const auto channel = [](int sum) {
         return static_cast<std::uint8_t>(sum > 65025 ? 255 : sum / 255);
     };

@@ -48,6 +48,11 @@ public:
     // pattern covers the canvas.
     eng::Color32 PaintPixel(eng::Color32 color, std::uint8_t maskAlpha, std::uint8_t brushAlpha,
                             eng::Color32 mixColor, eng::Color32 patternColor) const override;
+    // PaintPixel of the pattern tinted by the blend colour: each colour channel of the pattern is
+    // scaled by the blend colour's (white leaves it as it is).
+    eng::Color32 PaintPixelBlendColor(eng::Color32 color, std::uint8_t maskAlpha,
+                                      std::uint8_t brushAlpha, eng::Color32 mixColor,
+                                      eng::Color32 patternColor, eng::Color32 blendColor) const;
 
 private:
     void OnPictureTaken() override;
@@ -59,6 +64,8 @@ private:
 
     std::vector<eng::Color32> targetOriginPixels_;
     std::map<int, QuibMakeupCanvasLayer> canvasLayers_;
+    // The same layers by ascending id, for composing without walking the map.
+    std::vector<QuibMakeupCanvasLayer*> sortedCanvasLayers_;
     // The alpha each part takes while one texel is composed: slot 0 the origin pixel, slot k + 1
     // the k-th layer by ascending id.
     std::vector<int> takenAlphas_{0};

@@ -97,6 +97,14 @@ TEST_F(IdlePose, ExactlyTheDrawnIdleEndsComeBetweenPosesAndPosesDoNotRepeatInAPa
     EXPECT_EQ(std::set<int>(poses.begin(), poses.end()), (std::set<int>{0, 1, 2}));
 }
 
+TEST_F(IdlePose, ARepeatRangeSetTheWrongWayRoundIsSwapped) {
+    for (int run = 0; run < 20; ++run) {
+        AnimatorIdlePoseSwitcher* switcher = Make(6, 4);
+        EXPECT_GE(switcher->IdleRepeatCount(), 4);
+        EXPECT_LT(switcher->IdleRepeatCount(), 6);
+    }
+}
+
 TEST_F(IdlePose, WithoutPosesTheCharacterKeepsIdling) {
     struct Case {
         const char* what;

@@ -3,7 +3,9 @@
 // is on record.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/db/GameDbFixture.h"
@@ -13,6 +15,7 @@
 #include "game/core/common/GameCenter.h"
 #include "game/core/common/GameCenterData.h"
 #include "game/core/common/GameCenterRecordModel.h"
+#include "kernel/interfaces/IDebugLog.h"
 #include "kernel/interfaces/IGcGpgsService.h"
 #include "kit/KitSignals.h"
 #include "kit/core/QuibRoot.h"
@@ -41,13 +44,23 @@ struct GamesService : kernel::IGcGpgsService {
 
 using Names = std::vector<std::string>;
 
+// Keeps the lines written to the on-screen debug log.
+struct DebugLines : kernel::IDebugLog {
+    Names lines;
+    void Log(std::string_view text) override { lines.emplace_back(text); }
+};
+
 class GameCenterDataTest : public RulesFixture {
 protected:
     void SetUp() override {
         Game().Injection().Bind<GameCenterRecordModel>().ToSingleton();
         kernel::IGcGpgsService::Install(&service);
+        kernel::IDebugLog::Install(&debugLog);
     }
-    void TearDown() override { kernel::IGcGpgsService::Install(nullptr); }
+    void TearDown() override {
+        kernel::IDebugLog::Install(nullptr);
+        kernel::IGcGpgsService::Install(nullptr);
+    }
 
     static GameCenterData& Tiers() { return GameCenterData::Instance(); }
     // The reports since the last call, by achievement name.
@@ -74,6 +87,7 @@ protected:
     }
 
     GamesService service;
+    DebugLines debugLog;
 };
 
 TEST_F(GameCenterDataTest, TheCountFormReportsEachTierItReachesOnceLowestFirst) {
@@ -107,9 +121,10 @@ TEST_F(GameCenterDataTest, TheCountFormReportsEachTierItReachesOnceLowestFirst) 
     }
     EXPECT_EQ(Record(),
               R"({"m_HistoryData":{},"m_CountData":{"key_allttar":[2],"key_fashionista":[5,25],)"
-              R"("key_superstar":[6,11,14]},"m_RoleBehaviorData":{}})");
-    EXPECT_TRUE(
-        console.Contains("Achievement achievement_superstar_ii = achievement_superstar_ii"));
+              R"("key_superstar":[6,11,14]},"m_RoleBehaviorData":{},"m_PendingData":[]})");
+    EXPECT_EQ(std::count(debugLog.lines.begin(), debugLog.lines.end(),
+                         "achievement_superstar_ii"),
+              1);
 }
 
 TEST_F(GameCenterDataTest, ACountThatReportsNothingNewSavesNothing) {
@@ -133,9 +148,10 @@ TEST_F(GameCenterDataTest, BehavioursCountUpAndReportTheirTiersOnce) {
     }
     Tiers().AddRoleBehavior("key_unknown");
     EXPECT_TRUE(Reported().empty());
-    EXPECT_EQ(Record(),
-              R"({"m_HistoryData":{},"m_CountData":{"key_saveyourself":[1],"key_winner":[1,2]},)"
-              R"("m_RoleBehaviorData":{"key_saveyourself":3,"key_unknown":1,"key_winner":3}})");
+    EXPECT_EQ(
+        Record(),
+        R"({"m_HistoryData":{},"m_CountData":{"key_saveyourself":[1],"key_winner":[1,2]},)"
+        R"("m_RoleBehaviorData":{"key_saveyourself":3,"key_unknown":1,"key_winner":3},"m_PendingData":[]})");
 }
 
 TEST_F(GameCenterDataTest, ASavedRecordCarriesCountsAndReportedTiersIntoTheNextRun) {
@@ -147,7 +163,24 @@ TEST_F(GameCenterDataTest, ASavedRecordCarriesCountsAndReportedTiersIntoTheNextR
     Tiers().AddUserData(GameCenterData::KEY_MEDICCARE, 2);
     EXPECT_TRUE(Reported().empty()) << "already reported in an earlier run";
     EXPECT_EQ(Record(), R"({"m_HistoryData":{},"m_CountData":{"key_mediccare":[2,4]},)"
-                        R"("m_RoleBehaviorData":{"key_mediccare":4}})");
+                        R"("m_RoleBehaviorData":{"key_mediccare":4},"m_PendingData":[]})");
+}
+
+TEST_F(GameCenterDataTest, ATierReachedWhileTheGateRefusesWaitsOnRecordAndIsSentOnceAllowed) {
+    service.allowed = false;
+    Tiers().AddUserData(GameCenterData::KEY_SUPERSTAR, 6);
+    Tiers().AddUserData(GameCenterData::KEY_SUPERSTAR, 6);
+    EXPECT_TRUE(Reported().empty());
+    EXPECT_NE(Record().find(R"("m_PendingData":["achievement_superstar_i"])"), std::string::npos);
+
+    Restart();
+    service.allowed = true;
+    Tiers().AddUserData(GameCenterData::KEY_SUPERSTAR, 6);
+    EXPECT_EQ(Reported(), Names{"achievement_superstar_i"});
+    Tiers().SendPendingReports();
+    Tiers().AddUserData(GameCenterData::KEY_SUPERSTAR, 6);
+    EXPECT_TRUE(Reported().empty());
+    EXPECT_NE(Record().find(R"("m_PendingData":[])"), std::string::npos);
 }
 
 TEST_F(GameCenterDataTest, HistoriesReportWhenTheirDistinctItemsFirstReachATier) {
@@ -166,7 +199,9 @@ TEST_F(GameCenterDataTest, HistoriesReportWhenTheirDistinctItemsFirstReachATier)
 
     Tiers().AddUserData(family, Names{"b", "b"});
     EXPECT_EQ(Reported(), Names{"achievement_photofreak_i"}) << "one new item: 1 -> 2";
-    EXPECT_TRUE(console.Contains("Achievement achievement_photofreak_i = 2"));
+    EXPECT_NE(std::find(debugLog.lines.begin(), debugLog.lines.end(),
+                        "achievement_photofreak_i"),
+              debugLog.lines.end());
     Tiers().AddUserData(family, Names{"c", "d", "e", "f", "g", "h", "i", "j"});
     EXPECT_EQ(Reported(), (Names{"achievement_photofreak_ii", "achievement_photofreak_iii"}));
     Tiers().AddUserData(GameCenterData::KEY_SAVEYOURSELF);

@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/Random.h"
+#include "engine/test/ConsoleCapture.h"
 #include "engine/test/TestContent.h"
 #include "game/RulesFixture.h"
 #include "game/core/rules/GLDContestUnit.h"
@@ -251,6 +253,18 @@ TEST_F(GLDContestUnitTest, PlayerVotesRoundHalvesToTheEvenNeighbour) {
         for (const B bonus : c.bonuses) Contest().ReachBonusFlag(bonus);
         EXPECT_EQ(Contest().GeneratePlayerVotes(c.level), c.votes) << c.what;
     }
+}
+
+TEST_F(GLDContestUnitTest, AVoteDrawRangeWrittenTheWrongWayRoundIsSwappedWithAWarning) {
+    Write("contest_like_config", R"({"BaseVotes": 100, "VotesMultiplier": 0,
+        "VotesLevelIncrease": 0, "MinRandom": 3, "MaxRandom": 1})");  // votes = 100 * draw
+    eng::test::ConsoleCapture console;
+    std::set<int> drawn;
+    for (int i = 0; i < 20; ++i) drawn.insert(Contest().GeneratePlayerVotes(1));
+    EXPECT_GE(*drawn.begin(), 100);
+    EXPECT_LE(*drawn.rbegin(), 300);
+    EXPECT_GT(drawn.size(), 1u) << "drawn between 1 and 3, not pinned at 3";
+    EXPECT_EQ(console.Count("MinRandom [3.000000] above MaxRandom, the two swapped"), 1);
 }
 
 TEST_F(GLDContestUnitTest, RivalVotesTakeTheirBonusFromTheLevelAndTheTrial) {

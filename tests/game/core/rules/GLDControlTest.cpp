@@ -59,6 +59,31 @@ TEST_F(GLDControlTest, ABatchLeftOpenPastItsFrameEndsAtTheNextSaveOrBegin) {
     EXPECT_EQ(StoredLevel(), 7);
 }
 
+TEST_F(GLDControlTest, ABatchNobodyClosesIsWrittenAtItsFrameEndOrOnPauseOrQuit) {
+    enum class After { FrameEnd, Pause, Quit };
+    struct Case {
+        const char* what;
+        After after;
+    };
+    const Case cases[] = {
+        {"the frame ends", After::FrameEnd},
+        {"the app pauses", After::Pause},
+        {"the app quits", After::Quit},
+    };
+    int level = 2;
+    for (const Case& c : cases) {
+        Rules().SaveMultiStateBegin();
+        Rules().LevelUnit().SetCurrLevel(++level);
+        Rules().SaveState();
+        ASSERT_NE(StoredLevel(), level) << c.what;
+        if (c.after == After::FrameEnd) engine.RunFrames(1);
+        if (c.after == After::Pause) Rules().OnAppPaused(true);
+        if (c.after == After::Quit) Rules().OnAppQuit();
+        EXPECT_EQ(StoredLevel(), level) << c.what;
+        engine.RunFrames(1);
+    }
+}
+
 TEST_F(GLDControlTest, EndWithoutBeginSavesNothing) {
     GLDLevelUnit& level = Rules().LevelUnit();
     level.SetCurrLevel(9);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Time.h"
+#include "engine/test/ConsoleCapture.h"
 #include "game/RulesFixture.h"
 #include "game/core/rules/GLDLevelUnit.h"
 #include "game/core/rules/GLDLifeCycleUnit.h"
@@ -122,6 +123,42 @@ TEST_F(GLDLevelUnitTest, EachRunCountsOnceAndStampsItsActiveTimeOnlyOnceCounted)
     EXPECT_EQ(Rules().LifeCycleUnit().LifeCycleRecordData().PlayCount, 2);
     EXPECT_EQ(Rules().LifeCycleUnit().LifeCycleRecordData().FirstPlayTime, first);
     EXPECT_NE(Saved().find("\"PlayCount\":2"), std::string::npos);
+}
+
+TEST_F(GLDLevelUnitTest, AStoredPlaceOutsideTheCareerIsBroughtBackIntoIt) {
+    struct Case {
+        const char* what;
+        int level, season;
+        GLDLevelData expected;
+    };
+    const Case cases[] = {
+        {"level 0", 0, 3, {1, 3}},
+        {"level 16", 16, 2, {15, 2}},
+        {"a negative level and season 0", -4, 0, {1, 1}},
+        {"a place inside the career", 9, 4, {9, 4}},
+    };
+    for (const Case& c : cases) {
+        Stop();
+        Place(c.level, c.season);
+        eng::test::ConsoleCapture console;
+        EXPECT_EQ(Level().CurrLevelData(), c.expected) << c.what;
+        EXPECT_EQ(Level().LastLevelData(), c.expected) << c.what;
+        const bool moved = c.expected != GLDLevelData{c.level, c.season};
+        EXPECT_EQ(console.Contains("GLDLevelUnit->ValidateInit: stored level"), moved) << c.what;
+        EXPECT_EQ(StoredLevelRecord()["CurrLevel"]["Level"], c.expected.Level) << c.what;
+    }
+}
+
+TEST_F(GLDLevelUnitTest, ARecordWithABadFieldKeepsTheFieldsThatRead) {
+    Stop();
+    Store(R"({"RecordVersion": 1, "UnitInitDic": {"GLDLevelUnit": true, "GLDLifeCycleUnit": true},
+        "LifeCycleRecordData": {"PlayCount": 4, "FirstPlayTime": 20260101},
+        "LevelRecordData": {"CurrLevel": {"Level": 6, "Season": 3}, "MaxLevel": 6}})");
+    eng::test::ConsoleCapture console;
+    EXPECT_EQ(Level().CurrLevelData(), (GLDLevelData{6, 3}));
+    EXPECT_TRUE(console.Contains("gameGLDState read in part"));
+    EXPECT_TRUE(console.Contains("FirstPlayTime"));
+    EXPECT_EQ(Rules().LifeCycleUnit().LifeCycleRecordData().PlayCount, 4);
 }
 
 }  // namespace
