@@ -4,6 +4,7 @@
 #include "game/core/rules/GLDControl.h"
 #include "game/core/rules/GLDFTUEUnit.h"
 #include "game/core/rules/GLDStateModel.h"
+#include "game/core/rules/GLDValueRange.h"
 
 namespace game {
 
@@ -28,7 +29,7 @@ void GLDStylingUnit::CompleteProgress(GLDStylingType stylingType) {
     Owner->SaveMultiStateBegin();
     _willAddStylingTypes.push_back(stylingType);
     GLDStylingRecordData& record = Record();
-    record.ProgressFinalStarCount += 1;
+    record.ProgressFinalStarCount = GLDSaturate(int64_t{record.ProgressFinalStarCount} + 1);
     record.ProgressCompletedFlags |= 1 << Bits(stylingType);
     Owner->FTUEUnit().CompleteStylingStep(stylingType);
     Owner->SaveMultiStateEnd();
@@ -39,12 +40,15 @@ int32_t GLDStylingUnit::FinalStarMaxCount() const {
                                                                      : 1;
 }
 
-int32_t GLDStylingUnit::FinalStarCount() const {
-    return FinalStarMaxCount() + static_cast<int32_t>(_willAddStylingTypes.size());
+int64_t GLDStylingUnit::WideFinalStarCount() const {
+    return int64_t{FinalStarMaxCount()} + static_cast<int64_t>(_willAddStylingTypes.size());
 }
 
+int32_t GLDStylingUnit::FinalStarCount() const { return GLDSaturate(WideFinalStarCount()); }
+
 bool GLDStylingUnit::IsFinalStarDisplayFull() const {
-    return FinalStarCount() - static_cast<int32_t>(_willAddStylingTypes.size()) >=
+    // From the unsaturated count, which stays true for a maximum at the 32-bit bound too.
+    return WideFinalStarCount() - static_cast<int64_t>(_willAddStylingTypes.size()) >=
            FinalStarMaxCount();
 }
 
