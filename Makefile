@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 DATA ?=
 RUN_ARGS ?=
 
-.PHONY: setup run test test-release bench clean
+.PHONY: setup run test test-release fuzz-build bench clean
 
 setup:
 	@bash tools/setup
@@ -26,6 +26,15 @@ test: setup build/dev/build.ninja
 test-release: setup build/release/build.ninja
 	cmake --build --preset release -j $(JOBS)
 	cd build/release && ctest --output-on-failure -j $(JOBS)
+
+# The libFuzzer targets, built with clang in their own small tree (configured once, nothing else
+# of the project is built there); running them is left to people, see tests/fuzz/CMakeLists.txt.
+build/fuzz/build.ninja: CMakeLists.txt
+	cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	      -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DGLIMMER_FUZZ=ON
+
+fuzz-build: setup build/fuzz/build.ninja
+	cmake --build build/fuzz -j $(JOBS) --target fuzz_data_parse fuzz_picture_decode
 
 bench: setup build/release/build.ninja
 	cmake --build --preset release -j $(JOBS)

@@ -217,6 +217,46 @@ const SaleCase kSales[] = {
      "soft=9",
      "",
      {}},
+    {"a currency pack past the balance's bound",
+     "soft=5 hard=2147483600",
+     "",
+     false,
+     "coins",
+     CurrencyType::AutoDetect,
+     BuyItemResultCode::Error,
+     "soft=5 hard=2147483600",
+     "",
+     {}},
+    {"a currency pack that fills the balance to the bound",
+     "soft=5 hard=2147483597",
+     "",
+     false,
+     "coins",
+     CurrencyType::AutoDetect,
+     BuyItemResultCode::Success,
+     "soft=4 hard=2147483647",
+     "",
+     {"decreasing soft 1", "collect Currency hard 50"}},
+    {"an item held at the bound",
+     "soft=9",
+     "a:2147483647",
+     false,
+     "a",
+     CurrencyType::AutoDetect,
+     BuyItemResultCode::Error,
+     "soft=9",
+     "a:2147483647",
+     {}},
+    {"a pack whose member is held at the bound",
+     "soft=9",
+     "b:2147483647",
+     true,
+     "pack",
+     CurrencyType::AutoDetect,
+     BuyItemResultCode::Error,
+     "soft=9",
+     "b:2147483647",
+     {}},
     {"chain, nothing in use",
      "soft=1",
      "",
@@ -291,6 +331,42 @@ TEST_F(StoreSale, EachSaleEndsWithItsCodeHoldingsAndSignals) {
         EXPECT_EQ(Currencies(), c.currenciesAfter);
         EXPECT_EQ(Items(), c.itemsAfter);
         StopRecording();
+    }
+}
+
+TEST_F(StoreSale, APriceWhoseAmountIsNoWholeNumberLeavesItsRowOutAndSellsNothing) {
+    struct Case {
+        const char* what;
+        const char* json;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"a null cost", R"({"id":"h","costs":[{"type":0,"key":"soft","value":null}]})",
+         "row h: costs[0].value: a price amount must be a whole number, not null"},
+        {"a null second cost",
+         R"({"id":"h","costs":[{"type":0,"key":"soft","value":1},{"type":0,"key":"hard","value":null}]})",
+         "row h: costs[1].value: a price amount must be a whole number, not null"},
+        {"a null alternative cost",
+         R"({"id":"h","alternativeCosts":[{"type":0,"key":"hard","value":null}]})",
+         "row h: alternativeCosts[0].value: a price amount must be a whole number, not null"},
+        {"a text amount", R"({"id":"h","costs":[{"type":0,"key":"soft","value":"3"}]})",
+         "row h: costs[0].value"},
+        {"a fraction", R"({"id":"h","costs":[{"type":0,"key":"soft","value":1.5}]})",
+         "row h: costs[0].value"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Hold("soft=8 hard=3");
+        Sql("DELETE FROM item_config WHERE item_config_id = 'h'");
+        AddConfig("item_config", "h", c.json);
+        console.Clear();
+        Dispatch<data::SyncConfigsSignal>({"item_config"});
+        ASSERT_TRUE(Currency().Load());
+        EXPECT_FALSE(Model<economy::ItemConfigModel>().GetItem("h"));
+        EXPECT_TRUE(console.Contains(c.logged));
+        EXPECT_EQ(Buy("h"), BuyItemResultCode::Error);
+        EXPECT_EQ(Currencies(), "soft=8 hard=3");
+        EXPECT_TRUE(Model<economy::ItemConfigModel>().GetItem("soft3"));  // the sound rows stay
     }
 }
 

@@ -2,6 +2,7 @@
 // the SDK set up directly.
 #include <gtest/gtest.h>
 
+#include "engine/App.h"
 #include "engine/Input.h"
 #include "engine/SceneObject.h"
 #include "engine/gfx/Camera.h"
@@ -134,6 +135,54 @@ TEST_F(EventHub, EntryPointsReadTheirMessagesAndDropWhatDoesNotParse) {
         }
     }
     EXPECT_FALSE(hub->TouchesBlocked());
+}
+
+TEST_F(EventHub, AHostileMessageIsRefusedAndTheFramesLaterMessagesStillArrive) {
+    std::vector<bool> rewards;
+    hub->onRewardedAdDidClosedWithResultEvent.Subscribe([&](bool r) { rewards.push_back(r); });
+    int engagements = 0;  // a listener makes the hub read engagement answers at all
+    hub->OnRequestEngagementCompleteEvent.Subscribe(
+        [&](std::string, std::optional<nlohmann::json>) { ++engagements; });
+    std::string nested;
+    for (int i = 0; i < 30000; ++i) nested += R"({"a":)";
+    nested += "1" + std::string(30000, '}');
+    std::string longPath = eng::App::PersistentDataPath().string();
+    while (longPath.size() < 5000) longPath += "/folder";
+    struct Case {
+        const char* what;
+        const char* method;
+        std::string text;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"a clip name beyond the name limit", "onPlaySound",
+         (eng::App::PersistentDataPath() / std::string(300, 'x') / "clip").string(),
+         "not a clip of the application"},
+        {"a clip path beyond the path limit", "onPlaySound", longPath + "/clip",
+         "not a clip of the application"},
+        {"a clip outside the application", "onPlaySound", "/etc/hostname",
+         "not a clip of the application"},
+        {"30,000 nested objects", "OnRequestEngagementComplete",
+         R"({"decisionPoint":"shop","parameters":)" + nested + "}",
+         "Didn't manage to convert from json string"},
+    };
+    for (const Case& c : cases) {
+        rewards.clear();
+        console.Clear();
+        // The hostile message and a rewarded-video ending arrive in the same frame.
+        auto& runtime = native::Runtime::Current();
+        for (const auto& [method, text] : {std::pair<std::string, std::string>{c.method, c.text},
+                                           {"OnRewardedAdDidClose", ""},
+                                           {"OnRewardedAdShouldReward", ""}}) {
+            runtime.CallProxy(native::kSyncDelegateInterface, "sendSyncMessage",
+                              native::Args{method, text});
+        }
+        engine.RunFrames(1);
+        EXPECT_EQ(rewards, std::vector<bool>{true}) << c.what;
+        EXPECT_TRUE(console.Contains(c.logged)) << c.what;
+        EXPECT_EQ(console.Count(eng::LogKind::Exception), 0) << c.what;
+    }
+    EXPECT_EQ(engagements, 0);
 }
 
 TEST_F(EventHub, OnlyTheSceneNameQueryAnswersWithText) {

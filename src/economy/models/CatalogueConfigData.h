@@ -11,6 +11,7 @@
 #include "data/models/GenericPropertyData.h"
 #include "economy/elements/GameElementData.h"
 #include "economy/models/CatalogueTypes.h"
+#include "economy/models/PriceListField.h"
 #include "kernel/managers/AssetData.h"
 
 namespace economy {
@@ -40,8 +41,10 @@ struct ItemConfigData : data::IConfigData {
         v("currencyKey", currencyKey);
         v("itemType", itemType);
         v("itemTypeKey", itemTypeKey);
-        v("costs", costs);
-        v("alternativeCosts", alternativeCosts);
+        PriceListField prices{costs};
+        v("costs", prices);
+        PriceListField alternativePrices{alternativeCosts};
+        v("alternativeCosts", alternativePrices);
         v("restrictions", restrictions);
         v("assets", assets);
         v("properties", properties);

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <exception>
+#include <limits>
+#include <map>
+#include <utility>
 
 #include "data/models/SaveBatch.h"
 #include "economy/elements/GameElementListExtensions.h"
@@ -80,7 +83,8 @@ ioc::Promise<BuyItemResult> StoreManager::BuyItemGroup(const std::string& groupI
     });
 }
 
-BuyItemResultCode StoreManager::Buy(const std::string& itemId, CurrencyType currencyType) {
+BuyItemResultCode StoreManager::Buy(const std::string& itemId, CurrencyType currencyType,
+                                    const std::vector<GameElementData>& alsoGranted) {
     const auto item = itemConfigModel_->GetItem(itemId);
     if (!item) {
         Log("Attempted to buy a non existing item with id " + itemId, eng::LogKind::Warning);
@@ -91,11 +95,12 @@ BuyItemResultCode StoreManager::Buy(const std::string& itemId, CurrencyType curr
         return BuyItemResultCode::Error;
     }
     if (!ItemConfigModel::HasAnyCosts(*item)) return BuyItemResultCode::Error;
-    return BuyByCostArray(*item, PayingCosts(*item));
+    return BuyByCostArray(*item, PayingCosts(*item), alsoGranted);
 }
 
 BuyItemResultCode StoreManager::BuyByCostArray(const ItemConfigData& item,
-                                               const std::vector<GameElementData>& costs) {
+                                               const std::vector<GameElementData>& costs,
+                                               const std::vector<GameElementData>& alsoGranted) {
     if (!restrictionVerifier_->VerifyRestrictions(item.restrictions)) {
         Log("StoreManager.BuyItemByCostArray - Restrictions not met for item - " + item.id);
         return BuyItemResultCode::RestrictionsNotMet;
@@ -105,10 +110,40 @@ BuyItemResultCode StoreManager::BuyByCostArray(const ItemConfigData& item,
         Log("StoreManager.BuyItemByCostArray - Insufficient currency for item - " + item.id);
         return BuyItemResultCode::InsufficientCurrency;
     }
+    std::vector<GameElementData> grants = alsoGranted;
+    grants.push_back(ItemConfigModel::ToGameElement(item));
+    if (!GrantsFit(grants, price)) {
+        Log("StoreManager.BuyItemByCostArray - The grant cannot be held whole for item - " +
+                item.id,
+            eng::LogKind::Warning);
+        return BuyItemResultCode::Error;
+    }
     (void)currencyStateModel_->DecreaseCurrency(price);
     Grant(item);
     if (item.itemType == ItemType::Reward) rewardItemBoughtSignal_->Dispatch(item);
     return BuyItemResultCode::Success;
+}
+
+bool StoreManager::GrantsFit(const std::vector<GameElementData>& grants,
+                             const std::vector<GameElementData>& price) const {
+    // What each granted currency or item comes to, in 64 bits.
+    std::map<std::pair<GameElementType, std::string>, int64_t> after;
+    for (const GameElementData& grant : grants) {
+        auto [held, added] = after.try_emplace({grant.type, grant.key}, 0);
+        if (added) {
+            held->second = grant.type == GameElementType::Currency
+                               ? currencyStateModel_->GetCurrencyAmount(grant.key)
+                               : inventoryStateModel_->GetQuantity(grant.key);
+        }
+        held->second += grant.value;
+    }
+    for (const GameElementData& cost : price) {
+        if (const auto paid = after.find({cost.type, cost.key}); paid != after.end())
+            paid->second -= cost.value;
+    }
+    return std::all_of(after.begin(), after.end(), [](const auto& entry) {
+        return entry.second <= std::numeric_limits<int32_t>::max();
+    });
 }
 
 void StoreManager::Grant(const ItemConfigData& item) {
@@ -143,11 +178,15 @@ BuyItemResultCode StoreManager::BuyPack(const ItemGroupConfigData& group) {
                 eng::LogKind::Error);
             return BuyItemResultCode::Error;
         }
-        code = Buy(packCost->id, CurrencyType::AutoDetect);
+        std::vector<GameElementData> memberGrants;
+        for (const ItemConfigData& member : members) {
+            if (member.itemType != ItemType::PackCost)
+                memberGrants.push_back(ItemConfigModel::ToGameElement(member));
+        }
+        code = Buy(packCost->id, CurrencyType::AutoDetect, memberGrants);
         if (code == BuyItemResultCode::Success) {
-            for (const ItemConfigData& member : members) {
-                if (member.itemType != ItemType::PackCost) Grant(member);
-            }
+            for (const GameElementData& grant : memberGrants)
+                collectGameElementsSignal_->Dispatch({grant});
         }
     }
     if (code != BuyItemResultCode::Success) {

@@ -3,7 +3,9 @@
 // payment, grants and in-use swap are saved in one data::SaveBatch, so the player's rows hold
 // either all of it or none of it. Nothing is taken unless the sale can succeed: the item, every
 // pack member and what is granted must be in the catalogue, restrictions are tested first, then
-// the whole price (a currency named twice costs both amounts). A sale asked for while another
+// the whole price (a currency named twice costs both amounts), then whether what is granted can
+// be held whole (a balance or quantity past the 32-bit bound would lose part of what was paid
+// for). A sale asked for while another
 // runs (from a listener of its signals) is refused, and so is a sale whose save fails; both
 // answer Error and change nothing. Main thread only.
 #include <memory>
@@ -45,9 +47,17 @@ public:
 private:
     template <class Step>
     ioc::Promise<BuyItemResult> Sell(Step step);
-    BuyItemResultCode Buy(const std::string& itemId, CurrencyType currencyType);
+    // `alsoGranted`: what the sale grants beside the item itself (a pack's members), checked
+    // with it before anything is paid.
+    BuyItemResultCode Buy(const std::string& itemId, CurrencyType currencyType,
+                          const std::vector<GameElementData>& alsoGranted = {});
     BuyItemResultCode BuyByCostArray(const ItemConfigData& item,
-                                     const std::vector<GameElementData>& costs);
+                                     const std::vector<GameElementData>& costs,
+                                     const std::vector<GameElementData>& alsoGranted);
+    // Whether the player can hold every grant whole once the price is paid: no balance or
+    // quantity would pass the 32-bit bound.
+    bool GrantsFit(const std::vector<GameElementData>& grants,
+                   const std::vector<GameElementData>& price) const;
     BuyItemResultCode BuyPack(const ItemGroupConfigData& group);
     BuyItemResultCode BuyUpgrade(const ItemGroupConfigData& group);
     void Grant(const ItemConfigData& item);

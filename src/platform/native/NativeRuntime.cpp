@@ -62,20 +62,33 @@ void Runtime::Deliver() {
     std::deque<Delivery> batch;
     batch.swap(queue_);
     for (const Delivery& d : batch) {
-        if (d.toProxy) {
-            const ObjectPtr proxy = FindProxy(d.target);
-            if (!proxy || !proxy->Invoke(d.method, d.args)) {
-                eng::Console::LogWarning("native: no proxy method " + d.target + "." + d.method);
-            }
-            continue;
+        // Each message on its own: one whose receiver fails is logged and dropped, and the rest
+        // of the frame's messages still arrive.
+        try {
+            DeliverOne(d);
+        } catch (const std::exception& e) {
+            eng::Console::LogException("native: " + d.target + "." + d.method +
+                                       " failed and was dropped: " + e.what());
+        } catch (...) {
+            eng::Console::LogException("native: " + d.target + "." + d.method +
+                                       " failed and was dropped");
         }
-        eng::SceneObject* target = eng::World::Current().FindByName(d.target);
-        if (!target) {
-            eng::Console::LogWarning("native: no object " + d.target + " for message " + d.method);
-            continue;
-        }
-        target->SendMessage(d.method, ValueAs<std::string>(d.args.front()));
     }
+}
+
+void Runtime::DeliverOne(const Delivery& d) {
+    if (d.toProxy) {
+        const ObjectPtr proxy = FindProxy(d.target);
+        if (!proxy || !proxy->Invoke(d.method, d.args))
+            eng::Console::LogWarning("native: no proxy method " + d.target + "." + d.method);
+        return;
+    }
+    eng::SceneObject* target = eng::World::Current().FindByName(d.target);
+    if (!target) {
+        eng::Console::LogWarning("native: no object " + d.target + " for message " + d.method);
+        return;
+    }
+    target->SendMessage(d.method, ValueAs<std::string>(d.args.front()));
 }
 
 }  // namespace native

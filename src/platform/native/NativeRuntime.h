@@ -3,7 +3,8 @@
 // and the road back into the game. Whatever the native side sends (a text message to a scene
 // object by name, a call on an offered proxy) waits in one queue and is delivered in order in
 // the frame's Input phase, on the main thread; messages sent while the queue is delivered wait
-// for the next frame. A message to an object that does not exist is dropped with a warning.
+// for the next frame. A message to an object that does not exist is dropped with a warning; one
+// whose receiver throws is logged and dropped, and the messages after it are still delivered.
 #include <deque>
 #include <functional>
 #include <map>
@@ -58,6 +59,7 @@ private:
         Args args;
     };
     void Deliver();
+    void DeliverOne(const Delivery& delivery);
 
     struct ClassEntry {
         ObjectPtr statics;

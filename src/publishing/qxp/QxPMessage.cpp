@@ -1,11 +1,14 @@
 #include "publishing/qxp/QxPMessage.h"
 
+#include "meta/Json.h"
+
 namespace publishing {
 
 std::optional<nlohmann::json> ParseMessageObject(const std::string& text) {
-    nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
-    if (parsed.is_discarded() || !parsed.is_object()) return std::nullopt;
-    return parsed;
+    // Through the nesting-capped parser: whatever walks the message later stays within the stack.
+    meta::Json parsed;
+    if (!meta::ParseJson(text, parsed) || !parsed.is_object()) return std::nullopt;
+    return nlohmann::json(parsed);
 }
 
 std::optional<bool> BoolField(const nlohmann::json& object, const char* key) {

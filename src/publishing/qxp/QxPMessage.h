@@ -1,6 +1,7 @@
 #pragma once
 // Reading the JSON objects that native callbacks carry. Text that is not a JSON object, or a key
-// that is missing or of another kind, gives nothing: the caller logs and drops the message.
+// that is missing or of another kind, gives nothing: the caller logs and drops the message. Text
+// nested deeper than the rest of the tree parses (meta::kMaxJsonDepth) is not a JSON object here.
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <optional>

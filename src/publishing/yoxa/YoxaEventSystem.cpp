@@ -312,22 +312,36 @@ void YoxaEventSystem::OnCDPUpdate(const std::string& message) {
     OnCDPUpdateEvent.Raise(SplitKeys(*keys));
 }
 
+namespace {
+// The file's full path when it lies inside one of the application's own folders; nothing for a
+// path that does not resolve (too long, unreadable parts) or lies elsewhere.
+std::optional<std::filesystem::path> ApplicationFile(const std::string& path) {
+    namespace fs = std::filesystem;
+    if (path.empty()) return std::nullopt;
+    std::error_code error;
+    const fs::path file = fs::weakly_canonical(fs::path(path), error);
+    if (error) return std::nullopt;
+    for (const fs::path& root : {eng::App::PersistentDataPath(), eng::App::TemporaryCachePath(),
+                                 eng::App::StreamingAssetsPath()}) {
+        const fs::path folder = fs::weakly_canonical(root, error);
+        if (error) continue;
+        const fs::path relative = file.lexically_relative(folder);
+        if (!relative.empty() && *relative.begin() != "..") return file;
+    }
+    return std::nullopt;
+}
+}  // namespace
+
 void YoxaEventSystem::onPlaySound(const std::string& path) {
     if (path != lastSoundPath_ || !lastSound_) {
         // The clip is one the native side stored for the more-apps stand: only the application's
         // own folders are read.
-        namespace fs = std::filesystem;
-        const fs::path file = fs::weakly_canonical(fs::path(path));
-        auto inside = [&file](const fs::path& root) {
-            const auto relative = file.lexically_relative(fs::weakly_canonical(root));
-            return !relative.empty() && *relative.begin() != "..";
-        };
-        if (path.empty() ||
-            !(inside(eng::App::PersistentDataPath()) || inside(eng::App::TemporaryCachePath()) ||
-              inside(eng::App::StreamingAssetsPath()))) {
+        const std::optional<std::filesystem::path> found = ApplicationFile(path);
+        if (!found) {
             eng::Console::LogError("YoxaEventSystem::onPlaySound: not a clip of the application");
             return;
         }
+        const std::filesystem::path& file = *found;
         auto clip = std::dynamic_pointer_cast<eng::AudioClip>(
             eng::AudioClip::Load(eng::AssetSource{file, file.stem().string(), path, {}}));
         if (!clip) return;

@@ -1,6 +1,5 @@
 #include "game/core/rules/GLDContestUnit.h"
 
-#include <cmath>
 #include <utility>
 
 #include "engine/Console.h"
@@ -12,6 +11,7 @@
 #include "game/core/rules/GLDLevelEntry.h"
 #include "game/core/rules/GLDLevelUnit.h"
 #include "game/core/rules/GLDStatisticsUnit.h"
+#include "game/core/rules/GLDValueRange.h"
 
 namespace game {
 
@@ -60,7 +60,7 @@ std::vector<int32_t> GLDContestUnit::GetPossibleGestures() const {
 
 GLDGestureJudgeType GLDContestUnit::CommitGesturePerformance(int32_t performance, int32_t shapeId) {
     GLDGestureJudgeData judge;
-    judge.Performance = performance + _gestureConfigData.BonusFactor(shapeId);
+    judge.Performance = GLDSaturate(int64_t{performance} + _gestureConfigData.BonusFactor(shapeId));
     judge.JudgeType = _gestureConfigData.JudgeType(judge.Performance);
     // A first show never reaches Perfect, however well the shape was traced.
     if (judge.JudgeType == GLDGestureJudgeType::Perfect &&
@@ -101,7 +101,7 @@ GLDContestShowJudgeResult GLDContestUnit::GenerateShowJudgeResult() {
         eng::Console::Log(foundation::Format(
             "JUDGE RESULT - player: additional star chance {0}, bonus points {1}", chance,
             bonusPoints));
-        if (chance < 10 * bonusPoints) {
+        if (chance < 10 * int64_t{bonusPoints}) {
             result.PlayerStars += 1;
             eng::Console::Log("JUDGE RESULT - player: additional star gained !");
         }
@@ -119,7 +119,10 @@ int32_t GLDContestUnit::TotalBonusPoints() const {
     int32_t points = 0;
     for (const GLDBonusPointConfigData& bonus : _bonusConfigData.BonusPointConfigDatas) {
         const int32_t count = statistics.GetCount(AsCount(bonus.BonusType));
-        if (count > 0) points += bonus.BonusPoints * (bonus.OnlyFlag ? 1 : count);
+        if (count > 0) {
+            const int64_t times = bonus.OnlyFlag ? 1 : count;
+            points = GLDSaturate(points + int64_t{bonus.BonusPoints} * times);
+        }
     }
     return points;
 }
@@ -127,12 +130,13 @@ int32_t GLDContestUnit::TotalBonusPoints() const {
 int32_t GLDContestUnit::GenerateVotes(int32_t level, int32_t bonusPoints, int32_t lastStars) const {
     const GLDContestVoteConfigData& config = _voteConfigData;
     const float random = eng::Random::Range(config.MinRandom, config.MaxRandom);
-    const int32_t points = config.BaseVotes + config.VotesMultiplier * (bonusPoints + lastStars);
+    const int32_t points =
+        GLDSaturate(config.BaseVotes + int64_t{config.VotesMultiplier} *
+                                           GLDSaturate(int64_t{bonusPoints} + lastStars));
     // In floats, as the configuration holds them, so that 0.1 at level 5 makes exactly 1.5;
     // halves go to the even neighbour (the default rounding mode).
     const float levelFactor = config.VotesLevelIncrease * static_cast<float>(level) + 1;
-    const auto votes =
-        static_cast<int32_t>(std::nearbyint(levelFactor * random * static_cast<float>(points)));
+    const int32_t votes = GLDSaturateRound(levelFactor * random * static_cast<float>(points));
     eng::Console::Log(foundation::Format(
         "bonus points: ------- {0}, lastPerformanceStars {1} random factor {2}, level votes {3}",
         bonusPoints, lastStars, random, votes));

@@ -39,12 +39,15 @@ int32_t GLDStylingUnit::FinalStarMaxCount() const {
                                                                      : 1;
 }
 
-int32_t GLDStylingUnit::FinalStarCount() const {
-    return FinalStarMaxCount() + static_cast<int32_t>(_willAddStylingTypes.size());
+int64_t GLDStylingUnit::WideFinalStarCount() const {
+    return int64_t{FinalStarMaxCount()} + static_cast<int64_t>(_willAddStylingTypes.size());
 }
 
+int32_t GLDStylingUnit::FinalStarCount() const { return GLDSaturate(WideFinalStarCount()); }
+
 bool GLDStylingUnit::IsFinalStarDisplayFull() const {
-    return FinalStarCount() - static_cast<int32_t>(_willAddStylingTypes.size()) >=
+    // From the unsaturated count, which stays true for a maximum at the 32-bit bound too.
+    return WideFinalStarCount() - static_cast<int64_t>(_willAddStylingTypes.size()) >=
            FinalStarMaxCount();
 }
 

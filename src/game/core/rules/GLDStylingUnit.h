@@ -43,6 +43,8 @@ protected:
 
 private:
     GLDStylingRecordData& Record() const;
+    // FinalStarCount before it is held to 32 bits.
+    int64_t WideFinalStarCount() const;
 
     GLDStylingConfigData _configData;
     std::vector<GLDStylingType> _willAddStylingTypes;

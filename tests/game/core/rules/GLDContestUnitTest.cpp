@@ -296,6 +296,86 @@ TEST_F(GLDContestUnitTest, RivalVotesTakeTheirBonusFromTheLevelAndTheTrial) {
     }
 }
 
+TEST_F(GLDContestUnitTest, DocumentsAtThe32BitBoundsHoldEveryResultAtItsBoundsAndAreWarned) {
+    Write("contest_gesture_config", R"({
+      "PerformanceJudgeConfigDatas": [{"RangeMin": 0, "JudgeType": 0}, {"RangeMin": 90, "JudgeType": 3}],
+      "PerformanceGroupConfigDatas": [{"RangeMin": 0}],
+      "LevelConfigDatas": [{"Level": 1, "PossibleGestures": [1, 2], "PerformanceStars": [0]}],
+      "ShapeConfigDatas": [{"ShapeId": 1, "BonusFactor": 2147483647},
+                           {"ShapeId": 2, "BonusFactor": -2147483648}]})");
+    Write("contest_bonus_config", R"({"BonusPointConfigDatas": [
+      {"BonusType": 4, "BonusPoints": 2147483647, "OnlyFlag": false, "CleanType": 0}]})");
+    Write("contest_like_config", R"({"BaseVotes": 2147483647, "VotesMultiplier": 2147483647,
+      "VotesLevelIncrease": 3e38, "MinRandom": 1, "MaxRandom": 1})");
+    Rules().FTUEUnit().SetIsSkiped(true);
+    (void)Contest();
+    struct Warning {
+        std::string_view path;
+        const char* value;  // nullptr: the document is not warned about
+    };
+    const Warning warnings[] = {
+        {GLDContestUnit::GestureConfigPath, "BonusFactor 2147483647"},
+        {GLDContestUnit::BonusConfigPath, "BonusPoints 2147483647"},
+        {GLDContestUnit::VoteConfigPath, "BaseVotes 2147483647"},
+        {GLDContestUnit::MoveConfigPath, nullptr},
+        {GLDContestUnit::CompetitorConfigPath, nullptr},
+    };
+    for (const Warning& w : warnings) {
+        const std::string prefix =
+            "GLDContestUnit->InitConfig: config [" + std::string(w.path) + "]";
+        EXPECT_EQ(console.Count(prefix + " holds"), w.value ? 1 : 0) << w.path;
+        if (w.value) {
+            EXPECT_TRUE(console.Contains(prefix + " holds " + w.value +
+                                         ", beyond the rules' range; results are held at their "
+                                         "bounds"))
+                << w.path;
+        }
+    }
+
+    struct Judged {
+        const char* what;
+        int performance;
+        int shapeId;
+        GLDGestureJudgeType judge;
+        const char* line;
+    };
+    const Judged judged[] = {
+        {"a score plus the largest bonus", 100, 1, GLDGestureJudgeType::Perfect,
+         "[Performance: 2147483647, JudgeType: Perfect, Stars: 0]"},
+        {"a negative score plus the lowest bonus", -100, 2, GLDGestureJudgeType::Wrong,
+         "[Performance: -2147483648, JudgeType: Wrong, Stars: 0]"},
+    };
+    for (const Judged& c : judged) {
+        console.Clear();
+        EXPECT_EQ(Contest().CommitGesturePerformance(c.performance, c.shapeId), c.judge) << c.what;
+        EXPECT_TRUE(console.Contains(c.line)) << c.what;
+    }
+
+    // Three reaches of the largest per-reach bonus: the points hold at the top, and the bonus star
+    // is sure.
+    for (int i = 0; i < 3; ++i)
+        Contest().ReachBonusFlag(GLDContestBonusType::DifferentMovesFromPrevShow);
+    Contest().StartShow();
+    EXPECT_EQ(Contest().GenerateShowJudgeResult().PlayerStars, 1);
+
+    struct Votes {
+        const char* what;
+        int level;
+        int lastStars;
+        int votes;
+    };
+    const Votes votes[] = {
+        {"the points beyond 32 bits", 0, 2147483647, 2147483647},
+        {"a level factor beyond a float", 1, 2147483647, 2147483647},
+        {"a negative level factor beyond a float", -1, 2147483647, -2147483647 - 1},
+        {"no points at an endless level factor", 2, -2147483647 - 1, 0},
+    };
+    for (const Votes& c : votes) {
+        Rules().StatisticsUnit().SetValue(GLDStatisticsValueType::ContestLastStars, c.lastStars);
+        EXPECT_EQ(Contest().GeneratePlayerVotes(c.level), c.votes) << c.what;
+    }
+}
+
 TEST_F(GLDContestUnitTest, AShowCleansItsBonusCountsAtStartAndAtCompletion) {
     using B = GLDContestBonusType;
     using C = GLDStatisticsCountType;

@@ -4,6 +4,7 @@
 
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
+#include "engine/test/TestContent.h"
 #include "game/RulesFixture.h"
 #include "game/core/rules/GLDFTUEUnit.h"
 #include "game/core/rules/GLDMapUnit.h"
@@ -19,6 +20,9 @@ using Styling = GLDStylingType;
 
 class GLDStylingUnitTest : public RulesFixture {
 protected:
+    explicit GLDStylingUnitTest(std::filesystem::path content = GLIMMER_CONTENT_DIR)
+        : RulesFixture(std::move(content)) {}
+
     GLDStylingUnit& StylingUnit() { return Rules().StylingUnit(); }
     GLDFTUEUnit& Ftue() { return Rules().FTUEUnit(); }
     bool FirstTimeFlowOver() {
@@ -41,6 +45,33 @@ TEST_F(GLDStylingUnitTest, TheContestNeedsOneStarUntilTheFirstContestAndNeverLac
     EXPECT_EQ(StylingUnit().FinalStarMaxCount(), 3) << "the shipped maximum";
     EXPECT_NE(Saved().find(R"("ProgressCompletedFlags":12)"), std::string::npos)
         << "bits 1 << Makeup and 1 << Hair: " << Saved();
+}
+
+struct StylingAtTheBound {
+    StylingAtTheBound() {
+        content.Write("Resources/gld/styling_config.json", R"({"FinalStarMaxCount": 2147483647})");
+    }
+    eng::test::TestContent content;
+};
+
+class GLDStylingUnitAtTheBoundTest : protected StylingAtTheBound, public GLDStylingUnitTest {
+protected:
+    GLDStylingUnitAtTheBoundTest() : GLDStylingUnitTest(content.Path()) {}
+};
+
+TEST_F(GLDStylingUnitAtTheBoundTest, AMaximumAtThe32BitBoundStillLeavesTheContestOpen) {
+    Store(R"({"RecordVersion": 1, "UnitInitDic": {"GLDStylingUnit": true},
+              "StylingData": {"ProgressFinalStarCount": 2147483647, "ProgressCompletedFlags": 0}})");
+    Ftue().SetIsSkiped(true);
+    EXPECT_EQ(StylingUnit().FinalStarMaxCount(), 2147483647);
+    StylingUnit().CompleteProgress(Styling::Makeup);
+    EXPECT_EQ(StylingUnit().FinalStarCount(), 2147483647) << "held at the bound";
+    EXPECT_TRUE(StylingUnit().IsFinalStarFull());
+    EXPECT_TRUE(StylingUnit().IsFinalStarDisplayFull());
+    EXPECT_NE(Saved().find(R"("ProgressFinalStarCount":2147483647)"), std::string::npos) << Saved();
+    EXPECT_EQ(console.Count("GLDStylingUnit->InitConfig: config [gld/styling_config] holds "
+                            "FinalStarMaxCount 2147483647"),
+              1);
 }
 
 TEST_F(GLDStylingUnitTest, CleaningAfterAShowResetsTheStarsBeforeTheCompletedBits) {
