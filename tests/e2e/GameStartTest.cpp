@@ -2,6 +2,7 @@
 // scene table, the main character, and the game's scene base and back view in the title scene.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "engine/SceneManager.h"
 #include "engine/World.h"
 #include "engine/test/ConsoleCapture.h"
+#include "engine/test/TempFolder.h"
 #include "engine/test/TestContent.h"
 #include "engine/test/TestEngine.h"
 #include "foundation/test/LogCapture.h"
@@ -82,6 +84,7 @@ protected:
     void StartEngine(const char* platform) {
         eng::EngineOptions options;
         options.contentPath = content.Path();
+        options.dataPath = data.Path();
         options.platform = platform;
         engine = std::make_unique<eng::test::TestEngine>(options);
     }
@@ -112,6 +115,7 @@ protected:
     foundation::test::LoggerSandbox sandbox;
     eng::test::ConsoleCapture console;
     eng::test::TestContent content;
+    eng::test::TempFolder data;
     std::unique_ptr<eng::test::TestEngine> engine;
 };
 
@@ -180,6 +184,32 @@ TEST_F(GameStart, TheStartModuleFillsTheTableBindsTheGameAndMakesTheGymnast) {
                             "[game::MakeupRoleControl] is not available"),
               meta::Registry::Global().FindByName("game::MakeupRoleControl") ? 0 : 1);
     EXPECT_EQ(console.Count(eng::LogKind::Exception), 0);
+}
+
+TEST_F(GameStart, ASecondRunDressesTheGymnastFromHerSavedDressState) {
+    Boot();
+    role::QuibRoleDress* dress = Roles().CurRole()->Dress();
+    ASSERT_TRUE(engine->RunUntil([dress] { return dress->IsReady(); }, 100));
+    // A leotard she does not wear yet goes on and is recorded at once.
+    const char* leotard =
+        dress->ItemIsDressed("leotards_002_001") ? "leotards_003_002" : "leotards_002_001";
+    bool dressed = false;
+    dress->AddDressItem(std::string(leotard),
+                        [&dressed](role::QuibDressItemModelSet*) { dressed = true; });
+    ASSERT_TRUE(engine->RunUntil([&dressed] { return dressed; }, 100));
+    ASSERT_TRUE(dress->ItemIsDressed(leotard));
+    auto worn = dress->GetAllDressIds();
+    std::sort(worn.begin(), worn.end());
+
+    engine.reset();
+    kernel::GameApplication::ResetStatics();
+    Boot();
+    role::QuibRoleDress* again = Roles().CurRole()->Dress();
+    ASSERT_TRUE(engine->RunUntil([again] { return again->IsReady(); }, 100));
+    EXPECT_TRUE(again->ItemIsDressed(leotard));
+    auto wornAgain = again->GetAllDressIds();
+    std::sort(wornAgain.begin(), wornAgain.end());
+    EXPECT_EQ(wornAgain, worn);
 }
 
 TEST_F(GameStart, ANailRootTemplateGoesUnderTheGymnast) {

@@ -122,8 +122,7 @@ TEST_F(GameCenterDataTest, TheCountFormReportsEachTierItReachesOnceLowestFirst) 
     EXPECT_EQ(Record(),
               R"({"m_HistoryData":{},"m_CountData":{"key_allttar":[2],"key_fashionista":[5,25],)"
               R"("key_superstar":[6,11,14]},"m_RoleBehaviorData":{},"m_PendingData":[]})");
-    EXPECT_EQ(std::count(debugLog.lines.begin(), debugLog.lines.end(),
-                         "achievement_superstar_ii"),
+    EXPECT_EQ(std::count(debugLog.lines.begin(), debugLog.lines.end(), "achievement_superstar_ii"),
               1);
 }
 
@@ -199,8 +198,7 @@ TEST_F(GameCenterDataTest, HistoriesReportWhenTheirDistinctItemsFirstReachATier)
 
     Tiers().AddUserData(family, Names{"b", "b"});
     EXPECT_EQ(Reported(), Names{"achievement_photofreak_i"}) << "one new item: 1 -> 2";
-    EXPECT_NE(std::find(debugLog.lines.begin(), debugLog.lines.end(),
-                        "achievement_photofreak_i"),
+    EXPECT_NE(std::find(debugLog.lines.begin(), debugLog.lines.end(), "achievement_photofreak_i"),
               debugLog.lines.end());
     Tiers().AddUserData(family, Names{"c", "d", "e", "f", "g", "h", "i", "j"});
     EXPECT_EQ(Reported(), (Names{"achievement_photofreak_ii", "achievement_photofreak_iii"}));
