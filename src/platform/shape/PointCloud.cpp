@@ -124,11 +124,10 @@ using RestBounds = std::array<float, kN + 1>;
 
 // One direction from one start: each point of `from` in turn takes the nearest free point of
 // `to` (among equal distances the first). Gives `bound` as soon as the sum so far plus what the
-// rest must add reaches it. Branch-free over the quads: a taken point's key becomes
-// not-a-number, which is never the minimum.
+// rest must add reaches it. Branch-free over the quads: a taken point's key becomes all ones,
+// a not-a-number, which is never the minimum.
 float CloudDistance(const Rows& from, const Rows& to, const Keys& keys, int start,
                     const RestBounds& rest, float bound) {
-    constexpr std::int32_t kNotANumber = 0x7f800000;  // with the index bits set
     constexpr float kFar = std::numeric_limits<float>::infinity();
     std::uint32_t taken = 0;  // a bit per point of `to`
     float sum = 0;
@@ -140,7 +139,7 @@ float CloudDistance(const Rows& from, const Rows& to, const Keys& keys, int star
         for (int q = 0; q < kQuads; ++q) {
             const Bits4 lane = Bits4{1, 2, 4, 8} << (4 * q);
             const Bits4 lanesTaken = (takenBits & lane) == lane;
-            const Floats4 key = std::bit_cast<Floats4>(keys[i][q] | (lanesTaken & kNotANumber));
+            const Floats4 key = std::bit_cast<Floats4>(keys[i][q] | lanesTaken);
             lowest[q % 2] = Min(lowest[q % 2], key);
         }
         const Floats4 low = Min(lowest[0], lowest[1]);
