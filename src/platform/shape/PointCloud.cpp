@@ -112,23 +112,22 @@ void Nearest(const Rows& a, const Rows& b, Row& nearestAB, Row& nearestBA) {
     for (int j = 0; j < kN; ++j) nearestBA[j] = std::sqrt(column[j / 4][j % 4]);
 }
 
-float Weight(int k) { return 1 - static_cast<float>(k) / kN; }
+// The weight of step k, from 1 down to 1/n.
+constexpr Row kWeights = [] {
+    Row weights{};
+    for (int k = 0; k < kN; ++k) weights[k] = 1 - static_cast<float>(k) / kN;
+    return weights;
+}();
 
 // The lower bounds of one start: rest[k] bounds what steps k .. n - 1 can add.
 using RestBounds = std::array<float, kN + 1>;
-RestBounds MakeRestBounds(const Row& nearest, int start) {
-    RestBounds rest{};
-    for (int k = kN - 1; k >= 0; --k) rest[k] = rest[k + 1] + Weight(k) * nearest[(start + k) % kN];
-    return rest;
-}
 
 // One direction from one start: each point of `from` in turn takes the nearest free point of
 // `to` (among equal distances the first). Gives `bound` as soon as the sum so far plus what the
-// rest must add reaches it. Branch-free over the quads: a taken point's key becomes
-// not-a-number, which is never the minimum.
+// rest must add reaches it. Branch-free over the quads: a taken point's key becomes all ones,
+// a not-a-number, which is never the minimum.
 float CloudDistance(const Rows& from, const Rows& to, const Keys& keys, int start,
                     const RestBounds& rest, float bound) {
-    constexpr std::int32_t kNotANumber = 0x7f800000;  // with the index bits set
     constexpr float kFar = std::numeric_limits<float>::infinity();
     std::uint32_t taken = 0;  // a bit per point of `to`
     float sum = 0;
@@ -140,7 +139,7 @@ float CloudDistance(const Rows& from, const Rows& to, const Keys& keys, int star
         for (int q = 0; q < kQuads; ++q) {
             const Bits4 lane = Bits4{1, 2, 4, 8} << (4 * q);
             const Bits4 lanesTaken = (takenBits & lane) == lane;
-            const Floats4 key = std::bit_cast<Floats4>(keys[i][q] | (lanesTaken & kNotANumber));
+            const Floats4 key = std::bit_cast<Floats4>(keys[i][q] | lanesTaken);
             lowest[q % 2] = Min(lowest[q % 2], key);
         }
         const Floats4 low = Min(lowest[0], lowest[1]);
@@ -148,7 +147,7 @@ float CloudDistance(const Rows& from, const Rows& to, const Keys& keys, int star
         const int j = std::bit_cast<std::int32_t>(key) & 31;
         taken |= 1u << j;
         const float dx = from.x[i] - to.x[j], dy = from.y[i] - to.y[j];
-        sum += Weight(k) * std::sqrt(dx * dx + dy * dy);
+        sum += kWeights[k] * std::sqrt(dx * dx + dy * dy);
         if (sum + rest[k + 1] >= bound) return bound;
     }
     return sum;
@@ -242,36 +241,32 @@ float PointCloud::MatchDistance(const Points& a, const Points& b, float bound) {
     Row nearestAB, nearestBA;
     Nearest(rowsA, rowsB, nearestAB, nearestBA);
     // Every start in both directions, the most promising first, so that the others can stop
-    // early or be skipped; skipping only what cannot win leaves the distance unchanged.
-    struct Start {
-        float lowest;
-        bool fromA;
-        int start;
-        RestBounds rest;
-    };
-    std::array<Start, 2 * kStarts> starts;
-    int count = 0;
-    for (int start = 0; start < kN; start += kStartStep) {
-        for (bool fromA : {true, false}) {
-            const RestBounds rest = MakeRestBounds(fromA ? nearestAB : nearestBA, start);
-            starts[count++] = {rest[0], fromA, start, rest};
+    // early or be skipped; skipping only what cannot win leaves the distance unchanged. Start s
+    // is start ⌊s / 2⌋ · ⌊√n⌋, from `a` when s is even.
+    constexpr int kCount = 2 * kStarts;
+    std::array<RestBounds, kCount> rests;
+    for (auto& rest : rests) rest[kN] = 0;
+    // The starts' sums side by side, so that none waits for another's last addition.
+    for (int k = kN - 1; k >= 0; --k) {
+        for (int s = 0; s < kCount; ++s) {
+            const Row& nearest = s % 2 == 0 ? nearestAB : nearestBA;
+            rests[s][k] = rests[s][k + 1] + kWeights[k] * nearest[(s / 2 * kStartStep + k) % kN];
         }
     }
-    std::array<const Start*, 2 * kStarts> order;
-    for (int s = 0; s < count; ++s) order[s] = &starts[s];
-    std::sort(order.begin(), order.begin() + count,
-              [](const Start* l, const Start* r) { return l->lowest < r->lowest; });
+    std::array<int, kCount> order;
+    for (int s = 0; s < kCount; ++s) order[s] = s;
+    std::sort(order.begin(), order.end(), [&](int l, int r) { return rests[l][0] < rests[r][0]; });
     // The keys of a direction are made only once a start in it runs.
     Keys keysAB, keysBA;
     bool madeAB = false, madeBA = false;
     float best = bound;
-    for (int s = 0; s < count && order[s]->lowest < best; ++s) {
-        const Start& next = *order[s];
-        if (next.fromA && !std::exchange(madeAB, true)) MakeKeys(rowsA, rowsB, keysAB);
-        if (!next.fromA && !std::exchange(madeBA, true)) MakeKeys(rowsB, rowsA, keysBA);
-        const float d = next.fromA
-                            ? CloudDistance(rowsA, rowsB, keysAB, next.start, next.rest, best)
-                            : CloudDistance(rowsB, rowsA, keysBA, next.start, next.rest, best);
+    for (int next = 0; next < kCount && rests[order[next]][0] < best; ++next) {
+        const int s = order[next], start = s / 2 * kStartStep;
+        const bool fromA = s % 2 == 0;
+        if (fromA && !std::exchange(madeAB, true)) MakeKeys(rowsA, rowsB, keysAB);
+        if (!fromA && !std::exchange(madeBA, true)) MakeKeys(rowsB, rowsA, keysBA);
+        const float d = fromA ? CloudDistance(rowsA, rowsB, keysAB, start, rests[s], best)
+                              : CloudDistance(rowsB, rowsA, keysBA, start, rests[s], best);
         best = std::min(best, d);
     }
     return best;
