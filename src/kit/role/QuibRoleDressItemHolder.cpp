@@ -5,7 +5,8 @@
 namespace role {
 namespace {
 
-std::string LockTypeName(kit::QuibLockType lockType) {
+// Null for a value that names no member.
+const char* KnownLockTypeName(kit::QuibLockType lockType) {
     switch (lockType) {
         case kit::QuibLockType::Non:
             return "Non";
@@ -16,10 +17,19 @@ std::string LockTypeName(kit::QuibLockType lockType) {
         case kit::QuibLockType::Level:
             return "Level";
     }
-    return std::to_string(static_cast<int32_t>(lockType));
+    return nullptr;
+}
+
+std::string LockTypeName(kit::QuibLockType lockType) {
+    const char* name = KnownLockTypeName(lockType);
+    return name ? name : std::to_string(static_cast<int32_t>(lockType));
 }
 
 }  // namespace
+
+bool QuibRoleDressItemHolder::LockTypeIsKnown() const {
+    return KnownLockTypeName(lockType) != nullptr;
+}
 
 std::string QuibRoleDressItemHolder::PrintContent(const std::string& indentations) const {
     return QuibHolderBase::PrintContent(indentations) + ", price=" + std::to_string(price) +
