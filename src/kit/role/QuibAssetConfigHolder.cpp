@@ -171,6 +171,12 @@ eng::Routine QuibAssetConfigHolder::LoadAsyncProcess() {
 }
 
 void QuibAssetConfigHolder::UnloadProcess() {
+    // The maps point into the files' holders, which go with their files.
+    categoryHolderDic_.Clear();
+    itemHolderDic_.Clear();
+    roleDressHolderDic_.Clear();
+    roleBodyHolderDic_.Clear();
+    roleHolderDic_.Clear();
     UnloadSubHolderAssets(categoryConfigHolders);
     UnloadSubHolderAssets(roleDressConfigHolders);
     UnloadSubHolderAssets(roleBodyConfigHolders);

@@ -82,6 +82,7 @@ protected:
     // Reads the named files, without loading any model, material or sprite.
     void LoadProcess() override;
     eng::Routine LoadAsyncProcess() override;
+    // Drops the files' holders and the maps into them.
     void UnloadProcess() override;
 
 private:

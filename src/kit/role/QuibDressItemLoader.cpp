@@ -140,10 +140,13 @@ void QuibDressItemLoader::LoadModelMaterials(eng::SceneObject& instance,
     const std::set<std::string>& targets = modelHolder.TargetSmrSet();
     for (eng::Renderer* renderer : renderers) {
         if (!targets.empty() && !targets.contains(renderer->Owner()->Name())) {
-            // A renderer on the model's own object goes alone, so that its targets stay.
+            // A renderer on the model's own object goes alone, so that its targets stay. Both
+            // go out of use at once: the dress unit takes the model's renderers in this frame.
             if (renderer->Owner() == &instance) {
+                renderer->SetEnabled(false);
                 eng::SceneObject::Destroy(renderer);
             } else {
+                renderer->Owner()->SetActive(false);
                 eng::SceneObject::Destroy(renderer->Owner());
             }
         } else {

@@ -1,5 +1,7 @@
 #include "kit/role/QuibRoleDress.h"
 
+#include <vector>
+
 #include "engine/Console.h"
 #include "engine/Resources.h"
 #include "kit/resources/QuibLoad.h"
@@ -15,6 +17,14 @@ const QuibRoleDressData::ItemHolderDic kNoItems;
 const QuibRoleDressData::ItemHolderDic& CatalogueOf(const QuibRoleDressHolder& dressHolder) {
     const auto* config = dynamic_cast<const QuibAssetConfigHolder*>(dressHolder.ParentHolder());
     return config ? config->ItemHolderDic() : kNoItems;
+}
+
+// The renderers of a model in use: on active objects and enabled.
+std::vector<eng::SkinnedMeshRenderer*> ActiveRenderers(const eng::SceneObject& model) {
+    std::vector<eng::SkinnedMeshRenderer*> renderers =
+        model.GetComponentsInChildren<eng::SkinnedMeshRenderer>();
+    std::erase_if(renderers, [](const eng::SkinnedMeshRenderer* r) { return !r->Enabled(); });
+    return renderers;
 }
 
 }  // namespace
@@ -206,7 +216,7 @@ void QuibRoleDress::SetDressItemsActiveByCoverLayer(QuibDressCoverLayer coverLay
 }
 
 void QuibRoleDress::RebindModelBone(eng::SceneObject& model) {
-    const auto renderers = model.GetComponentsInChildren<eng::SkinnedMeshRenderer>();
+    const auto renderers = ActiveRenderers(model);
     if (renderers.empty()) LogError("RebindModelBone", "missing smrs for model " + model.Name());
     for (eng::SkinnedMeshRenderer* renderer : renderers) {
         RebindSmrBone(*renderer);
@@ -251,8 +261,7 @@ void QuibRoleDress::PutOn(QuibDressItemHolder* itemHolder,
     eng::SceneObject& root = *rootBone_;
     for (eng::SceneObject* model : models) {
         RebindModelBone(*model);
-        for (eng::SkinnedMeshRenderer* renderer :
-             model->GetComponentsInChildren<eng::SkinnedMeshRenderer>()) {
+        for (eng::SkinnedMeshRenderer* renderer : ActiveRenderers(*model)) {
             renderer->Owner()->GetTransform().SetParent(&root.GetTransform(), false);
             renderer->Owner()->SetLayer(root.Layer());
             renderers.emplace_back(renderer);

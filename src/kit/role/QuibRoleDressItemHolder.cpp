@@ -6,20 +6,15 @@ namespace role {
 namespace {
 
 std::string LockTypeName(kit::QuibLockType lockType) {
-    switch (lockType) {
-        case kit::QuibLockType::Non:
-            return "Non";
-        case kit::QuibLockType::RV:
-            return "RV";
-        case kit::QuibLockType::Gold:
-            return "Gold";
-        case kit::QuibLockType::Level:
-            return "Level";
-    }
-    return std::to_string(static_cast<int32_t>(lockType));
+    const std::string_view name = kit::EnumMemberName(lockType);
+    return name.empty() ? std::to_string(static_cast<int32_t>(lockType)) : std::string(name);
 }
 
 }  // namespace
+
+bool QuibRoleDressItemHolder::LockTypeIsKnown() const {
+    return !kit::EnumMemberName(lockType).empty();
+}
 
 std::string QuibRoleDressItemHolder::PrintContent(const std::string& indentations) const {
     return QuibHolderBase::PrintContent(indentations) + ", price=" + std::to_string(price) +

@@ -22,6 +22,8 @@ public:
         v("lockType", lockType);
     }
 
+    // Whether lockType names a QuibLockType member; any other value counts as locked.
+    bool LockTypeIsKnown() const;
     // Null when no catalogue item has this id.
     QuibDressItemHolder* LinkedDressItemHolder() const { return linkedDressItemHolder_; }
     std::string PrintContent(const std::string& indentations) const override;

@@ -1,5 +1,9 @@
 #include "kit/role/QuibRoleDressSceneHolder.h"
 
+#include <cstdint>
+#include <string>
+
+#include "engine/Console.h"
 #include "kit/records/QuibData.h"
 #include "kit/role/QuibAssetConfigHolder.h"
 #include "kit/role/QuibRoleDressHolder.h"
@@ -80,6 +84,13 @@ std::vector<std::string> QuibRoleDressSceneHolder::GetRandomSuitItemIds(
     return ItemIdsOf(GetRandomSuitItemHolders(categoryIds, onlyOwned));
 }
 
+void QuibRoleDressSceneHolder::WarnUnknownLockType(const QuibRoleDressItemHolder& entry) const {
+    eng::Console::LogWarning("[" + id + "<QuibRoleDressSceneHolder>]->LinkParent: item [" +
+                             entry.id + "] lockType [" +
+                             std::to_string(static_cast<int32_t>(entry.lockType)) +
+                             "] names no lock type, counted as locked");
+}
+
 void QuibRoleDressSceneHolder::LinkParent(QuibHolderBase* parentHolder) {
     QuibHolderBase::LinkParent(parentHolder);
     LinkSubHolders(itemHolders);
@@ -89,6 +100,7 @@ void QuibRoleDressSceneHolder::LinkParent(QuibHolderBase* parentHolder) {
     if (!root) return;
     for (const auto& entry : itemHolders) {
         if (!entry) continue;
+        if (!entry->LockTypeIsKnown()) WarnUnknownLockType(*entry);
         QuibDressItemHolder* const* item = root->ItemHolderDic().Find(entry->id);
         if (!item) continue;
         entry->linkedDressItemHolder_ = *item;

@@ -52,6 +52,8 @@ public:
     std::string PrintContent(const std::string& indentations) const override;
 
 private:
+    void WarnUnknownLockType(const QuibRoleDressItemHolder& entry) const;
+
     QuibCategoryItemDic categoryItemHolderDic_;
 };
 

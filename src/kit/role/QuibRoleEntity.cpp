@@ -22,6 +22,8 @@ void SetLayerInHierarchy(eng::SceneObject& root, int layer) {
 void QuibRoleEntity::Init(QuibRoleHolder* roleHolder) {
     roleHolder_ = roleHolder;
     dress_ = AddUnit<QuibRoleDress>();
+    // Present from the start, mapping nothing until the dress is ready and it is set up.
+    body_ = kit::QuibLoad::GetOrAddComponent<QuibRoleBody>(Owner());
     // The item loader finishes within its request, so the first check normally succeeds.
     StartRoutine([](QuibRoleEntity* self) -> eng::Routine {
         while (!self->dress_ || !self->dress_->IsReady()) co_yield eng::NextFrame{};

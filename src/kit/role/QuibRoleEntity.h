@@ -70,6 +70,7 @@ public:
 
     bool IsReady() const { return isReady_; }
     QuibRoleDress* Dress() const { return dress_.Get(); }
+    // Never null once initialised: until the dress is ready, a body that maps nothing.
     QuibRoleBody* Body() const { return body_.Get(); }
     // Null when the role holder disables shadows.
     QuibRoleShadow* Shadow() const { return shadow_.Get(); }

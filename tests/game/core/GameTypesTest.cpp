@@ -10,6 +10,7 @@
 #include "game/core/GameTypes.h"
 #include "kit/KitTypes.h"
 #include "kit/localisation/QuibLanguage.h"
+#include "kit/lockable/QuibLockType.h"
 #include "kit/role/RoleTypes.h"
 #include "kit/role/paint/QuibMakeupTypes.h"
 
@@ -62,6 +63,7 @@ TEST(SharedEnumerations, EveryMemberParsesFromItsNameToItsNumberAndBack) {
         "languages",
         "English 0, ChineseSimplified 1, Japanese 2, Korean 3, ChineseTraditional 4, "
         "Russia 5, French 6, Italien 7, German 8, Spanish 9, Portuguese 10");
+    ExpectMembers<kit::QuibLockType>("locks", "Non 0, RV 1, Gold 3, Level 4");
     ExpectMembers<role::QuibRoleBoneID>("bones", "None 0, Root 1, Head 2, Body 3");
     ExpectMembers<role::QuibRoleRendererID>(
         "renderers",

@@ -243,5 +243,59 @@ TEST_F(HolderTreeTest, ARepeatedIdKeepsTheFirstHolderAndIsWarned) {
     EXPECT_TRUE(console_.Contains("id [hair_a] repeated, the first kept"));
 }
 
+TEST_F(HolderTreeTest, AFilePathTheEngineRefusesIsLoggedAndLeftOut) {
+    content_.Write("Resources/asset_config/config_asset_global.json", R"({"id": "global",
+        "categoryConfigHolders": [{"assetPath": "../asset_config/category_hair.json"},
+                                  {"assetPath": "/asset_config/category_top.json"},
+                                  {"assetPath": "asset_config/category_base.json"}],
+        "roleConfigHolders": [{"assetPath": "asset_config/../asset_config/role_quib.json"}]})");
+    const auto root = LoadTree();
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->CategoryHolderDic().Keys(), (std::vector<std::string>{"base"}));
+    EXPECT_TRUE(root->RoleHolderDic().Keys().empty());
+    for (const char* path :
+         {"../asset_config/category_hair.json", "/asset_config/category_top.json",
+          "asset_config/../asset_config/role_quib.json"}) {
+        EXPECT_TRUE(console_.Contains(std::string("asset load failed [") + path + "]")) << path;
+    }
+}
+
+TEST_F(HolderTreeTest, ALockTypeNamingNoMemberCountsAsLockedAndIsWarned) {
+    content_.Write("Resources/asset_config/dress_common.json", R"({"id": "common", "sceneHolders": [
+        {"id": "common", "itemHolders": [{"id": "hair_a", "lockType": 9}, {"id": "top_a"}]}]})");
+    const auto root = LoadTree();
+    ASSERT_NE(root, nullptr);
+    const QuibRoleDressSceneHolder* scene =
+        root->GetRoleDressHolder("common")->GetSceneHolder("common");
+    ASSERT_NE(scene, nullptr);
+    ASSERT_EQ(scene->itemHolders.size(), 2u) << "the entry is kept";
+    EXPECT_FALSE(scene->itemHolders[0]->LockTypeIsKnown());
+    EXPECT_TRUE(scene->itemHolders[1]->LockTypeIsKnown());
+    const auto notOwned = QuibRoleDressHolder::GetUnOwnedItemHoldersInList(
+        {scene->itemHolders[0].get(), scene->itemHolders[1].get()}, nullptr, true);
+    ASSERT_TRUE(notOwned.has_value());
+    EXPECT_EQ(ItemIdsOf(*notOwned), (std::vector<std::string>{"hair_a"}));
+    EXPECT_TRUE(console_.Contains("item [hair_a] lockType [9] names no lock type"));
+    EXPECT_FALSE(console_.Contains("item [top_a] lockType"));
+}
+
+TEST_F(HolderTreeTest, UnloadingTheRootClearsItsMapsIntoTheFiles) {
+    const auto root = LoadTree();
+    ASSERT_NE(root, nullptr);
+    ASSERT_NE(root->GetItemHolder("hair", "hair_a"), nullptr);
+    root->UnloadAsset();
+    EXPECT_TRUE(root->CategoryHolderDic().Keys().empty());
+    EXPECT_TRUE(root->ItemHolderDic().Keys().empty());
+    EXPECT_TRUE(root->RoleDressHolderDic().Keys().empty());
+    EXPECT_TRUE(root->RoleBodyHolderDic().Keys().empty());
+    EXPECT_TRUE(root->RoleHolderDic().Keys().empty());
+    EXPECT_EQ(root->GetItemHolder("hair", "hair_a"), nullptr);
+    EXPECT_EQ(root->GetRoleHolder("quib"), nullptr);
+
+    root->LoadAsset();
+    root->LinkParent(nullptr);
+    EXPECT_NE(root->GetItemHolder("hair", "hair_a"), nullptr) << "a new load links afresh";
+}
+
 }  // namespace
 }  // namespace role::test

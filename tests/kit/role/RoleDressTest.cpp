@@ -42,7 +42,8 @@ std::string ItemModel(const Ids& meshes, const Ids& bones) {
 
 // A role "unit" on a skeleton Skeleton > hips > (spine, off inactive) with the basic item "body";
 // main tops shirt (256), sleeves (512, two meshes) and leotard (768, bound to a "tail" the
-// skeleton lacks); the non-main hair (8) whose model has no mesh; a role on a skeleton with a
+// skeleton lacks); the non-main hair: hair_a (8) whose model has no mesh, hair_l the sleeves'
+// model keeping only "sleeve_l"; a role on a skeleton with a
 // duplicate bone and a role whose skeleton item has no model.
 class RoleDressTest : public RoleFixture {
 protected:
@@ -63,7 +64,10 @@ protected:
             {"id": "sleeves", "coverLayerId": "Top_Skin_Arm", "modelHolders": [{"assetPath": "unit/sleeves"}]},
             {"id": "leotard", "coverLayerId": "Top_Leotards", "modelHolders": [{"assetPath": "unit/leotard"}]}]})");
         content_.Write("Resources/unit/hair.json", R"({"id": "hair", "coverLayerId": "Head_Hair",
-            "itemHolders": [{"id": "hair_a", "modelHolders": [{"assetPath": "unit/hair"}]}]})");
+            "itemHolders": [{"id": "hair_a", "modelHolders": [{"assetPath": "unit/hair"}]},
+                {"id": "hair_l", "modelHolders": [{"assetPath": "unit/sleeves",
+                 "targetSmrs": ["sleeve_l"], "materialHolders": [{"assetPath": "unit/skin"}]}]}]})");
+        content_.Write("Resources/unit/skin.mat.json", "{}");
         content_.Write(
             "Resources/unit/dress.json",
             R"({"id": "common", "sceneHolders": [{"id": "dressup", "itemHolders": [{"id": "shirt"}]}]})");
@@ -237,6 +241,21 @@ TEST_F(RoleDressTest, WornIdsAreAnsweredAtOnceAndATakenOffItemReturnsAsARefill) 
     dress->RemoveDressItem(Ids{"shirt", "nothing"}, [&] { ended = true; });
     EXPECT_TRUE(ended);
     EXPECT_EQ(*Recorded(), Ids{"marker"});
+}
+
+TEST_F(RoleDressTest, RenderersTheLoaderFilteredOutAreNeverWorn) {
+    QuibRoleDress* dress = MakeUnit();
+    events.clear();
+    dress->AddDressItem("hair_l", nullptr);
+    const QuibDressItemModelSet* worn = dress->GetDressItem("hair_l");
+    ASSERT_NE(worn, nullptr);
+    EXPECT_EQ(events, Ids{"+sleeve_l"});
+    engine_->RunFrames(1);
+    ASSERT_NE(worn->ItemRenderers(), nullptr);
+    ASSERT_EQ(worn->ItemRenderers()->size(), 1u);
+    ASSERT_TRUE((*worn->ItemRenderers())[0]);
+    EXPECT_EQ((*worn->ItemRenderers())[0]->Owner()->Name(), "sleeve_l");
+    EXPECT_EQ(dress->GetRenderer("sleeve_r"), nullptr);
 }
 
 TEST_F(RoleDressTest, CategoriesCoverLayersAndShowingAndHiding) {

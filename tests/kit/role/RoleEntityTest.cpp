@@ -30,7 +30,8 @@ namespace {
 // The role "girl" (with a shadow) on a skeleton Skeleton > Bip_Root > Bip_Head wearing the basic
 // item "body" (mesh "body_smr"); "sleeves" and "gloves" (both mesh "arm_smr") can be put on. The
 // body maps Root and Head (by number), Body and Arm, and names a missing bone, an unknown bone id
-// and renderer id and a renderer name twice. The role "flat" has no shadow.
+// and renderer id and a renderer name twice. The role "flat" has no shadow; the role "lost" names
+// a skeleton item that does not exist, so its dress never gets ready.
 class RoleEntityTest : public RoleContextFixture {
 protected:
     RoleEntityTest() {
@@ -38,7 +39,8 @@ protected:
             "categoryConfigHolders": [{"assetPath": "girl/base.json"}, {"assetPath": "girl/top.json"}],
             "roleDressConfigHolders": [{"assetPath": "girl/dress.json"}],
             "roleBodyConfigHolders": [{"assetPath": "girl/body.json"}],
-            "roleConfigHolders": [{"assetPath": "girl/girl.json"}, {"assetPath": "girl/flat.json"}]})");
+            "roleConfigHolders": [{"assetPath": "girl/girl.json"}, {"assetPath": "girl/flat.json"},
+                                  {"assetPath": "girl/lost.json"}]})");
         content_.Write("Resources/girl/base.json",
                        R"({"id": "base", "isMain": true, "itemHolders": [
             {"id": "skeleton", "modelHolders": [{"assetPath": "girl/skeleton"}]},
@@ -55,6 +57,8 @@ protected:
         content_.Write("Resources/girl/girl.json",
                        R"({"id": "girl", "enableShadow": true, )" + role + "}");
         content_.Write("Resources/girl/flat.json", R"({"id": "flat", )" + role + "}");
+        content_.Write("Resources/girl/lost.json",
+                       R"({"id": "lost", "boneItemId": "nothing", "basicItemIds": ["body"]})");
         content_.Write("Resources/girl/skeleton.tmpl.json", R"({"name": "Skeleton", "children": [
             {"name": "Bip_Root", "children": [{"name": "Bip_Head"}]}]})");
         content_.Write("Resources/girl/body.tmpl.json", ItemModel("body_smr"));
@@ -120,6 +124,17 @@ TEST_F(RoleEntityTest, ARoleIdWithoutHolderGivesNullAndIsTriedAgainNextTime) {
     EXPECT_FALSE(control->DestoryMainRole("nobody", "N"));
     EXPECT_EQ(control->CreateTempRole("nobody", "N", game, false), nullptr);
     EXPECT_EQ(control->Owner()->GetTransform().ChildCount(), 0u);
+}
+
+TEST_F(RoleEntityTest, ARoleWhoseDressIsNotReadyHasABodyThatMapsNothing) {
+    QuibRoleEntity* lost = control->CreateTempRole("lost", "Lost", game, false);
+    ASSERT_NE(lost, nullptr);
+    engine_->RunFrames(1);
+    EXPECT_FALSE(lost->IsReady());
+    ASSERT_NE(lost->Body(), nullptr);
+    EXPECT_EQ(lost->Body()->GetBone(QuibRoleBoneID::Root), nullptr);
+    EXPECT_EQ(lost->Body()->GetRenderer(QuibRoleRendererID::Body), nullptr);
+    EXPECT_EQ(lost->GetUnit<QuibRoleBody>(), nullptr) << "set up only once the dress is ready";
 }
 
 TEST_F(RoleEntityTest, ATempRoleLivesUnderItsParentUncachedWithAResetPose) {

@@ -6,6 +6,7 @@
 #include "engine/Random.h"
 #include "foundation/text/Format.h"
 #include "game/core/rules/GLDConfig.h"
+#include "game/core/rules/GLDConfigRows.h"
 #include "game/core/rules/GLDControl.h"
 #include "game/core/rules/GLDFTUEUnit.h"
 #include "game/core/rules/GLDLevelEntry.h"
@@ -26,10 +27,14 @@ std::string_view Name(GLDContestBonusType bonusType) { return kit::EnumMemberNam
 
 void GLDContestUnit::InitConfig() {
     _moveConfigData = LoadGLDConfig<GLDContestMoveConfigData>(StateKey(), MoveConfigPath);
+    GLDConfigRows{StateKey(), MoveConfigPath}.Check(_moveConfigData);
     _gestureConfigData = LoadGLDConfig<GLDContestGestureConfigData>(StateKey(), GestureConfigPath);
+    GLDConfigRows{StateKey(), GestureConfigPath}.Check(_gestureConfigData);
     _bonusConfigData = LoadGLDConfig<GLDContestBonusConfigData>(StateKey(), BonusConfigPath);
+    GLDConfigRows{StateKey(), BonusConfigPath}.Check(_bonusConfigData);
     _competitorConfigData =
         LoadGLDConfig<GLDContestCompetitorConfigData>(StateKey(), CompetitorConfigPath);
+    GLDConfigRows{StateKey(), CompetitorConfigPath}.Check(_competitorConfigData);
     _voteConfigData = LoadGLDConfig<GLDContestVoteConfigData>(StateKey(), VoteConfigPath);
     if (_voteConfigData.MinRandom > _voteConfigData.MaxRandom) {
         eng::Console::LogWarning("GLDContestUnit->InitConfig: vote MinRandom [" +

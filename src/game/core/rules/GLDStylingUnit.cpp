@@ -1,6 +1,7 @@
 #include "game/core/rules/GLDStylingUnit.h"
 
 #include "game/core/rules/GLDConfig.h"
+#include "game/core/rules/GLDConfigRows.h"
 #include "game/core/rules/GLDControl.h"
 #include "game/core/rules/GLDFTUEUnit.h"
 #include "game/core/rules/GLDStateModel.h"
@@ -9,6 +10,7 @@ namespace game {
 
 void GLDStylingUnit::InitConfig() {
     _configData = LoadGLDConfig<GLDStylingConfigData>(StateKey(), ConfigPath);
+    GLDConfigRows{StateKey(), ConfigPath}.Check(_configData);
 }
 
 void GLDStylingUnit::InitState() { Record() = {}; }

@@ -267,6 +267,79 @@ TEST_F(GLDContestUnitTest, AVoteDrawRangeWrittenTheWrongWayRoundIsSwappedWithAWa
     EXPECT_EQ(console.Count("MinRandom [3.000000] above MaxRandom, the two swapped"), 1);
 }
 
+TEST_F(GLDContestUnitTest, WrongDocumentRowsAreWarnedOnceAndKeptHeldOrLeftOut) {
+    Write("contest_gesture_config", R"({
+      "PerformanceJudgeConfigDatas": [{"RangeMin": 0, "JudgeType": 0}, {"RangeMin": 70, "JudgeType": 2},
+                                      {"RangeMin": 50, "JudgeType": 1}, {"RangeMin": 60, "JudgeType": 7}],
+      "PerformanceGroupConfigDatas": [{"RangeMin": 0}, {"RangeMin": 50}, {"RangeMin": 40}],
+      "LevelConfigDatas": [{"Level": 1, "PerformanceStars": [0, -3, 9]},
+                           {"Level": 3, "PerformanceStars": [-2, 1]}],
+      "ShapeConfigDatas": [{"ShapeId": 2, "BonusFactor": 10}]})");
+    Write("contest_competitor_config",
+          R"({"LevelConfigDatas": [{"Level": 1, "JudgeStars": [5, -1, 3]}]})");
+    Write("contest_bonus_config", R"({"BonusPointConfigDatas": [
+      {"BonusType": 1, "BonusPoints": 100, "OnlyFlag": true, "CleanType": 2},
+      {"BonusType": 2, "BonusPoints": 100, "OnlyFlag": true, "CleanType": 8},
+      {"BonusType": 3, "BonusPoints": 1, "OnlyFlag": true, "CleanType": 1}]})");
+    Write("contest_move_config", R"({"ContestConfigDatas": [
+      {"ContestType": 9, "UnlockLevel": 3}, {"ContestType": 2, "UnlockLevel": 7}]})");
+    Rules().FTUEUnit().SetIsSkiped(true);
+    eng::test::ConsoleCapture console;
+    (void)Contest();
+
+    const std::string gesture = "GLDContestUnit->InitConfig: config [" +
+                                std::string(GLDContestUnit::GestureConfigPath) + "] ";
+    const std::string competitor = "GLDContestUnit->InitConfig: config [" +
+                                   std::string(GLDContestUnit::CompetitorConfigPath) + "] ";
+    const std::string bonus = "GLDContestUnit->InitConfig: config [" +
+                              std::string(GLDContestUnit::BonusConfigPath) + "] ";
+    const std::string moves =
+        "GLDContestUnit->InitConfig: config [" + std::string(GLDContestUnit::MoveConfigPath) + "] ";
+    const struct {
+        std::string line;
+        int count;
+    } warnings[] = {
+        {gesture + "PerformanceJudgeConfigDatas has 1 entries of no known type, left out", 1},
+        {gesture + "PerformanceJudgeConfigDatas is not in ascending RangeMin from RangeMin 70", 1},
+        {gesture + "PerformanceGroupConfigDatas is not in ascending RangeMin from RangeMin 50", 1},
+        {gesture + "LevelConfigDatas entry 2 holds id 3, read by its position", 1},
+        {gesture + "LevelConfigDatas holds star counts outside 0..4, held there", 1},
+        {gesture + "ShapeConfigDatas entry 1 holds id 2, read by its position", 1},
+        {competitor + "LevelConfigDatas holds star counts outside 0..4, held there", 1},
+        {bonus + "BonusPointConfigDatas has 1 entries of no known type, left out", 2},
+        {moves + "ContestConfigDatas has 1 entries of no known type, left out", 1},
+    };
+    for (const auto& w : warnings) EXPECT_EQ(console.Count(w.line), w.count) << w.line;
+    EXPECT_EQ(console.Count(eng::LogKind::Warning), 10);
+
+    // Only the bonus entry of known types counts: votes = 1.1 * 1 point, no last stars yet.
+    Contest().ReachBonusFlag(GLDContestBonusType::UseRV);
+    Contest().ReachBonusFlag(GLDContestBonusType::DifferentMovesInCurrShow);
+    EXPECT_EQ(Contest().GeneratePlayerVotes(1), 1);
+
+    // Kept as they stand: ranges are scanned from the last one down, so 75 finds 50 (OK) and
+    // the third group (from 40) holds 60; shape 1 is the entry at position 1, whatever id it holds.
+    struct Judged {
+        int level;
+        int performance;
+        int shapeId;
+        const char* judge;
+    };
+    for (const Judged& c : {Judged{1, 10, 0, "Performance: 10, JudgeType: Wrong, Stars: 0"},
+                            Judged{1, 75, 0, "Performance: 75, JudgeType: OK, Stars: 4"},
+                            Judged{1, 45, 1, "Performance: 55, JudgeType: OK, Stars: 4"},
+                            Judged{2, 10, 0, "Performance: 10, JudgeType: Wrong, Stars: 0"},
+                            Judged{2, 60, 0, "Performance: 60, JudgeType: OK, Stars: 1"}}) {
+        Rules().LevelUnit().SetCurrLevel(c.level);
+        (void)Contest().CommitGesturePerformance(c.performance, c.shapeId);
+        EXPECT_TRUE(console.Contains(std::string("judge [") + c.judge + "]")) << c.judge;
+    }
+    Rules().LevelUnit().SetCurrLevel(1);
+    EXPECT_EQ(Contest().GenerateShowJudgeResult().AiStars, (std::vector<int32_t>{4, 0, 3}));
+
+    EXPECT_EQ(Contest().GetContestUnlockLevel(ContestType::Trapze), 7);
+}
+
 TEST_F(GLDContestUnitTest, RivalVotesTakeTheirBonusFromTheLevelAndTheTrial) {
     Write("contest_like_config", R"({"BaseVotes": 0, "VotesMultiplier": 1,
         "VotesLevelIncrease": 0, "MinRandom": 1, "MaxRandom": 1})");  // votes = points + 1

@@ -49,7 +49,10 @@ TEST_F(GLDStylingUnitTest, TheContestNeedsOneStarUntilTheFirstContestAndNeverLac
 
 struct StylingAtTheBound {
     StylingAtTheBound() {
-        content.Write("Resources/gld/styling_config.json", R"({"FinalStarMaxCount": 2147483647})");
+        // A maximum at the bound, and a step of no known activity before Makeup's.
+        content.Write("Resources/gld/styling_config.json", R"({"FinalStarMaxCount": 2147483647,
+            "StepConfigDatas": [{"StylingType": 42, "FullProgress": 7},
+                                {"StylingType": 2, "FullProgress": 30}]})");
     }
     eng::test::TestContent content;
 };
@@ -147,6 +150,14 @@ TEST_F(GLDStylingUnitTest, TheMapRemembersOnlyWhatItRegistered) {
     EXPECT_EQ(map.InProgressMainCameraTransInfo()->Position, (eng::Vector3{1, 2, 0})) << "world";
     map.RegisterInProgressCameraTrans(nullptr);
     EXPECT_FALSE(map.InProgressMainCameraTransInfo());
+}
+
+TEST_F(GLDStylingUnitAtTheBoundTest, AStepOfNoKnownActivityIsLeftOutWithAWarning) {
+    ASSERT_NE(StylingUnit().GetStepConfigData(Styling::Makeup), nullptr);
+    EXPECT_EQ(StylingUnit().GetStepConfigData(Styling::Makeup)->FullProgress, 30);
+    EXPECT_EQ(console.Count("GLDStylingUnit->InitConfig: config [gld/styling_config] "
+                            "StepConfigDatas has 1 entries of no known type, left out"),
+              1);
 }
 
 }  // namespace
