@@ -51,6 +51,7 @@ public:
         // Shared, so that a delivery keeps a handler alive that removes itself.
         std::shared_ptr<const std::function<void(const T&)>> call;
         const void* token = nullptr;
+        bool removed = false;  // removed during a delivery; erased when the delivery ends
     };
 
     using TouchPriorityEventData::TouchPriorityEventData;
@@ -63,19 +64,32 @@ public:
     }
     // The first handler added with this token.
     void Remove(const void* token) {
-        const auto found = std::find_if(OnTouch.begin(), OnTouch.end(),
-                                        [token](const Handler& h) { return h.token == token; });
-        if (found != OnTouch.end()) OnTouch.erase(found);
+        const auto found = std::find_if(OnTouch.begin(), OnTouch.end(), [token](const Handler& h) {
+            return h.token == token && !h.removed;
+        });
+        if (found == OnTouch.end()) return;
+        if (deliveries_ > 0)
+            found->removed = true;
+        else
+            OnTouch.erase(found);
     }
 
-    bool HasListener() const override { return !OnTouch.empty(); }
+    bool HasListener() const override {
+        return std::any_of(OnTouch.begin(), OnTouch.end(),
+                           [](const Handler& h) { return !h.removed; });
+    }
     // Every handler listed when the delivery starts hears it, whatever the handlers add or remove
-    // meanwhile: changes take effect from the next delivery.
+    // meanwhile: changes take effect from the next delivery. The list is walked in place, so a
+    // delivery allocates nothing.
     void ProcessTouch(const TouchData& touchData) override {
         const T* record = touchData.As<T>();
         if (!record || OnTouch.empty()) return;
-        const std::vector<Handler> delivery = OnTouch;
-        for (const Handler& handler : delivery) (*handler.call)(*record);
+        const std::size_t listed = OnTouch.size();
+        DeliveryScope scope(*this);
+        for (std::size_t i = 0; i < listed; ++i) {
+            const auto call = OnTouch[i].call;  // the list may grow under the call
+            (*call)(*record);
+        }
     }
     void CancelTouchProcess() override {
         if constexpr (std::is_base_of_v<gest::ContinuousGesture, T>) {
@@ -85,6 +99,26 @@ public:
         }
     }
     const std::type_info& DataType() const override { return typeid(T); }
+
+private:
+    // Counts a delivery, also one a handler starts; the outermost one erases what was removed.
+    class DeliveryScope {
+    public:
+        explicit DeliveryScope(TouchPriorityGenericEventData& data) : data_(data) {
+            ++data_.deliveries_;
+        }
+        ~DeliveryScope() {
+            if (--data_.deliveries_ == 0)
+                std::erase_if(data_.OnTouch, [](const Handler& h) { return h.removed; });
+        }
+        DeliveryScope(const DeliveryScope&) = delete;
+        DeliveryScope& operator=(const DeliveryScope&) = delete;
+
+    private:
+        TouchPriorityGenericEventData& data_;
+    };
+
+    int deliveries_ = 0;
 };
 
 }  // namespace kit
