@@ -10,9 +10,8 @@
 #include <new>
 #include <string>
 
-#include "data/RegisterData.h"
+#include "BenchWorld.h"
 #include "engine/Logger.h"
-#include "engine/RegisterEngine.h"
 #include "engine/SceneObject.h"
 #include "engine/gfx/Screen.h"
 #include "engine/test/TestEngine.h"
@@ -20,17 +19,12 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiEventSystem.h"
 #include "engine/ui/UiRect.h"
-#include "foundation/RegisterFoundation.h"
-#include "kernel/RegisterKernel.h"
 #include "kernel/app/GameStateModel.h"
 #include "kernel/signals/KernelSignals.h"
-#include "kit/RegisterKit.h"
 #include "kit/touch/QuibFingerGestureController.h"
 #include "kit/touch/TouchPriorityControl.h"
 #include "meta/Registry.h"
-#include "platform/RegisterPlatform.h"
 #include "platform/ioc/Context.h"
-#include "presentation/RegisterPresentation.h"
 
 // The counting operators below pair malloc with free; g++ cannot see that through inlining.
 #if defined(__GNUC__) && !defined(__clang__)
@@ -67,14 +61,7 @@ namespace {
 
 struct TouchScene {
     TouchScene() {
-        meta::Registry& registry = meta::Registry::Global();
-        eng::RegisterEngine(registry);
-        platform::RegisterPlatform(registry);
-        foundation::RegisterFoundation(registry);
-        kernel::RegisterKernel(registry);
-        data::RegisterData(registry);
-        presentation::RegisterPresentation(registry);
-        kit::RegisterKit(registry);
+        bench::RegisterOnce([](meta::Registry&) {});
         engine = std::make_unique<eng::test::TestEngine>();
         eng::Screen::SetSize(1024, 768);
 
