@@ -250,7 +250,8 @@ TEST_F(TestSuitesTest, GetCountryReportsTheServersCountryOrItsError) {
     EXPECT_EQ(PressAndWait(*rows[0]), "green Country name:USA");
 
     Press(*rows[1]);
-    Engine().RunUntil([&] { return console.Contains("TeamsTestSuite: "); }, 600);
+    testsupport::RunUntilAnswered(
+        Engine(), [&] { return console.Contains("Stars"); }, 600);
     EXPECT_TRUE(console.Contains("Stars")) << "each team written to the log";
     EXPECT_EQ(devtoolstest::Mark(*rows[1]), "grey") << "and the row left as it is";
 }
