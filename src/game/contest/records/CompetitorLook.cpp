@@ -1,0 +1,32 @@
+#include "game/contest/records/CompetitorLook.h"
+
+#include "engine/Console.h"
+#include "engine/Resources.h"
+#include "engine/gfx/Material.h"
+#include "engine/gfx/Texture2D.h"
+#include "game/core/RoleSnapshoter.h"
+#include "kit/tools/QBTool.h"
+
+namespace game {
+
+CompetitorLook::Poster CompetitorLook::LoadPoster() {
+    Poster poster;
+    poster.texture = RoleSnapshoter::Instance().LoadSnapshot(RoleSnapshotId::Poster);
+    poster.sprite = kit::QBTool::TextureToSprite(poster.texture);
+    return poster;
+}
+
+std::shared_ptr<eng::Material> CompetitorLook::CopyMaterial() {
+    if (auto material = eng::Resources::Load<eng::Material>(kMaterialPath))
+        return material->Clone();
+    eng::Console::LogError(std::string("CompetitorLook->CopyMaterial: the material [") +
+                           kMaterialPath + "] is missing");
+    return nullptr;
+}
+
+eng::Color CompetitorLook::Blend(eng::Color from, eng::Color to, float p) {
+    return {from.r + (to.r - from.r) * p, from.g + (to.g - from.g) * p,
+            from.b + (to.b - from.b) * p, from.a + (to.a - from.a) * p};
+}
+
+}  // namespace game
