@@ -25,8 +25,10 @@ std::shared_ptr<eng::Material> CompetitorLook::CopyMaterial() {
 }
 
 eng::Color CompetitorLook::Blend(eng::Color from, eng::Color to, float p) {
-    return {from.r + (to.r - from.r) * p, from.g + (to.g - from.g) * p,
-            from.b + (to.b - from.b) * p, from.a + (to.a - from.a) * p};
+    // Weighted so that p = 1 gives exactly `to`.
+    const float q = 1 - p;
+    return {from.r * q + to.r * p, from.g * q + to.g * p, from.b * q + to.b * p,
+            from.a * q + to.a * p};
 }
 
 }  // namespace game
