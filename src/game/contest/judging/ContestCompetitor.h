@@ -4,8 +4,10 @@
 // the votes (an elimination show or a photo contest), decides who fails and who wins, and
 // reports the outcome through ContestSaveSingal before its animations. The board saves nothing.
 //
-// A failed star result and every vote result end by destroying the board, so a caller takes the
-// outcome from ContestSaveSingal, or reads IsFailed before the board is gone.
+// The result routines run on the caller's own behaviour (the board is hidden after its
+// introduction, and a hidden board starts no routine). A failed star result and every vote
+// result end by destroying the board, so a caller takes the outcome from ContestSaveSingal, or
+// reads IsFailed before the board is gone.
 #include <functional>
 #include <memory>
 #include <optional>
