@@ -20,12 +20,15 @@ namespace {
 
 class SeasonTabsTest : public ContestFixture {
 protected:
-    RankControl* Ladder() {
-        RankControl* tab = Make<RankControl>("contest/season_rank");
+    // The tab after its first frame, counting its finished calls.
+    template <class T>
+    T* Open(const char* path) {
+        T* tab = Make<T>(path);
         engine.RunFrames(1);
         tab->OnShowFinished = [this] { ++finished; };
         return tab;
     }
+    RankControl* Ladder() { return Open<RankControl>("contest/season_rank"); }
     static RankItem& Row(RankControl& tab, int index) {
         for (RankItem* row : tab.m_ItemRoot->GetComponentsInChildren<RankItem>(true))
             if (row->index == index) return *row;
@@ -119,12 +122,7 @@ TEST_F(SeasonTabsTest, ANewEliminationBelowRowTwelveScrollsTheListFirst) {
 
 class TrophyTabTest : public SeasonTabsTest {
 protected:
-    TrophyControl* Shelf() {
-        TrophyControl* tab = Make<TrophyControl>("contest/season_trophy");
-        engine.RunFrames(1);
-        tab->OnShowFinished = [this] { ++finished; };
-        return tab;
-    }
+    TrophyControl* Shelf() { return Open<TrophyControl>("contest/season_trophy"); }
     static bool IconShown(const TrophyItem& item) { return item.Icon()->Owner()->ActiveSelf(); }
     static bool LabelShown(const TrophyItem& item) {
         return item.m_TextCount->Owner()->Parent()->ActiveSelf();
