@@ -25,9 +25,11 @@ void CompetitorItem::SetMainRole() {
     // Without a saved poster the card keeps its template picture.
     if (m_RoleSprite) {
         if (m_RoleIcon) m_RoleIcon->sprite = m_RoleSprite;
-        if (m_RoleShadow) m_RoleShadow->sprite = m_RoleSprite;
+        if (m_RoleShadow) {
+            m_RoleShadow->sprite = m_RoleSprite;
+            m_RoleShadow->Owner()->SetActive(true);
+        }
     }
-    if (m_RoleShadow) m_RoleShadow->Owner()->SetActive(true);
     if (m_RoleName) m_RoleName->SetName("You");
 }
 

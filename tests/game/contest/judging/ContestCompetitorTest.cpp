@@ -102,6 +102,9 @@ TEST_F(ContestCompetitorTest, TheBoardSeatsOneCardPerRivalAndThePlayerOnCardTwo)
         ASSERT_EQ(built->ShowList().size(), static_cast<std::size_t>(c.count)) << c.what;
         EXPECT_EQ(built->ShowList().back().Get() == built->MainItem(), c.count != 4) << c.what;
         EXPECT_EQ(built->MainItem()->m_RoleName->m_RoleName->text, "You") << c.what;
+        ASSERT_TRUE(built->MainItem()->m_RoleSprite) << c.what << ": the saved poster";
+        EXPECT_EQ(built->MainItem()->m_RoleIcon->sprite, built->MainItem()->m_RoleSprite);
+        EXPECT_TRUE(built->MainItem()->m_RoleShadow->Owner()->ActiveSelf()) << c.what;
         std::size_t rival = 0;
         for (std::size_t k = 0; k < built->ShowList().size(); ++k) {
             CompetitorItem& card = *built->ShowList()[k];
