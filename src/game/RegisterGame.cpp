@@ -1,5 +1,20 @@
 #include "game/RegisterGame.h"
 
+#include "game/contest/flow/ContestData.h"
+#include "game/contest/flow/ContestSceneModule.h"
+#include "game/contest/judging/CompetitorFans.h"
+#include "game/contest/judging/CompetitorItem.h"
+#include "game/contest/judging/CompetitorMove.h"
+#include "game/contest/judging/CompetitorName.h"
+#include "game/contest/judging/CompetitorStar.h"
+#include "game/contest/judging/CompetitorStarItem.h"
+#include "game/contest/judging/ContestCompetitor.h"
+#include "game/contest/records/GameSeasonText.h"
+#include "game/contest/records/RankControl.h"
+#include "game/contest/records/RankFansView.h"
+#include "game/contest/records/RankItem.h"
+#include "game/contest/records/TrophyControl.h"
+#include "game/contest/records/TrophyItem.h"
 #include "game/core/GameAudioData.h"
 #include "game/core/GameBackView.h"
 #include "game/core/GameFixIphoneXTip.h"
@@ -85,6 +100,25 @@ void RegisterGame(meta::Registry& registry) {
     registry.Type<GameFixIphoneXTip>().Base<eng::Behaviour>();
     registry.Type<RoleSnapshoter>().Base<eng::DataAsset>();
     registry.Type<RoleSnapshotInfo>().Base<eng::DataAsset>();
+
+    // The contest: show data, the competitors board, the ladder and trophy tabs.
+    registry.Type<ContestData>();
+    registry.Type<ContestSceneModule>().Base<kit::QuibSceneModuleBase>();
+    registry.Type<CompetitorStarItem>().Base<eng::Behaviour>();
+    registry.Type<CompetitorStar>().Base<eng::Behaviour>();
+    registry.Type<CompetitorName>().Base<eng::Behaviour>();
+    registry.Type<CompetitorMove>().Base<eng::Behaviour>();
+    registry.Type<CompetitorFans>().Base<eng::Behaviour>();
+    registry.Type<CompetitorItem>().Base<eng::Behaviour>();
+    registry.Type<ContestCompetitor>()
+        .Base<GameBackView>()
+        .Implements<kernel::IBackButtonListener>();
+    registry.Type<RankFansView>().Base<eng::Behaviour>();
+    registry.Type<RankItem>().Base<kit::QuibUINormalButton>();
+    registry.Type<RankControl>().Base<presentation::GameView>();
+    registry.Type<TrophyItem>().Base<eng::Behaviour>();
+    registry.Type<TrophyControl>().Base<presentation::GameView>();
+    registry.Type<GameSeasonText>().Base<eng::Behaviour>();
 }
 
 }  // namespace game

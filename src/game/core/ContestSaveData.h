@@ -42,6 +42,17 @@ struct ContestSaveData {
     void Init();
     // Forgets the celebrated unlocks; only a new role record does.
     void InitStepList();
+
+    bool IsContestFailed() const { return contestFiled; }
+    void SetContestFailed(bool failed) { contestFiled = failed; }
+    // Between the player's first loss and the end of the elimination that follows it.
+    bool IsInFirstFailed() const { return contestFiled && !contestFiled_first; }
+    void SetFirstFailedFinished() { contestFiled_first = true; }
+    // Each key or level is kept once.
+    void AddPlayedStep(const std::string& key);
+    void AddPlayedStep(int32_t level);
+    bool IsStepPlayed(const std::string& key) const;
+    bool IsStepPlayed(int32_t level) const;
 };
 
 }  // namespace game

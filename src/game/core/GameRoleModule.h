@@ -17,7 +17,9 @@ public:
 
     // Loads the record (a row with bad fields keeps the others; a look index outside 0..3 reads
     // 0); a new one gets its first-start values and is saved at once, but a stored row that does
-    // not read at all is left as it is.
+    // not read at all is left as it is. A stored record is put in shape for the contest (nine
+    // trophy counters, the sixteen ladder entries, rivals and elimination rival on the ladder),
+    // each repair warned; the stored text stays until the next save.
     void Init() override;
 
     const std::string& RoleName() const { return _data.roleName; }
@@ -32,12 +34,16 @@ public:
     ::game::ContestSaveData& ContestSaveData() { return _data.contestSaveData; }
     ::game::TrophyData& TrophyData() { return _data.trophyData; }
 
-    bool SaveState() { return Save(); }
+    // False, logged as an error, when the record could not be stored.
+    bool SaveState();
 
     // Run memory, never saved: the saved show being replayed (null when none), and the contest's
     // request that the map open the photo activity next.
     meta::Json CurReplayData;
     bool ContestGoPhoto = false;
+
+private:
+    void Normalise();
 };
 
 }  // namespace game

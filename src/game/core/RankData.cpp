@@ -1,17 +1,53 @@
 #include "game/core/RankData.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/Random.h"
+#include "game/core/RankConfigData.h"
 #include "kit/tools/QuibRandomIdGenerator.h"
 
 namespace game {
 
 void RankData::Init() {
-    m_ListData.clear();
-    for (int32_t index = 1; index <= kContestantCount; ++index) m_ListData.push_back({index});
+    m_ListData = rank::RankConfigData::GetDefaultRankData();
+    UpdateCompetitorList();
+}
+
+void RankData::UpdateCompetitorList() {
     competitorList = GetEnableList();
     UpdateCompetitorIndex();
+}
+
+RankItemData* RankData::GetItemData(int32_t index) {
+    const auto found = std::ranges::find(m_ListData, index, &RankItemData::index);
+    return found == m_ListData.end() ? nullptr : &*found;
+}
+
+const RankItemData* RankData::GetItemData(int32_t index) const {
+    return const_cast<RankData*>(this)->GetItemData(index);
+}
+
+bool RankData::IsFailed(int32_t index) const {
+    const RankItemData* item = GetItemData(index);
+    return item && item->failed;
+}
+
+bool RankData::GetFailedShowEnbale(int32_t index) const {
+    const RankItemData* item = GetItemData(index);
+    return item && item->failed && !item->failedShow;
+}
+
+void RankData::SetFailed(int32_t index) {
+    if (RankItemData* item = GetItemData(index)) item->failed = true;
+}
+
+void RankData::SetFailedShow(int32_t index) {
+    if (RankItemData* item = GetItemData(index)) item->failedShow = true;
+}
+
+int RankData::GetTopCount() const {
+    return static_cast<int>(std::ranges::count(m_ListData, true, &RankItemData::failed));
 }
 
 std::vector<int32_t> RankData::GetEnableList() const {

@@ -41,6 +41,20 @@ struct RankData {
 
     // A full ladder, the rivals of the next show drawn and the seat orders rebuilt.
     void Init();
+    // The rivals of the next show drawn again and the seat orders rebuilt; the entries stay.
+    void UpdateCompetitorList();
+
+    // The first entry of that ladder index; null when there is none. Queries on a missing
+    // entry read false and setters do nothing.
+    RankItemData* GetItemData(int32_t index);
+    const RankItemData* GetItemData(int32_t index) const;
+    bool IsFailed(int32_t index) const;
+    // Eliminated and not yet shown on the ladder.
+    bool GetFailedShowEnbale(int32_t index) const;
+    void SetFailed(int32_t index);
+    void SetFailedShow(int32_t index);
+    // Every eliminated entry, shown or not.
+    int GetTopCount() const;
 
 private:
     // Up to three rivals still in, in the order drawn.

@@ -22,6 +22,13 @@ struct TrophyData {
 
     // No trophies yet; the first season won earns design 1.
     void Init();
+    // One trophy of the design due for seasonIndex, to be presented; the next one is due.
+    void Add();
+    // The design (1..9) waiting to be presented; -1 when none waits.
+    int32_t needPlayIndex() const;
+    // The count of a design 1..9; 0 for any other number.
+    int32_t GetCount(int32_t design) const;
+    void SetPlayed() { needPlay = false; }
 };
 
 }  // namespace game

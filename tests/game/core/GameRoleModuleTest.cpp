@@ -134,6 +134,48 @@ TEST_F(GameRoleModuleTest, SavedShowsComeBackAsTheContestWroteThem) {
     EXPECT_EQ(role->ReplayData().replayData[0], entry);
 }
 
+TEST_F(GameRoleModuleTest, AStoredRecordIsPutInShapeForTheContestAndKeptUntilTheNextSave) {
+    GameRoleData stored;
+    ASSERT_TRUE(stored.Init());
+    stored.trophyData.m_CountData = {2, 1};
+    stored.rankData.m_ListData.erase(stored.rankData.m_ListData.begin() + 5);  // index 6 gone
+    stored.rankData.m_ListData[2].failed = true;                               // index 3
+    stored.rankData.m_ListData[2].failedShow = true;
+    stored.rankData.competitorList = {7, 7, 4, 0, 17, 9};
+    stored.contestSaveData.eliminationIndex = 40;
+    const std::string text = meta::ToJsonText(stored);
+    Store("GameRoleData", text);
+
+    const auto role = Make<GameRoleModule>();
+    EXPECT_EQ(role->TrophyData().m_CountData, (std::vector<int32_t>{2, 1, 0, 0, 0, 0, 0, 0, 0}));
+    const RankData& rank = role->RankData();
+    ASSERT_EQ(rank.m_ListData.size(), 16u);
+    for (int i = 0; i < 16; ++i)
+        EXPECT_EQ(rank.m_ListData[static_cast<std::size_t>(i)].index, i + 1);
+    EXPECT_TRUE(rank.IsFailed(3)) << "known flags are kept";
+    EXPECT_FALSE(rank.GetFailedShowEnbale(3));
+    EXPECT_FALSE(rank.IsFailed(6));
+    EXPECT_EQ(rank.competitorList, (std::vector<int32_t>{7, 9}));
+    EXPECT_EQ(role->ContestSaveData().eliminationIndex, -1);
+    for (const char* line : {"m_CountData holds 2 counters", "m_ListData is not the sixteen",
+                             "competitorList entries", "eliminationIndex [40]"})
+        EXPECT_TRUE(console.Contains(line)) << line;
+    EXPECT_EQ(Saved("GameRoleData"), text) << "the stored text stays until the next save";
+
+    ASSERT_TRUE(role->SaveState());
+    EXPECT_EQ(Make<GameRoleModule>()->RankData().competitorList, (std::vector<int32_t>{7, 9}));
+}
+
+TEST_F(GameRoleModuleTest, AnInShapeRecordLoadsWithoutRepairs) {
+    const auto first = Make<GameRoleModule>();
+    first->ContestSaveData().eliminationIndex = 12;
+    ASSERT_TRUE(first->SaveState());
+    const auto role = Make<GameRoleModule>();
+    EXPECT_EQ(role->ContestSaveData().eliminationIndex, 12);
+    EXPECT_EQ(role->RankData().competitorList, first->RankData().competitorList);
+    EXPECT_FALSE(console.Contains("GameRoleModule->Init:"));
+}
+
 TEST_F(GameRoleModuleTest, ACopyOfTheRecordSharesNothingWithIt) {
     GameRoleData record;
     ASSERT_TRUE(record.Init());

@@ -1,0 +1,19 @@
+#include "game/contest/flow/ContestSceneModule.h"
+
+#include <memory>
+
+#include "game/contest/flow/ContestData.h"
+
+namespace game {
+
+void ContestSceneModule::InitDatas() {
+    QuibSceneModuleBase::InitDatas();
+    BindValue<ContestData>(std::make_shared<ContestData>());
+}
+
+void ContestSceneModule::CleanDatas() {
+    QuibSceneModuleBase::CleanDatas();
+    Unbind<ContestData>();
+}
+
+}  // namespace game
