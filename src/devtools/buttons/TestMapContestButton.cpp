@@ -2,7 +2,7 @@
 
 #include "game/core/GameTypes.h"
 #include "game/core/rules/GLDMapUnit.h"
-#include "kit/core/QuibMainController.h"
+#include "kit/main/QuibMainController.h"
 
 namespace devtools {
 

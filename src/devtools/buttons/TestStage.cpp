@@ -2,7 +2,7 @@
 
 #include "engine/Console.h"
 #include "engine/Instantiate.h"
-#include "kit/core/QuibMainController.h"
+#include "kit/main/QuibMainController.h"
 
 namespace devtools {
 

@@ -1,7 +1,7 @@
 #include "game/core/GameBackView.h"
 
 #include "engine/SceneObject.h"
-#include "kit/core/QuibMainController.h"
+#include "kit/main/QuibMainController.h"
 
 namespace game {
 

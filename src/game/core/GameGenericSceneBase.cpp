@@ -3,7 +3,7 @@
 #include "engine/Console.h"
 #include "game/core/GameAudioData.h"
 #include "kit/audio/QuibAudio.h"
-#include "kit/core/QuibMainController.h"
+#include "kit/main/QuibMainController.h"
 #include "kit/resources/QuibLoad.h"
 #include "kit/tools/QBCharacterAnimation.h"
 

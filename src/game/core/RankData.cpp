@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "engine/Random.h"
-#include "kit/tools/QuibRandomIdGenerator.h"
+#include "kit/base/QuibRandomIdGenerator.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "kit/core/QuibMainController.h"
+#include "kit/main/QuibMainController.h"
 
 namespace kit {
 

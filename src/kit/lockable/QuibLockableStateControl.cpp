@@ -2,9 +2,9 @@
 
 #include "engine/Console.h"
 #include "engine/ui/Graphic.h"
-#include "kit/ads/IQuibAdsControl.h"
-#include "kit/core/QuibMainController.h"
-#include "kit/tools/KitPublishing.h"
+#include "kit/core/IQuibAdsControl.h"
+#include "kit/core/KitPublishing.h"
+#include "kit/main/QuibMainController.h"
 
 namespace kit {
 

@@ -1,8 +1,8 @@
 #include "kit/role/QuibAssetHolderBase.h"
 
 #include "engine/Console.h"
-#include "kit/core/QuibMainController.h"
-#include "kit/tools/QuibDataExtensions.h"
+#include "kit/base/QuibDataExtensions.h"
+#include "kit/main/QuibMainController.h"
 
 namespace role {
 

@@ -11,7 +11,7 @@
 #include "engine/gfx/Screen.h"
 #include "engine/gfx/SpriteRenderer.h"
 #include "engine/ui/Graphic.h"
-#include "kit/core/QuibMainController.h"
+#include "kit/main/QuibMainController.h"
 #include "platform/tween/Tweener.h"
 
 namespace kit {

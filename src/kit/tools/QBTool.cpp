@@ -33,7 +33,7 @@
 #include "foundation/text/Format.h"
 #include "kernel/app/GameApplication.h"
 #include "kernel/modules/IContextRoot.h"
-#include "kit/core/QuibMainController.h"
+#include "kit/main/QuibMainController.h"
 
 namespace kit {
 

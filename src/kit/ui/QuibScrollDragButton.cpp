@@ -5,8 +5,8 @@
 
 #include "engine/Input.h"
 #include "engine/SceneObject.h"
-#include "kit/core/QuibMainController.h"
-#include "kit/tools/QBCollider.h"
+#include "kit/base/QBCollider.h"
+#include "kit/main/QuibMainController.h"
 #include "kit/ui/QuibScrollControl.h"
 
 namespace kit {

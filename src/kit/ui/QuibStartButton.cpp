@@ -1,7 +1,7 @@
 #include "kit/ui/QuibStartButton.h"
 
 #include "engine/SceneObject.h"
-#include "kit/core/QuibMainController.h"
+#include "kit/main/QuibMainController.h"
 #include "platform/tween/Tweener.h"
 
 namespace kit {

@@ -1,7 +1,7 @@
 #include "kit/ui/QuibUIDragButton.h"
 
 #include "engine/SceneObject.h"
-#include "kit/core/QuibMainController.h"
+#include "kit/main/QuibMainController.h"
 #include "kit/tools/QBAction.h"
 #include "kit/tools/QBTool.h"
 

@@ -3,7 +3,7 @@
 #include "engine/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "kit/audio/QuibAudio.h"
-#include "kit/core/QuibMainController.h"
+#include "kit/main/QuibMainController.h"
 #include "platform/tween/Tweener.h"
 
 namespace kit {

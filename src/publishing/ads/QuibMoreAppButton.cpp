@@ -5,7 +5,7 @@
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
-#include "kit/core/QuibMainController.h"
+#include "kit/main/QuibMainController.h"
 #include "platform/tween/Tweener.h"
 #include "publishing/ads/QuibAdsControl.h"
 
