@@ -2,7 +2,7 @@
 // The enumerations that the kit and the game share. The game owns their meaning; the kit sits below
 // the game, so they are declared here with the game's values and names. Saved records and
 // configuration documents hold the integer values; the name tables give the members' names. (The
-// languages are in localisation/QuibLanguage.h.)
+// languages are in base/QuibLanguage.h.)
 #include <array>
 #include <cstdint>
 #include <string>

@@ -3,10 +3,11 @@
 #include "engine/Console.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
+#include "engine/gfx/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "kit/core/QuibMainHolder.h"
 #include "kit/guides/QBGuideCircle.h"
-#include "kit/main/QuibMainController.h"
 #include "kit/resources/QuibLoad.h"
 #include "kit/tools/QBAction.h"
 
@@ -27,7 +28,7 @@ void ShowAt(const eng::Ref<eng::SceneObject>& object, eng::Vector3 position) {
 }  // namespace
 
 QBGuideManager* QBGuideManager::Create(eng::Transform* pParent) {
-    eng::SceneObject* parent = pParent ? pParent->Owner() : QuibMainController::Canvas_UI();
+    eng::SceneObject* parent = pParent ? pParent->Owner() : QuibMainHolder::Canvas_UI();
     // A guide made of nothing, or placed nowhere, would hand its callers a dangling hint.
     if (!parent) {
         eng::Console::LogError(
@@ -45,7 +46,7 @@ QBGuideManager* QBGuideManager::Create(eng::Transform* pParent) {
     }
     made->GetTransform().SetLocalScale({1, 1, 1});
     const auto* canvas = parent->GetComponent<eng::Canvas>();
-    manager->GuideCamera = canvas ? canvas->worldCamera.Get() : QuibMainController::UICamera();
+    manager->GuideCamera = canvas ? canvas->worldCamera.Get() : QuibMainHolder::UICamera();
     return manager;
 }
 

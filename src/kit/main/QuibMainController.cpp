@@ -7,7 +7,6 @@
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
-#include "engine/World.h"
 #include "engine/ui/UiEventSystem.h"
 #include "kit/audio/QuibAudio.h"
 #include "kit/base/QuibWait.h"
@@ -20,10 +19,12 @@
 
 namespace kit {
 
-QuibModuleContainer* MainModuleContainer() { return QuibMainController::Instance(); }
+QuibMainController* QuibMainController::Instance() {
+    return dynamic_cast<QuibMainController*>(QuibMainHolder::Controller());
+}
 
 void QuibMainController::OnStarted() {
-    instance_ = this;
+    QuibMainHolder::Fill(*this, *this);
     QuibModuleContainer::OnStarted();
     init();
     StartRoutine(RecodeGameDuration());
@@ -60,24 +61,18 @@ eng::Routine QuibMainController::RecodeGameDuration() {
     }
 }
 
-bool QuibMainController::EnterScene(QuibSceneID id) {
-    eng::Console::LogError("EnterScene is " + QuibSceneIDName(id));
-    const auto refuse = [id](const std::string& why) {
-        eng::Console::LogError("QuibMainController->EnterScene: " + why + ", scene [" +
-                               QuibSceneIDName(id) + "] is not entered!");
-        return false;
-    };
-    if (sceneSwitchControl) return refuse("a scene switch is running");
-    QuibMainController* controller = Instance();
-    QuibStartModule* start = controller ? controller->StartModule.Get() : nullptr;
-    if (!start) return refuse("there is no start module");
+bool QuibMainController::SwitchScene(QuibSceneID id) {
+    if (sceneSwitchControl) return QuibMainHolder::RefuseScene(id, "a scene switch is running");
+    QuibStartModule* start = StartModule.Get();
+    if (!start) return QuibMainHolder::RefuseScene(id, "there is no start module");
     const QuibSceneModuleData* row = start->GetSceneModuleData(id);
     if (!row) {
         start->LogNoRow(id);
         return false;
     }
     if (eng::SceneManager::BuildIndexByName(row->sceneName) < 0)
-        return refuse("its engine scene [" + row->sceneName + "] is not in the build");
+        return QuibMainHolder::RefuseScene(
+            id, "its engine scene [" + row->sceneName + "] is not in the build");
     sceneSwitchControl = QuibSceneSwitchControl::Create(id, {});
     return true;
 }
@@ -86,41 +81,19 @@ void QuibMainController::ClearSceneSwitch(const QuibSceneSwitchControl* control)
     if (sceneSwitchControl.Get() == control) sceneSwitchControl.Reset();
 }
 
-std::shared_ptr<presentation::AppModalHandle<>> QuibMainController::OpenPopup(
-    const std::string& name, kernel::IModalMaskType maskType, QuibAudioID audioID) {
-    QuibAudio::PlaySound(audioID);
-    QuibMainController* controller = Instance();
-    if (!controller || !controller->popManager) {
-        eng::Console::LogError("QuibMainController->ShowPopup: there is no modality manager, [" +
-                               name + "] is not shown!");
-        return nullptr;
-    }
-    auto handle = std::make_shared<presentation::AppModalHandle<>>(name, maskType);
-    controller->popManager->Add(handle, true, false);
-    return handle;
-}
+void QuibMainController::PlayPopupSound(QuibAudioID audioID) { QuibAudio::PlaySound(audioID); }
 
 void QuibMainController::ShowPopup(const std::string& name, kernel::IModalMaskType maskType,
                                    QuibAudioID audioID) {
-    (void)OpenPopup(name, maskType, audioID);
+    PlayPopupSound(audioID);
+    (void)QuibMainHolder::OpenPopup(name, maskType);
 }
 
-bool QuibMainController::isPopupShowing() {
-    QuibMainController* controller = Instance();
-    return controller && controller->popManager && controller->popManager->IsModalPresent();
-}
+bool QuibMainController::IsTouchOn() const { return !m_ScreenMask || !m_ScreenMask->ActiveSelf(); }
 
-bool QuibMainController::TouchEnable() {
-    QuibMainController* controller = Instance();
-    if (!controller) return false;
-    return !controller->m_ScreenMask || !controller->m_ScreenMask->ActiveSelf();
-}
-
-void QuibMainController::SetTouchEnable(bool value) {
-    QuibMainController* controller = Instance();
-    if (!controller) return;
-    controller->touchSwitchedOff_ = !value;
-    controller->ApplyTouch();
+void QuibMainController::SwitchTouch(bool on) {
+    touchSwitchedOff_ = !on;
+    ApplyTouch();
 }
 
 int QuibMainController::AddTouchHold() {
@@ -139,30 +112,13 @@ void QuibMainController::ApplyTouch() {
     if (m_ScreenMask) m_ScreenMask->SetActive(touchSwitchedOff_ || !touchHolds_.empty());
 }
 
-eng::Camera* QuibMainController::UICamera() {
-    if (!m_UICamera) {
-        eng::SceneObject* tagged = eng::World::Current().FindWithTag("UICamera");
-        m_UICamera = tagged ? tagged->GetComponent<eng::Camera>() : nullptr;
-    }
-    return m_UICamera.Get();
-}
-
-eng::SceneObject* QuibMainController::Canvas_UI() {
-    if (!m_CanvasUI) m_CanvasUI = eng::World::Current().FindWithTag("Canvas_UI");
-    return m_CanvasUI.Get();
-}
-
 eng::Camera* QuibMainController::MainCamera() { return eng::Camera::Main(); }
 
-IQuibAdsControl* QuibMainController::AdsControl() {
-    QuibMainController* controller = Instance();
-    return controller ? dynamic_cast<IQuibAdsControl*>(controller->adsControl.Get()) : nullptr;
+IQuibAdsControl* QuibMainController::AdGate() const {
+    return dynamic_cast<IQuibAdsControl*>(adsControl.Get());
 }
 
-QuibPluginManager* QuibMainController::PluginManager() {
-    QuibMainController* controller = Instance();
-    return controller ? controller->pluginManager.Get() : nullptr;
-}
+QuibPluginManager* QuibMainController::Plugins() const { return pluginManager.Get(); }
 
 QuibFingerGestureController* QuibMainController::FingerControl() {
     QuibMainController* controller = Instance();

@@ -2,9 +2,10 @@
 // The kit's single root controller, made once from the template "QuibMainController" under the
 // kernel's object, for the whole run. It is the kit's module container: on its first frame it
 // adds the kit's UI module and the game's start module (the "GameStartModule" template's
-// QuibStartModule component) and starts the game. Its static members are everyone's entry to
-// scene switching, popups, the touch switch, the UI camera and canvas and the ad gate; they read
-// empty (or off) once the controller or the object they found is gone.
+// QuibStartModule component) and starts the game. It fills kit/core's QuibMainHolder with itself,
+// and its static members forward there: scene switching, popups, the touch switch, the UI camera
+// and canvas and the ad gate; they read empty (or off) once the controller or the object they
+// found is gone.
 #include <memory>
 #include <set>
 #include <string>
@@ -17,10 +18,10 @@
 #include "engine/gfx/Camera.h"
 #include "kernel/interfaces/IModalityManager.h"
 #include "kit/base/KitTypes.h"
+#include "kit/core/QuibMainHolder.h"
 #include "kit/core/QuibModuleContainer.h"
 #include "kit/main/QuibStartModule.h"
 #include "kit/records/QuibGlobalRecordModel.h"
-#include "presentation/modals/AppModalHandle.h"
 
 namespace kit {
 
@@ -29,7 +30,7 @@ class QuibFingerGestureController;
 class QuibPluginManager;
 class QuibSceneSwitchControl;
 
-class QuibMainController : public QuibModuleContainer {
+class QuibMainController : public QuibModuleContainer, public IQuibMainControl {
 public:
     static constexpr const char* START_MODULE_ASSET_PATH = "GameStartModule";
 
@@ -64,8 +65,8 @@ public:
         in(popManager);
     }
 
-    // Empty until the controller's first frame and once it is gone.
-    static QuibMainController* Instance() { return instance_.Get(); }
+    // The world's controller; empty until its first frame and once it is gone.
+    static QuibMainController* Instance();
 
     void OnStarted() override;
 
@@ -77,34 +78,35 @@ public:
     // One switch at a time. True when the switch starts; false, logged, before anything changes,
     // while another switch runs, without a start module, for a scene without a table row, or
     // when the row's engine scene is not in the build.
-    static bool EnterScene(QuibSceneID id);
+    static bool EnterScene(QuibSceneID id) { return QuibMainHolder::EnterScene(id); }
     // Ends the running-switch slot (the switch does this as it ends).
     static void ClearSceneSwitch(const QuibSceneSwitchControl* control);
 
     static void ShowPopup(const std::string& name, kernel::IModalMaskType maskType,
                           QuibAudioID audioID);
-    // The same; then the component T of the opened popup (inactive children included), or null.
+    // The same; then the component T of the opened popup (inactive children included), which
+    // the world owns, or null.
     template <class T>
     static T* ShowPopup(const std::string& name, kernel::IModalMaskType maskType,
                         QuibAudioID audioID) {
-        auto handle = OpenPopup(name, maskType, audioID);
-        presentation::AppModalView* view = handle ? handle->AppModalView() : nullptr;
-        return view ? view->Owner()->GetComponentInChildren<T>(true) : nullptr;
+        PlayPopupSound(audioID);
+        return QuibMainHolder::ShowPopup<T>(name, maskType);
     }
-    static bool isPopupShowing();
+    static bool isPopupShowing() { return QuibMainHolder::isPopupShowing(); }
 
     // Touch is on exactly while the screen mask is inactive; off without a controller. The mask
     // is active while the switch is set off or any TouchOffHold lives.
-    static bool TouchEnable();
-    static void SetTouchEnable(bool value);
+    static bool TouchEnable() { return QuibMainHolder::TouchEnable(); }
+    static void SetTouchEnable(bool value) { QuibMainHolder::SetTouchEnable(value); }
 
-    static eng::Camera* UICamera();
-    static void SetUICamera(eng::Camera* camera) { m_UICamera = camera; }
-    static eng::SceneObject* Canvas_UI();
-    static void SetCanvas_UI(eng::SceneObject* canvas) { m_CanvasUI = canvas; }
+    // The world's cameras, canvas and components, or null.
+    static eng::Camera* UICamera() { return QuibMainHolder::UICamera(); }
+    static void SetUICamera(eng::Camera* camera) { QuibMainHolder::SetUICamera(camera); }
+    static eng::SceneObject* Canvas_UI() { return QuibMainHolder::Canvas_UI(); }
+    static void SetCanvas_UI(eng::SceneObject* canvas) { QuibMainHolder::SetCanvas_UI(canvas); }
     static eng::Camera* MainCamera();
-    static IQuibAdsControl* AdsControl();
-    static QuibPluginManager* PluginManager();
+    static IQuibAdsControl* AdsControl() { return QuibMainHolder::AdsControl(); }
+    static QuibPluginManager* PluginManager() { return QuibMainHolder::PluginManager(); }
     static QuibFingerGestureController* FingerControl();
     // Switches the gesture recognisers on or off.
     void SetFingerEnable(bool enable);
@@ -122,19 +124,20 @@ public:
     static void CleanResources();
 
 private:
-    friend class TouchOffHold;
-    // A new hold's token, and the hold given back; each puts the mask in step.
-    int AddTouchHold();
-    void RemoveTouchHold(int token);
+    // The holder's questions. A hold's token and its giving back each put the mask in step.
+    bool IsTouchOn() const override;
+    void SwitchTouch(bool on) override;
+    int AddTouchHold() override;
+    void RemoveTouchHold(int token) override;
+    IQuibAdsControl* AdGate() const override;
+    QuibPluginManager* Plugins() const override;
+    kernel::IModalityManager* Modality() const override { return popManager; }
+    bool SwitchScene(QuibSceneID id) override;
     void ApplyTouch();
 
-    static std::shared_ptr<presentation::AppModalHandle<>> OpenPopup(
-        const std::string& name, kernel::IModalMaskType maskType, QuibAudioID audioID);
+    static void PlayPopupSound(QuibAudioID audioID);
     eng::Routine RecodeGameDuration();
 
-    inline static eng::Ref<QuibMainController> instance_;
-    inline static eng::Ref<eng::Camera> m_UICamera;
-    inline static eng::Ref<eng::SceneObject> m_CanvasUI;
     bool m_IsGamePaused = false;
     bool touchSwitchedOff_ = false;
     std::set<int> touchHolds_;

@@ -1,12 +1,12 @@
 #include "kit/plugins/QuibPrivacyPolicyButton.h"
 
-#include "kit/main/QuibMainController.h"
+#include "kit/core/QuibMainHolder.h"
 #include "kit/plugins/QuibPluginManager.h"
 
 namespace kit {
 
 bool QuibPrivacyPolicyButton::OpenPrivacyPolicy() {
-    QuibPluginManager* plugins = QuibMainController::PluginManager();
+    QuibPluginManager* plugins = QuibMainHolder::PluginManager();
     if (!plugins) return false;
     plugins->showPrivacyPolicy();
     return true;

@@ -1,12 +1,12 @@
 #include "kit/screens/PermissionPopupControl.h"
 
+#include "kit/core/QuibMainHolder.h"
 #include "kit/core/QuibRoot.h"
-#include "kit/main/QuibMainController.h"
 
 namespace kit {
 
 bool PermissionPopupControl::OnBackButtonPress() {
-    if (QuibMainController::TouchEnable()) {
+    if (QuibMainHolder::TouchEnable()) {
         if (auto signal = QuibRoot::GetInstance<QuibUIButtonClickSignal>())
             signal->Dispatch(defaultButton.Get());
         CloseBtnClick();

@@ -1,6 +1,6 @@
 #include "kit/screens/QuibGenericPopupBase.h"
 
-#include "kit/main/QuibMainController.h"
+#include "kit/core/QuibMainHolder.h"
 #include "kit/ui/QuibUINormalButton.h"
 #include "platform/tween/Tweener.h"
 
@@ -28,7 +28,7 @@ void QuibGenericPopupBase::OnDestroyed() {
 
 void QuibGenericPopupBase::Init() {
     if (!m_ModaleView) m_ModaleView = Owner()->GetComponent<presentation::AppModalView>();
-    m_MainController = QuibMainController::Instance();
+    m_MainController = QuibMainHolder::Controller();
 }
 
 void QuibGenericPopupBase::Clean() { m_ModaleView.Reset(); }
@@ -95,7 +95,7 @@ void QuibGenericPopupBase::OnButtonClickWithButtonId(QuibUIButtonID buttonID) {
 }
 
 bool QuibGenericPopupBase::OnBackButtonPress() {
-    if (!(m_MainController && !QuibMainController::TouchEnable())) CloseBtnClick();
+    if (!(m_MainController && !QuibMainHolder::TouchEnable())) CloseBtnClick();
     return true;
 }
 

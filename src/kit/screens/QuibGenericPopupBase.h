@@ -19,7 +19,7 @@
 
 namespace kit {
 
-class QuibMainController;
+class QuibModuleContainer;
 class QuibUINormalButton;
 
 class QuibGenericPopupBase : public presentation::GameView, public kernel::IBackButtonListener {
@@ -87,7 +87,7 @@ protected:
     void AddListeners() override;
     void RemoveListeners() override;
 
-    QuibMainController* m_MainController = nullptr;
+    QuibModuleContainer* m_MainController = nullptr;
 
 private:
     void OnRemovePopup() { CloseBtnClick(); }

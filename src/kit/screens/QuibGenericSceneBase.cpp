@@ -5,7 +5,7 @@
 #include "engine/gfx/Screen.h"
 #include "engine/ui/UiEventSystem.h"
 #include "kit/base/QuibWait.h"
-#include "kit/main/QuibMainController.h"
+#include "kit/core/QuibMainHolder.h"
 #include "kit/ui/QuibUINormalButton.h"
 
 namespace kit {
@@ -25,7 +25,7 @@ void QuibGenericSceneBase::Clear() {
     cleanScene();
 }
 
-void QuibGenericSceneBase::initScene() { m_MainController = QuibMainController::Instance(); }
+void QuibGenericSceneBase::initScene() { m_MainController = QuibMainHolder::Controller(); }
 
 void QuibGenericSceneBase::OnRegister() {
     GameView::OnRegister();
@@ -75,9 +75,9 @@ void QuibGenericSceneBase::OnLoadingFinished() {
 
 bool QuibGenericSceneBase::OnBackButtonPress() {
     eng::Console::LogError("Scene OnBackButtonPress");
-    if (!QuibMainController::TouchEnable()) return true;
+    if (!QuibMainHolder::TouchEnable()) return true;
     eng::Console::LogError("Scene OnBackButtonPress11111");
-    if (QuibMainController::isPopupShowing()) return true;
+    if (QuibMainHolder::isPopupShowing()) return true;
     eng::Console::LogError("Scene OnBackButtonPress22222");
     if (BackSceneID != QuibSceneID::None) {
         OnBackButtonClick();
@@ -87,7 +87,7 @@ bool QuibGenericSceneBase::OnBackButtonPress() {
     return true;
 }
 
-void QuibGenericSceneBase::OnBackButtonClick() { QuibMainController::EnterScene(BackSceneID); }
+void QuibGenericSceneBase::OnBackButtonClick() { QuibMainHolder::EnterScene(BackSceneID); }
 
 void QuibGenericSceneBase::OnButtonClickWithButtonId(QuibUINormalButton* /*button*/,
                                                      QuibUIButtonID buttonID) {

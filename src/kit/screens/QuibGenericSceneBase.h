@@ -14,7 +14,7 @@
 
 namespace kit {
 
-class QuibMainController;
+class QuibModuleContainer;
 class QuibUINormalButton;
 
 class QuibGenericSceneBase : public presentation::GameView, public kernel::IBackButtonListener {
@@ -84,7 +84,7 @@ protected:
     // Two frames later, the assets nothing references are released.
     eng::Routine ClearLoadAssets();
 
-    QuibMainController* m_MainController = nullptr;
+    QuibModuleContainer* m_MainController = nullptr;
     QuibSceneID m_SceneID = QuibSceneID::None;
 
 private:

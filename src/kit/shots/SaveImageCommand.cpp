@@ -8,8 +8,9 @@
 #include "engine/App.h"
 #include "engine/Console.h"
 #include "kit/base/QuibNative.h"
+#include "kit/core/QuibMainHolder.h"
+#include "kit/core/QuibModuleContainer.h"
 #include "kit/localisation/QuibLocalization.h"
-#include "kit/main/QuibMainController.h"
 #include "kit/plugins/QuibPluginManager.h"
 #include "platform/native/NativeAlertPlugin.h"
 
@@ -18,7 +19,7 @@ namespace kit {
 namespace fs = std::filesystem;
 
 void SaveImageCommand::Execute() {
-    QuibMainController* controller = QuibMainController::Instance();
+    QuibModuleContainer* controller = QuibMainHolder::Controller();
     if (!controller) {
         eng::Console::LogError("SaveImageCommand: there is no main controller to save on");
         if (endAction) endAction(false);
@@ -44,7 +45,7 @@ eng::Routine SaveImageCommand::Save() {
     // Locals that live across a suspension stay at the routine's top level.
     const bool ours = InCacheFolder();
     auto granted = std::make_shared<bool>(ours);
-    QuibPluginManager* plugins = QuibMainController::PluginManager();
+    QuibPluginManager* plugins = QuibMainHolder::PluginManager();
     if (!ours) {
         eng::Console::LogError("SaveImageCommand: [" + ImagePath +
                                "] is not in the temporary cache folder; it is left as it is");

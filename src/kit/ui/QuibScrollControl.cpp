@@ -10,7 +10,6 @@
 #include "foundation/extensions/RectTransformExtensions.h"
 #include "kit/base/QuibTransformExtensions.h"
 #include "kit/core/TouchOffHold.h"
-#include "kit/main/QuibMainController.h"
 #include "kit/tools/QBAction.h"
 #include "kit/ui/QuibScrollDragButton.h"
 #include "platform/tween/Tweener.h"

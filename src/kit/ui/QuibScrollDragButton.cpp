@@ -6,7 +6,7 @@
 #include "engine/Input.h"
 #include "engine/SceneObject.h"
 #include "kit/base/QBCollider.h"
-#include "kit/main/QuibMainController.h"
+#include "kit/core/QuibMainHolder.h"
 #include "kit/ui/QuibScrollControl.h"
 
 namespace kit {
@@ -104,7 +104,7 @@ void QuibScrollDragButton::OnQBDragEnd(const eng::PointerEvent& event) {
 }
 
 bool QuibScrollDragButton::PointerOverList() const {
-    const eng::Camera* camera = QuibMainController::UICamera();
+    const eng::Camera* camera = QuibMainHolder::UICamera();
     eng::BoxCollider* collider = m_ScrollView->Collider();
     if (!camera || !collider) return false;
     const auto& touches = eng::Input::Touches();

@@ -4,7 +4,7 @@
 
 #include "engine/SceneObject.h"
 #include "engine/ui/Button.h"
-#include "kit/main/QuibMainController.h"
+#include "kit/core/QuibMainHolder.h"
 #include "presentation/modals/AppModalView.h"
 
 namespace kit {
@@ -12,8 +12,8 @@ namespace kit {
 void SimpleAlertView::Show(const std::string& title, const std::string& message,
                            const std::string& button, const std::string& otherButton,
                            ClickAction buttonAction) {
-    SimpleAlertView* view = QuibMainController::ShowPopup<SimpleAlertView>(
-        kTemplate, kernel::IModalMaskType::NonMasked, QuibAudioID::None);
+    SimpleAlertView* view =
+        QuibMainHolder::ShowPopup<SimpleAlertView>(kTemplate, kernel::IModalMaskType::NonMasked);
     if (!view) return;
     view->SetContent(title, message, button, otherButton);
     view->_onButtonClickEvent = std::move(buttonAction);
