@@ -39,20 +39,6 @@
 #include "kit/records/QuibGlobalRecordModel.h"
 #include "kit/resources/GameAssetPreInitSample.h"
 #include "kit/resources/ResourceAsyncHelper.h"
-#include "kit/role/QuibAssetControl.h"
-#include "kit/role/QuibAssetModule.h"
-#include "kit/role/QuibAssetSignals.h"
-#include "kit/role/QuibDressItemLoader.h"
-#include "kit/role/QuibDressStateModel.h"
-#include "kit/role/QuibRoleBody.h"
-#include "kit/role/QuibRoleControl.h"
-#include "kit/role/QuibRoleDress.h"
-#include "kit/role/QuibRoleEntity.h"
-#include "kit/role/QuibRoleShadow.h"
-#include "kit/role/QuibRoleUnitBase.h"
-#include "kit/role/paint/QuibMakeupControl.h"
-#include "kit/role/paint/QuibMakeupSceneModule.h"
-#include "kit/role/paint/QuibMakeupSignals.h"
 #include "kit/screens/PermissionPopupControl.h"
 #include "kit/screens/QuibGenericPopupBase.h"
 #include "kit/screens/QuibGenericSceneBase.h"
@@ -240,30 +226,6 @@ void RegisterSceneComponents(meta::Registry& registry) {
     registry.Type<QuibRenderQueueSetter>().Base<eng::Behaviour>();
 }
 
-// The character configuration: its signals, its control and item loaders, and their module; the
-// character, its units, its shadow and the control that makes characters; the make-up control,
-// its signals and their scene module.
-void RegisterRole(meta::Registry& registry) {
-    registry.Type<role::QuibAssetLoadConfigHolderSignal>();
-    registry.Type<role::QuibAssetLoadConfigHolderFinishSignal>();
-    registry.Type<role::QuibAssetRequestDressItemHolderSignal>();
-    registry.Type<role::QuibAssetRequestDressItemHolderFinishSignal>();
-    registry.Type<role::QuibAssetControl>().Base<presentation::GameView>();
-    registry.Type<role::QuibDressItemLoader>().Base<presentation::GameView>();
-    registry.Type<role::QuibAssetModule>().Base<QuibModuleBase>();
-    registry.Type<role::QuibRoleEntity>().Base<presentation::GameView>();
-    registry.Type<role::QuibRoleUnitBase>().Base<presentation::GameView>();
-    registry.Type<role::QuibRoleDress>().Base<role::QuibRoleUnitBase>();
-    registry.Type<role::QuibRoleBody>().Base<role::QuibRoleUnitBase>();
-    registry.Type<role::QuibRoleShadow>().Base<eng::Behaviour>();
-    registry.Type<role::QuibRoleControl>().Base<presentation::GameView>();
-    registry.Type<role::QuibMakeupPaintSignal>();
-    registry.Type<role::QuibMakeupPaintEndSignal>();
-    registry.Type<role::MakeupClearSignal>();
-    registry.Type<role::QuibMakeupControl>().Base<presentation::GameView>();
-    registry.Type<role::QuibMakeupSceneModule>().Base<QuibSceneModuleBase>();
-}
-
 }  // namespace
 
 void RegisterKit(meta::Registry& registry) {
@@ -275,7 +237,6 @@ void RegisterKit(meta::Registry& registry) {
     RegisterScenes(registry);
     RegisterTouch(registry);
     RegisterButtons(registry);
-    RegisterRole(registry);
     registry.Type<QuibPluginManager>().Base<presentation::GameView>();
     registry.Type<PermissionPopupControl>()
         .Base<QuibGenericPopupBase>()
@@ -283,7 +244,6 @@ void RegisterKit(meta::Registry& registry) {
     registry.Type<QuibGlobalData>();
     registry.Type<QuibGlobalRecordModel>();
     registry.Type<QuibCurrencyStateModel>();
-    registry.Type<role::QuibDressStateModel>();
     registry.Type<QuibAudioMuteCommand>();
     registry.Type<QuibLanguageCommand>();
     registry.Type<QuibDebugSettingsData>().Base<eng::DataAsset>();

@@ -23,6 +23,7 @@
 #include "kit/role/QuibRoleControl.h"
 #include "kit/role/QuibRoleDress.h"
 #include "kit/role/QuibRoleEntity.h"
+#include "kit/role/RegisterRole.h"
 #include "kit/role/paint/QuibMakeupPaintKit.h"
 
 namespace {
@@ -62,7 +63,7 @@ BENCHMARK(BM_MakeupStrokeStep)->Unit(benchmark::kMicrosecond);
 class Roles {
 public:
     Roles() {
-        bench::RegisterOnce([](meta::Registry&) {});
+        bench::RegisterOnce([](meta::Registry& registry) { role::RegisterRole(registry); });
         eng::Console::SetStderrEnabled(false);
         engine_ = std::make_unique<eng::test::TestEngine>(GLIMMER_CONTENT_DIR);
         context_.emplace();
