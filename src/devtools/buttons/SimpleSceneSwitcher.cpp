@@ -4,30 +4,15 @@
 #include <string>
 
 #include "engine/SceneObject.h"
-#include "kit/core/QuibMainHolder.h"
-#include "kit/core/QuibModuleContainer.h"
-#include "kit/main/QuibStartModule.h"
+#include "kit/main/QuibMainController.h"
 
 namespace devtools {
-
-namespace {
-
-// The main controller's start module (the world's), or null without one.
-const kit::QuibStartModule* StartModule() {
-    kit::QuibModuleContainer* controller = kit::QuibMainHolder::Controller();
-    if (!controller) return nullptr;
-    const auto& modules = controller->GetModuleDic<kit::QuibStartModule>();
-    const auto it = modules.find(kit::QuibModuleContainer::GetModuleKeyById({}));
-    return it == modules.end() ? nullptr
-                               : static_cast<const kit::QuibStartModule*>(it->second.Get());
-}
-
-}  // namespace
 
 void SimpleSceneSwitcher::InitSceneList() {
     if (!_dropdown) _dropdown = Owner()->GetComponentInChildren<eng::Dropdown>(true);
     if (!_dropdown) return;
-    const kit::QuibStartModule* start = StartModule();
+    kit::QuibMainController* controller = kit::QuibMainController::Instance();
+    const kit::QuibStartModule* start = controller ? controller->StartModule.Get() : nullptr;
     if (!start) return;
     _availableSceneIds.clear();
     for (const kit::QuibSceneModuleData& row : start->SceneConfigDataDic()) {
@@ -49,7 +34,7 @@ void SimpleSceneSwitcher::InitSceneList() {
 
 void SimpleSceneSwitcher::OnSceneChosen(int option) {
     if (option < 1 || option > static_cast<int>(_availableSceneIds.size())) return;
-    kit::QuibMainHolder::EnterScene(_availableSceneIds[static_cast<size_t>(option - 1)]);
+    kit::QuibMainController::EnterScene(_availableSceneIds[static_cast<size_t>(option - 1)]);
 }
 
 }  // namespace devtools
