@@ -14,7 +14,7 @@
 #include "engine/test/TestEngine.h"
 #include "kernel/app/GameApplication.h"
 #include "kernel/modules/Module.h"
-#include "kit/core/QuibMainController.h"
+#include "kit/main/QuibMainController.h"
 #include "meta/Registry.h"
 #include "meta/TypeBuilder.h"
 

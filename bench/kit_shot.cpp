@@ -8,8 +8,8 @@
 #include "engine/Random.h"
 #include "engine/gfx/Screen.h"
 #include "engine/gfx/Texture2D.h"
-#include "kit/tools/QuibShot.h"
-#include "kit/tools/TextureCompress.h"
+#include "kit/base/TextureCompress.h"
+#include "kit/shots/QuibShot.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "kernel/RegisterKernel.h"
 #include "kernel/contexts/RegisterContexts.h"
 #include "kit/RegisterKit.h"
+#include "kit/role/RegisterRole.h"
 #include "meta/Registry.h"
 #include "online/RegisterOnline.h"
 #include "platform/RegisterPlatform.h"
@@ -26,6 +27,7 @@ void RegisterAll(meta::Registry& registry) {
     data::RegisterData(registry);
     presentation::RegisterPresentation(registry);
     kit::RegisterKit(registry);
+    role::RegisterRole(registry);
     economy::RegisterEconomy(registry);
     publishing::RegisterPublishing(registry);
     online::RegisterOnline(registry);

@@ -1,18 +1,25 @@
 #include "kit/RegisterKit.h"
 
-#include "kit/KitSignals.h"
-#include "kit/ads/IQuibAdsControl.h"
 #include "kit/agegate/GameAgeGateDragView.h"
 #include "kit/agegate/GameAgeGateManagerView.h"
 #include "kit/audio/QuibAudioMuteCommand.h"
+#include "kit/base/LoopingTween.h"
+#include "kit/base/QBGridExtensions.h"
+#include "kit/base/QBLog.h"
+#include "kit/base/QBRotate.h"
+#include "kit/base/QuibDetectableValue.h"
+#include "kit/base/QuibOptionalProperty.h"
+#include "kit/base/QuibRange.h"
+#include "kit/base/QuibTimerData.h"
+#include "kit/base/RequestGeneralLocalNotificationCommand.h"
 #include "kit/core/BackButtonListenHelper.h"
+#include "kit/core/IQuibAdsControl.h"
+#include "kit/core/KitSignals.h"
 #include "kit/core/QuibABTestControl.h"
-#include "kit/core/QuibDebugSettingsData.h"
-#include "kit/core/QuibGenericPopupBase.h"
-#include "kit/core/QuibGenericSceneBase.h"
-#include "kit/core/QuibMainController.h"
-#include "kit/core/QuibSceneSwitchControl.h"
-#include "kit/core/QuibUIBasicModule.h"
+#include "kit/guides/QBGuideArea.h"
+#include "kit/guides/QBGuideCircle.h"
+#include "kit/guides/QBGuideDrag.h"
+#include "kit/guides/QBGuideManager.h"
 #include "kit/localisation/GameLogoUILocalize.h"
 #include "kit/localisation/GameUILocalizeView.h"
 #include "kit/localisation/QuibLanguageCommand.h"
@@ -20,49 +27,27 @@
 #include "kit/localisation/QuibLocalizationModule.h"
 #include "kit/localisation/QuibLocalizeView.h"
 #include "kit/lockable/QuibLockableStateControl.h"
-#include "kit/plugins/PermissionPopupControl.h"
+#include "kit/main/QuibMainController.h"
+#include "kit/main/QuibSceneSwitchControl.h"
+#include "kit/main/QuibUIBasicModule.h"
 #include "kit/plugins/QuibPluginManager.h"
+#include "kit/plugins/QuibPrivacyPolicyButton.h"
+#include "kit/plugins/QuibTermsOfUseButton.h"
 #include "kit/records/QuibCurrencyStateModel.h"
+#include "kit/records/QuibDebugSettingsData.h"
 #include "kit/records/QuibGlobalData.h"
 #include "kit/records/QuibGlobalRecordModel.h"
 #include "kit/resources/GameAssetPreInitSample.h"
 #include "kit/resources/ResourceAsyncHelper.h"
-#include "kit/role/QuibAssetControl.h"
-#include "kit/role/QuibAssetModule.h"
-#include "kit/role/QuibAssetSignals.h"
-#include "kit/role/QuibDressItemLoader.h"
-#include "kit/role/QuibDressStateModel.h"
-#include "kit/role/QuibRoleBody.h"
-#include "kit/role/QuibRoleControl.h"
-#include "kit/role/QuibRoleDress.h"
-#include "kit/role/QuibRoleEntity.h"
-#include "kit/role/QuibRoleShadow.h"
-#include "kit/role/QuibRoleUnitBase.h"
-#include "kit/role/paint/QuibMakeupControl.h"
-#include "kit/role/paint/QuibMakeupSceneModule.h"
-#include "kit/role/paint/QuibMakeupSignals.h"
+#include "kit/screens/PermissionPopupControl.h"
+#include "kit/screens/QuibGenericPopupBase.h"
+#include "kit/screens/QuibGenericSceneBase.h"
+#include "kit/shots/SaveImageCommand.h"
+#include "kit/shots/SaveImageSignal.h"
 #include "kit/tools/GlobalSettingData.h"
-#include "kit/tools/LoopingTween.h"
 #include "kit/tools/QBAnimationData.h"
 #include "kit/tools/QBCharacterAnimation.h"
-#include "kit/tools/QBGridExtensions.h"
-#include "kit/tools/QBGuideArea.h"
-#include "kit/tools/QBGuideCircle.h"
-#include "kit/tools/QBGuideDrag.h"
-#include "kit/tools/QBGuideManager.h"
-#include "kit/tools/QBLog.h"
-#include "kit/tools/QBRotate.h"
-#include "kit/tools/QuibDetectableValue.h"
-#include "kit/tools/QuibOptionalProperty.h"
-#include "kit/tools/QuibRange.h"
 #include "kit/tools/QuibSkinnedMeshEffect.h"
-#include "kit/tools/QuibTimerData.h"
-#include "kit/tools/RequestGeneralLocalNotificationCommand.h"
-#include "kit/tools/SafeAreaChildAntiFitter.h"
-#include "kit/tools/SafeAreaFitter.h"
-#include "kit/tools/SaveImageCommand.h"
-#include "kit/tools/SaveImageSignal.h"
-#include "kit/tools/SimpleAlertView.h"
 #include "kit/tools/TweenAlpha.h"
 #include "kit/tools/TweenPosition.h"
 #include "kit/tools/TweenScale.h"
@@ -70,7 +55,6 @@
 #include "kit/touch/QuibFingerGestureController.h"
 #include "kit/touch/TouchPriorityControl.h"
 #include "kit/ui/CircularProgressBar.h"
-#include "kit/ui/QuibPrivacyPolicyButton.h"
 #include "kit/ui/QuibRenderQueue.h"
 #include "kit/ui/QuibRenderQueueSetter.h"
 #include "kit/ui/QuibResetButton.h"
@@ -79,7 +63,6 @@
 #include "kit/ui/QuibScrollControl.h"
 #include "kit/ui/QuibScrollDragButton.h"
 #include "kit/ui/QuibStartButton.h"
-#include "kit/ui/QuibTermsOfUseButton.h"
 #include "kit/ui/QuibTransformInfo.h"
 #include "kit/ui/QuibTransformRotate.h"
 #include "kit/ui/QuibTweenAlpha.h"
@@ -94,6 +77,9 @@
 #include "kit/ui/QuibUINormalButton.h"
 #include "kit/ui/QuibUISelectableButton.h"
 #include "kit/ui/QuibUITweenScaleButton.h"
+#include "kit/ui/SafeAreaChildAntiFitter.h"
+#include "kit/ui/SafeAreaFitter.h"
+#include "kit/ui/SimpleAlertView.h"
 #include "kit/ui/SpriteAnimaton.h"
 #include "kit/ui/UIAutoActive.h"
 #include "kit/ui/UIAutoRotate.h"
@@ -240,30 +226,6 @@ void RegisterSceneComponents(meta::Registry& registry) {
     registry.Type<QuibRenderQueueSetter>().Base<eng::Behaviour>();
 }
 
-// The character configuration: its signals, its control and item loaders, and their module; the
-// character, its units, its shadow and the control that makes characters; the make-up control,
-// its signals and their scene module.
-void RegisterRole(meta::Registry& registry) {
-    registry.Type<role::QuibAssetLoadConfigHolderSignal>();
-    registry.Type<role::QuibAssetLoadConfigHolderFinishSignal>();
-    registry.Type<role::QuibAssetRequestDressItemHolderSignal>();
-    registry.Type<role::QuibAssetRequestDressItemHolderFinishSignal>();
-    registry.Type<role::QuibAssetControl>().Base<presentation::GameView>();
-    registry.Type<role::QuibDressItemLoader>().Base<presentation::GameView>();
-    registry.Type<role::QuibAssetModule>().Base<QuibModuleBase>();
-    registry.Type<role::QuibRoleEntity>().Base<presentation::GameView>();
-    registry.Type<role::QuibRoleUnitBase>().Base<presentation::GameView>();
-    registry.Type<role::QuibRoleDress>().Base<role::QuibRoleUnitBase>();
-    registry.Type<role::QuibRoleBody>().Base<role::QuibRoleUnitBase>();
-    registry.Type<role::QuibRoleShadow>().Base<eng::Behaviour>();
-    registry.Type<role::QuibRoleControl>().Base<presentation::GameView>();
-    registry.Type<role::QuibMakeupPaintSignal>();
-    registry.Type<role::QuibMakeupPaintEndSignal>();
-    registry.Type<role::MakeupClearSignal>();
-    registry.Type<role::QuibMakeupControl>().Base<presentation::GameView>();
-    registry.Type<role::QuibMakeupSceneModule>().Base<QuibSceneModuleBase>();
-}
-
 }  // namespace
 
 void RegisterKit(meta::Registry& registry) {
@@ -275,7 +237,6 @@ void RegisterKit(meta::Registry& registry) {
     RegisterScenes(registry);
     RegisterTouch(registry);
     RegisterButtons(registry);
-    RegisterRole(registry);
     registry.Type<QuibPluginManager>().Base<presentation::GameView>();
     registry.Type<PermissionPopupControl>()
         .Base<QuibGenericPopupBase>()
@@ -283,7 +244,6 @@ void RegisterKit(meta::Registry& registry) {
     registry.Type<QuibGlobalData>();
     registry.Type<QuibGlobalRecordModel>();
     registry.Type<QuibCurrencyStateModel>();
-    registry.Type<role::QuibDressStateModel>();
     registry.Type<QuibAudioMuteCommand>();
     registry.Type<QuibLanguageCommand>();
     registry.Type<QuibDebugSettingsData>().Base<eng::DataAsset>();

@@ -20,7 +20,7 @@
 #include "kernel/interfaces/IGcGpgsService.h"
 #include "kit/agegate/CalendarYear.h"
 #include "kit/agegate/GameAgeGateManagerView.h"
-#include "kit/core/QuibStartModule.h"
+#include "kit/main/QuibStartModule.h"
 #include "meta/TypeBuilder.h"
 #include "online/gamesservice/QuibGcGpgsService.h"
 #include "platform/native/NativeRuntime.h"

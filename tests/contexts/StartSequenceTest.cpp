@@ -16,7 +16,7 @@
 #include "kernel/contexts/InitCommand.h"
 #include "kernel/services/null/NullNotificationServices.h"
 #include "kernel/signals/KernelSignals.h"
-#include "kit/core/QuibMainController.h"
+#include "kit/main/QuibMainController.h"
 #include "meta/TypeBuilder.h"
 
 namespace contextstest {

@@ -25,7 +25,7 @@
 #include "game/core/rules/GLDContestUnit.h"
 #include "game/core/rules/GLDControl.h"
 #include "kernel/app/GameApplication.h"
-#include "kit/core/QuibMainController.h"
+#include "kit/main/QuibMainController.h"
 #include "kit/core/QuibRoot.h"
 #include "kit/resources/QuibLoad.h"
 

@@ -21,7 +21,7 @@
 #include "foundation/pool/ObjectPool.h"
 #include "kernel/interfaces/IPublisherServices.h"
 #include "kernel/signals/KernelSignals.h"
-#include "kit/core/QuibSceneSwitchControl.h"
+#include "kit/main/QuibSceneSwitchControl.h"
 #include "kit/records/QuibGlobalRecordModel.h"
 #include "kit/touch/GestureSignals.h"
 #include "meta/Registry.h"

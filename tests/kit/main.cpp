@@ -7,6 +7,7 @@
 #include "foundation/RegisterFoundation.h"
 #include "kernel/RegisterKernel.h"
 #include "kit/RegisterKit.h"
+#include "kit/role/RegisterRole.h"
 #include "meta/Registry.h"
 #include "platform/RegisterPlatform.h"
 #include "presentation/RegisterPresentation.h"
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
     data::RegisterData(registry);
     presentation::RegisterPresentation(registry);
     kit::RegisterKit(registry);
+    role::RegisterRole(registry);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

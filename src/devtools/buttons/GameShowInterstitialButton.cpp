@@ -1,7 +1,7 @@
 #include "devtools/buttons/GameShowInterstitialButton.h"
 
 #include "engine/SceneObject.h"
-#include "kit/core/QuibDebugSettingsData.h"
+#include "kit/records/QuibDebugSettingsData.h"
 
 namespace devtools {
 

@@ -2,8 +2,8 @@
 
 #include "engine/SceneObject.h"
 #include "game/core/rules/GLDFTUEUnit.h"
-#include "kit/core/QuibDebugSettingsData.h"
-#include "kit/tools/QuibEnumNames.h"
+#include "kit/base/QuibEnumNames.h"
+#include "kit/records/QuibDebugSettingsData.h"
 
 namespace devtools {
 

@@ -8,7 +8,7 @@
 #include "engine/Console.h"
 #include "engine/SceneObject.h"
 #include "game/core/rules/GLDLevelUnit.h"
-#include "kit/core/QuibDebugSettingsData.h"
+#include "kit/records/QuibDebugSettingsData.h"
 
 namespace devtools {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/SceneObject.h"
-#include "kit/core/QuibMainController.h"
+#include "kit/main/QuibMainController.h"
 
 namespace devtools {
 

@@ -8,7 +8,7 @@
 #include "engine/EngineJson.h"
 #include "engine/Ref.h"
 #include "engine/ui/Dropdown.h"
-#include "kit/KitTypes.h"
+#include "kit/base/KitTypes.h"
 
 namespace devtools {
 

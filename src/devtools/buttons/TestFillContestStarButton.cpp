@@ -2,7 +2,7 @@
 
 #include "engine/SceneObject.h"
 #include "game/core/rules/GLDStylingUnit.h"
-#include "kit/core/QuibDebugSettingsData.h"
+#include "kit/records/QuibDebugSettingsData.h"
 
 namespace devtools {
 

@@ -2,14 +2,14 @@
 
 #include "game/core/GameTypes.h"
 #include "game/core/rules/GLDMapUnit.h"
-#include "kit/core/QuibMainController.h"
+#include "kit/core/QuibMainHolder.h"
 
 namespace devtools {
 
 void TestMapContestButton::OnClick() {
     QuibUINormalButton::OnClick();
     gldControl->MapUnit().RegisterInProgressEntrance(game::MapEntranceId::Contest);
-    kit::QuibMainController::EnterScene(kit::QuibSceneID::Contest);
+    kit::QuibMainHolder::EnterScene(kit::QuibSceneID::Contest);
 }
 
 }  // namespace devtools

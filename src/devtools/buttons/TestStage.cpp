@@ -2,7 +2,7 @@
 
 #include "engine/Console.h"
 #include "engine/Instantiate.h"
-#include "kit/core/QuibMainController.h"
+#include "kit/core/QuibMainHolder.h"
 
 namespace devtools {
 
@@ -46,8 +46,7 @@ void TestStageButton::OnClick() {
 
 TestStageUI* TestStageUI::Create(const std::vector<eng::Ref<eng::SceneObject>>& models,
                                  const eng::ObjectTemplate* uiTemplate) {
-    TestStageUI* ui =
-        Make<TestStageUI>(uiTemplate, kit::QuibMainController::Canvas_UI(), "stage UI");
+    TestStageUI* ui = Make<TestStageUI>(uiTemplate, kit::QuibMainHolder::Canvas_UI(), "stage UI");
     if (ui) ui->Init(models);
     return ui;
 }

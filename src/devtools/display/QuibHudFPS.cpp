@@ -8,7 +8,7 @@
 #include "engine/Time.h"
 #include "engine/gfx/Screen.h"
 #include "engine/gui/Gui.h"
-#include "kit/core/QuibDebugSettingsData.h"
+#include "kit/records/QuibDebugSettingsData.h"
 
 namespace devtools {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "kit/KitTypes.h"
 #include "kit/audio/QuibAudioBaseData.h"
+#include "kit/base/KitTypes.h"
 
 namespace game {
 

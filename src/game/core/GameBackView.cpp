@@ -1,7 +1,7 @@
 #include "game/core/GameBackView.h"
 
 #include "engine/SceneObject.h"
-#include "kit/core/QuibMainController.h"
+#include "kit/core/QuibMainHolder.h"
 
 namespace game {
 
@@ -24,7 +24,7 @@ void GameBackView::UnSubscribeFromBackButtonEvent() {
 }
 
 bool GameBackView::OnBackButtonPress() {
-    if (!kit::QuibMainController::TouchEnable()) return true;
+    if (!kit::QuibMainHolder::TouchEnable()) return true;
     if (!Owner()->ActiveInHierarchy()) return false;
     OnBackButtonClick();
     return true;

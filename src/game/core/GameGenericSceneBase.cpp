@@ -3,7 +3,7 @@
 #include "engine/Console.h"
 #include "game/core/GameAudioData.h"
 #include "kit/audio/QuibAudio.h"
-#include "kit/core/QuibMainController.h"
+#include "kit/core/QuibMainHolder.h"
 #include "kit/resources/QuibLoad.h"
 #include "kit/tools/QBCharacterAnimation.h"
 
@@ -70,6 +70,6 @@ void GameGenericSceneBase::OnButtonClickWithButtonId(kit::QuibUINormalButton* bu
     if (buttonID == kit::QuibUIButtonID::Common_Complete) EnterNextScene();
 }
 
-void GameGenericSceneBase::ReturnBackScene() { kit::QuibMainController::EnterScene(BackSceneID); }
+void GameGenericSceneBase::ReturnBackScene() { kit::QuibMainHolder::EnterScene(BackSceneID); }
 
 }  // namespace game

@@ -10,10 +10,10 @@
 #include "game/core/GameRecordStateModel.h"
 #include "game/core/rules/GLDControl.h"
 #include "kit/audio/IQuibAudioData.h"
-#include "kit/core/QuibGenericSceneBase.h"
 #include "kit/records/QuibGlobalRecordModel.h"
 #include "kit/role/QuibRoleControl.h"
 #include "kit/role/QuibRoleEntity.h"
+#include "kit/screens/QuibGenericSceneBase.h"
 
 namespace game {
 

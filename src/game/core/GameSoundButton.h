@@ -7,7 +7,7 @@
 #include "engine/Ref.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/ui/Graphic.h"
-#include "kit/KitSignals.h"
+#include "kit/core/KitSignals.h"
 #include "kit/ui/QuibUINormalButton.h"
 
 namespace game {

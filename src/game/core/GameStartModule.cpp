@@ -23,8 +23,8 @@
 #include "kit/role/QuibRoleControl.h"
 #include "kit/role/QuibRoleEntity.h"
 #include "kit/role/QuibRoleShadow.h"
-#include "kit/tools/SaveImageCommand.h"
-#include "kit/tools/SaveImageSignal.h"
+#include "kit/shots/SaveImageCommand.h"
+#include "kit/shots/SaveImageSignal.h"
 #include "kit/touch/GestureSignals.h"
 #include "meta/Registry.h"
 

@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "game/core/IMakeupRoleControl.h"
-#include "kit/core/QuibStartModule.h"
+#include "kit/main/QuibStartModule.h"
 
 namespace game {
 

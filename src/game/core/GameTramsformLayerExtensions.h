@@ -2,7 +2,7 @@
 // Moves an object and everything under it onto one of the game's rendering layers.
 #include "engine/Transform.h"
 #include "game/core/GameTypes.h"
-#include "kit/tools/QuibTransformExtensions.h"
+#include "kit/base/QuibTransformExtensions.h"
 
 namespace game {
 

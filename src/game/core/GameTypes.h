@@ -6,7 +6,7 @@
 #include <string_view>
 #include <utility>
 
-#include "kit/tools/QuibEnumNames.h"
+#include "kit/base/QuibEnumNames.h"
 
 namespace game {
 

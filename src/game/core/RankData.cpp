@@ -5,7 +5,7 @@
 
 #include "engine/Random.h"
 #include "game/core/RankConfigData.h"
-#include "kit/tools/QuibRandomIdGenerator.h"
+#include "kit/base/QuibRandomIdGenerator.h"
 
 namespace game {
 

@@ -5,8 +5,8 @@
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/Light.h"
 #include "game/core/GameTramsformLayerExtensions.h"
-#include "kit/tools/QuibAnimationExtensions.h"
-#include "kit/tools/QuibShot.h"
+#include "kit/base/QuibAnimationExtensions.h"
+#include "kit/shots/QuibShot.h"
 
 namespace game {
 

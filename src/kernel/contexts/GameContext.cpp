@@ -4,7 +4,7 @@
 #include "kernel/contexts/BinderExtensions.h"
 #include "kernel/interfaces/ISocialServices.h"
 #include "kernel/signals/KernelSignals.h"
-#include "kit/KitSignals.h"
+#include "kit/core/KitSignals.h"
 #include "kit/records/QuibGlobalRecordModel.h"
 #include "kit/touch/GestureSignals.h"
 #include "online/social/SocialService.h"

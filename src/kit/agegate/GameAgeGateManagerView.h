@@ -19,7 +19,7 @@
 #include "kernel/interfaces/IGameClock.h"
 #include "kit/agegate/GameAgeGateDragView.h"
 #include "kit/agegate/GameAgeGateRoller.h"
-#include "kit/core/QuibGenericPopupBase.h"
+#include "kit/screens/QuibGenericPopupBase.h"
 #include "kit/ui/QuibUITweenScaleButton.h"
 
 namespace kit {

@@ -2,7 +2,7 @@
 // The audio-id table that the game binds: the sound name of an id.
 #include <string>
 
-#include "kit/KitTypes.h"
+#include "kit/base/KitTypes.h"
 
 namespace kit {
 

@@ -5,8 +5,8 @@
 #include "engine/Resources.h"
 #include "engine/audio/AudioSource.h"
 #include "kit/audio/IQuibAudioData.h"
+#include "kit/core/KitPublishing.h"
 #include "kit/core/QuibRoot.h"
-#include "kit/tools/KitPublishing.h"
 #include "presentation/sound/SoundManager.h"
 
 namespace kit {

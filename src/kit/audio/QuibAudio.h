@@ -10,7 +10,7 @@
 
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"
-#include "kit/KitTypes.h"
+#include "kit/base/KitTypes.h"
 #include "presentation/sound/SoundLayer.h"
 
 namespace presentation {

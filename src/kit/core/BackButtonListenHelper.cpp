@@ -1,7 +1,7 @@
 #include "kit/core/BackButtonListenHelper.h"
 
 #include "engine/SceneObject.h"
-#include "kit/tools/QuibWait.h"
+#include "kit/base/QuibWait.h"
 
 namespace kit {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "kit/KitTypes.h"
+#include "kit/base/KitTypes.h"
 #include "meta/TypeInfo.h"
 
 namespace kit {

@@ -2,17 +2,18 @@
 
 #include <utility>
 
-#include "kit/core/QuibMainController.h"
+#include "kit/core/QuibMainHolder.h"
+#include "kit/core/QuibModuleContainer.h"
 
 namespace kit {
 
-TouchOffHold::TouchOffHold(QuibMainController& controller, int token)
+TouchOffHold::TouchOffHold(QuibModuleContainer& controller, int token)
     : controller_(&controller), token_(token) {}
 
 TouchOffHold TouchOffHold::Take() {
-    QuibMainController* controller = QuibMainController::Instance();
-    if (!controller) return {};
-    return {*controller, controller->AddTouchHold()};
+    IQuibMainControl* control = QuibMainHolder::Control();
+    if (!control) return {};
+    return {*QuibMainHolder::Controller(), control->AddTouchHold()};
 }
 
 TouchOffHold::TouchOffHold(TouchOffHold&& other) noexcept
@@ -29,7 +30,9 @@ TouchOffHold& TouchOffHold::operator=(TouchOffHold&& other) noexcept {
 
 void TouchOffHold::Release() {
     if (!token_) return;
-    if (QuibMainController* controller = controller_.Get()) controller->RemoveTouchHold(token_);
+    // Given back to the controller it came from, while that one lives.
+    if (auto* control = dynamic_cast<IQuibMainControl*>(controller_.Get()))
+        control->RemoveTouchHold(token_);
     token_ = 0;
     controller_.Reset();
 }

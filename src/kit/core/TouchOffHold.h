@@ -1,12 +1,13 @@
 #pragma once
-// One hold on the main controller's touch switch. Touch stays off while any hold lives, whatever
-// SetTouchEnable says meanwhile; giving a hold back (Release, or its destruction) ends that hold
-// only, so a screen torn down in the middle of a scene switch cannot turn touch on under it.
+// One hold on the main controller's touch switch (through the QuibMainHolder). Touch stays off
+// while any hold lives, whatever SetTouchEnable says meanwhile; giving a hold back (Release, or its
+// destruction) ends that hold only, so a screen torn down in the middle of a scene switch cannot
+// turn touch on under it.
 #include "engine/Ref.h"
 
 namespace kit {
 
-class QuibMainController;
+class QuibModuleContainer;
 
 class TouchOffHold {
 public:
@@ -26,9 +27,9 @@ public:
     [[nodiscard]] bool Holds() const { return token_ != 0; }
 
 private:
-    TouchOffHold(QuibMainController& controller, int token);
+    TouchOffHold(QuibModuleContainer& controller, int token);
 
-    eng::Ref<QuibMainController> controller_;
+    eng::Ref<QuibModuleContainer> controller_;
     int token_ = 0;
 };
 

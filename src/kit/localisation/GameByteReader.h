@@ -9,7 +9,7 @@
 #include <unordered_map>
 
 #include "engine/TextAsset.h"
-#include "kit/tools/GameBetterList.h"
+#include "kit/base/GameBetterList.h"
 
 namespace kit {
 

@@ -7,7 +7,7 @@
 #include "engine/Ref.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/ui/Graphic.h"
-#include "kit/localisation/QuibLanguage.h"
+#include "kit/base/QuibLanguage.h"
 
 namespace kit {
 

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "kernel/commands/GameCommand.h"
-#include "kit/localisation/QuibLanguage.h"
+#include "kit/base/QuibLanguage.h"
 #include "kit/localisation/QuibLanguageSignals.h"
 
 namespace kit {

@@ -6,8 +6,8 @@
 #include "engine/App.h"
 #include "engine/Console.h"
 #include "engine/Prefs.h"
+#include "kit/base/QuibCommonAndroid.h"
 #include "kit/localisation/QuibLocalization.h"
-#include "kit/plugins/QuibCommonAndroid.h"
 
 namespace kit {
 

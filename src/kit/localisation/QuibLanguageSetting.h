@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "kit/localisation/QuibLanguage.h"
+#include "kit/base/QuibLanguage.h"
 
 namespace kit {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The language signals (their names are spelled so): a switch request carrying the language, and
 // the notice after a switch.
-#include "kit/KitTypes.h"
+#include "kit/base/KitTypes.h"
 #include "platform/ioc/Signal.h"
 
 namespace kit {

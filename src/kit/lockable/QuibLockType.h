@@ -5,7 +5,7 @@
 #include <string_view>
 #include <utility>
 
-#include "kit/tools/QuibEnumNames.h"
+#include "kit/base/QuibEnumNames.h"
 
 namespace kit {
 

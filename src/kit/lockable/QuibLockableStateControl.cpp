@@ -2,9 +2,9 @@
 
 #include "engine/Console.h"
 #include "engine/ui/Graphic.h"
-#include "kit/ads/IQuibAdsControl.h"
-#include "kit/core/QuibMainController.h"
-#include "kit/tools/KitPublishing.h"
+#include "kit/core/IQuibAdsControl.h"
+#include "kit/core/KitPublishing.h"
+#include "kit/core/QuibMainHolder.h"
 
 namespace kit {
 
@@ -63,7 +63,7 @@ LabelState QuibLockableStateControl::GetLabelState() {
     }
     if (m_StateData.lockType == QuibLockType::Level)
         return GetGameLevel() < m_StateData.level ? LabelState::Level : LabelState::None;
-    IQuibAdsControl* ads = QuibMainController::AdsControl();
+    IQuibAdsControl* ads = QuibMainHolder::AdsControl();
     const bool ready = ads && ads->RVReady();
     KitPublishing::Analytics().LogEvent(
         ready ? "Video_Available_Impression" : "Video_NOT_Available_Impression", "Impression",
@@ -114,7 +114,7 @@ bool QuibLockableStateControl::IsLocked() const {
 }
 
 void QuibLockableStateControl::TryUnlock() {
-    IQuibAdsControl* ads = QuibMainController::AdsControl();
+    IQuibAdsControl* ads = QuibMainHolder::AdsControl();
     if (ads && ads->IsRVRequesting()) return;
     eng::Console::LogError(std::string("TryUnlock m_LabelState is : ") +
                            LabelStateName(m_LabelState));

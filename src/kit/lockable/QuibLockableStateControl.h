@@ -10,7 +10,7 @@
 #include "engine/EngineJson.h"
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"
-#include "kit/KitSignals.h"
+#include "kit/core/KitSignals.h"
 #include "kit/lockable/IQuibLockStateModel.h"
 #include "kit/lockable/IQuibLockableStateControl.h"
 #include "kit/lockable/QuibLockableItemData.h"

@@ -10,7 +10,7 @@
 #include "kit/localisation/GameLocalization.h"
 #include "kit/localisation/QuibLanguageSetting.h"
 #include "kit/plugins/IAndroidPermissionsBridge.h"
-#include "kit/plugins/PermissionPopupControl.h"
+#include "kit/screens/PermissionPopupControl.h"
 #include "kit/ui/QuibUINormalButton.h"
 #include "platform/native/AndroidSystem.h"
 #include "platform/native/NativeBridge.h"

@@ -14,7 +14,7 @@
 
 #include "engine/Routine.h"
 #include "kernel/interfaces/IModalityManager.h"
-#include "kit/KitSignals.h"
+#include "kit/core/KitSignals.h"
 #include "kit/touch/GestureSignals.h"
 #include "presentation/views/GameView.h"
 

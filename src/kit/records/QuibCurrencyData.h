@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "kit/tools/QuibNumericalData.h"
+#include "kit/base/QuibNumericalData.h"
 
 namespace kit {
 

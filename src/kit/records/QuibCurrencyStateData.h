@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "kit/base/QuibNumericalStateData.h"
 #include "kit/records/QuibCurrencyData.h"
-#include "kit/tools/QuibNumericalStateData.h"
 
 namespace kit {
 

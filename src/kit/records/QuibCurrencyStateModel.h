@@ -2,8 +2,8 @@
 // The currencies' model (state "quibCurrencyState") with the income and spending totals.
 #include <string>
 
+#include "kit/base/QuibNumericalStateModel.h"
 #include "kit/records/QuibCurrencyStateData.h"
-#include "kit/tools/QuibNumericalStateModel.h"
 
 namespace kit {
 

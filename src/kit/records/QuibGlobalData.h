@@ -4,7 +4,7 @@
 // its subclass and binds it both as QuibGlobalData and as its own type.
 #include <memory>
 
-#include "kit/KitTypes.h"
+#include "kit/base/KitTypes.h"
 #include "kit/records/QuibGlobalRecordModel.h"
 
 namespace kit {

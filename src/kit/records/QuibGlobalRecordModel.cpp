@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "engine/Console.h"
-#include "kit/tools/QBJsonExtensions.h"
+#include "kit/base/QBJsonExtensions.h"
 
 namespace kit {
 

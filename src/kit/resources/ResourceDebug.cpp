@@ -1,7 +1,7 @@
 #include "kit/resources/ResourceDebug.h"
 
-#include "kit/core/QuibDebugSettingsData.h"
-#include "kit/tools/QuibNative.h"
+#include "kit/base/QuibNative.h"
+#include "kit/records/QuibDebugSettingsData.h"
 
 namespace kit {
 namespace {

@@ -1,8 +1,9 @@
 #include "kit/role/QuibAssetHolderBase.h"
 
 #include "engine/Console.h"
-#include "kit/core/QuibMainController.h"
-#include "kit/tools/QuibDataExtensions.h"
+#include "kit/base/QuibDataExtensions.h"
+#include "kit/core/QuibMainHolder.h"
+#include "kit/core/QuibModuleContainer.h"
 
 namespace role {
 
@@ -52,7 +53,7 @@ bool QuibAssetHolderBase::IsCoverLayerConflicted(QuibDressCoverLayer otherCoverL
 }
 
 eng::Routine QuibAssetHolderBase::LoadAsyncAll(std::vector<QuibAssetHolderBase*> holders) {
-    kit::QuibMainController* host = kit::QuibMainController::Instance();
+    kit::QuibModuleContainer* host = kit::QuibMainHolder::Controller();
     if (!host) {
         // Without the kit's controller there is no host for side-by-side loads: one by one.
         for (QuibAssetHolderBase* holder : holders) co_yield holder->LoadAssetAsync(nullptr);

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "kit/lockable/QuibLockableStateModel.h"
 #include "kit/role/QuibDressStateData.h"
-#include "kit/tools/QuibLockableStateModel.h"
 
 namespace role {
 

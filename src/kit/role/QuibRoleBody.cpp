@@ -1,11 +1,11 @@
 #include "kit/role/QuibRoleBody.h"
 
 #include "engine/Console.h"
+#include "kit/base/QuibDataExtensions.h"
 #include "kit/role/QuibRoleBodyHolder.h"
 #include "kit/role/QuibRoleDress.h"
 #include "kit/role/QuibRoleEntity.h"
 #include "kit/role/QuibRoleHolder.h"
-#include "kit/tools/QuibDataExtensions.h"
 
 namespace role {
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "foundation/collections/Dictionary.h"
+#include "kit/base/QuibDictionaryJson.h"
 #include "kit/role/QuibHolderBase.h"
-#include "kit/tools/QuibDictionaryJson.h"
 
 namespace role {
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "kit/base/QuibRandomIdGenerator.h"
 #include "kit/core/QuibRoot.h"
 #include "kit/records/QuibData.h"
 #include "kit/role/QuibAssetConfigHolder.h"
 #include "kit/role/QuibDressStateModel.h"
-#include "kit/tools/QuibRandomIdGenerator.h"
 
 namespace role {
 namespace {

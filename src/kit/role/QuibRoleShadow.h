@@ -11,8 +11,8 @@
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"
 #include "engine/gfx/Material.h"
-#include "kit/tools/QuibDetectableValue.h"
-#include "kit/tools/QuibOptionalProperty.h"
+#include "kit/base/QuibDetectableValue.h"
+#include "kit/base/QuibOptionalProperty.h"
 
 namespace role {
 

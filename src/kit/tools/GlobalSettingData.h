@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/DataAsset.h"
-#include "kit/tools/MultiPlatformItem.h"
+#include "kit/base/MultiPlatformItem.h"
 
 namespace kit {
 

@@ -11,7 +11,8 @@
 #include "engine/gfx/Screen.h"
 #include "engine/gfx/SpriteRenderer.h"
 #include "engine/ui/Graphic.h"
-#include "kit/core/QuibMainController.h"
+#include "kit/core/QuibMainHolder.h"
+#include "kit/core/QuibModuleContainer.h"
 #include "platform/tween/Tweener.h"
 
 namespace kit {
@@ -156,7 +157,7 @@ eng::Routine QBAction::MoveCameraRectX(eng::Ref<eng::Camera> pCamera, float pVal
 
 void QBAction::MoveCameraRectXByPixels(eng::Camera* pCamera, float pPixels, float pTime,
                                        bool pMoveLeft) {
-    QuibMainController* controller = QuibMainController::Instance();
+    QuibModuleContainer* controller = QuibMainHolder::Controller();
     if (!pCamera || !controller) return;
     const float scaledWidth = static_cast<float>(eng::Screen::Width()) * 768.0f /
                               static_cast<float>(eng::Screen::Height());

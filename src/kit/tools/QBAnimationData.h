@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/anim/WrapMode.h"
-#include "kit/KitTypes.h"
+#include "kit/base/KitTypes.h"
 
 namespace kit {
 

@@ -33,7 +33,7 @@
 #include "foundation/text/Format.h"
 #include "kernel/app/GameApplication.h"
 #include "kernel/modules/IContextRoot.h"
-#include "kit/core/QuibMainController.h"
+#include "kit/core/QuibMainHolder.h"
 
 namespace kit {
 
@@ -47,18 +47,18 @@ ioc::Context* QBTool::GameContext() {
 }
 
 eng::Vector3 QBTool::GetScreenToUIWorldPos(eng::Vector2 screenPoint) {
-    eng::Camera* camera = QuibMainController::UICamera();
+    eng::Camera* camera = QuibMainHolder::UICamera();
     if (!camera) return {screenPoint.x, screenPoint.y, 0};
     return camera->ScreenToWorldPoint({screenPoint.x, screenPoint.y, 0});
 }
 
 eng::Vector3 QBTool::GetScreenToUIWorldPos(eng::Vector3 ScreenPos) {
-    eng::Camera* camera = QuibMainController::UICamera();
+    eng::Camera* camera = QuibMainHolder::UICamera();
     return camera ? camera->ScreenToWorldPoint(ScreenPos) : ScreenPos;
 }
 
 eng::Vector3 QBTool::GetUIToScreenPos(eng::Vector3 WorldPosition) {
-    eng::Camera* camera = QuibMainController::UICamera();
+    eng::Camera* camera = QuibMainHolder::UICamera();
     return camera ? camera->WorldToScreenPoint(WorldPosition) : WorldPosition;
 }
 

@@ -14,8 +14,8 @@
 #include "engine/Geometry.h"
 #include "engine/Math.h"
 #include "engine/SceneObject.h"
-#include "kit/tools/QBJsonExtensions.h"
-#include "kit/tools/QuibEnumNames.h"
+#include "kit/base/QBJsonExtensions.h"
+#include "kit/base/QuibEnumNames.h"
 #include "platform/ioc/Context.h"
 #include "platform/ioc/Errors.h"
 

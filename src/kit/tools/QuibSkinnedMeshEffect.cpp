@@ -6,8 +6,8 @@
 #include "engine/ObjectTemplate.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
+#include "kit/base/QuibMath.h"
 #include "kit/resources/ResourceManager.h"
-#include "kit/tools/QuibMath.h"
 
 namespace kit {
 

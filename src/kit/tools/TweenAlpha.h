@@ -3,7 +3,7 @@
 // end colour, holds it as long again, jumps back and fades again. Runs on the game's clock, so it
 // slows and stops with the time scale.
 #include "engine/Math.h"
-#include "kit/tools/LoopingTween.h"
+#include "kit/base/LoopingTween.h"
 
 namespace kit {
 

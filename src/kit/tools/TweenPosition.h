@@ -3,7 +3,7 @@
 // to `from` (or, without the way back, a stay at `end` and a jump to `from`), over and over. Runs
 // on the game's clock, so it slows and stops with the time scale. The guide's arrow is one.
 #include "engine/Math.h"
-#include "kit/tools/LoopingTween.h"
+#include "kit/base/LoopingTween.h"
 #include "platform/tween/Ease.h"
 
 namespace kit {

@@ -3,7 +3,7 @@
 // as long again, jumps back and grows again. Deactivation puts the start scale back at once. Runs
 // on the game's clock, so it slows and stops with the time scale.
 #include "engine/Math.h"
-#include "kit/tools/LoopingTween.h"
+#include "kit/base/LoopingTween.h"
 
 namespace kit {
 

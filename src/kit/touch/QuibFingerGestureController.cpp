@@ -1,7 +1,7 @@
 #include "kit/touch/QuibFingerGestureController.h"
 
 #include "engine/SceneObject.h"
-#include "kit/core/QuibMainController.h"
+#include "kit/core/QuibMainHolder.h"
 
 namespace kit {
 
@@ -56,7 +56,7 @@ bool QuibFingerGestureController::EnableGesture() const {
     if (ForceEnable) return true;
     if (!m_EnableGestures) return false;
     if (modalityManager && modalityManager->IsModalPresent()) return false;
-    return QuibMainController::TouchEnable();
+    return QuibMainHolder::TouchEnable();
 }
 
 namespace {

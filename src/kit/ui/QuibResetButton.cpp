@@ -8,7 +8,7 @@
 #include "engine/Prefs.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/UiEventSystem.h"
-#include "kit/core/QuibDebugSettingsData.h"
+#include "kit/records/QuibDebugSettingsData.h"
 
 namespace kit {
 

@@ -7,7 +7,7 @@
 #include "engine/Time.h"
 #include "engine/phys/Collider.h"
 #include "engine/phys/Physics.h"
-#include "kit/tools/QuibMath.h"
+#include "kit/base/QuibMath.h"
 
 namespace kit {
 namespace {

@@ -7,8 +7,8 @@
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"
 #include "kernel/tasks/Event.h"
-#include "kit/tools/QuibOptionalProperty.h"
-#include "kit/tools/QuibRange.h"
+#include "kit/base/QuibOptionalProperty.h"
+#include "kit/base/QuibRange.h"
 
 namespace kit {
 

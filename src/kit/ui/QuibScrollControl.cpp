@@ -8,10 +8,9 @@
 #include "engine/SceneObject.h"
 #include "engine/ui/UiRect.h"
 #include "foundation/extensions/RectTransformExtensions.h"
-#include "kit/core/QuibMainController.h"
+#include "kit/base/QuibTransformExtensions.h"
 #include "kit/core/TouchOffHold.h"
 #include "kit/tools/QBAction.h"
-#include "kit/tools/QuibTransformExtensions.h"
 #include "kit/ui/QuibScrollDragButton.h"
 #include "platform/tween/Tweener.h"
 

@@ -5,8 +5,8 @@
 
 #include "engine/Input.h"
 #include "engine/SceneObject.h"
-#include "kit/core/QuibMainController.h"
-#include "kit/tools/QBCollider.h"
+#include "kit/base/QBCollider.h"
+#include "kit/core/QuibMainHolder.h"
 #include "kit/ui/QuibScrollControl.h"
 
 namespace kit {
@@ -104,7 +104,7 @@ void QuibScrollDragButton::OnQBDragEnd(const eng::PointerEvent& event) {
 }
 
 bool QuibScrollDragButton::PointerOverList() const {
-    const eng::Camera* camera = QuibMainController::UICamera();
+    const eng::Camera* camera = QuibMainHolder::UICamera();
     eng::BoxCollider* collider = m_ScrollView->Collider();
     if (!camera || !collider) return false;
     const auto& touches = eng::Input::Touches();

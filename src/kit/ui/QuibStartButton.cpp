@@ -1,7 +1,7 @@
 #include "kit/ui/QuibStartButton.h"
 
 #include "engine/SceneObject.h"
-#include "kit/core/QuibMainController.h"
+#include "kit/core/QuibMainHolder.h"
 #include "platform/tween/Tweener.h"
 
 namespace kit {
@@ -42,7 +42,7 @@ void QuibStartButton::Hide() {
 
 void QuibStartButton::OnClick() {
     StopPingpong();
-    QuibMainController::EnterScene(QuibSceneID::Map);
+    QuibMainHolder::EnterScene(QuibSceneID::Map);
 }
 
 }  // namespace kit

@@ -1,6 +1,6 @@
 #pragma once
 // Tweens the alpha of its object's UI image, UI text or renderer colour (ends clamped to 0..1).
-#include "kit/tools/QuibRange.h"
+#include "kit/base/QuibRange.h"
 #include "kit/ui/QuibTweenBase.h"
 
 namespace kit {

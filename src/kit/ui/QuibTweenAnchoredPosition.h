@@ -1,6 +1,6 @@
 #pragma once
 // Tweens the 3D anchored position of its object's UI rectangle; does nothing without one.
-#include "kit/tools/QuibRange.h"
+#include "kit/base/QuibRange.h"
 #include "kit/ui/QuibTweenBase.h"
 
 namespace kit {

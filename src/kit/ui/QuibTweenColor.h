@@ -1,6 +1,6 @@
 #pragma once
 // Tweens the whole colour of its object's UI image, UI text or renderer.
-#include "kit/tools/QuibRange.h"
+#include "kit/base/QuibRange.h"
 #include "kit/ui/QuibTweenBase.h"
 
 namespace kit {

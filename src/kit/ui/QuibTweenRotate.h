@@ -1,7 +1,7 @@
 #pragma once
 // Tweens its object's rotation through Euler angles in degrees: always set in local angles,
 // tweened in local or world angles.
-#include "kit/tools/QuibRange.h"
+#include "kit/base/QuibRange.h"
 #include "kit/ui/QuibTweenBase.h"
 
 namespace kit {

@@ -1,6 +1,6 @@
 #pragma once
 // Tweens its object's local scale.
-#include "kit/tools/QuibRange.h"
+#include "kit/base/QuibRange.h"
 #include "kit/ui/QuibTweenBase.h"
 
 namespace kit {

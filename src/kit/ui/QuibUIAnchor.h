@@ -7,8 +7,8 @@
 #include <utility>
 
 #include "engine/Behaviour.h"
-#include "kit/tools/QuibDetectableValue.h"
-#include "kit/tools/QuibEnumNames.h"
+#include "kit/base/QuibDetectableValue.h"
+#include "kit/base/QuibEnumNames.h"
 
 namespace kit {
 

@@ -1,7 +1,7 @@
 #include "kit/ui/QuibUIDragButton.h"
 
 #include "engine/SceneObject.h"
-#include "kit/core/QuibMainController.h"
+#include "kit/core/QuibMainHolder.h"
 #include "kit/tools/QBAction.h"
 #include "kit/tools/QBTool.h"
 
@@ -48,7 +48,7 @@ void QuibUIDragButton::StopDrag(const eng::PointerEvent& /*event*/) {
 }
 
 eng::Routine QuibUIDragButton::MoveBack() {
-    if (QuibMainController::TouchEnable()) touchHold_ = TouchOffHold::Take();
+    if (QuibMainHolder::TouchEnable()) touchHold_ = TouchOffHold::Take();
     if (m_EnableBackAnimation && m_DragTrans) {
         const float seconds =
             (m_DragTrans->GetTransform().Position() - m_StartPos).Magnitude() / kBackSpeed;

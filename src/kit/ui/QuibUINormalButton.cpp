@@ -3,7 +3,7 @@
 #include "engine/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "kit/audio/QuibAudio.h"
-#include "kit/core/QuibMainController.h"
+#include "kit/core/QuibMainHolder.h"
 #include "platform/tween/Tweener.h"
 
 namespace kit {
@@ -65,7 +65,7 @@ void QuibUINormalButton::OnPointerDown(const eng::PointerEvent& /*event*/) { OnB
 void QuibUINormalButton::OnPointerUp(const eng::PointerEvent& /*event*/) { OnButtonPress(false); }
 void QuibUINormalButton::OnPointerClick(const eng::PointerEvent& /*event*/) { OnButtonClick(); }
 
-bool QuibUINormalButton::IsTouchEnabled() const { return QuibMainController::TouchEnable(); }
+bool QuibUINormalButton::IsTouchEnabled() const { return QuibMainHolder::TouchEnable(); }
 
 void QuibUINormalButton::OnButtonPress(bool press) {
     if (press && !IsTouchEnabled()) return;

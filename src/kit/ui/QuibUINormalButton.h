@@ -18,10 +18,10 @@
 #include "engine/gfx/Sprite.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerEvents.h"
-#include "kit/KitSignals.h"
-#include "kit/tools/QuibOptionalProperty.h"
-#include "kit/ui/QuibUIButtonAudioProperty.h"
-#include "kit/ui/QuibUIButtonIDProperty.h"
+#include "kit/base/QuibOptionalProperty.h"
+#include "kit/base/QuibUIButtonAudioProperty.h"
+#include "kit/base/QuibUIButtonIDProperty.h"
+#include "kit/core/KitSignals.h"
 #include "presentation/views/GameView.h"
 
 namespace kit {

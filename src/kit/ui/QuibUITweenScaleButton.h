@@ -4,7 +4,7 @@
 // release starts it again from the beginning of a bout.
 #include <climits>
 
-#include "kit/tools/QuibRange.h"
+#include "kit/base/QuibRange.h"
 #include "kit/ui/QuibUINormalButton.h"
 
 namespace kit {

@@ -1,7 +1,7 @@
 #include "kit/ui/SpriteAnimaton.h"
 
 #include "engine/SceneObject.h"
-#include "kit/tools/QBWait.h"
+#include "kit/base/QBWait.h"
 #include "kit/tools/QuibSprite.h"
 
 namespace kit {

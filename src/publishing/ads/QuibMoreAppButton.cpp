@@ -5,14 +5,14 @@
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
-#include "kit/core/QuibMainController.h"
+#include "kit/core/QuibMainHolder.h"
 #include "platform/tween/Tweener.h"
 #include "publishing/ads/QuibAdsControl.h"
 
 namespace publishing {
 
 QuibAdsControl* QuibMoreAppButton::Ads() {
-    return dynamic_cast<QuibAdsControl*>(kit::QuibMainController::AdsControl());
+    return dynamic_cast<QuibAdsControl*>(kit::QuibMainHolder::AdsControl());
 }
 
 eng::SceneObject& QuibMoreAppButton::Target() {

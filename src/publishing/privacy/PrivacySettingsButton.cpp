@@ -1,8 +1,8 @@
 #include "publishing/privacy/PrivacySettingsButton.h"
 
 #include "engine/Console.h"
+#include "kit/plugins/QuibPrivacyPolicyButton.h"
 #include "kit/resources/QuibLoad.h"
-#include "kit/ui/QuibPrivacyPolicyButton.h"
 #include "kit/ui/QuibUINormalButton.h"
 #include "publishing/yoxa/YOXAMgr.h"
 #include "publishing/yoxa/YoxaEventSystem.h"

@@ -30,10 +30,10 @@
 #include "game/core/rules/GLDLevelUnit.h"
 #include "game/core/rules/GLDMapUnit.h"
 #include "kernel/interfaces/IAdServices.h"
-#include "kit/core/QuibDebugSettingsData.h"
-#include "kit/core/QuibMainController.h"
 #include "kit/core/QuibRoot.h"
-#include "kit/core/QuibStartModule.h"
+#include "kit/main/QuibMainController.h"
+#include "kit/main/QuibStartModule.h"
+#include "kit/records/QuibDebugSettingsData.h"
 #include "publishing/ads/AdSignals.h"
 
 namespace {

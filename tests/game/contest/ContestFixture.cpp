@@ -6,7 +6,7 @@
 #include "engine/WriteFile.h"
 #include "engine/gfx/PictureCodec.h"
 #include "game/core/RoleSnapshoter.h"
-#include "kit/core/QuibMainController.h"
+#include "kit/main/QuibMainController.h"
 #include "kit/core/QuibRoot.h"
 #include "kit/resources/QuibLoad.h"
 

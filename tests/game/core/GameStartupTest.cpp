@@ -19,8 +19,8 @@
 #include "game/core/GameStartLoadingEffect.h"
 #include "game/core/GameStartup.h"
 #include "game/core/OBBDownloadStateExcention.h"
+#include "kit/base/QuibCommonAndroid.h"
 #include "kit/localisation/QuibLanguageSetting.h"
-#include "kit/plugins/QuibCommonAndroid.h"
 #include "platform/native/NativeRuntime.h"
 #include "platform/native/StandInNativeSide.h"
 

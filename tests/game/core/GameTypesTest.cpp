@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "game/core/GameTypes.h"
-#include "kit/KitTypes.h"
-#include "kit/localisation/QuibLanguage.h"
+#include "kit/base/KitTypes.h"
+#include "kit/base/QuibLanguage.h"
 #include "kit/lockable/QuibLockType.h"
 #include "kit/role/RoleTypes.h"
 #include "kit/role/paint/QuibMakeupTypes.h"

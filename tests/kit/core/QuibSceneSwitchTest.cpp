@@ -8,7 +8,7 @@
 #include "engine/gfx/Camera.h"
 #include "kit/KitFixture.h"
 #include "kit/core/QuibRoot.h"
-#include "kit/core/QuibSceneSwitchControl.h"
+#include "kit/main/QuibSceneSwitchControl.h"
 #include "kit/ui/QuibUIDragButton.h"
 
 namespace kit::test {

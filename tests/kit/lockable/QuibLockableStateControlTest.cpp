@@ -14,7 +14,7 @@
 #include "kit/core/QuibRoot.h"
 #include "kit/lockable/ButtonStateData.h"
 #include "kit/lockable/QuibLockableStateControl.h"
-#include "kit/tools/QuibLockableStateModel.h"
+#include "kit/lockable/QuibLockableStateModel.h"
 #include "meta/TypeBuilder.h"
 
 namespace kit::test {

@@ -9,7 +9,7 @@
 #include "engine/test/ConsoleCapture.h"
 #include "engine/test/TestContent.h"
 #include "engine/test/TestEngine.h"
-#include "kit/core/QuibStartModule.h"
+#include "kit/main/QuibStartModule.h"
 #include "kit/resources/QuibLoad.h"
 #include "kit/resources/ResourceManager.h"
 #include "kit/ui/UIAutoRotate.h"

@@ -3,10 +3,10 @@
 #include "engine/App.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/test/ConsoleCapture.h"
-#include "kit/localisation/QuibLanguage.h"
+#include "kit/base/QuibLanguage.h"
+#include "kit/base/QuibRandomIdGenerator.h"
+#include "kit/base/QuibTimerData.h"
 #include "kit/tools/QBTool.h"
-#include "kit/tools/QuibRandomIdGenerator.h"
-#include "kit/tools/QuibTimerData.h"
 #include "presentation/PresentationFixture.h"
 
 namespace kit {

@@ -4,7 +4,7 @@
 
 #include "engine/gfx/Sprite.h"
 #include "kit/audio/QuibAudio.h"
-#include "kit/core/QuibMainController.h"
+#include "kit/main/QuibMainController.h"
 #include "kit/ui/ButtonFixture.h"
 #include "kit/ui/QuibResetButton.h"
 #include "kit/ui/QuibScoundButton.h"

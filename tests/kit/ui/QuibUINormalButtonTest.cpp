@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/gfx/Sprite.h"
-#include "kit/core/QuibMainController.h"
+#include "kit/main/QuibMainController.h"
 #include "kit/ui/ButtonFixture.h"
 #include "kit/ui/QuibUIDragButton.h"
 #include "kit/ui/QuibUINormalButton.h"

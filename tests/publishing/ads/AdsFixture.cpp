@@ -4,7 +4,7 @@
 #include "kernel/app/GameStateModel.h"
 #include "kernel/signals/KernelSignals.h"
 #include "kernel/tasks/IRoutineRunner.h"
-#include "kit/KitSignals.h"
+#include "kit/core/KitSignals.h"
 #include "meta/Registry.h"
 #include "publishing/ads/ShowInterstitialCommand.h"
 #include "publishing/yoxa/YOXAMgr.h"

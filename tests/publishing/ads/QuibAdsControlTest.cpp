@@ -7,7 +7,7 @@
 
 #include "AdsFixture.h"
 #include "engine/Time.h"
-#include "kit/KitSignals.h"
+#include "kit/core/KitSignals.h"
 #include "kit/lockable/IQuibLockableStateControl.h"
 #include "kit/records/QuibGlobalData.h"
 #include "publishing/ads/QuibAdsControl.h"

@@ -9,7 +9,7 @@
 #include "engine/gfx/Texture2D.h"
 #include "engine/test/TestContent.h"
 #include "engine/ui/Graphic.h"
-#include "kit/KitSignals.h"
+#include "kit/core/KitSignals.h"
 #include "publishing/ads/QuibMoreAppButton.h"
 
 namespace adstest {

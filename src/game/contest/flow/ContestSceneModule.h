@@ -1,7 +1,7 @@
 #pragma once
 // The module of the scenes "Contest" and "ContestReplay": binds a fresh ContestData for each
 // visit and unbinds it when the scene is left.
-#include "kit/core/QuibSceneModuleBase.h"
+#include "kit/screens/QuibSceneModuleBase.h"
 
 namespace game {
 

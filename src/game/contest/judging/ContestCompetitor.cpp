@@ -9,7 +9,7 @@
 #include "game/contest/flow/ContestSignals.h"
 #include "kernel/interfaces/IDebugLog.h"
 #include "kit/audio/QuibAudio.h"
-#include "kit/core/QuibMainController.h"
+#include "kit/main/QuibMainController.h"
 #include "kit/resources/QuibLoad.h"
 #include "platform/tween/Tweener.h"
 

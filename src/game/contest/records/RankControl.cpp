@@ -1,7 +1,7 @@
 #include "game/contest/records/RankControl.h"
 
 #include "engine/Console.h"
-#include "kit/tools/QBPosition.h"
+#include "kit/base/QBPosition.h"
 #include "platform/tween/Tweener.h"
 
 namespace game {

@@ -5,7 +5,7 @@
 #include "engine/SceneObject.h"
 #include "engine/ui/UiRect.h"
 #include "foundation/extensions/RectTransformExtensions.h"
-#include "kit/tools/QBPosition.h"
+#include "kit/base/QBPosition.h"
 
 namespace game {
 

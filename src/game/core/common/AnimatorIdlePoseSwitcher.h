@@ -16,7 +16,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/OverrideController.h"
 #include "game/core/common/AnimatorSpecialAnimData.h"
-#include "kit/tools/QuibRandomIdGenerator.h"
+#include "kit/base/QuibRandomIdGenerator.h"
 
 namespace game {
 

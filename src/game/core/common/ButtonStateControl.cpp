@@ -3,7 +3,6 @@
 #include "engine/anim/ClipPlayer.h"
 #include "game/core/rules/GLDLevelUnit.h"
 #include "kit/audio/QuibAudio.h"
-#include "kit/core/QuibMainController.h"
 #include "kit/resources/QuibLoad.h"
 #include "platform/tween/Tweener.h"
 

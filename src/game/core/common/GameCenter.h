@@ -8,7 +8,7 @@
 #include "engine/EngineJson.h"
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"
-#include "kit/KitSignals.h"
+#include "kit/core/KitSignals.h"
 #include "presentation/views/GameView.h"
 
 namespace game {

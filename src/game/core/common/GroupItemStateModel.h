@@ -11,7 +11,7 @@
 #include <set>
 #include <string>
 
-#include "kit/KitSignals.h"
+#include "kit/core/KitSignals.h"
 #include "kit/lockable/IQuibLockStateModel.h"
 
 namespace game {

@@ -7,7 +7,7 @@
 // calls Init.
 #include "engine/Behaviour.h"
 #include "engine/Math.h"
-#include "kit/tools/QuibOptionalProperty.h"
+#include "kit/base/QuibOptionalProperty.h"
 
 namespace game {
 

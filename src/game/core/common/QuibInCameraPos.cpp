@@ -1,6 +1,6 @@
 #include "game/core/common/QuibInCameraPos.h"
 
-#include "kit/tools/QuibRay.h"
+#include "kit/base/QuibRay.h"
 
 namespace game {
 

@@ -8,7 +8,7 @@
 #include "engine/ObjectTemplate.h"
 #include "engine/Ref.h"
 #include "game/core/common/UIFullScreenTransition.h"
-#include "kit/core/QuibSceneTransitionBase.h"
+#include "kit/screens/QuibSceneTransitionBase.h"
 
 namespace game {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/Console.h"
-#include "kit/tools/QuibEnumNames.h"
+#include "kit/base/QuibEnumNames.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "kit/tools/QuibRandomIdGenerator.h"
+#include "kit/base/QuibRandomIdGenerator.h"
 
 namespace game {
 

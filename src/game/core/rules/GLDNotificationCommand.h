@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "game/core/rules/GLDStateModel.h"
-#include "kit/tools/RequestGeneralLocalNotificationCommand.h"
+#include "kit/base/RequestGeneralLocalNotificationCommand.h"
 
 namespace game {
 

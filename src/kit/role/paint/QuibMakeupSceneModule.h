@@ -1,6 +1,6 @@
 #pragma once
 // Binds the make-up control's three signals for a scene.
-#include "kit/core/QuibSceneModuleBase.h"
+#include "kit/screens/QuibSceneModuleBase.h"
 
 namespace role {
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/Console.h"
+#include "kit/base/QuibColorConvert.h"
 #include "kit/records/QuibData.h"
-#include "kit/tools/QuibColorConvert.h"
 
 namespace role {
 

@@ -4,7 +4,7 @@
 
 #include "engine/Geometry.h"
 #include "engine/gfx/Texture2D.h"
-#include "kit/tools/QuibColorBlend.h"
+#include "kit/base/QuibColorBlend.h"
 
 namespace role {
 

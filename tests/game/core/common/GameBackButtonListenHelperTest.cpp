@@ -8,7 +8,7 @@
 #include "engine/SceneObject.h"
 #include "game/core/common/GameBackButtonListenHelper.h"
 #include "kernel/CountingBackListener.h"
-#include "kit/KitSignals.h"
+#include "kit/core/KitSignals.h"
 #include "kit/ui/QuibUINormalButton.h"
 #include "meta/Registry.h"
 #include "meta/TypeBuilder.h"

@@ -17,7 +17,7 @@
 #include "game/core/common/GameCenterRecordModel.h"
 #include "kernel/interfaces/IDebugLog.h"
 #include "kernel/interfaces/IGcGpgsService.h"
-#include "kit/KitSignals.h"
+#include "kit/core/KitSignals.h"
 #include "kit/core/QuibRoot.h"
 #include "kit/ui/QuibUINormalButton.h"
 

@@ -16,9 +16,9 @@
 #include "game/core/common/GroupItemStateModel.h"
 #include "game/core/common/SimpleClickGuide.h"
 #include "kernel/services/null/NullPresentationServices.h"
-#include "kit/ads/IQuibAdsControl.h"
-#include "kit/core/QuibMainController.h"
+#include "kit/core/IQuibAdsControl.h"
 #include "kit/core/QuibRoot.h"
+#include "kit/main/QuibMainController.h"
 
 namespace game::test {
 namespace {

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace meta {
+class Registry;
+}
+
+namespace role {
+
+void RegisterRole(meta::Registry& registry);
+
+}  // namespace role
