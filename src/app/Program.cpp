@@ -12,8 +12,8 @@
 #include "app/Game.h"
 #include "engine/Console.h"
 #include "engine/Engine.h"
+#include "engine/InputScript.h"
 #include "engine/Time.h"
-#include "engine/test/InputScript.h"
 #include "meta/Registry.h"
 #include "online/sync/UploadConfig.h"
 

@@ -11,8 +11,8 @@
 
 #include "BootedGame.h"
 #include "engine/Input.h"
+#include "engine/TapPoint.h"
 #include "engine/test/ConsoleCapture.h"
-#include "engine/test/TapPoint.h"
 #include "engine/ui/UiEventSystem.h"
 #include "engine/ui/UiRect.h"
 #include "kernel/interfaces/IGameClock.h"

@@ -7,9 +7,9 @@
 
 #include "BootedGame.h"
 #include "engine/SceneObject.h"
+#include "engine/TapPoint.h"
 #include "engine/World.h"
 #include "engine/test/ConsoleCapture.h"
-#include "engine/test/TapPoint.h"
 #include "kernel/interfaces/IModalityManager.h"
 #include "presentation/settings/OpenSettingsButtonView.h"
 #include "presentation/sound/PauseGameMusicCommand.h"

@@ -11,7 +11,7 @@
 #include "engine/App.h"
 #include "engine/Instantiate.h"
 #include "engine/ObjectTemplate.h"
-#include "engine/test/TapPoint.h"
+#include "engine/TapPoint.h"
 #include "engine/ui/Graphic.h"
 #include "kernel/interfaces/IAudience.h"
 #include "kernel/interfaces/IGameClock.h"

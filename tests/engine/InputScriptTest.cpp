@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "engine/Input.h"
+#include "engine/InputScript.h"
 #include "engine/Time.h"
 #include "engine/test/ConsoleCapture.h"
-#include "engine/test/InputScript.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiFixture.h"
 #include "meta/TypeBuilder.h"

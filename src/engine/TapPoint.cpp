@@ -1,4 +1,4 @@
-#include "engine/test/TapPoint.h"
+#include "engine/TapPoint.h"
 
 #include <algorithm>
 #include <vector>

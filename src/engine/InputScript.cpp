@@ -1,4 +1,4 @@
-#include "engine/test/InputScript.h"
+#include "engine/InputScript.h"
 
 #include <algorithm>
 #include <fstream>
@@ -10,8 +10,8 @@
 #include "engine/Engine.h"
 #include "engine/Input.h"
 #include "engine/SceneObject.h"
+#include "engine/TapPoint.h"
 #include "engine/World.h"
-#include "engine/test/TapPoint.h"
 
 namespace eng::test {
 

@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "engine/Input.h"
+#include "engine/InputScript.h"
 #include "engine/gfx/Camera.h"
 #include "engine/phys/BoxCollider.h"
 #include "engine/phys/Physics.h"
 #include "engine/phys/SphereCollider.h"
 #include "engine/test/ConsoleCapture.h"
-#include "engine/test/InputScript.h"
 #include "engine/ui/UiFixture.h"
 
 namespace {
