@@ -13,7 +13,7 @@
 #include "engine/TapPoint.h"
 #include "engine/World.h"
 
-namespace eng::test {
+namespace eng {
 
 namespace {
 
@@ -261,4 +261,4 @@ InputScript::Replay InputScript::Run(Engine& engine, int frames) const {
     return replay;
 }
 
-}  // namespace eng::test
+}  // namespace eng

@@ -29,11 +29,11 @@
 namespace contextstest {
 namespace {
 
-using eng::test::PathOf;
+using eng::PathOf;
 
 std::optional<eng::Vector2> ScreenPoint(const eng::SceneObject& object) {
     std::string error;
-    auto point = eng::test::FindTapPoint(PathOf(object), error);
+    auto point = eng::FindTapPoint(PathOf(object), error);
     EXPECT_TRUE(point) << error;
     return point;
 }

@@ -38,7 +38,7 @@ TEST_F(SettingsPanel, TheButtonOpensThePanelAndItsCloseButtonClosesIt) {
     EXPECT_EQ(modals->ModalName(), "SettingsModal");
     const eng::SceneObject* close = eng::World::Current().FindByName("CloseButton");
     ASSERT_NE(close, nullptr);
-    ASSERT_TRUE(game.engine->TapObject(eng::test::PathOf(*close)));
+    ASSERT_TRUE(game.engine->TapObject(eng::PathOf(*close)));
     ASSERT_TRUE(game.engine->RunUntil([&] { return !modals->IsModalPresent(); }, 60));
 }
 

@@ -14,7 +14,7 @@
 
 namespace {
 
-using eng::test::InputScript;
+using eng::InputScript;
 
 // A button in the middle of the screen; each click notes its frame.
 class ScriptFixture : public ui_test::UiFixture {

@@ -24,7 +24,7 @@
 namespace kit::test {
 namespace {
 
-using eng::test::PathOf;
+using eng::PathOf;
 
 class FixedYear : public kernel::IGameClock {
 public:
