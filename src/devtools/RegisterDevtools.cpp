@@ -32,6 +32,7 @@
 #include "devtools/suites/TeamsTestSuite.h"
 #include "devtools/suites/TestCaseView.h"
 #include "devtools/suites/TestSuiteView.h"
+#include "game/RegisterGame.h"
 #include "meta/Registry.h"
 #include "meta/TypeBuilder.h"
 
@@ -124,6 +125,8 @@ void RegisterButtons(meta::Registry& registry) {
 }  // namespace
 
 void RegisterDevtools(meta::Registry& registry) {
+    if (!registry.FirstRegistration("devtools")) return;
+    game::RegisterGame(registry);
     QBDebugLog::Install();
     RegisterPanel(registry);
     RegisterSuites(registry);

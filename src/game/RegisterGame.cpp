@@ -34,12 +34,15 @@
 #include "game/core/rules/GLDModule.h"
 #include "game/core/rules/GLDNotificationCommand.h"
 #include "game/core/rules/GLDStateModel.h"
+#include "kit/RegisterKit.h"
 #include "meta/Registry.h"
 #include "meta/TypeBuilder.h"
 
 namespace game {
 
 void RegisterGame(meta::Registry& registry) {
+    if (!registry.FirstRegistration("game")) return;
+    kit::RegisterKit(registry);
     registry.Type<GameStartup>().Base<eng::Behaviour>();
     registry.Type<GameStartLoadingEffect>().Base<eng::Behaviour>();
     registry.Type<GameStartModule>().Base<kit::QuibStartModule>();

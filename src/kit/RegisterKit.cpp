@@ -100,6 +100,7 @@
 #include "kit/ui/UIAutoTransform.h"
 #include "meta/Registry.h"
 #include "meta/TypeBuilder.h"
+#include "presentation/RegisterPresentation.h"
 
 namespace kit {
 namespace {
@@ -267,6 +268,8 @@ void RegisterRole(meta::Registry& registry) {
 }  // namespace
 
 void RegisterKit(meta::Registry& registry) {
+    if (!registry.FirstRegistration("kit")) return;
+    presentation::RegisterPresentation(registry);
     RegisterValueTypes(registry);
     RegisterSceneComponents(registry);
     registry.Type<QuibSkinnedMeshEffect>().Base<presentation::GameView>();
