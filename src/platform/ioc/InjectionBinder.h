@@ -11,7 +11,7 @@
 #include <type_traits>
 #include <typeindex>
 
-#include "meta/Json.h"
+#include "meta/JsonFwd.h"
 #include "meta/Registry.h"
 #include "platform/ioc/BindingBuilder.h"
 #include "platform/ioc/BindingStore.h"
