@@ -32,6 +32,7 @@
 #include "devtools/suites/TeamsTestSuite.h"
 #include "devtools/suites/TestCaseView.h"
 #include "devtools/suites/TestSuiteView.h"
+#include "engine/EngineJson.h"
 #include "game/RegisterGame.h"
 #include "meta/Registry.h"
 #include "meta/TypeBuilder.h"

@@ -1,5 +1,6 @@
 #include "game/RegisterGame.h"
 
+#include "engine/EngineJson.h"
 #include "game/core/GameAudioData.h"
 #include "game/core/GameBackView.h"
 #include "game/core/GameFixIphoneXTip.h"

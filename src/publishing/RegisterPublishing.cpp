@@ -1,6 +1,7 @@
 #include "publishing/RegisterPublishing.h"
 
 #include "economy/RegisterEconomy.h"
+#include "engine/EngineJson.h"
 #include "kit/RegisterKit.h"
 #include "meta/Registry.h"
 #include "meta/TypeBuilder.h"
