@@ -36,12 +36,12 @@ const std::string& ConfigText() {
 
 void BM_DataElementParse(benchmark::State& state) {
     const std::string& text = ConfigText();
-    for (auto _ : state) benchmark::DoNotOptimize(data::DataElement::Parse(text));
+    for (auto _ : state) benchmark::DoNotOptimize(foundation::json::DataElement::Parse(text));
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
 
 void BM_DataElementWrite(benchmark::State& state) {
-    const data::DataElementPtr doc = data::DataElement::Parse(ConfigText());
+    const foundation::json::DataElementPtr doc = foundation::json::DataElement::Parse(ConfigText());
     for (auto _ : state) {
         std::string out;
         doc->Save(out);
@@ -53,7 +53,7 @@ void BM_DataElementWrite(benchmark::State& state) {
 void BM_DataElementParseAndWrite(benchmark::State& state) {
     for (auto _ : state) {
         std::string out;
-        data::DataElement::Parse(ConfigText())->Save(out);
+        foundation::json::DataElement::Parse(ConfigText())->Save(out);
         benchmark::DoNotOptimize(out);
     }
 }

@@ -12,8 +12,8 @@
 #include "app/Game.h"
 #include "engine/Console.h"
 #include "engine/Engine.h"
+#include "engine/InputScript.h"
 #include "engine/Time.h"
-#include "engine/test/InputScript.h"
 #include "meta/Registry.h"
 #include "online/sync/UploadConfig.h"
 
@@ -90,9 +90,9 @@ int RunProgram(const std::vector<std::string>& args) {
         }
     }
     // The script is read whole before anything runs, so a bad one runs no frame.
-    std::optional<eng::test::InputScript> script;
+    std::optional<eng::InputScript> script;
     if (!scriptFile.empty()) {
-        eng::test::InputScript::Read read = eng::test::InputScript::Load(scriptFile);
+        eng::InputScript::Read read = eng::InputScript::Load(scriptFile);
         if (!read.script) {
             std::fprintf(stderr, "glimmerfall: %s\n", read.error.c_str());
             return 2;
@@ -116,7 +116,7 @@ int RunProgram(const std::vector<std::string>& args) {
     StartGame();
     int ran = 0;
     if (script) {
-        const eng::test::InputScript::Replay replay = script->Run(engine, frames);
+        const eng::InputScript::Replay replay = script->Run(engine, frames);
         if (!replay.ok) {
             std::fprintf(stderr, "glimmerfall: %s\n", replay.error.c_str());
             return 1;

@@ -32,6 +32,8 @@
 #include "devtools/suites/TeamsTestSuite.h"
 #include "devtools/suites/TestCaseView.h"
 #include "devtools/suites/TestSuiteView.h"
+#include "engine/EngineJson.h"
+#include "game/RegisterGame.h"
 #include "meta/Registry.h"
 #include "meta/TypeBuilder.h"
 
@@ -124,6 +126,8 @@ void RegisterButtons(meta::Registry& registry) {
 }  // namespace
 
 void RegisterDevtools(meta::Registry& registry) {
+    if (!registry.FirstRegistration("devtools")) return;
+    game::RegisterGame(registry);
     QBDebugLog::Install();
     RegisterPanel(registry);
     RegisterSuites(registry);

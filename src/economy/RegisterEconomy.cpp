@@ -29,10 +29,13 @@
 #include "economy/store/StoreViews.h"
 #include "meta/Registry.h"
 #include "meta/TypeBuilder.h"
+#include "presentation/RegisterPresentation.h"
 
 namespace economy {
 
 void RegisterEconomy(meta::Registry& registry) {
+    if (!registry.FirstRegistration("economy")) return;
+    presentation::RegisterPresentation(registry);
     registry.Type<GameElementData>();
     registry.Type<CurrencyStateData>().Implements<data::IStateData>();
     registry.Type<ItemData>();

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/LineText.h"
+
 namespace eng {
 
 enum class LogKind : uint8_t { Log = 0, Warning = 1, Error = 2, Exception = 3 };
@@ -21,11 +23,29 @@ public:
     using Listener = std::function<void(LogKind, std::string_view)>;
     using ListenerId = int;
 
-    static void Log(std::string_view message) { Write(LogKind::Log, message); }
-    static void LogWarning(std::string_view message) { Write(LogKind::Warning, message); }
-    static void LogError(std::string_view message) { Write(LogKind::Error, message); }
-    static void LogException(std::string_view message) { Write(LogKind::Exception, message); }
+    // The text is a string, or a maker of it that runs only when the kind passes the filter:
+    // Console::LogWarning([&] { return "slow frame: " + std::to_string(ms); }).
+    template <LineText T>
+    static void Log(T&& text) {
+        Write(LogKind::Log, text);
+    }
+    template <LineText T>
+    static void LogWarning(T&& text) {
+        Write(LogKind::Warning, text);
+    }
+    template <LineText T>
+    static void LogError(T&& text) {
+        Write(LogKind::Error, text);
+    }
+    template <LineText T>
+    static void LogException(T&& text) {
+        Write(LogKind::Exception, text);
+    }
     static void Write(LogKind kind, std::string_view message);
+    template <TextMaker F>
+    static void Write(LogKind kind, F& makeText) {
+        if (Passes(kind)) Write(kind, std::string_view(std::string(makeText())));
+    }
 
     // Bit mask over LogKind; an entry whose bit is clear is dropped before anyone sees it.
     static uint32_t Filter();

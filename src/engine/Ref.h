@@ -41,6 +41,7 @@ template <class T>
 struct meta::InjectTraits<eng::Ref<T>> {
     using Key = T;
     static constexpr bool kKeepsOwner = false;
+    static constexpr bool kWatches = true;
     static void Assign(eng::Ref<T>& field, const Resolved& found) {
         field = eng::Ref<T>(static_cast<T*>(found.object));
     }

@@ -13,6 +13,7 @@
 namespace eng {
 
 void RegisterEngine(meta::Registry& registry) {
+    if (!registry.FirstRegistration("engine")) return;
     registry.Type<Component>();
     registry.Type<Behaviour>().Base<Component>();
     registry.Type<Asset>();

@@ -3,7 +3,7 @@
 // are found, merged and cached by the kernel, which installs the lookup at start-up; until then,
 // and for an id that has no document, the lookup gives a null JSON value.
 #include <functional>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string_view>
 
 namespace foundation {
@@ -12,13 +12,11 @@ class ConfigDocumentLookup {
 public:
     using Lookup = std::function<nlohmann::json(std::string_view id)>;
 
-    static void Install(Lookup lookup) { lookup_ = std::move(lookup); }
-    static nlohmann::json Find(std::string_view id) {
-        return lookup_ ? lookup_(id) : nlohmann::json();
-    }
+    static void Install(Lookup lookup);
+    static nlohmann::json Find(std::string_view id);
 
 private:
-    static inline Lookup lookup_;
+    static Lookup lookup_;
 };
 
 }  // namespace foundation

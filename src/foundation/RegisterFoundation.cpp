@@ -8,10 +8,13 @@
 #include "foundation/scene/TouchUtils.h"
 #include "meta/Registry.h"
 #include "meta/TypeBuilder.h"
+#include "platform/RegisterPlatform.h"
 
 namespace foundation {
 
 void RegisterFoundation(meta::Registry& registry) {
+    if (!registry.FirstRegistration("foundation")) return;
+    platform::RegisterPlatform(registry);
     registry.Type<ServerLoggerProvider>()
         .Base<eng::Behaviour>()
         .Implements<CoreLogger::ILoggerProvider>();

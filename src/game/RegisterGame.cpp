@@ -1,5 +1,6 @@
 #include "game/RegisterGame.h"
 
+#include "engine/EngineJson.h"
 #include "game/contest/flow/ContestData.h"
 #include "game/contest/flow/ContestSceneModule.h"
 #include "game/contest/judging/CompetitorFans.h"
@@ -49,12 +50,15 @@
 #include "game/core/rules/GLDModule.h"
 #include "game/core/rules/GLDNotificationCommand.h"
 #include "game/core/rules/GLDStateModel.h"
+#include "kit/role/RegisterRole.h"
 #include "meta/Registry.h"
 #include "meta/TypeBuilder.h"
 
 namespace game {
 
 void RegisterGame(meta::Registry& registry) {
+    if (!registry.FirstRegistration("game")) return;
+    role::RegisterRole(registry);
     registry.Type<GameStartup>().Base<eng::Behaviour>();
     registry.Type<GameStartLoadingEffect>().Base<eng::Behaviour>();
     registry.Type<GameStartModule>().Base<kit::QuibStartModule>();

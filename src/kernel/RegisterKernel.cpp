@@ -1,6 +1,7 @@
 #include "kernel/RegisterKernel.h"
 
 #include "engine/EngineJson.h"
+#include "foundation/RegisterFoundation.h"
 #include "kernel/app/GameApplication.h"
 #include "kernel/app/GameIdentity.h"
 #include "kernel/app/GameInitializer.h"
@@ -28,6 +29,8 @@
 namespace kernel {
 
 void RegisterKernel(meta::Registry& registry) {
+    if (!registry.FirstRegistration("kernel")) return;
+    foundation::RegisterFoundation(registry);
     RegisterTasks(registry);
     registry.Type<GameApplication>()
         .Base<TaskFactory>()

@@ -86,6 +86,7 @@
 #include "kit/ui/UIAutoTransform.h"
 #include "meta/Registry.h"
 #include "meta/TypeBuilder.h"
+#include "presentation/RegisterPresentation.h"
 
 namespace kit {
 namespace {
@@ -229,6 +230,8 @@ void RegisterSceneComponents(meta::Registry& registry) {
 }  // namespace
 
 void RegisterKit(meta::Registry& registry) {
+    if (!registry.FirstRegistration("kit")) return;
+    presentation::RegisterPresentation(registry);
     RegisterValueTypes(registry);
     RegisterSceneComponents(registry);
     registry.Type<QuibSkinnedMeshEffect>().Base<presentation::GameView>();

@@ -16,13 +16,16 @@ struct InjectRequest {
     std::string_view name;  // empty: the unnamed binding
     bool required;
     bool keepsOwner;  // the field keeps what it gets alive by itself
+    bool watches;     // the field may hold a world object: it reads empty once the object is gone
 };
 
-// What the container found for one point: the object as a pointer to the key type, and the
-// ownership to share when the field shares ownership (empty for objects it does not own).
+// What the container found for one point: the object as a pointer to the key type, the
+// ownership to share when the field shares ownership (empty for objects it does not own), and
+// whether the world owns it.
 struct Resolved {
     void* object = nullptr;
     std::shared_ptr<void> owner;
+    bool worldOwned = false;
 };
 
 // Default: a field holds a copy of a value of its own type (payload values of a signal, small
@@ -31,16 +34,18 @@ template <class F>
 struct InjectTraits {
     using Key = F;
     static constexpr bool kKeepsOwner = true;
+    static constexpr bool kWatches = false;
     static void Assign(F& field, const Resolved& found) {
         field = *static_cast<const F*>(found.object);
     }
 };
 
-// A plain pointer refers to an object the context keeps alive.
+// A plain pointer refers to an object the context keeps alive; a world object is refused.
 template <class T>
 struct InjectTraits<T*> {
     using Key = T;
     static constexpr bool kKeepsOwner = false;
+    static constexpr bool kWatches = false;
     static void Assign(T*& field, const Resolved& found) { field = static_cast<T*>(found.object); }
 };
 
@@ -50,6 +55,7 @@ template <class T>
 struct InjectTraits<std::shared_ptr<T>> {
     using Key = T;
     static constexpr bool kKeepsOwner = true;
+    static constexpr bool kWatches = false;
     static void Assign(std::shared_ptr<T>& field, const Resolved& found) {
         field = std::shared_ptr<T>(found.owner, static_cast<T*>(found.object));
     }
@@ -79,8 +85,8 @@ private:
     template <class F>
     void Point(F& field, std::string_view name, bool required) {
         using Traits = InjectTraits<F>;
-        const Resolved found = Resolve(
-            InjectRequest{typeid(typename Traits::Key), name, required, Traits::kKeepsOwner});
+        const Resolved found = Resolve(InjectRequest{typeid(typename Traits::Key), name, required,
+                                                     Traits::kKeepsOwner, Traits::kWatches});
         if (found.object) Traits::Assign(field, found);
     }
 };

@@ -1,5 +1,6 @@
 #include "meta/Registry.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace meta {
@@ -31,6 +32,12 @@ TypeInfo& Registry::Add(std::type_index type, std::string fullName, bool nameGiv
     order_.push_back(&ref);
     added = true;
     return ref;
+}
+
+bool Registry::FirstRegistration(std::string_view library) {
+    if (std::find(libraries_.begin(), libraries_.end(), library) != libraries_.end()) return false;
+    libraries_.emplace_back(library);
+    return true;
 }
 
 const TypeInfo* Registry::Find(std::type_index type) const {

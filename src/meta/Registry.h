@@ -1,7 +1,8 @@
 #pragma once
 // The type registry: every component, record and injectable class is registered explicitly, one
-// registration function per library (RegisterEngine(meta::Registry&) and so on), called by the
-// program and by each test binary on Registry::Global(); tests may fill a local Registry instead.
+// registration function per library (RegisterEngine(meta::Registry&) and so on), which first
+// calls those of the libraries it stands on, so the program and each test binary call only the
+// top one they need on Registry::Global(); tests may fill a local Registry instead.
 // Types are found by std::type_index or by name (full, or short when that is unambiguous).
 // Registration happens at start-up on the main thread; lookups never change the registry.
 #include <memory>
@@ -51,6 +52,10 @@ public:
     // Every registered type, in the order of registration.
     const std::vector<const TypeInfo*>& Types() const { return order_; }
 
+    // True the first time `library` asks on this registry. A layer's registration calls the
+    // registrations of the layers it stands on, so one that several layers stand on runs once.
+    bool FirstRegistration(std::string_view library);
+
     // Calls a method by name on an object of a registered dynamic type.
     template <class T>
     CallResult Call(T& object, std::string_view method, const Arg& arg = {}) const;
@@ -72,6 +77,7 @@ private:
     NameMap fullNames_;
     NameMap shortNames_;  // null value: the short name is ambiguous
     std::vector<const TypeInfo*> order_;
+    std::vector<std::string> libraries_;
 };
 
 template <class T>

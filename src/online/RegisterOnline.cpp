@@ -49,6 +49,7 @@
 #include "online/sync/SyncTypes.h"
 #include "online/teams/RefreshTeamStateCommand.h"
 #include "online/teams/TeamSyncService.h"
+#include "publishing/RegisterPublishing.h"
 
 namespace online {
 
@@ -92,6 +93,8 @@ void RegisterSocial(meta::Registry& registry) {
 }  // namespace
 
 void RegisterOnline(meta::Registry& registry) {
+    if (!registry.FirstRegistration("online")) return;
+    publishing::RegisterPublishing(registry);
     registry.Type<ConnectionHandler>();
     registry.Type<ConfigurationService>();
     registry.Type<PlayerInfoService>().Implements<kernel::IPlayerIdSource>();

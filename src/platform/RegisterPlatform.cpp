@@ -2,6 +2,7 @@
 
 #include "engine/AssetKinds.h"
 #include "engine/EngineJson.h"
+#include "engine/RegisterEngine.h"
 #include "meta/Registry.h"
 #include "meta/TypeBuilder.h"
 #include "platform/gesture/DragRecognizer.h"
@@ -17,6 +18,8 @@
 namespace platform {
 
 void RegisterPlatform(meta::Registry& registry) {
+    if (!registry.FirstRegistration("platform")) return;
+    eng::RegisterEngine(registry);
     registry.Type<vcam::VirtualCamera>().Base<eng::Behaviour>();
     registry.Type<vcam::Brain>().Base<eng::Behaviour>();
     registry.Type<gest::GestureComponent>().Base<eng::Behaviour>();

@@ -1,5 +1,6 @@
 #include "presentation/RegisterPresentation.h"
 
+#include "data/RegisterData.h"
 #include "meta/Registry.h"
 #include "meta/TypeBuilder.h"
 #include "presentation/PresentationSignals.h"
@@ -117,6 +118,8 @@ void RegisterLists(meta::Registry& registry) {
 }  // namespace
 
 void RegisterPresentation(meta::Registry& registry) {
+    if (!registry.FirstRegistration("presentation")) return;
+    data::RegisterData(registry);
     registry.Type<ioc::View>().Base<eng::Behaviour>();
     registry.Type<GameView>().Base<ioc::View>();
     registry.Type<MainView>().Base<GameView>();

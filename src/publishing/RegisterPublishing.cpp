@@ -1,5 +1,8 @@
 #include "publishing/RegisterPublishing.h"
 
+#include "economy/RegisterEconomy.h"
+#include "engine/EngineJson.h"
+#include "kit/RegisterKit.h"
 #include "meta/Registry.h"
 #include "meta/TypeBuilder.h"
 #include "publishing/ads/RegisterAds.h"
@@ -31,6 +34,9 @@
 namespace publishing {
 
 void RegisterPublishing(meta::Registry& registry) {
+    if (!registry.FirstRegistration("publishing")) return;
+    kit::RegisterKit(registry);
+    economy::RegisterEconomy(registry);
     registry.Type<QxPIncludedServicesScriptableObject>().Base<eng::DataAsset>();
     registry.Type<YoxaInternalSettingsData>().Base<eng::DataAsset>();
     registry.Type<YoxaSerializedData>().Base<eng::DataAsset>();

@@ -11,8 +11,8 @@
 
 #include "BootedGame.h"
 #include "engine/Input.h"
+#include "engine/TapPoint.h"
 #include "engine/test/ConsoleCapture.h"
-#include "engine/test/TapPoint.h"
 #include "engine/ui/UiEventSystem.h"
 #include "engine/ui/UiRect.h"
 #include "kernel/interfaces/IGameClock.h"
@@ -29,11 +29,11 @@
 namespace contextstest {
 namespace {
 
-using eng::test::PathOf;
+using eng::PathOf;
 
 std::optional<eng::Vector2> ScreenPoint(const eng::SceneObject& object) {
     std::string error;
-    auto point = eng::test::FindTapPoint(PathOf(object), error);
+    auto point = eng::FindTapPoint(PathOf(object), error);
     EXPECT_TRUE(point) << error;
     return point;
 }

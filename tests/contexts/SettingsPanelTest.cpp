@@ -7,9 +7,9 @@
 
 #include "BootedGame.h"
 #include "engine/SceneObject.h"
+#include "engine/TapPoint.h"
 #include "engine/World.h"
 #include "engine/test/ConsoleCapture.h"
-#include "engine/test/TapPoint.h"
 #include "kernel/interfaces/IModalityManager.h"
 #include "presentation/settings/OpenSettingsButtonView.h"
 #include "presentation/sound/PauseGameMusicCommand.h"
@@ -38,7 +38,7 @@ TEST_F(SettingsPanel, TheButtonOpensThePanelAndItsCloseButtonClosesIt) {
     EXPECT_EQ(modals->ModalName(), "SettingsModal");
     const eng::SceneObject* close = eng::World::Current().FindByName("CloseButton");
     ASSERT_NE(close, nullptr);
-    ASSERT_TRUE(game.engine->TapObject(eng::test::PathOf(*close)));
+    ASSERT_TRUE(game.engine->TapObject(eng::PathOf(*close)));
     ASSERT_TRUE(game.engine->RunUntil([&] { return !modals->IsModalPresent(); }, 60));
 }
 

@@ -2,22 +2,11 @@
 // runs.
 #include <gtest/gtest.h>
 
-#include "data/RegisterData.h"
 #include "economy/RegisterEconomy.h"
-#include "engine/RegisterEngine.h"
-#include "foundation/RegisterFoundation.h"
-#include "kernel/RegisterKernel.h"
 #include "meta/Registry.h"
-#include "presentation/RegisterPresentation.h"
 
 int main(int argc, char** argv) {
-    meta::Registry& registry = meta::Registry::Global();
-    eng::RegisterEngine(registry);
-    foundation::RegisterFoundation(registry);
-    kernel::RegisterKernel(registry);
-    data::RegisterData(registry);
-    presentation::RegisterPresentation(registry);
-    economy::RegisterEconomy(registry);
+    economy::RegisterEconomy(meta::Registry::Global());
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -127,4 +127,16 @@ TEST(Console, FilterDropsKindsUnlessTheProgramKeepsThem) {
     EXPECT_TRUE(console.Contains("kept"));
 }
 
+TEST(Console, ALazyTextIsMadeOnlyWhenItsKindPasses) {
+    eng::test::ConsoleCapture console;
+    eng::Console::SetKeptKinds(0);
+    eng::Console::SetFilter(eng::Console::kWarningsAndErrors);
+    int made = 0;
+    eng::Console::Log([&] { return "dropped " + std::to_string(++made); });
+    eng::Console::LogWarning([&] { return "shown " + std::to_string(++made); });
+    EXPECT_EQ(made, 1);
+    EXPECT_FALSE(console.Contains("dropped"));
+    EXPECT_TRUE(console.Contains("shown 1"));
+}
+
 }  // namespace

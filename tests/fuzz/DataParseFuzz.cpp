@@ -45,24 +45,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     // nlohmann-json takes a NUL byte for the end of the text; in JSON it is never valid raw.
     const bool reference =
         text.find('\0') == std::string_view::npos && Json::accept(text.begin(), text.end());
-    data::DataElementPtr doc;
+    foundation::json::DataElementPtr doc;
     try {
-        doc = data::DataElement::Parse(text);
-    } catch (const data::JsonParseError& error) {
+        doc = foundation::json::DataElement::Parse(text);
+    } catch (const foundation::json::JsonParseError& error) {
         if (reference && !IsOwnLimit(error.what())) std::abort();
         return 0;
     }
     if (!reference) std::abort();
 
     const auto type = doc->DataType();
-    if ((type == data::DataType::Object || type == data::DataType::Array) &&
+    if ((type == foundation::json::DataType::Object || type == foundation::json::DataType::Array) &&
         doc->ToString() != text) {
         std::abort();
     }
     std::string once;
     doc->Save(once);
     std::string twice;
-    data::DataElement::Parse(once)->Save(twice);
+    foundation::json::DataElement::Parse(once)->Save(twice);
     if (once != twice) std::abort();
 
     Json expected = Json::parse(text.begin(), text.end());

@@ -2,6 +2,8 @@
 // the SDK set up directly.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/App.h"
 #include "engine/Input.h"
 #include "engine/SceneObject.h"

@@ -9,6 +9,8 @@
 namespace data {
 
 using foundation::CoreLogger;
+using foundation::json::DataElement;
+using foundation::json::DataElementPtr;
 
 namespace {
 // A switch of the "database" document: absent is off; a value that is no boolean (true, "true",

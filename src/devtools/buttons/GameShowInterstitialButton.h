@@ -1,7 +1,6 @@
 #pragma once
 // A god-mode button that switches the kit's interstitial skip; its label tells whether
 // interstitials show. Without god mode it hides itself and its clicks change nothing.
-#include "engine/EngineJson.h"
 #include "engine/Ref.h"
 #include "engine/ui/Graphic.h"
 #include "kit/ui/QuibUINormalButton.h"

@@ -1,7 +1,6 @@
 #pragma once
 // A god-mode button that switches the first-time flow's skip; its texts show the switch and the
 // first-time steps done. Without god mode it hides itself.
-#include "engine/EngineJson.h"
 #include "engine/Ref.h"
 #include "engine/ui/Graphic.h"
 #include "game/core/rules/GLDControl.h"

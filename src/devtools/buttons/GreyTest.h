@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "engine/Behaviour.h"
-#include "engine/EngineJson.h"
 #include "engine/Math.h"
 #include "engine/gfx/Material.h"
 

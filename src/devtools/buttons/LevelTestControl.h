@@ -3,7 +3,6 @@
 // hides itself.
 #include <string_view>
 
-#include "engine/EngineJson.h"
 #include "engine/Ref.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/TextInput.h"

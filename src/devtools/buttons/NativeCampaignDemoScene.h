@@ -1,7 +1,6 @@
 #pragma once
 // The native-campaign demo scene: its marker, and a cube that turns about its own vertical axis.
 #include "engine/Behaviour.h"
-#include "engine/EngineJson.h"
 
 namespace devtools {
 

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "engine/Behaviour.h"
-#include "engine/EngineJson.h"
 #include "engine/Ref.h"
 #include "engine/ui/Dropdown.h"
 #include "kit/base/KitTypes.h"

@@ -1,7 +1,6 @@
 #pragma once
 // A god-mode button that fills the contest-entry stars and shows their count. Without god mode
 // it destroys its object at start.
-#include "engine/EngineJson.h"
 #include "engine/Ref.h"
 #include "engine/ui/Graphic.h"
 #include "game/core/rules/GLDControl.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/Behaviour.h"
-#include "engine/EngineJson.h"
+#include "engine/Math.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"

@@ -10,7 +10,6 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Console.h"
-#include "engine/EngineJson.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"

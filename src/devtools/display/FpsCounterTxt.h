@@ -1,7 +1,6 @@
 #pragma once
 // Writes the mean frame rate into the text on its object every half second ("50.00 FPS").
 #include "engine/Behaviour.h"
-#include "engine/EngineJson.h"
 #include "engine/Ref.h"
 #include "engine/ui/Graphic.h"
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "engine/Behaviour.h"
-#include "engine/EngineJson.h"
 #include "engine/Geometry.h"
+#include "engine/Math.h"
 #include "engine/gfx/GfxJson.h"
 #include "engine/gui/GuiStyle.h"
 

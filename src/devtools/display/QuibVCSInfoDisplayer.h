@@ -12,8 +12,8 @@
 
 #include "devtools/display/QuibVCSInfo.h"
 #include "engine/Behaviour.h"
-#include "engine/EngineJson.h"
 #include "engine/Geometry.h"
+#include "engine/Math.h"
 #include "engine/gfx/GfxJson.h"
 #include "engine/gui/GuiStyle.h"
 

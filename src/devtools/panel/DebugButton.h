@@ -2,7 +2,6 @@
 // The debug canvas's toggle button. With a game debug canvas ("Debug/GameDebugCanvas", the
 // game's to supply) its presses cycle: nothing, the game canvas, the framework panel, nothing;
 // without one they show and hide the panel.
-#include "engine/EngineJson.h"
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"
 #include "presentation/views/GameView.h"

@@ -2,7 +2,6 @@
 // The debug overlay's root, made once by the start sequence and kept across scene loads: it
 // carries the toggle button and the framework's debug panel, which starts hidden.
 #include "engine/Behaviour.h"
-#include "engine/EngineJson.h"
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/TextInput.h"

@@ -11,7 +11,6 @@
 #include "data/models/GeneralParameterConfigModel.h"
 #include "devtools/panel/DebugPanelLogger.h"
 #include "devtools/suites/TestSuite.h"
-#include "engine/EngineJson.h"
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Button.h"

@@ -1,7 +1,6 @@
 #pragma once
 // One row of a suite's list: the button that runs the case (its first text shows the
 // description), the mark coloured by the last result, and the details text.
-#include "engine/EngineJson.h"
 #include "engine/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"

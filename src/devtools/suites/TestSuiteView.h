@@ -8,7 +8,6 @@
 #include "devtools/suites/TestCase.h"
 #include "devtools/suites/TestCaseView.h"
 #include "devtools/suites/TestSuite.h"
-#include "engine/EngineJson.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"

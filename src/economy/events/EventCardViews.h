@@ -15,6 +15,7 @@
 #include "kernel/interfaces/IModalityManager.h"
 #include "kernel/interfaces/INetworkStatus.h"
 #include "kernel/interfaces/IRemoteImages.h"
+#include "kernel/services/ServiceRef.h"
 #include "kernel/ticker/TickerService.h"
 #include "presentation/views/MainView.h"
 
@@ -53,7 +54,7 @@ public:
     std::shared_ptr<EventConfigModel> eventConfigModel;
     std::shared_ptr<kernel::IRemoteImages> remoteImageService;
     // Given to the card for a game's own card; this one does not use them.
-    std::shared_ptr<kernel::IModalityManager> modalityManager;
+    kernel::ServiceRef<kernel::IModalityManager> modalityManager;
     std::shared_ptr<kernel::TickerService> tickerService;
     std::shared_ptr<kernel::INetworkStatus> networkCheck;
     std::shared_ptr<kernel::IGameClock> serverTime;
@@ -89,7 +90,7 @@ public:
 
     std::shared_ptr<EventSystemService> eventSystemService;
     std::shared_ptr<kernel::IRemoteImages> remoteImageService;
-    std::shared_ptr<kernel::IModalityManager> modalityManager;  // given to the card; not used
+    kernel::ServiceRef<kernel::IModalityManager> modalityManager;  // given to the card; not used
 
     void OnCreated() override;
     void OnStarted() override;

@@ -29,6 +29,7 @@
 #include "kernel/interfaces/IPlayerIdentity.h"
 #include "kernel/interfaces/IRemoteImages.h"
 #include "kernel/interfaces/IServerErrorHandler.h"
+#include "kernel/services/ServiceRef.h"
 #include "kernel/tasks/IRoutineFactory.h"
 #include "platform/ioc/Promise.h"
 
@@ -115,7 +116,7 @@ private:
     std::shared_ptr<kernel::INetworkStatus> network_;
     std::shared_ptr<kernel::IRemoteImages> remoteImages_;
     std::shared_ptr<kernel::IGameClock> clock_;
-    kernel::IRoutineFactory* routineFactory_ = nullptr;
+    kernel::ServiceRef<kernel::IRoutineFactory> routineFactory_;
     std::shared_ptr<EventEndedSignal> eventEndedSignal_;
     std::shared_ptr<data::SyncSharedStateSignal> syncSharedStateSignal_;
     std::shared_ptr<data::SyncConfigsSignal> syncConfigsSignal_;

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/Console.h"
-#include "engine/test/TapPoint.h"
+#include "engine/TapPoint.h"
 
 namespace eng::test {
 

@@ -4,7 +4,7 @@
 
 #include "foundation/json/DataErrors.h"
 
-namespace data {
+namespace foundation::json {
 
 DataArray::~DataArray() = default;
 
@@ -74,4 +74,4 @@ void DataArray::CheckIndex(int index, std::size_t limit) const {
     }
 }
 
-}  // namespace data
+}  // namespace foundation::json

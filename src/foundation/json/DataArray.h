@@ -6,7 +6,7 @@
 
 #include "foundation/json/DataElement.h"
 
-namespace data {
+namespace foundation::json {
 
 class DataArray : public DataElement {
 public:
@@ -17,7 +17,9 @@ public:
     ~DataArray() override;
 
     int Count() const override { return static_cast<int>(_list.size()); }
-    data::DataType DataType() const override { return data::DataType::Array; }
+    foundation::json::DataType DataType() const override {
+        return foundation::json::DataType::Array;
+    }
     using DataElement::Item;
     using DataElement::SetItem;
     // OutOfRangeError outside 0 to Count() - 1.
@@ -52,4 +54,4 @@ private:
     std::vector<DataElementPtr> _list;
 };
 
-}  // namespace data
+}  // namespace foundation::json

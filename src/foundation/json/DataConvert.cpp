@@ -9,7 +9,7 @@
 #include "foundation/json/DataErrors.h"
 #include "foundation/json/NumberText.h"
 
-namespace data {
+namespace foundation::json {
 
 namespace {
 
@@ -263,4 +263,4 @@ template float ConvertValue<float>(const DataValue&);
 template double ConvertValue<double>(const DataValue&);
 template Decimal ConvertValue<Decimal>(const DataValue&);
 
-}  // namespace data
+}  // namespace foundation::json

@@ -10,10 +10,10 @@
 
 #include "foundation/json/DataValue.h"
 
-namespace data {
+namespace foundation::json {
 
 // Defined for bool, the eight integer types, char32_t, float, double and Decimal.
 template <class T>
 T ConvertValue(const DataValue& value);
 
-}  // namespace data
+}  // namespace foundation::json

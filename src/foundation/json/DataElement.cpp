@@ -12,7 +12,7 @@
 #include "foundation/json/JsonWriter.h"
 #include "foundation/json/NullElement.h"
 
-namespace data {
+namespace foundation::json {
 
 namespace {
 
@@ -27,17 +27,18 @@ const IJsonParser& Parser() {
 
 // The primitive behind a node, or nullptr for the Null node, objects and arrays.
 const DataPrimitve* AsPrimitive(const DataElementPtr& node) {
-    const data::DataType type = node->DataType();
-    if (node->IsNull() || type == data::DataType::Object || type == data::DataType::Array) {
+    const foundation::json::DataType type = node->DataType();
+    if (node->IsNull() || type == foundation::json::DataType::Object ||
+        type == foundation::json::DataType::Array) {
         return nullptr;
     }
     return static_cast<const DataPrimitve*>(node.get());
 }
 
 [[noreturn]] void ThrowNodeCast(const DataElementPtr& node, const char* target) {
-    const char* kind = node->IsNull()                               ? "the Null node"
-                       : node->DataType() == data::DataType::Object ? "an object"
-                                                                    : "an array";
+    const char* kind = node->IsNull()                                           ? "the Null node"
+                       : node->DataType() == foundation::json::DataType::Object ? "an object"
+                                                                                : "an array";
     throw InvalidCastError(std::string("cannot convert ") + kind + " to " + target);
 }
 
@@ -203,4 +204,4 @@ DataElementPtr DataElement::NewArray(std::vector<DataElementPtr> items) {
     return std::make_shared<DataArray>(std::move(items));
 }
 
-}  // namespace data
+}  // namespace foundation::json

@@ -25,7 +25,7 @@
 
 #include "foundation/json/DataValue.h"
 
-namespace data {
+namespace foundation::json {
 
 class DataElement;
 using DataElementPtr = std::shared_ptr<DataElement>;
@@ -125,7 +125,7 @@ public:
     // Objects and arrays: their JSON text; primitives: their value as plain text; Null: empty.
     virtual std::string ToString() const;
     virtual int Count() const { return 0; }
-    virtual data::DataType DataType() const = 0;
+    virtual foundation::json::DataType DataType() const = 0;
     // An object's members in order; nothing for other kinds.
     virtual std::span<const DataPair> GetDataPairs() const { return {}; }
     // The item at the index of an array (OutOfRangeError outside it); the Null node elsewhere.
@@ -196,4 +196,4 @@ DataElementPtr DataElement::ToDataElement(const T& value) {
     }
 }
 
-}  // namespace data
+}  // namespace foundation::json

@@ -2,9 +2,9 @@
 
 #include <utility>
 
-namespace data {
+namespace foundation::json {
 
 ArgumentError::ArgumentError(const std::string& message, std::string paramName)
     : DataError(message + " (parameter '" + paramName + "')"), paramName_(std::move(paramName)) {}
 
-}  // namespace data
+}  // namespace foundation::json

@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace data {
+namespace foundation::json {
 
 class DataError : public std::runtime_error {
 public:
@@ -66,4 +66,4 @@ public:
     using DataError::DataError;
 };
 
-}  // namespace data
+}  // namespace foundation::json

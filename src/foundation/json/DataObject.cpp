@@ -3,7 +3,7 @@
 #include "foundation/json/DataErrors.h"
 #include "foundation/json/NullElement.h"
 
-namespace data {
+namespace foundation::json {
 
 namespace {
 
@@ -143,4 +143,4 @@ void DataObject::RebuildIndex() {
     for (std::size_t i = 0; i < _values.size(); ++i) _index->emplace(_values[i].first, i);
 }
 
-}  // namespace data
+}  // namespace foundation::json

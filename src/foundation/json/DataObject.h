@@ -9,7 +9,7 @@
 
 #include "foundation/json/DataElement.h"
 
-namespace data {
+namespace foundation::json {
 
 // One field of each member of a member list, as a range.
 template <auto Member>
@@ -56,7 +56,9 @@ public:
     ~DataObject() override;
 
     int Count() const override { return static_cast<int>(_values.size()); }
-    data::DataType DataType() const override { return data::DataType::Object; }
+    foundation::json::DataType DataType() const override {
+        return foundation::json::DataType::Object;
+    }
     std::span<const DataPair> GetDataPairs() const override { return _values; }
     using DataElement::Item;
     using DataElement::SetItem;
@@ -114,4 +116,4 @@ private:
     std::unique_ptr<Index> _index;
 };
 
-}  // namespace data
+}  // namespace foundation::json

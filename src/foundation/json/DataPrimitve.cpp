@@ -9,7 +9,7 @@
 #include "foundation/json/DataErrors.h"
 #include "foundation/json/NumberText.h"
 
-namespace data {
+namespace foundation::json {
 
 namespace {
 
@@ -95,4 +95,4 @@ std::string DataPrimitve::ToString() const {
         _value);
 }
 
-}  // namespace data
+}  // namespace foundation::json

@@ -4,7 +4,7 @@
 
 #include "foundation/json/DataElement.h"
 
-namespace data {
+namespace foundation::json {
 
 class DataPrimitve final : public DataElement {
 public:
@@ -27,10 +27,10 @@ public:
     // float) significant digits, characters, dates and the like in their fixed text form, nothing
     // for no value.
     std::string ToString() const override;
-    data::DataType DataType() const override { return KindOf(_value); }
+    foundation::json::DataType DataType() const override { return KindOf(_value); }
 
 private:
     DataValue _value;
 };
 
-}  // namespace data
+}  // namespace foundation::json

@@ -4,7 +4,7 @@
 
 #include "foundation/json/DataErrors.h"
 
-namespace data {
+namespace foundation::json {
 
 namespace {
 
@@ -116,4 +116,4 @@ std::string Guid::ToString() const {
     return text;
 }
 
-}  // namespace data
+}  // namespace foundation::json

@@ -10,7 +10,7 @@
 #include <string>
 #include <utility>
 
-namespace data {
+namespace foundation::json {
 
 // A signed duration in 100 ns ticks.
 class TimeSpan {
@@ -100,4 +100,4 @@ private:
     std::string text_;
 };
 
-}  // namespace data
+}  // namespace foundation::json

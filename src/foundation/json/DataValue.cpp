@@ -3,7 +3,7 @@
 #include <iterator>
 #include <type_traits>
 
-namespace data {
+namespace foundation::json {
 
 namespace {
 
@@ -39,4 +39,4 @@ const char* TypeNameOf(const DataValue& value) {
     return names[value.index()];
 }
 
-}  // namespace data
+}  // namespace foundation::json

@@ -8,7 +8,7 @@
 #include "foundation/json/DataScalars.h"
 #include "foundation/json/Decimal.h"
 
-namespace data {
+namespace foundation::json {
 
 // Kind of a document node; the values are stored in saved data, keep them.
 enum class DataType : std::int32_t {
@@ -32,4 +32,4 @@ DataType KindOf(const DataValue& value);
 // The held type's name, for error messages.
 const char* TypeNameOf(const DataValue& value);
 
-}  // namespace data
+}  // namespace foundation::json

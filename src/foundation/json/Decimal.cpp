@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cstdlib>
 
-namespace data {
+namespace foundation::json {
 
 namespace {
 
@@ -140,4 +140,4 @@ std::string Decimal::ToString() const {
     return digits;
 }
 
-}  // namespace data
+}  // namespace foundation::json

@@ -10,7 +10,7 @@
 
 #include "foundation/extensions/ObjectExtensions.h"
 
-namespace data {
+namespace foundation::json {
 
 __extension__ typedef unsigned __int128 UInt128;
 __extension__ typedef __int128 Int128;
@@ -48,7 +48,7 @@ private:
     std::uint8_t scale_ = 0;
 };
 
-}  // namespace data
+}  // namespace foundation::json
 
 template <>
-inline constexpr bool foundation::ObjectExtensions::IsDecimalType<data::Decimal> = true;
+inline constexpr bool foundation::ObjectExtensions::IsDecimalType<foundation::json::Decimal> = true;

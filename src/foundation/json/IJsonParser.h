@@ -5,7 +5,7 @@
 
 #include "foundation/json/DataElement.h"
 
-namespace data {
+namespace foundation::json {
 
 class IJsonParser {
 public:
@@ -15,4 +15,4 @@ public:
     [[nodiscard]] virtual DataElementPtr Parse(std::string_view text) const = 0;
 };
 
-}  // namespace data
+}  // namespace foundation::json

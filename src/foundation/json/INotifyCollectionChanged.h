@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-namespace data {
+namespace foundation::json {
 
 class DataElement;
 
@@ -57,4 +57,4 @@ public:
     virtual void UnSubscribe(const void* target) = 0;
 };
 
-}  // namespace data
+}  // namespace foundation::json

@@ -5,7 +5,7 @@
 #include "foundation/json/DataPrimitve.h"
 #include "foundation/json/JsonTokenReader.h"
 
-namespace data {
+namespace foundation::json {
 
 DataElementPtr JsonTokenParser::Parse(std::string_view text) const {
     JsonTokenReader reader(text);
@@ -48,4 +48,4 @@ DataElementPtr JsonTokenParser::ReadValue(JsonTokenReader& reader) {
     }
 }
 
-}  // namespace data
+}  // namespace foundation::json

@@ -3,7 +3,7 @@
 
 #include "foundation/json/IJsonParser.h"
 
-namespace data {
+namespace foundation::json {
 
 class JsonTokenReader;
 
@@ -17,4 +17,4 @@ private:
     static DataElementPtr ReadValue(JsonTokenReader& reader);
 };
 
-}  // namespace data
+}  // namespace foundation::json

@@ -7,7 +7,7 @@
 #include "foundation/json/DataErrors.h"
 #include "foundation/json/NumberText.h"
 
-namespace data {
+namespace foundation::json {
 
 namespace {
 
@@ -328,4 +328,4 @@ void JsonTokenReader::Pop() {
     _state = State::AfterValue;
 }
 
-}  // namespace data
+}  // namespace foundation::json

@@ -10,7 +10,7 @@
 
 #include "foundation/json/DataValue.h"
 
-namespace data {
+namespace foundation::json {
 
 enum class JsonToken : std::uint8_t {
     End,
@@ -69,4 +69,4 @@ private:
     DataValue scalar_;
 };
 
-}  // namespace data
+}  // namespace foundation::json

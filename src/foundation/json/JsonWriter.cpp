@@ -5,7 +5,7 @@
 #include "foundation/json/DataErrors.h"
 #include "foundation/json/DataPrimitve.h"
 
-namespace data {
+namespace foundation::json {
 
 namespace {
 
@@ -140,4 +140,4 @@ void JsonWriter::WriteNode(const DataElement* node, std::string& out, Mode mode,
     }
 }
 
-}  // namespace data
+}  // namespace foundation::json

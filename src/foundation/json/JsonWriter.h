@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace data {
+namespace foundation::json {
 
 class DataElement;
 
@@ -26,4 +26,4 @@ private:
     static void WriteNode(const DataElement* node, std::string& out, Mode mode, int depth);
 };
 
-}  // namespace data
+}  // namespace foundation::json

@@ -1,10 +1,10 @@
 #include "foundation/json/NullElement.h"
 
-namespace data {
+namespace foundation::json {
 
 const DataElementPtr& NullElement::Instance() {
     static const DataElementPtr instance(new NullElement);
     return instance;
 }
 
-}  // namespace data
+}  // namespace foundation::json

@@ -4,17 +4,19 @@
 
 #include "foundation/json/DataElement.h"
 
-namespace data {
+namespace foundation::json {
 
 class NullElement final : public DataElement {
 public:
     static const DataElementPtr& Instance();
 
     std::string ToString() const override { return {}; }
-    data::DataType DataType() const override { return data::DataType::Null; }
+    foundation::json::DataType DataType() const override {
+        return foundation::json::DataType::Null;
+    }
 
 private:
     NullElement() = default;
 };
 
-}  // namespace data
+}  // namespace foundation::json

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cmath>
 
-namespace data::numbers {
+namespace foundation::json::numbers {
 
 namespace {
 
@@ -187,4 +187,4 @@ std::string FormatGeneral(float value) { return General(value, 7); }
 bool ParseReal(std::string_view text, double& out) { return Parse(text, out); }
 bool ParseReal(std::string_view text, float& out) { return Parse(text, out); }
 
-}  // namespace data::numbers
+}  // namespace foundation::json::numbers

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace data::numbers {
+namespace foundation::json::numbers {
 
 // Appends the shortest of 15 or 17 significant digits (7 or 9 for a float) that reads back to
 // the same value, in exponent form (1E+20, 1E-07) when the decimal exponent is below -4 or at
@@ -21,4 +21,4 @@ std::string FormatGeneral(float value);
 bool ParseReal(std::string_view text, double& out);
 bool ParseReal(std::string_view text, float& out);
 
-}  // namespace data::numbers
+}  // namespace foundation::json::numbers

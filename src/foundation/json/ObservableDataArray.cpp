@@ -1,6 +1,6 @@
 #include "foundation/json/ObservableDataArray.h"
 
-namespace data {
+namespace foundation::json {
 
 void ObservableDataArray::SetItem(int index, DataElementPtr node) {
     Items oldItems{DataArray::Item(index)};
@@ -43,4 +43,4 @@ void ObservableDataArray::Clear() {
     InvokeHandlers(CollectionAction::Reset, {}, oldItems);
 }
 
-}  // namespace data
+}  // namespace foundation::json

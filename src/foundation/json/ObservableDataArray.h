@@ -5,7 +5,7 @@
 #include "foundation/json/DataArray.h"
 #include "foundation/json/ObservableNode.h"
 
-namespace data {
+namespace foundation::json {
 
 class ObservableDataArray final : public ObservableNode<DataArray, DataElementPtr> {
 public:
@@ -19,4 +19,4 @@ public:
     void Clear() override;
 };
 
-}  // namespace data
+}  // namespace foundation::json

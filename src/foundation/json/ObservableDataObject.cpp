@@ -1,6 +1,6 @@
 #include "foundation/json/ObservableDataObject.h"
 
-namespace data {
+namespace foundation::json {
 
 void ObservableDataObject::SetItem(std::string_view key, DataElementPtr node) {
     DataElementPtr old;
@@ -69,4 +69,4 @@ void ObservableDataObject::NotifyAddedSince(int count) {
     InvokeHandlers(CollectionAction::Add, Items(pairs.begin() + count, pairs.end()), {});
 }
 
-}  // namespace data
+}  // namespace foundation::json

@@ -6,7 +6,7 @@
 #include "foundation/json/DataObject.h"
 #include "foundation/json/ObservableNode.h"
 
-namespace data {
+namespace foundation::json {
 
 class ObservableDataObject final : public ObservableNode<DataObject, DataPair> {
 public:
@@ -28,4 +28,4 @@ private:
     void NotifyAddedSince(int count);
 };
 
-}  // namespace data
+}  // namespace foundation::json

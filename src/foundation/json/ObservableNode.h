@@ -6,7 +6,7 @@
 
 #include "foundation/json/INotifyCollectionChanged.h"
 
-namespace data {
+namespace foundation::json {
 
 template <class TBase, class TItem>
 class ObservableNode : public TBase, public INotifyCollectionChanged<TItem> {
@@ -57,4 +57,4 @@ private:
     std::vector<std::weak_ptr<Handler>> _autoReleaseHandlers;
 };
 
-}  // namespace data
+}  // namespace foundation::json

@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/LineText.h"
 #include "foundation/collections/DefaultingDictionary.h"
 
 namespace foundation {
@@ -23,15 +24,8 @@ namespace test {
 class LoggerSandbox;
 }
 
-// A callable that makes a line's text, for the lazy forms of the Log calls.
-template <class F>
-concept TextMaker =
-    std::invocable<F&> && std::convertible_to<std::invoke_result_t<F&>, std::string> &&
-    !std::convertible_to<F, std::string_view>;
-
-// What a Log call takes as its text: the text itself, or a maker of it.
-template <class T>
-concept LineText = std::convertible_to<T, std::string_view> || TextMaker<T>;
+using eng::LineText;
+using eng::TextMaker;
 
 class CoreLogger {
 public:

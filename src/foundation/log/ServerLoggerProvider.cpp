@@ -1,5 +1,7 @@
 #include "foundation/log/ServerLoggerProvider.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/Console.h"
 #include "engine/Prefs.h"
 #include "engine/SceneObject.h"

@@ -3,13 +3,14 @@
 // the contest's competitor board, replays and their pause layer). An inactive layer lets the key
 // pass to the listener below it; during a scene switch (touch off) every layer swallows it.
 #include "kernel/interfaces/IBackButtonService.h"
+#include "kernel/services/ServiceRef.h"
 #include "presentation/views/GameView.h"
 
 namespace game {
 
 class GameBackView : public presentation::GameView, public kernel::IBackButtonListener {
 public:
-    kernel::IBackButtonService* backButtonService = nullptr;
+    kernel::ServiceRef<kernel::IBackButtonService> backButtonService;
 
     template <class I>
     void Inject(I& in) {

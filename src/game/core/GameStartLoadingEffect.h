@@ -5,7 +5,6 @@
 #include <functional>
 
 #include "engine/Behaviour.h"
-#include "engine/EngineJson.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/ui/Graphic.h"

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "engine/DataAsset.h"
-#include "engine/EngineJson.h"
 #include "engine/Geometry.h"
 #include "engine/Math.h"
+#include "engine/SceneObject.h"
 #include "engine/anim/AnimController.h"
 #include "engine/gfx/Texture2D.h"
 #include "game/core/GameTypes.h"

@@ -1,6 +1,7 @@
 #include "kernel/app/GameApplication.h"
 
 #include <climits>
+#include <nlohmann/json.hpp>
 
 #include "engine/App.h"
 #include "engine/Console.h"
@@ -36,7 +37,7 @@ Event<> GameApplication::InitDone;
 class GameApplication::ConfigurationServiceAdaptor : public NullService,
                                                      public IConfigurationService {
 public:
-    data::DataElementPtr GetConfiguration(const std::string& id) override {
+    foundation::json::DataElementPtr GetConfiguration(const std::string& id) override {
         return GameApplication::GetConfiguration(id);
     }
 };
@@ -167,7 +168,7 @@ void GameApplication::OnCreated() {
     ZarnSettingsData::Instance();
     // Foundation code reads its configuration documents ("serverLogger") through the kernel.
     foundation::ConfigDocumentLookup::Install([](std::string_view id) {
-        const data::DataElementPtr document = GetConfiguration(std::string(id));
+        const foundation::json::DataElementPtr document = GetConfiguration(std::string(id));
         return document->IsNull() ? nlohmann::json() : nlohmann::json::parse(document->ToString());
     });
     // The object pool loads its templates by path through the kernel's asset manager.

@@ -82,7 +82,7 @@ public:
     // The document "Config/" + id merged over the framework folders, most specific first; the
     // Null element when there is none. Every caller gets the one cached tree, so a change made
     // through it is seen by later callers.
-    static data::DataElementPtr GetConfiguration(const std::string& id);
+    static foundation::json::DataElementPtr GetConfiguration(const std::string& id);
     void LoadLoggerConfig();
 
     // --- start-up
@@ -172,7 +172,7 @@ private:
     static GameApplication* s_instance;
     static bool s_earlyAccess;
     static bool s_initInProgress;
-    static std::map<std::string, data::DataElementPtr> s_config;
+    static std::map<std::string, foundation::json::DataElementPtr> s_config;
 };
 
 }  // namespace kernel

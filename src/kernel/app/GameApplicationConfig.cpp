@@ -17,7 +17,7 @@ using foundation::LoggerModules;
 const std::string GameApplication::s_frameworkResourcePath = "Framework";
 const std::string GameApplication::s_applicationResourceName = "Morvask_Application";
 const std::string GameApplication::s_defaultConfigName = "gameConfig";
-std::map<std::string, data::DataElementPtr> GameApplication::s_config;
+std::map<std::string, foundation::json::DataElementPtr> GameApplication::s_config;
 
 std::vector<std::string> GameApplication::FrameworkFolders() {
     const std::string& platform = eng::App::Platform();
@@ -54,42 +54,43 @@ std::vector<std::shared_ptr<eng::Asset>> GameApplication::LoadCascadingFramework
     return found;
 }
 
-data::DataElementPtr GameApplication::GetConfiguration(const std::string& id) {
+foundation::json::DataElementPtr GameApplication::GetConfiguration(const std::string& id) {
     const std::string name = "Config/" + (id.empty() ? s_defaultConfigName : id);
     if (auto cached = s_config.find(name); cached != s_config.end()) return cached->second;
     const auto documents = LoadCascadingFrameworkResource(name, &eng::IsAssetOf<eng::TextAsset>);
-    if (documents.empty()) return data::DataElement::Null();
+    if (documents.empty()) return foundation::json::DataElement::Null();
     // A document that does not parse throws to the caller and nothing is cached.
-    data::DataElementPtr merged =
-        data::DataElement::Parse(static_cast<const eng::TextAsset&>(*documents[0]).Text());
+    foundation::json::DataElementPtr merged = foundation::json::DataElement::Parse(
+        static_cast<const eng::TextAsset&>(*documents[0]).Text());
     for (size_t i = 1; i < documents.size(); ++i) {
-        merged->Merge(
-            data::DataElement::Parse(static_cast<const eng::TextAsset&>(*documents[i]).Text()));
+        merged->Merge(foundation::json::DataElement::Parse(
+            static_cast<const eng::TextAsset&>(*documents[i]).Text()));
     }
     s_config[name] = merged;
     return merged;
 }
 
 void GameApplication::LoadLoggerConfig() {
-    const data::DataElementPtr document = GetConfiguration("logger");
+    const foundation::json::DataElementPtr document = GetConfiguration("logger");
     if (document->IsNull()) return;
     CoreLogger::LogDebug(
         loggerModule_,
         "/////////////////////////// setting logger thresholds ////////////////////////");
     // Without "Default" every module starts from 0, so the document alone decides what is quiet.
-    const int threshold = document->ContainsKey("Default")
-                              ? CoreLogger::Severity::ParseSeverity(
-                                    data::DataElement::ToText(document->Item("Default")))
-                              : 0;
+    const int threshold =
+        document->ContainsKey("Default")
+            ? CoreLogger::Severity::ParseSeverity(
+                  foundation::json::DataElement::ToText(document->Item("Default")))
+            : 0;
     std::vector<std::string> modules;
     for (const std::string& module : CoreLogger::Modules()) modules.push_back(module);
     for (const std::string& module : modules)
         CoreLogger::SetThreshold(std::string_view(module), threshold);
     CoreLogger::SetThreshold(threshold);
-    for (const data::DataPair& pair : document->GetDataPairs()) {
-        CoreLogger::SetThreshold(
-            std::string_view(pair.first),
-            CoreLogger::Severity::ParseSeverity(data::DataElement::ToText(pair.second)));
+    for (const foundation::json::DataPair& pair : document->GetDataPairs()) {
+        CoreLogger::SetThreshold(std::string_view(pair.first),
+                                 CoreLogger::Severity::ParseSeverity(
+                                     foundation::json::DataElement::ToText(pair.second)));
     }
 }
 

@@ -10,7 +10,7 @@ namespace kernel {
 class IConfigurationService : public virtual IService {
 public:
     // The merged document "Config/" + id, or the shared Null element.
-    virtual data::DataElementPtr GetConfiguration(const std::string& id) = 0;
+    virtual foundation::json::DataElementPtr GetConfiguration(const std::string& id) = 0;
 };
 
 }  // namespace kernel

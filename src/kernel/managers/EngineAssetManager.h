@@ -71,7 +71,7 @@ public:
     static void CollectResources(const std::vector<std::string>& names, const Loader& load,
                                  std::function<void(const ResourceMap&)> handler);
 
-    using ValueHandler = std::function<void(const data::DataElementPtr&)>;
+    using ValueHandler = std::function<void(const foundation::json::DataElementPtr&)>;
     // Packed resources hold no remote values: the routine ignores the URL and, at its first step,
     // hands the handler (when there is one) no document, then ends.
     static eng::Routine LoadValue(std::string url, ValueHandler handler);

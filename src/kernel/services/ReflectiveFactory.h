@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/World.h"
+#include "kernel/services/ServiceRef.h"
 #include "meta/Registry.h"
 #include "meta/RuntimeTypeName.h"
 
@@ -65,11 +66,11 @@ public:
         return type ? type->template CreateSharedWith<T>(parameters) : nullptr;
     }
 
-    // A live scene object's T when there is one (not owned), else CreateProvider().
-    static std::shared_ptr<T> FindProvider(
-        const meta::Registry& registry = meta::Registry::Global()) {
+    // A live scene object's T when there is one (watched: it reads empty once the world frees
+    // it), else CreateProvider() (owned by the handle).
+    static ServiceRef<T> FindProvider(const meta::Registry& registry = meta::Registry::Global()) {
         if (T* live = eng::World::Current().FindObjectOfType<T>())
-            return std::shared_ptr<T>(std::shared_ptr<void>(), live);
+            return ServiceRef<T>::Watch(live);
         return CreateProvider(Parameters{}, registry);
     }
 

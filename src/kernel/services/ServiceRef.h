@@ -8,6 +8,7 @@
 
 #include "engine/Object.h"
 #include "foundation/log/Debugger.h"
+#include "meta/InjectVisitor.h"
 
 namespace kernel {
 
@@ -67,3 +68,17 @@ private:
 };
 
 }  // namespace kernel
+
+// An injection point of type ServiceRef<T> watches a world object bound for T and shares the
+// ownership of anything else the context made.
+template <class T>
+struct meta::InjectTraits<kernel::ServiceRef<T>> {
+    using Key = T;
+    static constexpr bool kKeepsOwner = true;
+    static constexpr bool kWatches = true;
+    static void Assign(kernel::ServiceRef<T>& field, const Resolved& found) {
+        auto* object = static_cast<T*>(found.object);
+        field = found.worldOwned ? kernel::ServiceRef<T>::Watch(object)
+                                 : kernel::ServiceRef<T>(std::shared_ptr<T>(found.owner, object));
+    }
+};

@@ -13,8 +13,8 @@ class RoutineRunnerBehaviour : public eng::Behaviour {};
 
 class RoutineRunner : public IRoutineRunner {
 public:
-    // The context's scene object.
-    eng::SceneObject* contextView = nullptr;
+    // The context's scene object; the world owns it.
+    eng::Ref<eng::SceneObject> contextView;
 
     template <class I>
     void Inject(I& in) {

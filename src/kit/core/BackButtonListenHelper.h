@@ -6,6 +6,7 @@
 
 #include "engine/Ref.h"
 #include "kernel/interfaces/IBackButtonService.h"
+#include "kernel/services/ServiceRef.h"
 #include "kit/core/IBackButtonOwner.h"
 #include "presentation/views/GameView.h"
 
@@ -15,7 +16,7 @@ class BackButtonListenHelper : public presentation::GameView, public kernel::IBa
 public:
     enum class ListenStartPoint : int32_t { OnRegister = 0, OnStart = 1, AfterStart = 2 };
 
-    kernel::IBackButtonService* BackButtonService = nullptr;
+    kernel::ServiceRef<kernel::IBackButtonService> BackButtonService;
 
     template <class V>
     void Fields(V& v) {

@@ -24,17 +24,20 @@ namespace kit {
 class QuibRoot {
 public:
     static QuibRoot& Instance();
-    // The game context, or null while the kernel, its context root or "GameRoot" are missing.
+    // The game context (owned by "GameRoot"), or null while the kernel, its context root or
+    // "GameRoot" are missing.
     static ioc::Context* Context();
 
-    // The instance bound to T under name; null without a context. An unbound key is the
-    // container's own failure (an injection error).
+    // The instance bound to T under name, owned by the context or the world; null without a
+    // context. An unbound key is the container's own failure (an injection error).
     template <class T>
     static T* GetInstance(std::string_view name = {}) {
         ioc::Context* context = Required("GetInstance");
         return context ? context->Injection().GetInstance<T>(name) : nullptr;
     }
 
+    // The Bind calls return the binding made in the game context (owned by it), or null without
+    // a context.
     template <class T>
     static ioc::Binding* Bind(std::string_view name = {}) {
         ioc::Context* context = Required("Bind");

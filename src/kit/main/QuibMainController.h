@@ -17,6 +17,7 @@
 #include "engine/SceneObject.h"
 #include "engine/gfx/Camera.h"
 #include "kernel/interfaces/IModalityManager.h"
+#include "kernel/services/ServiceRef.h"
 #include "kit/base/KitTypes.h"
 #include "kit/core/QuibMainHolder.h"
 #include "kit/core/QuibModuleContainer.h"
@@ -35,7 +36,7 @@ public:
     static constexpr const char* START_MODULE_ASSET_PATH = "GameStartModule";
 
     std::shared_ptr<QuibGlobalRecordModel> globalRecordModel;
-    kernel::IModalityManager* popManager = nullptr;
+    kernel::ServiceRef<kernel::IModalityManager> popManager;
     // Set in the template: the ad gate (a component implementing IQuibAdsControl) and the
     // full-screen blocker whose activity means touch is off.
     eng::Ref<eng::Behaviour> adsControl;

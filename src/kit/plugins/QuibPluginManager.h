@@ -14,6 +14,7 @@
 
 #include "engine/Routine.h"
 #include "kernel/interfaces/IModalityManager.h"
+#include "kernel/services/ServiceRef.h"
 #include "kit/core/KitSignals.h"
 #include "kit/touch/GestureSignals.h"
 #include "presentation/views/GameView.h"
@@ -41,7 +42,7 @@ public:
     std::vector<std::string> listBackCamScaleXReverseDevices;
     std::vector<std::string> listBackCamScaleYReverseDevices;
     std::shared_ptr<RequestGeneralLocalNotificationSignal> requestGeneralLocalNotificationSignal;
-    kernel::IModalityManager* modalityManager = nullptr;
+    kernel::ServiceRef<kernel::IModalityManager> modalityManager;
 
     template <class V>
     void Fields(V& v) {

@@ -1,6 +1,7 @@
 #include "kit/role/RegisterRole.h"
 
 #include "engine/Behaviour.h"
+#include "kit/RegisterKit.h"
 #include "kit/core/QuibModuleBase.h"
 #include "kit/role/QuibAssetControl.h"
 #include "kit/role/QuibAssetModule.h"
@@ -27,6 +28,8 @@ namespace role {
 // character, its units, its shadow and the control that makes characters; the make-up control,
 // its signals and their scene module; the dress state model.
 void RegisterRole(meta::Registry& registry) {
+    if (!registry.FirstRegistration("role")) return;
+    kit::RegisterKit(registry);
     registry.Type<QuibAssetLoadConfigHolderSignal>();
     registry.Type<QuibAssetLoadConfigHolderFinishSignal>();
     registry.Type<QuibAssetRequestDressItemHolderSignal>();

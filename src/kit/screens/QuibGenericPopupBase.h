@@ -12,6 +12,7 @@
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"
 #include "kernel/interfaces/IBackButtonService.h"
+#include "kernel/services/ServiceRef.h"
 #include "kit/core/KitSignals.h"
 #include "presentation/modals/AppModalView.h"
 #include "presentation/sound/SoundManager.h"
@@ -35,7 +36,7 @@ public:
     std::shared_ptr<presentation::SoundManager> soundManagerPop;
     std::function<void()> onClose;
     std::shared_ptr<QuibUIButtonClickSignal> uiButtonClickSignal;
-    kernel::IBackButtonService* backButtonService = nullptr;
+    kernel::ServiceRef<kernel::IBackButtonService> backButtonService;
 
     template <class V>
     void Fields(V& v) {

@@ -7,6 +7,7 @@
 
 #include "engine/Routine.h"
 #include "kernel/interfaces/IBackButtonService.h"
+#include "kernel/services/ServiceRef.h"
 #include "kit/core/KitSignals.h"
 #include "kit/records/QuibGlobalData.h"
 #include "kit/screens/QuibSceneModuleBase.h"
@@ -24,7 +25,7 @@ public:
     std::shared_ptr<QuibSceneLoadingStartSignal> loadStartSignal;
     // Where the back key and the common back button lead; None: the back-key service's default.
     QuibSceneID BackSceneID = QuibSceneID::None;
-    kernel::IBackButtonService* backButtonService = nullptr;
+    kernel::ServiceRef<kernel::IBackButtonService> backButtonService;
     std::shared_ptr<QuibUIButtonClickSignal> uiButtonClickSignal;
     eng::Ref<QuibSceneModuleBase> sceneModule;
 

@@ -8,6 +8,7 @@
 
 #include "engine/Ref.h"
 #include "kernel/interfaces/IModalityManager.h"
+#include "kernel/services/ServiceRef.h"
 #include "kit/touch/GestureSignals.h"
 #include "platform/gesture/DragRecognizer.h"
 #include "platform/gesture/FingerDetectors.h"
@@ -30,7 +31,7 @@ public:
     std::shared_ptr<DownEventSignal> m_DownSingal;
     std::shared_ptr<UpEventSignal> m_UpSingal;
     std::shared_ptr<EnableFingerGestureSignal> enableGestureController;
-    kernel::IModalityManager* modalityManager = nullptr;
+    kernel::ServiceRef<kernel::IModalityManager> modalityManager;
     bool ForceEnable = false;
 
     template <class V>

@@ -10,7 +10,7 @@ void ConfigurationService::Init() {
 
 std::string ConfigurationService::GetConfigParam(const std::string& key) const {
     if (!connection_ || connection_->IsNull() || !connection_->ContainsKey(key)) return "N/A";
-    return data::DataElement::ToText(connection_->Item(key));
+    return foundation::json::DataElement::ToText(connection_->Item(key));
 }
 
 }  // namespace online

@@ -18,7 +18,7 @@ public:
     std::string GetServerUrl() const { return GetConfigParam("server"); }
 
 private:
-    data::DataElementPtr connection_;
+    foundation::json::DataElementPtr connection_;
 };
 
 }  // namespace online

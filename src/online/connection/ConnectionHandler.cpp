@@ -53,9 +53,10 @@ private:
     bool hasQuery_ = false;
 };
 
-std::string Setting(const data::DataElementPtr& connection, const char* key, std::string fallback) {
+std::string Setting(const foundation::json::DataElementPtr& connection, const char* key,
+                    std::string fallback) {
     if (!connection || connection->IsNull() || !connection->ContainsKey(key)) return fallback;
-    return data::DataElement::ToText(connection->Item(key));
+    return foundation::json::DataElement::ToText(connection->Item(key));
 }
 
 bool SameName(std::string_view a, std::string_view b) {

@@ -4,7 +4,7 @@ namespace online {
 
 eng::Routine EventRequests::Send(Request request, std::string eventId, Callback callback) {
     auto handler = std::make_shared<ConnectionHandler>();
-    handler->Init(gameDB, routineFactory);
+    handler->Init(gameDB, routineFactory.Get());
     if (socialStateModel) handler->socialPlayerName = socialStateModel->PlayerNameReader();
     if (eventStandings) {
         handler->eventStanding = [standings = eventStandings](const std::string& id) {

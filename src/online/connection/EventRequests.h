@@ -8,6 +8,7 @@
 
 #include "data/db/IGameDB.h"
 #include "kernel/interfaces/IEventRequests.h"
+#include "kernel/services/ServiceRef.h"
 #include "online/connection/ConnectionHandler.h"
 #include "online/social/SocialStateModel.h"
 
@@ -31,7 +32,7 @@ public:
                                     Callback callback) override;
 
     data::IGameDB* gameDB = nullptr;
-    kernel::IRoutineFactory* routineFactory = nullptr;
+    kernel::ServiceRef<kernel::IRoutineFactory> routineFactory;
     std::shared_ptr<SocialStateModel> socialStateModel;
     std::shared_ptr<kernel::IEventStandings> eventStandings;
 

@@ -17,6 +17,7 @@
 #include "kernel/interfaces/IModalHandle.h"
 #include "kernel/interfaces/IModalityManager.h"
 #include "kernel/interfaces/ISocialServices.h"
+#include "kernel/services/ServiceRef.h"
 #include "online/gamesservice/LeaderboardConfigModel.h"
 #include "presentation/views/GameView.h"
 
@@ -59,7 +60,7 @@ public:
     void OnDestroyed() override;
 
     std::shared_ptr<kernel::IGameRecordStore> recordStateModel;
-    std::shared_ptr<kernel::IModalityManager> modalityManager;
+    kernel::ServiceRef<kernel::IModalityManager> modalityManager;
     std::shared_ptr<kernel::ISocialService> socialService;
     std::shared_ptr<LeaderboardConfigModel> leaderboardConfigModel;
     std::shared_ptr<economy::AchievementsConfigModel> achieveConfigModel;

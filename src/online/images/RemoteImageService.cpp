@@ -104,7 +104,7 @@ void RemoteImageService::Init() {
     bucketId.clear();
     const auto connection = kernel::GameApplication::GetConfiguration("connection");
     if (connection && !connection->IsNull() && connection->ContainsKey(configBucketId)) {
-        bucketId = data::DataElement::ToText(connection->Item(configBucketId));
+        bucketId = foundation::json::DataElement::ToText(connection->Item(configBucketId));
     }
 }
 

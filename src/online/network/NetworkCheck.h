@@ -11,6 +11,7 @@
 #include "engine/Routine.h"
 #include "kernel/interfaces/IGeneralDialogService.h"
 #include "kernel/interfaces/INetworkStatus.h"
+#include "kernel/services/ServiceRef.h"
 #include "kernel/tasks/IRoutineRunner.h"
 #include "platform/ioc/Signal.h"
 
@@ -55,7 +56,7 @@ public:
 
     static const std::string& NetworkCheckUrl() { return _networkCheckUrl; }
 
-    std::shared_ptr<kernel::IGeneralDialogService> genericDialog;
+    kernel::ServiceRef<kernel::IGeneralDialogService> genericDialog;
     std::shared_ptr<data::GeneralParameterConfigModel> generalParameterConfigModel;
     std::shared_ptr<kernel::IRoutineRunner> routineRunner;
     std::shared_ptr<NetworkConnectionChangedSignal> networkConnectionChangedSignal;

@@ -65,9 +65,9 @@ std::string LoggedAnswer(const std::string& response) {
     return meta::DumpJson(answer);
 }
 
-std::string Setting(const data::DataElementPtr& connection, const char* key) {
+std::string Setting(const foundation::json::DataElementPtr& connection, const char* key) {
     if (!connection->ContainsKey(key)) return "0";
-    return data::DataElement::ToText(connection->Item(key));
+    return foundation::json::DataElement::ToText(connection->Item(key));
 }
 
 }  // namespace

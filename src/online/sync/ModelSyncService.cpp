@@ -139,11 +139,14 @@ ioc::Promise<> ModelSyncService::TryConnectToServer() {
         return connection && !connection->IsNull() && connection->ContainsKey(key);
     };
     const std::string typeText =
-        has("syncType") ? data::DataElement::ToText(connection->Item("syncType")) : "Continuous";
+        has("syncType") ? foundation::json::DataElement::ToText(connection->Item("syncType"))
+                        : "Continuous";
     try {
         if (has("syncLoopLength"))
-            loopLength_ = data::DataElement::ToFloat(connection->Item("syncLoopLength"));
-        if (has("syncEnabled") && !data::DataElement::ToBool(connection->Item("syncEnabled")))
+            loopLength_ =
+                foundation::json::DataElement::ToFloat(connection->Item("syncLoopLength"));
+        if (has("syncEnabled") &&
+            !foundation::json::DataElement::ToBool(connection->Item("syncEnabled")))
             dataSyncEnabled_ = false;
     } catch (const std::exception& error) {
         eng::Console::LogError(std::string(Tag) +

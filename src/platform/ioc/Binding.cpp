@@ -9,7 +9,7 @@ bool Binding::AnswersFor(std::type_index key) const {
     return false;
 }
 
-bool Binding::HasInstance() const { return hasInstance_ && (!alive_ || alive_()); }
+bool Binding::HasInstance() const { return hasInstance_ && !(watched_ && life_.expired()); }
 
 Binding::Slot* Binding::FindSlot(std::type_index key) {
     for (Slot& slot : slots_) {
@@ -21,7 +21,8 @@ Binding::Slot* Binding::FindSlot(std::type_index key) {
 void Binding::ClearInstance() {
     hasInstance_ = false;
     owner_.reset();
-    alive_ = nullptr;
+    life_.reset();
+    watched_ = false;
     for (Slot& slot : slots_) slot.object = nullptr;
 }
 

@@ -3,7 +3,6 @@
 // a request gets: a new instance per request (type), one instance made on first request
 // (singleton), or an object given when binding (value). A singleton belongs to its binding, so two
 // bindings leading to one class make two instances. Built through BindingBuilder.
-#include <functional>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -30,6 +29,8 @@ public:
     bool AnswersFor(std::type_index key) const;
     // A singleton has been made, or a value is bound and still alive.
     bool HasInstance() const;
+    // The value is a world object (whatever type it is bound as): watched, never owned.
+    bool IsWatched() const { return watched_; }
 
 private:
     friend class InjectionBinder;
@@ -54,8 +55,9 @@ private:
     std::type_index target_ = typeid(void);
     bool crossContext_ = false;
     bool hasInstance_ = false;
-    std::shared_ptr<void> owner_;  // a made singleton, or a value shared with its maker
-    std::function<bool()> alive_;  // weakly held values: whether the object still exists
+    std::shared_ptr<void> owner_;     // a made singleton, or a value shared with its maker
+    std::weak_ptr<const void> life_;  // a watched value: expires when the world frees it
+    bool watched_ = false;
 };
 
 }  // namespace ioc

@@ -54,8 +54,9 @@ public:
         return *this;
     }
 
-    // An object that exists already and is not owned by the binding. An engine object is held
-    // weakly: once it is gone, the binding answers as if it held nothing.
+    // An object that exists already and is not owned by the binding. A world object is watched,
+    // whatever type it is bound as: once the world frees it, the binding answers as if it held
+    // nothing.
     template <class V>
     BindingBuilder& ToValue(V* value) {
         return SetValue(value, nullptr);
@@ -96,18 +97,28 @@ private:
         binding_->target_ = typeid(V);
         binding_->owner_ = std::move(owner);
         binding_->hasInstance_ = value != nullptr;
-        if constexpr (std::is_base_of_v<eng::Object, V>) {
-            if (value) {
-                std::weak_ptr<const void> token =
-                    static_cast<const eng::Object*>(value)->LifeToken();
-                binding_->alive_ = [token] { return !token.expired(); };
-            }
+        if (const eng::Object* world = WorldObject(value)) {
+            binding_->target_ = typeid(*world);
+            binding_->life_ = world->LifeToken();
+            binding_->watched_ = true;
         }
         SetSlots([value](Binding::Slot& slot, auto key) {
             slot.cast = nullptr;
             slot.object = static_cast<typename decltype(key)::type*>(value);
         });
         return *this;
+    }
+
+    // The value as a world object, when it is one; not owned.
+    template <class V>
+    static const eng::Object* WorldObject(V* value) {
+        if constexpr (std::is_base_of_v<eng::Object, V>) {
+            return value;
+        } else if constexpr (std::is_polymorphic_v<V>) {
+            return dynamic_cast<const eng::Object*>(value);
+        } else {
+            return nullptr;
+        }
     }
 
     InjectionBinder& binder_;

@@ -22,6 +22,7 @@ public:
     BindingStore& operator=(const BindingStore&) = delete;
     ~BindingStore();
 
+    // Owned by the store; null when nothing answers.
     Binding* Find(std::type_index key, std::string_view name) const;
     // The first key of binding already bound under its name here, if any.
     std::optional<std::type_index> Conflict(const Binding& binding) const;

@@ -141,7 +141,7 @@ public:
     // A new command binding on signal type S (bound under name when given).
     template <class S>
     CommandBinding& Bind(std::string_view name = {});
-    // The first binding made here on S under name, or null.
+    // The first binding made here on S under name (owned by this binder), or null.
     CommandBinding* GetBinding(std::type_index signal, std::string_view name = {}) const;
     template <class S>
     CommandBinding* GetBinding(std::string_view name = {}) const {

@@ -19,10 +19,10 @@ public:
     Context(const Context&) = delete;
     Context& operator=(const Context&) = delete;
 
-    // The root: the first context of the process while it exists.
+    // The root: the first context of the process while it exists; not owned.
     static Context* First();
     bool IsRoot() const { return First() == this; }
-    // The root this context joined; null for the root itself and after removal.
+    // The root this context joined (not owned); null for the root itself and after removal.
     Context* Root() const { return root_; }
     // On the root: child leaves the tree (it keeps the bindings it sees until it goes).
     void RemoveContext(Context& child);

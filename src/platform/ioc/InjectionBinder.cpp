@@ -80,7 +80,13 @@ meta::Resolved InjectionBinder::Instance(Binding& binding, const meta::InjectReq
             throw InjectionError("the value bound to " + KeyText(request.key, request.name) +
                                  " is gone");
         }
-        return {slot->object, binding.owner_};
+        if (binding.watched_ && !request.watches) {
+            throw InjectionError(KeyText(request.key, request.name) + " is bound to " +
+                                 TypeName(binding.target_) +
+                                 ", a world object: take it through eng::Ref or "
+                                 "kernel::ServiceRef, not a plain or shared pointer");
+        }
+        return {slot->object, binding.owner_, binding.watched_};
     }
     const meta::TypeInfo* type = registry_.Find(binding.target_);
     if (!type) throw InjectionError(TypeName(binding.target_) + " is not registered");

@@ -11,7 +11,7 @@
 #include <type_traits>
 #include <typeindex>
 
-#include "meta/Json.h"
+#include "meta/JsonFwd.h"
 #include "meta/Registry.h"
 #include "platform/ioc/BindingBuilder.h"
 #include "platform/ioc/BindingStore.h"
@@ -32,7 +32,8 @@ public:
     template <class K, class... More>
     BindingBuilder<K, More...> Bind(std::string_view name = {});
 
-    // The binding a request for K under name would use: own, else shared.
+    // The binding a request for K under name would use: own, else shared; not owned, null when
+    // unbound.
     Binding* GetBinding(std::type_index key, std::string_view name = {}) const;
     template <class K>
     Binding* GetBinding(std::string_view name = {}) const {
@@ -49,13 +50,15 @@ public:
     }
 
     // The instance for K; InjectionError when unbound. Per-request instances need GetShared.
+    // Not owned: the context keeps it, or the world does, which may free it at any frame's end.
     template <class K>
     K* GetInstance(std::string_view name = {}) {
-        return static_cast<K*>(Resolve({typeid(K), name, true, false}).object);
+        return static_cast<K*>(Resolve({typeid(K), name, true, false, true}).object);
     }
+    // Shares ownership of what the context made; InjectionError for a world object.
     template <class K>
     std::shared_ptr<K> GetShared(std::string_view name = {}) {
-        auto found = Resolve({typeid(K), name, true, true});
+        auto found = Resolve({typeid(K), name, true, true, false});
         return std::shared_ptr<K>(std::move(found.owner), static_cast<K*>(found.object));
     }
 
@@ -72,7 +75,9 @@ public:
     void ConsumeBindings(std::string_view jsonText);
     void ConsumeBindingList(const meta::Json& entries);
 
-    // What an injection point gets (also used by injectors that add values of their own).
+    // What an injection point gets (also used by injectors that add values of their own). A
+    // world object asked for by a point that does not watch is an InjectionError naming both
+    // types.
     meta::Resolved Resolve(const meta::InjectRequest& request);
 
     meta::Registry& Registry() const { return registry_; }

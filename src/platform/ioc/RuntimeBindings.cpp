@@ -1,5 +1,6 @@
 // Bindings read from data. Types are found only through the registry, and a target only when the
 // registry records it as implementing the bound type, so data cannot choose arbitrary classes.
+#include "meta/Json.h"
 #include "platform/ioc/InjectionBinder.h"
 
 namespace ioc {

@@ -14,13 +14,14 @@ class Context;
 class IContextView {
 public:
     virtual ~IContextView() = default;
+    // Owned by the component.
     virtual Context* GetContext() const = 0;
 };
 
 class View : public eng::Behaviour {
 public:
     bool RegisteredWithContext() const { return registered_; }
-    // The context that injected this view; null before and after.
+    // The context that injected this view (not owned); null before and after.
     Context* ViewContext() const { return context_; }
     bool AutoRegisterWithContext() const { return autoRegister_; }
     void SetAutoRegisterWithContext(bool automatic) { autoRegister_ = automatic; }

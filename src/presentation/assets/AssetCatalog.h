@@ -17,16 +17,16 @@ class AssetCatalog {
 public:
     // The empty catalogue: every asset comes from the packed resources.
     AssetCatalog();
-    explicit AssetCatalog(data::DataElementPtr catalog);
+    explicit AssetCatalog(foundation::json::DataElementPtr catalog);
 
     // {"name": <the asset's name node>, "bundle": "<bundle name>"} for the path; the Null node
     // when the catalogue has no entry for it.
-    data::DataElementPtr Item(std::string_view key) const;
+    foundation::json::DataElementPtr Item(std::string_view key) const;
     int Count() const { return _index->Count(); }
 
 private:
-    data::DataElementPtr _data;
-    std::shared_ptr<data::DataObject> _index;
+    foundation::json::DataElementPtr _data;
+    std::shared_ptr<foundation::json::DataObject> _index;
 };
 
 }  // namespace presentation

@@ -29,13 +29,15 @@ std::shared_ptr<kernel::ITask<>> AssetManager::GetInitializer(kernel::IServiceRe
 eng::Routine AssetManager::Init() {
     const std::string url = "http://" + assetServerAddress.ToString() + "/api/assetcatalogs";
     // Named, not a temporary of the co_yield: g++ may destroy those twice.
-    eng::Routine load =
-        LoadValue(url, [this](const data::DataElementPtr& document) { InstallCatalog(document); });
+    eng::Routine load = LoadValue(url, [this](const foundation::json::DataElementPtr& document) {
+        InstallCatalog(document);
+    });
     co_yield std::move(load);
 }
 
-void AssetManager::InstallCatalog(const data::DataElementPtr& document) {
-    if (document && dynamic_cast<const data::DataArray*>(document.get()) && document->Count() > 0) {
+void AssetManager::InstallCatalog(const foundation::json::DataElementPtr& document) {
+    if (document && dynamic_cast<const foundation::json::DataArray*>(document.get()) &&
+        document->Count() > 0) {
         CoreLogger::LogInfo(_loggerModule,
                             [&] { return Format("received catalog: {0}", document->ToString()); });
         _catalog = std::make_unique<AssetCatalog>(document->Item(0));
@@ -60,9 +62,9 @@ eng::Routine AssetManager::LoadValue(std::string url, ValueHandler handler) {
         if (handler) handler(nullptr);
         co_return;
     }
-    data::DataElementPtr document;
+    foundation::json::DataElementPtr document;
     try {
-        document = data::DataElement::Parse(request->Text());
+        document = foundation::json::DataElement::Parse(request->Text());
     } catch (const std::exception&) {
         document = nullptr;  // not JSON: the handler gets no document
     }
@@ -75,12 +77,12 @@ eng::Routine AssetManager::CatalogWaiter() {
 
 std::string AssetManager::GetBundleName(const std::string& assetPath) const {
     if (!_catalog) return {};
-    return data::DataElement::ToText(_catalog->Item(assetPath)->Item("bundle"));
+    return foundation::json::DataElement::ToText(_catalog->Item(assetPath)->Item("bundle"));
 }
 
 std::string AssetManager::GetAssetName(const std::string& assetPath) const {
     if (!_catalog) return {};
-    return data::DataElement::ToText(_catalog->Item(assetPath)->Item("name"));
+    return foundation::json::DataElement::ToText(_catalog->Item(assetPath)->Item("name"));
 }
 
 std::shared_ptr<eng::Asset> AssetManager::GetResource(const std::string& path, bool,

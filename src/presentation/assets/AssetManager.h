@@ -26,7 +26,7 @@ public:
     using AssetCatalog = presentation::AssetCatalog;
     template <class T>
     using LoadFromBundleTask = presentation::LoadFromBundleTask<T>;
-    using ValueHandler = std::function<void(const data::DataElementPtr&)>;
+    using ValueHandler = std::function<void(const foundation::json::DataElementPtr&)>;
 
     foundation::ServerAddress assetServerAddress{"127.0.0.1", 8000};
 
@@ -73,7 +73,7 @@ public:
     kernel::RoutineMaker GetResourceCacher(const std::vector<std::string>& resourceNames) override;
 
 private:
-    void InstallCatalog(const data::DataElementPtr& document);
+    void InstallCatalog(const foundation::json::DataElementPtr& document);
 
     int _loggerModule = 0;
     std::unique_ptr<AssetCatalog> _catalog;

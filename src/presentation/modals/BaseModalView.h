@@ -8,6 +8,7 @@
 
 #include "engine/Ref.h"
 #include "kernel/interfaces/IBackButtonService.h"
+#include "kernel/services/ServiceRef.h"
 #include "presentation/modals/AppModalView.h"
 #include "presentation/modals/ModalSignals.h"
 #include "presentation/views/GameView.h"
@@ -17,7 +18,7 @@ namespace presentation {
 class BaseModalView : public GameView, public kernel::IBackButtonListener {
 public:
     // Optional: a panel shown before the start sequence has bound the back key still opens.
-    kernel::IBackButtonService* backButtonService = nullptr;
+    kernel::ServiceRef<kernel::IBackButtonService> backButtonService;
     std::shared_ptr<ModalClosedSignal> modalClosedSignal;
     std::shared_ptr<ModalOpenedSignal> modalOpenedSignal;
 

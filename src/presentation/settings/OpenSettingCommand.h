@@ -2,6 +2,7 @@
 // Opens the framework's settings panel over whatever modal is shown (overriding, not stacking),
 // masked. Runs on RequestOpenSettingsSignal.
 #include "kernel/interfaces/IModalityManager.h"
+#include "kernel/services/ServiceRef.h"
 #include "platform/ioc/Command.h"
 
 namespace presentation {
@@ -10,7 +11,7 @@ class OpenSettingCommand : public ioc::Command {
 public:
     static constexpr const char* kPanel = "GamePopups/SettingsModal";
 
-    kernel::IModalityManager* modalityManager = nullptr;
+    kernel::ServiceRef<kernel::IModalityManager> modalityManager;
 
     template <class I>
     void Inject(I& in) {

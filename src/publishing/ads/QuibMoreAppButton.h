@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/EngineJson.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
+#include "engine/SceneObject.h"
 #include "engine/gfx/Texture2D.h"
 #include "engine/ui/Graphic.h"
 #include "kit/ui/QuibUINormalButton.h"

@@ -1,5 +1,7 @@
 #include "publishing/ads/YoxaNativeCampaign.h"
 
+#include <nlohmann/json.hpp>
+
 #include "publishing/ads/YoxaNativeCampaignVideoPlayer.h"
 #include "publishing/qxp/QxPNativeCampaign.h"
 

@@ -3,7 +3,7 @@
 // in the game calls it. The facade knows one campaign, so the location is not passed on by hide,
 // readiness and properties; the placement forms of ShowLocation show as Show does.
 #include <map>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 #include "engine/Ref.h"

@@ -6,7 +6,6 @@
 // click handling off): it opens the SDK's privacy settings, or, without a consent service, the
 // privacy-policy page.
 #include "engine/Behaviour.h"
-#include "engine/EngineJson.h"
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/PointerEvents.h"

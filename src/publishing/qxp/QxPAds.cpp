@@ -1,5 +1,7 @@
 #include "publishing/qxp/QxPAds.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/Console.h"
 #include "publishing/qxp/QxPAdSource.h"
 #include "publishing/qxp/QxPCore.h"

@@ -1,6 +1,7 @@
 #include "publishing/qxp/QxPAnalytics.h"
 
 #include <deque>
+#include <nlohmann/json.hpp>
 
 #include "engine/Console.h"
 #include "engine/Routine.h"

@@ -3,7 +3,7 @@
 // that is missing or of another kind, gives nothing: the caller logs and drops the message. Text
 // nested deeper than the rest of the tree parses (meta::kMaxJsonDepth) is not a JSON object here.
 #include <cstdint>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 

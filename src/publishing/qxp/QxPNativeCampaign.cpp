@@ -1,5 +1,6 @@
 #include "publishing/qxp/QxPNativeCampaign.h"
 
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <utility>
 

@@ -4,7 +4,7 @@
 // the native side may also ask for a show (of the location last asked for) or a hide through the
 // receiver. Off Android the players still play; nothing is reported.
 #include <map>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 #include "engine/Behaviour.h"

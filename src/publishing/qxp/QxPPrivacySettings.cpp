@@ -1,5 +1,7 @@
 #include "publishing/qxp/QxPPrivacySettings.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/Console.h"
 #include "publishing/qxp/QxPMessage.h"
 #include "publishing/qxp/QxPNativeService.h"

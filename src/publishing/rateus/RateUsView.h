@@ -4,7 +4,6 @@
 // never toggle is on; rate opens the store page and never asks again.
 #include <memory>
 
-#include "engine/EngineJson.h"
 #include "engine/Ref.h"
 #include "engine/ui/Toggle.h"
 #include "kernel/interfaces/IPublisherServices.h"

@@ -1,5 +1,6 @@
 #include "publishing/rateus/RegisterRateUs.h"
 
+#include "engine/EngineJson.h"
 #include "meta/TypeBuilder.h"
 #include "publishing/rateus/RateUsService.h"
 #include "publishing/rateus/RateUsStateModel.h"

@@ -5,6 +5,7 @@
 
 #include "kernel/interfaces/IModalityManager.h"
 #include "kernel/interfaces/IPublisherServices.h"
+#include "kernel/services/ServiceRef.h"
 #include "platform/ioc/Command.h"
 
 namespace publishing {
@@ -14,7 +15,7 @@ public:
     static constexpr const char* kPopup = "GamePopups/RateUsModal";
 
     std::shared_ptr<kernel::IRateUsService> rateUsService;
-    kernel::IModalityManager* modalityManager = nullptr;
+    kernel::ServiceRef<kernel::IModalityManager> modalityManager;
 
     template <class I>
     void Inject(I& in) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "engine/App.h"
@@ -466,6 +467,9 @@ void YoxaEventSystem::OnResumeEvent(AppLifeCycleResumeState state) {
 }  // namespace publishing
 
 namespace publishing {
+
+YoxaEventSystem::YoxaEventSystem() = default;
+YoxaEventSystem::~YoxaEventSystem() = default;
 
 int YoxaEventSystem::RegisterNativeCallback(const std::string& message, NativeCallback callback) {
     if (!callback) return 0;

@@ -15,7 +15,7 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -40,6 +40,10 @@ public:
     static constexpr const char* kSplash = "splash";
     static constexpr const char* kRewardedAds = "rewardedAds";
     static constexpr int64_t kPlayingMusic = 2;  // LOCATION_MGR_ATTR_PLAYING_MUSIC
+
+    // Out of line: the events' answers hold JSON values, which this header only names.
+    YoxaEventSystem();
+    ~YoxaEventSystem() override;
 
     // A method a sender may call by name: with the message text, without an argument (a text is
     // then ignored), or, when it has neither, one that is only logged.

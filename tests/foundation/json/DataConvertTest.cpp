@@ -10,7 +10,7 @@
 #include "foundation/json/DataObject.h"
 #include "foundation/json/Decimal.h"
 
-namespace data {
+namespace foundation::json {
 namespace {
 
 using test::Value;
@@ -211,4 +211,4 @@ TEST(DataConvertTest, ADecimalIsANumberAlsoInsideAnAny) {
 }
 
 }  // namespace
-}  // namespace data
+}  // namespace foundation::json

@@ -11,7 +11,7 @@
 #include "foundation/json/DataErrors.h"
 #include "foundation/json/DataObject.h"
 
-namespace data {
+namespace foundation::json {
 namespace {
 
 using test::Held;
@@ -360,4 +360,4 @@ TEST(DataElementTest, DeepButLimitedNestingParsesAndWrites) {
 }
 
 }  // namespace
-}  // namespace data
+}  // namespace foundation::json

@@ -8,7 +8,7 @@
 #include "JsonTestSupport.h"
 #include "foundation/json/DataArray.h"
 
-namespace data {
+namespace foundation::json {
 namespace {
 
 using test::Saved;
@@ -108,4 +108,4 @@ TEST(DataNumberFormatTest, NumbersReadAndWriteTheSameUnderACommaLocale) {
 }
 
 }  // namespace
-}  // namespace data
+}  // namespace foundation::json

@@ -3,7 +3,7 @@
 #include "foundation/json/DataElement.h"
 #include "foundation/json/DataErrors.h"
 
-namespace data {
+namespace foundation::json {
 namespace {
 
 struct BadText {
@@ -79,4 +79,4 @@ TEST(DataParseErrorTest, MessageSaysWhereAndWhat) {
 }
 
 }  // namespace
-}  // namespace data
+}  // namespace foundation::json

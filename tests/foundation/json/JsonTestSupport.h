@@ -9,7 +9,7 @@
 #include "foundation/json/DataElement.h"
 #include "foundation/json/DataPrimitve.h"
 
-namespace data::test {
+namespace foundation::json::test {
 
 inline DataElementPtr Value(DataValue value) {
     return std::make_shared<DataPrimitve>(std::move(value));
@@ -32,4 +32,4 @@ inline std::string Saved(const DataElementPtr& node) {
     return text;
 }
 
-}  // namespace data::test
+}  // namespace foundation::json::test

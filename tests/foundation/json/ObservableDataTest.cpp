@@ -7,7 +7,7 @@
 #include "foundation/json/ObservableDataArray.h"
 #include "foundation/json/ObservableDataObject.h"
 
-namespace data {
+namespace foundation::json {
 namespace {
 
 using test::Value;
@@ -195,4 +195,4 @@ TEST(ObservableDataTest, SubscriberMayUnsubscribeItselfWhileCalled) {
 }
 
 }  // namespace
-}  // namespace data
+}  // namespace foundation::json

@@ -28,8 +28,8 @@ TEST_F(ConfigurationTest, DocumentsMergeAcrossTheFourFoldersMostSpecificFirst) {
     Doc("Android/Framework", "gameConfig", R"({"b": "android", "deep": {"y": 2}})");
     Doc("LocalFramework", "gameConfig", R"({"c": "local"})");
     Doc("Android/LocalFramework", "gameConfig", R"({"a": "android-local"})");
-    const data::DataElementPtr config = GameApplication::GetConfiguration("");
-    using data::DataElement;
+    const foundation::json::DataElementPtr config = GameApplication::GetConfiguration("");
+    using foundation::json::DataElement;
     EXPECT_EQ(DataElement::ToText(config->Item("a")), "android-local");
     EXPECT_EQ(DataElement::ToText(config->Item("b")), "android");
     EXPECT_EQ(DataElement::ToText(config->Item("c")), "local");
@@ -38,7 +38,7 @@ TEST_F(ConfigurationTest, DocumentsMergeAcrossTheFourFoldersMostSpecificFirst) {
 
     // One cached tree: a caller's edit is seen by the next caller.
     config->SetItem("a", DataElement::ToDataPrimitive(std::string("changed")));
-    const data::DataElementPtr again = GameApplication::GetConfiguration("gameConfig");
+    const foundation::json::DataElementPtr again = GameApplication::GetConfiguration("gameConfig");
     EXPECT_EQ(again, config);
     EXPECT_EQ(DataElement::ToText(again->Item("a")), "changed");
 }

@@ -96,13 +96,13 @@ TEST_F(ManagersTest, AssetManagerReportsAMissingResourceInOneLineNamingIt) {
 }
 
 TEST(AssetManagerValueLoads, HandOverNoDocumentAtTheFirstStepWhateverTheUrl) {
-    std::vector<data::DataElementPtr> handed;
+    std::vector<foundation::json::DataElementPtr> handed;
     eng::Routine load = EngineAssetManager::LoadValue(
         "https://example.invalid/value.json",
-        [&](const data::DataElementPtr& value) { handed.push_back(value); });
+        [&](const foundation::json::DataElementPtr& value) { handed.push_back(value); });
     EXPECT_TRUE(handed.empty()) << "nothing before the first step";
     EXPECT_FALSE(load.MoveNext());
-    EXPECT_EQ(handed, (std::vector<data::DataElementPtr>{nullptr}));
+    EXPECT_EQ(handed, (std::vector<foundation::json::DataElementPtr>{nullptr}));
 
     eng::Routine unhandled = EngineAssetManager::LoadValue("", nullptr);
     EXPECT_FALSE(unhandled.MoveNext()) << "without a handler it only ends";

@@ -77,6 +77,15 @@ TEST_F(ReflectiveFactoryTest, PicksByNameOrFirstThatCanBeMade) {
     EXPECT_EQ(Factory::FindProvider()->Hello(), "live");
 }
 
+TEST_F(ReflectiveFactoryTest, AFoundLiveProviderReadsEmptyOnceTheWorldFreesIt) {
+    auto* live = eng::SceneObject::Create("live")->AddComponent<LiveGreeter>();
+    const ServiceRef<IGreeter> found = ReflectiveFactory<IGreeter>::FindProvider();
+    ASSERT_TRUE(found);
+    eng::SceneObject::Destroy(live->Owner());
+    engine.RunFrames(1);
+    EXPECT_FALSE(found);
+}
+
 TEST_F(ReflectiveFactoryTest, ParametersChooseTheConstructorByTheirTypes) {
     using Factory = ReflectiveFactory<IGreeter>;
     using Parameters = Factory::Parameters;

@@ -11,7 +11,7 @@
 #include "engine/App.h"
 #include "engine/Instantiate.h"
 #include "engine/ObjectTemplate.h"
-#include "engine/test/TapPoint.h"
+#include "engine/TapPoint.h"
 #include "engine/ui/Graphic.h"
 #include "kernel/interfaces/IAudience.h"
 #include "kernel/interfaces/IGameClock.h"
@@ -24,7 +24,7 @@
 namespace kit::test {
 namespace {
 
-using eng::test::PathOf;
+using eng::PathOf;
 
 class FixedYear : public kernel::IGameClock {
 public:

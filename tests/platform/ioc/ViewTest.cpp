@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "engine/SceneObject.h"
 #include "engine/test/TestEngine.h"
@@ -42,11 +43,28 @@ class Speaker : public eng::Behaviour {};
 class Listener : public ioc::View {
 public:
     eng::Ref<Speaker> speaker;
-    Speaker* raw = nullptr;
     template <class I>
     void Inject(I& in) {
         in.Optional(speaker);
-        in.Optional(raw);
+    }
+};
+
+struct IChime {
+    virtual ~IChime() = default;
+    virtual int Ring() = 0;
+};
+
+class Chime : public eng::Behaviour, public IChime {
+public:
+    int Ring() override { return 1; }
+};
+
+// Takes the chime as if the context kept it alive.
+struct RawChimeUser {
+    IChime* chime = nullptr;
+    template <class I>
+    void Inject(I& in) {
+        in(chime);
     }
 };
 
@@ -58,6 +76,9 @@ struct ViewTest : ::testing::Test {
     void SetUp() override {
         registry.Type<Panel>("test::Panel");
         registry.Type<Listener>("test::Listener");
+        registry.Type<IChime>("test::IChime");
+        registry.Type<Chime>("test::Chime").Base<eng::Behaviour>().Implements<IChime>();
+        registry.Type<RawChimeUser>("test::RawChimeUser");
     }
 };
 
@@ -108,7 +129,6 @@ TEST_F(ViewTest, EngineObjectsBoundAsValuesAreHeldWeakly) {
     auto* first = holder->AddComponent<Listener>();
     context.AddView(*first);
     EXPECT_EQ(first->speaker.Get(), speaker);
-    EXPECT_EQ(first->raw, speaker);
 
     eng::SceneObject::Destroy(speaker->Owner());
     engine.RunFrames(1);
@@ -118,7 +138,35 @@ TEST_F(ViewTest, EngineObjectsBoundAsValuesAreHeldWeakly) {
 
     auto* second = holder->AddComponent<Listener>();
     context.AddView(*second);  // optional points stay empty
-    EXPECT_EQ(second->raw, nullptr);
+    EXPECT_EQ(second->speaker.Get(), nullptr);
+}
+
+TEST_F(ViewTest, AWorldComponentBoundThroughAnInterfaceReadsEmptyOnceDestroyed) {
+    ioc::Context context(registry);
+    auto* chime = eng::SceneObject::Create("chime")->AddComponent<Chime>();
+    context.Injection().Bind<IChime>().ToValue(static_cast<IChime*>(chime));
+    EXPECT_EQ(context.Injection().GetInstance<IChime>(), static_cast<IChime*>(chime));
+
+    eng::SceneObject::Destroy(chime->Owner());
+    engine.RunFrames(1);
+    EXPECT_FALSE(context.Injection().GetBinding<IChime>()->HasInstance());
+    EXPECT_THROW(context.Injection().GetInstance<IChime>(), ioc::InjectionError);
+}
+
+TEST_F(ViewTest, AWorldObjectIsRefusedAtAPlainPointerPointNamingBothTypes) {
+    ioc::Context context(registry);
+    auto* chime = eng::SceneObject::Create("chime")->AddComponent<Chime>();
+    context.Injection().Bind<IChime>().ToValue(static_cast<IChime*>(chime));
+    RawChimeUser user;
+    try {
+        context.Injection().Inject(user);
+        ADD_FAILURE() << "the plain pointer point took a world object";
+    } catch (const ioc::InjectionError& error) {
+        const std::string what = error.what();
+        EXPECT_NE(what.find("test::IChime"), std::string::npos) << what;
+        EXPECT_NE(what.find("test::Chime"), std::string::npos) << what;
+    }
+    EXPECT_EQ(user.chime, nullptr);
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 // "simple_click_guide". Hidden when it starts unless it was shown before; Show may delay the hand
 // and place it over a world point, keeping the hand's own depth.
 #include "engine/Behaviour.h"
-#include "engine/EngineJson.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"

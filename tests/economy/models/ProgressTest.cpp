@@ -2,7 +2,7 @@
 // progress restrictions, progress grants and the sync notice.
 #include <gtest/gtest.h>
 
-#include "EconomyFixture.h"
+#include "economy/EconomyFixture.h"
 #include "economy/restrictions/RestrictionVerifier.h"
 
 namespace economytest {

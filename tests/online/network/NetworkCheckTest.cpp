@@ -3,9 +3,9 @@
 
 #include <array>
 
-#include "OnlineFixture.h"
 #include "engine/App.h"
 #include "kernel/tasks/RoutineFactory.h"
+#include "online/OnlineFixture.h"
 #include "online/network/NetworkCheck.h"
 
 namespace onlinetest {

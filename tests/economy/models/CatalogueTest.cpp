@@ -2,7 +2,7 @@
 // verifier, and the shipped catalogue.
 #include <gtest/gtest.h>
 
-#include "EconomyFixture.h"
+#include "economy/EconomyFixture.h"
 #include "economy/models/CategoryConfigModel.h"
 #include "economy/models/CollectibleConfigModel.h"
 #include "economy/models/ItemGroupConfigModel.h"

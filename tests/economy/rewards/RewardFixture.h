@@ -4,10 +4,10 @@
 #include <memory>
 #include <string>
 
-#include "EconomyFixture.h"
-#include "FixedClock.h"
 #include "economy/EconomyBindings.h"
+#include "economy/EconomyFixture.h"
 #include "economy/EconomySignals.h"
+#include "economy/FixedClock.h"
 #include "economy/rewards/MysteryBoxData.h"
 #include "economy/rewards/RewardService.h"
 

@@ -2,7 +2,7 @@
 // row serves, and rows the game cannot use left out.
 #include <gtest/gtest.h>
 
-#include "EconomyFixture.h"
+#include "economy/EconomyFixture.h"
 #include "economy/models/AchievementsConfigModel.h"
 #include "engine/App.h"
 

@@ -1,8 +1,8 @@
 // The small records and services beside the game-server client.
 #include <gtest/gtest.h>
 
-#include "OnlineFixture.h"
 #include "data/prefs/QxPlayerPrefs.h"
+#include "online/OnlineFixture.h"
 #include "online/connection/Base64Data.h"
 #include "online/connection/ConfigurationService.h"
 #include "online/connection/PlayerInfoService.h"

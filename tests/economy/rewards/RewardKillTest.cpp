@@ -5,10 +5,10 @@
 #include <chrono>
 #include <random>
 
-#include "KillDuring.h"
-#include "RewardFixture.h"
+#include "economy/KillDuring.h"
 #include "economy/models/CurrencyStateModel.h"
 #include "economy/models/InventoryStateModel.h"
+#include "economy/rewards/RewardFixture.h"
 
 namespace economytest {
 namespace {

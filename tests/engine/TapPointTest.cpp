@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "engine/Input.h"
+#include "engine/InputScript.h"
 #include "engine/gfx/Camera.h"
 #include "engine/phys/BoxCollider.h"
 #include "engine/phys/Physics.h"
 #include "engine/phys/SphereCollider.h"
 #include "engine/test/ConsoleCapture.h"
-#include "engine/test/InputScript.h"
 #include "engine/ui/UiFixture.h"
 
 namespace {
@@ -52,8 +52,8 @@ protected:
 
 TEST_F(WorldTap, TheDriverAndTheScriptTouchTheCentreOfTheCollider) {
     ASSERT_TRUE(engine.TapObject("Box"));
-    const eng::test::InputScript::Read read = eng::test::InputScript::Parse(
-        R"({"events": [{"frame": 0, "type": "tap", "path": "Box"}]})");
+    const eng::InputScript::Read read =
+        eng::InputScript::Parse(R"({"events": [{"frame": 0, "type": "tap", "path": "Box"}]})");
     ASSERT_TRUE(read.script) << read.error;
     const auto replay = read.script->Run(engine.GetEngine(), read.script->Length());
     EXPECT_TRUE(replay.ok) << replay.error;

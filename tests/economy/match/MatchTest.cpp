@@ -2,7 +2,7 @@
 // level report and the upload, all saved together.
 #include <gtest/gtest.h>
 
-#include "EconomyFixture.h"
+#include "economy/EconomyFixture.h"
 #include "economy/match/MatchStateModel.h"
 
 namespace economytest {

@@ -2,7 +2,7 @@
 // and what the database rows hold.
 #include <gtest/gtest.h>
 
-#include "EconomyFixture.h"
+#include "economy/EconomyFixture.h"
 #include "economy/models/CurrencyStateData.h"
 #include "economy/models/InventoryStateData.h"
 

@@ -2,7 +2,7 @@
 // records from a sync that must not replace the held ones.
 #include <gtest/gtest.h>
 
-#include "EconomyFixture.h"
+#include "economy/EconomyFixture.h"
 
 namespace economytest {
 namespace {

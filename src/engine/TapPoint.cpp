@@ -1,4 +1,4 @@
-#include "engine/test/TapPoint.h"
+#include "engine/TapPoint.h"
 
 #include <algorithm>
 #include <vector>
@@ -14,7 +14,7 @@
 #include "engine/ui/UiEventSystem.h"
 #include "engine/ui/UiRect.h"
 
-namespace eng::test {
+namespace eng {
 
 namespace {
 
@@ -115,4 +115,4 @@ std::optional<Vector2> FindTapPoint(std::string_view path, std::string& error) {
     return UiTapPoint(*object, name, error);
 }
 
-}  // namespace eng::test
+}  // namespace eng

@@ -9,7 +9,7 @@
 #include <random>
 #include <thread>
 
-#include "EconomyFixture.h"
+#include "economy/EconomyFixture.h"
 #include "economy/models/CurrencyStateData.h"
 #include "economy/models/InventoryStateData.h"
 

@@ -5,16 +5,16 @@
 #include <vector>
 
 #include "engine/Input.h"
+#include "engine/InputScript.h"
 #include "engine/Time.h"
 #include "engine/test/ConsoleCapture.h"
-#include "engine/test/InputScript.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiFixture.h"
 #include "meta/TypeBuilder.h"
 
 namespace {
 
-using eng::test::InputScript;
+using eng::InputScript;
 
 // A button in the middle of the screen; each click notes its frame.
 class ScriptFixture : public ui_test::UiFixture {

@@ -1,4 +1,4 @@
-#include "engine/test/InputScript.h"
+#include "engine/InputScript.h"
 
 #include <algorithm>
 #include <fstream>
@@ -10,10 +10,10 @@
 #include "engine/Engine.h"
 #include "engine/Input.h"
 #include "engine/SceneObject.h"
+#include "engine/TapPoint.h"
 #include "engine/World.h"
-#include "engine/test/TapPoint.h"
 
-namespace eng::test {
+namespace eng {
 
 namespace {
 
@@ -261,4 +261,4 @@ InputScript::Replay InputScript::Run(Engine& engine, int frames) const {
     return replay;
 }
 
-}  // namespace eng::test
+}  // namespace eng

@@ -36,10 +36,8 @@
 #include "meta/Arg.h"
 
 namespace eng {
-class Engine;
-}
 
-namespace eng::test {
+class Engine;
 
 enum class ScriptEventType { Down, Move, Up, Tap, Back, Pause, Focus, Message, Quit };
 
@@ -85,4 +83,4 @@ struct InputScript::Read {
     std::string error;
 };
 
-}  // namespace eng::test
+}  // namespace eng

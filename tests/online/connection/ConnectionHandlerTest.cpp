@@ -1,10 +1,10 @@
 // The game-server client against the stand-in server on loopback.
 #include <gtest/gtest.h>
 
-#include "OnlineFixture.h"
 #include "data/prefs/QxPlayerPrefs.h"
 #include "engine/Time.h"
 #include "kernel/tasks/RoutineFactory.h"
+#include "online/OnlineFixture.h"
 #include "online/connection/ConnectionHandler.h"
 
 namespace onlinetest {

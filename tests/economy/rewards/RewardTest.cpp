@@ -3,7 +3,7 @@
 // and rows the schedules cannot run on.
 #include <gtest/gtest.h>
 
-#include "RewardFixture.h"
+#include "economy/rewards/RewardFixture.h"
 
 namespace economytest {
 namespace {

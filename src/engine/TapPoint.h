@@ -10,10 +10,8 @@
 #include "engine/Math.h"
 
 namespace eng {
-class SceneObject;
-}
 
-namespace eng::test {
+class SceneObject;
 
 // The object's path from its root, as FindTapPoint (and so TapObject) takes it.
 [[nodiscard]] std::string PathOf(const SceneObject& object);
@@ -23,4 +21,4 @@ namespace eng::test {
 // object (UI first) is hit first there.
 [[nodiscard]] std::optional<Vector2> FindTapPoint(std::string_view path, std::string& error);
 
-}  // namespace eng::test
+}  // namespace eng
