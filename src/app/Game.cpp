@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include "contexts/RegisterContexts.h"
 #include "data/RegisterData.h"
 #include "devtools/RegisterDevtools.h"
 #include "economy/RegisterEconomy.h"
@@ -8,7 +9,6 @@
 #include "foundation/RegisterFoundation.h"
 #include "game/RegisterGame.h"
 #include "kernel/RegisterKernel.h"
-#include "kernel/contexts/RegisterContexts.h"
 #include "kit/RegisterKit.h"
 #include "meta/Registry.h"
 #include "online/RegisterOnline.h"

@@ -9,9 +9,10 @@ namespace layering {
 
 namespace {
 
-constexpr std::array<std::string_view, 14> kOrder = {
-    "meta", "engine",  "platform",   "foundation", "kernel", "data",     "presentation",
-    "kit",  "economy", "publishing", "online",     "game",   "devtools", "app"};
+constexpr std::array<std::string_view, 15> kOrder = {
+    "meta",   "engine",       "platform", "foundation", "kernel",
+    "data",   "presentation", "kit",      "economy",    "publishing",
+    "online", "game",         "devtools", "contexts",   "app"};
 // Inside a layer, sub-folders that stand on others get a higher step.
 constexpr int kStep = 10;
 
@@ -57,8 +58,6 @@ std::optional<int> LayerRank(const std::filesystem::path& relative) {
     if (rank < 0 || std::next(part) == relative.end()) return std::nullopt;
     const std::string second = std::next(part)->string();
     const bool inSubFolder = std::next(part, 2) != relative.end();
-    if (first == "kernel" && second == "contexts" && inSubFolder)
-        return RankOf("devtools") + kStep / 2;
     if (first == "game") {
         if (second == "core" && inSubFolder) return rank;
         if ((second == "contest" || second == "styling") && inSubFolder) return rank + 1;

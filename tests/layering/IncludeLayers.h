@@ -1,8 +1,7 @@
 #pragma once
 // The include rule of the source tree: a folder may include only folders before it in the layer
 // order (meta first, app last; inside game/, core first, then contest and styling, then the
-// rest). The injection contexts under kernel/contexts are the one exception: they build as the
-// composition root above every layer but app.
+// rest). The injection contexts, the composition root, stand above every layer but app.
 #include <filesystem>
 #include <optional>
 #include <string>

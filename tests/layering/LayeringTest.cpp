@@ -25,7 +25,7 @@ TEST(Layering, EachUpwardOrUnknownIncludeOfATreeIsReported) {
         R"(foundation/Logger.h:3: "extras/Helper.h": includes a folder that is no layer)",
         R"(foundation/Logger.h:4: "kernel/Service.h": includes a layer above its own)",
         R"(game/core/Rules.h:2: "game/contest/Contest.h": includes a layer above its own)",
-        R"(kernel/Boot.h:2: "kernel/contexts/Root.h": includes a layer above its own)",
+        R"(kernel/Boot.h:2: "contexts/Root.h": includes a layer above its own)",
     };
     EXPECT_EQ(Described(layering::FindViolations(GLIMMER_SOURCE_DIR "/tests/layering/fixture")),
               expected);
@@ -53,8 +53,8 @@ TEST(Layering, LayersFollowTheOrderWithTheContextsJustBelowTheProgram) {
         {"game core below styling", "game/core/X.h", "game/styling/X.h"},
         {"contest below what uses it", "game/contest/X.h", "game/intro/X.h"},
         {"game below devtools", "game/RegisterGame.h", "devtools/X.h"},
-        {"devtools below the contexts", "devtools/X.h", "kernel/contexts/GameContext.h"},
-        {"the contexts below the program", "kernel/contexts/GameContext.h", "app/Game.h"},
+        {"devtools below the contexts", "devtools/X.h", "contexts/GameContext.h"},
+        {"the contexts below the program", "contexts/GameContext.h", "app/Game.h"},
     };
     for (const Case& c : cases) {
         const auto lower = layering::LayerRank(c.lower);

@@ -1,5 +1,7 @@
-#include "kernel/contexts/InitCommand.h"
+#include "contexts/InitCommand.h"
 
+#include "contexts/ContextRoot.h"
+#include "contexts/StartFailure.h"
 #include "engine/App.h"
 #include "engine/Instantiate.h"
 #include "engine/ObjectTemplate.h"
@@ -8,8 +10,6 @@
 #include "foundation/log/CoreLogger.h"
 #include "kernel/app/GameApplication.h"
 #include "kernel/app/ZarnSettingsData.h"
-#include "kernel/contexts/ContextRoot.h"
-#include "kernel/contexts/StartFailure.h"
 #include "presentation/backkey/BackButtonService.h"
 
 namespace kernel {

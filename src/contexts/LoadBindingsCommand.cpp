@@ -1,4 +1,4 @@
-#include "kernel/contexts/LoadBindingsCommand.h"
+#include "contexts/LoadBindingsCommand.h"
 
 #include <string>
 #include <vector>

@@ -2,8 +2,8 @@
 // The component of the "GameRoot" object: it owns the game context.
 #include <memory>
 
+#include "contexts/GameContext.h"
 #include "engine/Behaviour.h"
-#include "kernel/contexts/GameContext.h"
 #include "platform/ioc/View.h"
 
 namespace kernel {

@@ -4,9 +4,9 @@
 // loads), and at the end of that frame the main context's StartSignal.
 #include <memory>
 
+#include "contexts/GameRoot.h"
+#include "contexts/MainContext.h"
 #include "engine/Ref.h"
-#include "kernel/contexts/GameRoot.h"
-#include "kernel/contexts/MainContext.h"
 #include "kernel/modules/IContextRoot.h"
 #include "kernel/modules/Module.h"
 #include "platform/ioc/View.h"

@@ -1,7 +1,7 @@
-#include "kernel/contexts/GameContext.h"
+#include "contexts/GameContext.h"
 
+#include "contexts/BinderExtensions.h"
 #include "kernel/commands/FirstSceneLoadedCommand.h"
-#include "kernel/contexts/BinderExtensions.h"
 #include "kernel/interfaces/ISocialServices.h"
 #include "kernel/signals/KernelSignals.h"
 #include "kit/KitSignals.h"

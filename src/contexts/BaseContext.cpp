@@ -1,4 +1,4 @@
-#include "kernel/contexts/BaseContext.h"
+#include "contexts/BaseContext.h"
 
 #include "kernel/signals/KernelSignals.h"
 

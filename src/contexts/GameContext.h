@@ -1,7 +1,7 @@
 #pragma once
 // The game context: scene views register here and the kit binds its modules here. It joins the
 // main context's tree and adds its own rows.
-#include "kernel/contexts/BaseContext.h"
+#include "contexts/BaseContext.h"
 
 namespace kernel {
 

@@ -1,13 +1,13 @@
-#include "kernel/contexts/ContextRoot.h"
+#include "contexts/ContextRoot.h"
 
 #include <string>
 #include <type_traits>
 
+#include "contexts/StartFailure.h"
 #include "engine/SceneObject.h"
 #include "foundation/log/CoreLogger.h"
 #include "kernel/app/GameApplication.h"
 #include "kernel/app/IApplicationEvents.h"
-#include "kernel/contexts/StartFailure.h"
 #include "kernel/interfaces/ISceneManager.h"
 #include "kernel/services/IServiceResolver.h"
 #include "kernel/signals/KernelSignals.h"

@@ -1,10 +1,10 @@
-#include "kernel/contexts/RegisterContexts.h"
+#include "contexts/RegisterContexts.h"
 
-#include "kernel/contexts/ContextRoot.h"
-#include "kernel/contexts/GameRoot.h"
-#include "kernel/contexts/InitCommand.h"
-#include "kernel/contexts/LoadBindingsCommand.h"
-#include "kernel/contexts/StartCommand.h"
+#include "contexts/ContextRoot.h"
+#include "contexts/GameRoot.h"
+#include "contexts/InitCommand.h"
+#include "contexts/LoadBindingsCommand.h"
+#include "contexts/StartCommand.h"
 #include "meta/Registry.h"
 #include "meta/TypeBuilder.h"
 

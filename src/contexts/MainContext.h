@@ -4,9 +4,9 @@
 // a subsystem that is not part of the build yet is added by that subsystem.
 #include <memory>
 
+#include "contexts/BaseContext.h"
 #include "engine/Logger.h"
 #include "kernel/app/IGameApplication.h"
-#include "kernel/contexts/BaseContext.h"
 
 namespace kernel {
 

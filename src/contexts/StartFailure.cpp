@@ -1,4 +1,4 @@
-#include "kernel/contexts/StartFailure.h"
+#include "contexts/StartFailure.h"
 
 #include <string>
 

@@ -1,14 +1,14 @@
-#include "kernel/contexts/StartCommand.h"
+#include "contexts/StartCommand.h"
 
 #include <string>
 
+#include "contexts/StartFailure.h"
 #include "engine/Instantiate.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/Resources.h"
 #include "engine/World.h"
 #include "foundation/log/CoreLogger.h"
 #include "kernel/app/GameApplication.h"
-#include "kernel/contexts/StartFailure.h"
 #include "platform/ioc/InjectionBinder.h"
 #include "presentation/backkey/BackButtonService.h"
 

@@ -1,4 +1,4 @@
-#include "kernel/contexts/GameRoot.h"
+#include "contexts/GameRoot.h"
 
 #include "engine/SceneObject.h"
 
