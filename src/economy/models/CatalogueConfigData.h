@@ -12,7 +12,7 @@
 #include "economy/elements/GameElementData.h"
 #include "economy/models/CatalogueTypes.h"
 #include "economy/models/PriceListField.h"
-#include "kernel/managers/AssetData.h"
+#include "kernel/interfaces/AssetData.h"
 
 namespace economy {
 

@@ -6,7 +6,7 @@
 #include "foundation/log/LoggerModules.h"
 #include "foundation/text/Format.h"
 #include "kernel/app/GameApplication.h"
-#include "kernel/app/ProbeResource.h"
+#include "kernel/managers/ProbeResource.h"
 
 namespace kernel {
 

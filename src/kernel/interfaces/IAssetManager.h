@@ -8,7 +8,7 @@
 
 #include "engine/Asset.h"
 #include "foundation/collections/DefaultingDictionary.h"
-#include "kernel/services/IService.h"
+#include "kernel/interfaces/IService.h"
 #include "kernel/tasks/IEnumerableAction.h"
 
 namespace kernel {

@@ -6,7 +6,7 @@
 #include "foundation/log/LoggerModules.h"
 #include "foundation/text/Format.h"
 #include "kernel/app/GameApplication.h"
-#include "kernel/app/ProbeResource.h"
+#include "kernel/managers/ProbeResource.h"
 #include "kernel/services/IServiceResolver.h"
 #include "kernel/services/null/NullService.h"
 #include "kernel/tasks/RoutineTask.h"

@@ -4,7 +4,7 @@
 #include "engine/TextAsset.h"
 #include "engine/test/TestContent.h"
 #include "kernel/KernelFixture.h"
-#include "kernel/managers/AssetData.h"
+#include "kernel/interfaces/AssetData.h"
 #include "kernel/managers/EngineAssetManager.h"
 #include "kernel/managers/EngineSceneManager.h"
 #include "kernel/services/ServiceResolver.h"

@@ -2,7 +2,7 @@
 // Base of service providers that live on the kernel object as components: the initialiser runs
 // the routine InitService on the resolver's task factory.
 #include "engine/Behaviour.h"
-#include "kernel/services/IService.h"
+#include "kernel/interfaces/IService.h"
 
 namespace kernel {
 

@@ -1,4 +1,4 @@
-#include "kernel/modules/FrameService.h"
+#include "kernel/services/FrameService.h"
 
 #include "kernel/services/IServiceResolver.h"
 #include "kernel/tasks/RoutineTask.h"

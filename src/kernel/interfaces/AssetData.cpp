@@ -1,4 +1,4 @@
-#include "kernel/managers/AssetData.h"
+#include "kernel/interfaces/AssetData.h"
 
 #include "foundation/text/Format.h"
 
