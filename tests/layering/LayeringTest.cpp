@@ -41,7 +41,7 @@ bool Pending(const std::string& described) {
         "folders in a cycle: economy/",
         "folders in a cycle: engine/",
         "folders in a cycle: foundation/",
-        "folders in a cycle: kernel/",
+
         "folders in a cycle: kit/",
         "folders in a cycle: online/",
         "folders in a cycle: presentation/",

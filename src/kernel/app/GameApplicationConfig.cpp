@@ -44,6 +44,10 @@ std::shared_ptr<eng::Asset> GameApplication::LoadFrameworkResource(const std::st
     return nullptr;
 }
 
+std::function<std::shared_ptr<eng::Asset>(const std::string&)> GameApplication::FrameworkLookup() {
+    return [](const std::string& name) { return LoadFrameworkResource(name); };
+}
+
 std::vector<std::shared_ptr<eng::Asset>> GameApplication::LoadCascadingFrameworkResource(
     const std::string& name, eng::AssetTest test) {
     std::vector<std::shared_ptr<eng::Asset>> found;

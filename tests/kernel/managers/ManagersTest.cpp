@@ -32,7 +32,7 @@ protected:
 };
 
 TEST_F(ManagersTest, AssetManagerLookupsAndCollector) {
-    EngineAssetManager assets(host);
+    EngineAssetManager assets(host, GameApplication::FrameworkLookup());
     auto text = [](const std::shared_ptr<eng::Asset>& a) {
         return static_cast<eng::TextAsset&>(*a).Text();
     };
@@ -57,7 +57,7 @@ TEST_F(ManagersTest, AssetManagerLookupsAndCollector) {
 }
 
 TEST_F(ManagersTest, AssetManagerCachersEndAtTheirFirstStepWhateverTheNames) {
-    EngineAssetManager assets(host);
+    EngineAssetManager assets(host, GameApplication::FrameworkLookup());
     struct Case {
         const char* what;
         std::vector<std::string> names;
@@ -74,7 +74,7 @@ TEST_F(ManagersTest, AssetManagerCachersEndAtTheirFirstStepWhateverTheNames) {
 }
 
 TEST_F(ManagersTest, AssetManagerReportsAMissingResourceInOneLineNamingIt) {
-    EngineAssetManager assets(host);
+    EngineAssetManager assets(host, GameApplication::FrameworkLookup());
     auto loader = assets.LoadResource("Missing");
     std::vector<TaskEnding> endings;
     loader->SubscribeDone([&](TaskEnding ending) { endings.push_back(ending); });
