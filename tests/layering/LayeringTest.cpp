@@ -38,15 +38,12 @@ layering::LayerTable SourceTable() {
 // Breaks that work in progress elsewhere mends; each leaves this list when it lands.
 bool Pending(const std::string& described) {
     const char* pending[] = {
-        "folders in a cycle: economy/",
-        "folders in a cycle: engine/",
+        "folders in a cycle: economy/",    "folders in a cycle: engine/",
         "folders in a cycle: foundation/",
 
-        "folders in a cycle: kit/",
-        "folders in a cycle: online/",
-        "folders in a cycle: presentation/",
-        "folders in a cycle: publishing/",
-        "includes json.hpp in a header outside meta",
+        "folders in a cycle: kit/",        "folders in a cycle: online/",
+
+        "folders in a cycle: publishing/", "includes json.hpp in a header outside meta",
     };
     for (const char* part : pending) {
         if (described.find(part) != std::string::npos) return true;

@@ -1,4 +1,4 @@
-#include "presentation/views/GameModalView.h"
+#include "presentation/modals/GameModalView.h"
 
 #include "engine/SceneObject.h"
 

@@ -1,4 +1,4 @@
-#include "presentation/views/GamesServiceButtonView.h"
+#include "presentation/sound/GamesServiceButtonView.h"
 
 #include "engine/App.h"
 #include "engine/Console.h"
