@@ -39,7 +39,6 @@ layering::LayerTable SourceTable() {
 bool Pending(const std::string& described) {
     const char* pending[] = {
         "folders in a cycle: economy/",    "folders in a cycle: engine/",
-        "folders in a cycle: foundation/",
 
         "folders in a cycle: kit/",        "folders in a cycle: online/",
 

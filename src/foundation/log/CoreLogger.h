@@ -15,7 +15,7 @@
 #include <string>
 #include <string_view>
 
-#include "foundation/collections/DefaultingDictionary.h"
+#include "foundation/DefaultingDictionary.h"
 
 namespace foundation {
 

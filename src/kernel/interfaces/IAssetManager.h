@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/Asset.h"
-#include "foundation/collections/DefaultingDictionary.h"
+#include "foundation/DefaultingDictionary.h"
 #include "kernel/interfaces/IService.h"
 #include "kernel/tasks/IEnumerableAction.h"
 

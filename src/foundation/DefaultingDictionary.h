@@ -4,7 +4,7 @@
 // helpers' tables read missing keys this way.
 #include <utility>
 
-#include "foundation/collections/Dictionary.h"
+#include "foundation/Dictionary.h"
 
 namespace foundation {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "foundation/DefaultingDictionary.h"
 #include "foundation/collections/AutoDictionary.h"
-#include "foundation/collections/DefaultingDictionary.h"
 
 namespace {
 

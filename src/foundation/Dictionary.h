@@ -22,7 +22,7 @@
 #include <utility>
 #include <vector>
 
-#include "foundation/collections/ObjectIdentity.h"
+#include "foundation/ObjectIdentity.h"
 
 namespace foundation {
 
