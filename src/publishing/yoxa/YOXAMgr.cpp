@@ -11,7 +11,6 @@
 #include "publishing/locations/YoxaLocationManagerService.h"
 #include "publishing/privacy/YoxaAudience.h"
 #include "publishing/privacy/YoxaConsent.h"
-#include "publishing/privacy/YoxaSerializedData.h"
 #include "publishing/qxp/QxPCore.h"
 #include "publishing/qxp/QxPPrivacySettings.h"
 #include "publishing/qxp/QxPUtils.h"
@@ -20,6 +19,7 @@
 #include "publishing/services/YoxaSocialService.h"
 #include "publishing/yoxa/YoxaCrashToolService.h"
 #include "publishing/yoxa/YoxaEventSystem.h"
+#include "publishing/yoxa/YoxaSerializedData.h"
 #include "publishing/yoxa/YoxaUtils.h"
 
 namespace publishing {

@@ -1,4 +1,4 @@
-#include "publishing/privacy/YoxaSerializedData.h"
+#include "publishing/yoxa/YoxaSerializedData.h"
 
 #include "engine/Resources.h"
 #include "publishing/qxp/RunState.h"
