@@ -38,11 +38,13 @@ layering::LayerTable SourceTable() {
 // Breaks that work in progress elsewhere mends; each leaves this list when it lands.
 bool Pending(const std::string& described) {
     const char* pending[] = {
-        "folders in a cycle: economy/",    "folders in a cycle: engine/",
+        "folders in a cycle: economy/",
+        "folders in a cycle: engine/",
 
-        "folders in a cycle: kit/",        "folders in a cycle: online/",
+        "folders in a cycle: kit/",
+        "folders in a cycle: online/",
 
-        "folders in a cycle: publishing/", "includes json.hpp in a header outside meta",
+        "includes json.hpp in a header outside meta",
     };
     for (const char* part : pending) {
         if (described.find(part) != std::string::npos) return true;
