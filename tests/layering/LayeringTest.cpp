@@ -42,7 +42,6 @@ bool Pending(const std::string& described) {
         "folders in a cycle: engine/",
 
         "folders in a cycle: kit/",
-        "folders in a cycle: online/",
 
         "includes json.hpp in a header outside meta",
     };

@@ -1,4 +1,4 @@
-#include "online/images/HandleRelationshipsUpdateCommand.h"
+#include "online/social/HandleRelationshipsUpdateCommand.h"
 
 #include "engine/Console.h"
 

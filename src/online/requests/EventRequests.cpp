@@ -1,4 +1,4 @@
-#include "online/connection/EventRequests.h"
+#include "online/requests/EventRequests.h"
 
 namespace online {
 
