@@ -11,7 +11,7 @@
 #include "data/models/ZARNConfigModel.h"
 #include "devtools/suites/TestCase.h"
 #include "devtools/suites/TestSuite.h"
-#include "economy/EconomyBindings.h"
+#include "economy/bindings/EconomyBindings.h"
 #include "foundation/log/CoreLogger.h"
 #include "foundation/pool/ObjectPool.h"
 #include "kernel/app/GameApplication.h"

@@ -6,9 +6,9 @@
 
 #include "EconomyFixture.h"
 #include "FixedClock.h"
-#include "economy/EconomyBindings.h"
 #include "economy/EconomySignals.h"
-#include "economy/rewards/MysteryBoxData.h"
+#include "economy/bindings/EconomyBindings.h"
+#include "economy/records/MysteryBoxData.h"
 #include "economy/rewards/RewardService.h"
 
 namespace economytest {

@@ -38,7 +38,7 @@ layering::LayerTable SourceTable() {
 // Breaks that work in progress elsewhere mends; each leaves this list when it lands.
 bool Pending(const std::string& described) {
     const char* pending[] = {
-        "folders in a cycle: economy/",
+
         "folders in a cycle: engine/",
 
         "folders in a cycle: kit/",

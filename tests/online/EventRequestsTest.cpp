@@ -5,8 +5,8 @@
 #include <optional>
 
 #include "data/models/RegisterModels.h"
-#include "economy/EconomyBindings.h"
 #include "economy/RegisterEconomy.h"
+#include "economy/bindings/EconomyBindings.h"
 #include "economy/events/EventSystemService.h"
 #include "kernel/interfaces/IFriendRequests.h"
 #include "kernel/interfaces/IRemoteImages.h"

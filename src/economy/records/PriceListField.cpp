@@ -1,4 +1,4 @@
-#include "economy/models/PriceListField.h"
+#include "economy/records/PriceListField.h"
 
 namespace meta {
 

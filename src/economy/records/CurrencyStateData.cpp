@@ -1,4 +1,4 @@
-#include "economy/models/CurrencyStateData.h"
+#include "economy/records/CurrencyStateData.h"
 
 namespace economy {
 

@@ -1,4 +1,4 @@
-#include "economy/EconomyBindings.h"
+#include "economy/bindings/EconomyBindings.h"
 
 #include "economy/EconomySignals.h"
 #include "economy/energy/EnergySystemService.h"

@@ -10,8 +10,8 @@
 #include "data/db/IConfigData.h"
 #include "data/models/GenericPropertyData.h"
 #include "economy/elements/GameElementData.h"
-#include "economy/models/CatalogueTypes.h"
-#include "economy/models/PriceListField.h"
+#include "economy/records/CatalogueTypes.h"
+#include "economy/records/PriceListField.h"
 #include "kernel/interfaces/AssetData.h"
 
 namespace economy {

@@ -1,4 +1,4 @@
-#include "economy/models/InventoryStateData.h"
+#include "economy/records/InventoryStateData.h"
 
 namespace economy {
 

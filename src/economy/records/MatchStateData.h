@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "data/db/IStateData.h"
-#include "economy/match/PlayerMatchData.h"
+#include "economy/records/PlayerMatchData.h"
 
 namespace economy {
 

@@ -1,4 +1,4 @@
-#include "economy/models/CatalogueConfigData.h"
+#include "economy/records/CatalogueConfigData.h"
 
 #include <type_traits>
 

@@ -1,4 +1,4 @@
-#include "economy/match/MatchStateData.h"
+#include "economy/records/MatchStateData.h"
 
 namespace economy {
 

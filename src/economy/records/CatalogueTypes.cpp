@@ -1,4 +1,4 @@
-#include "economy/models/CatalogueTypes.h"
+#include "economy/records/CatalogueTypes.h"
 
 namespace economy {
 

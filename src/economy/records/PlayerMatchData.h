@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "economy/elements/GameElementData.h"
-#include "economy/models/InventoryStateData.h"
+#include "economy/records/InventoryStateData.h"
 #include "meta/Json.h"
 
 namespace economy {
