@@ -35,14 +35,12 @@ layering::LayerTable SourceTable() {
     return table.value_or(layering::LayerTable{});
 }
 
-// Breaks that work in progress elsewhere mends; each leaves this list when it lands.
+// Breaks known and not mended yet: the kit's folders, the engine's frame loop below the
+// subsystems it drives, and the JSON library in headers. Each leaves this list with its break.
 bool Pending(const std::string& described) {
     const char* pending[] = {
-
         "folders in a cycle: engine/",
-
         "folders in a cycle: kit/",
-
         "includes json.hpp in a header outside meta",
     };
     for (const char* part : pending) {
@@ -126,6 +124,27 @@ TEST(Layering, TheTableLetsALayerStandOnlyWhereItSays) {
     for (const Case& c : cases)
         EXPECT_EQ(table.Allows(c.from, c.to), c.allowed) << c.from << " -> " << c.to;
     EXPECT_FALSE(table.IsLayer("tools"));
+}
+
+TEST(Layering, APathFallsInItsLayerAndSubFolder) {
+    struct Case {
+        const char* path;
+        const char* layer;
+        const char* folder;
+    };
+    const Case cases[] = {
+        {"game/core/rules/Rules.h", "game", "core"},
+        {"kernel/RegisterKernel.h", "kernel", ""},
+        {"contexts/GameContext.h", "contexts", ""},
+        {"tools/X.h", "", ""},
+        {"Loose.h", "", ""},
+    };
+    const layering::LayerTable table = SourceTable();
+    for (const Case& c : cases) {
+        const layering::Place place = layering::PlaceOf(c.path, table);
+        EXPECT_EQ(place.layer, c.layer) << c.path;
+        EXPECT_EQ(place.folder, c.folder) << c.path;
+    }
 }
 
 TEST(Layering, ATableOutOfOrderOrWithoutRowsDoesNotRead) {
