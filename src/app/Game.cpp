@@ -1,7 +1,7 @@
 #include "app/Game.h"
 
+#include "contexts/RegisterContexts.h"
 #include "engine/SceneManager.h"
-#include "kernel/contexts/RegisterContexts.h"
 
 namespace app {
 

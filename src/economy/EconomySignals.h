@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "economy/elements/GameElementData.h"
-#include "economy/match/MatchStateData.h"
-#include "economy/models/CatalogueConfigData.h"
-#include "economy/models/CurrencyStateData.h"
-#include "economy/rewards/MysteryBoxData.h"
+#include "economy/records/CatalogueConfigData.h"
+#include "economy/records/CurrencyStateData.h"
+#include "economy/records/MatchStateData.h"
+#include "economy/records/MysteryBoxData.h"
 #include "platform/ioc/Signal.h"
 
 namespace economy {

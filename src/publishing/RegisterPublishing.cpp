@@ -14,7 +14,6 @@
 #include "publishing/permissions/YOxaAndroidPermissionsWrapper.h"
 #include "publishing/privacy/PrivacySettingsButton.h"
 #include "publishing/privacy/YoxaAudienceProvider.h"
-#include "publishing/privacy/YoxaSerializedData.h"
 #include "publishing/qxp/QxPAds.h"
 #include "publishing/qxp/QxPAnalytics.h"
 #include "publishing/qxp/QxPCore.h"
@@ -29,6 +28,7 @@
 #include "publishing/yoxa/YoxaCrashToolService.h"
 #include "publishing/yoxa/YoxaEventSystem.h"
 #include "publishing/yoxa/YoxaGameMusicPauseNotice.h"
+#include "publishing/yoxa/YoxaSerializedData.h"
 #include "publishing/yoxa/YoxaVersionsMgr.h"
 
 namespace publishing {

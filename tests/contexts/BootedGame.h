@@ -9,10 +9,10 @@
 #include <string>
 
 #include "app/Game.h"
+#include "contexts/ContextRoot.h"
 #include "engine/test/TestContent.h"
 #include "engine/test/TestEngine.h"
 #include "kernel/app/GameApplication.h"
-#include "kernel/contexts/ContextRoot.h"
 
 namespace contextstest {
 

@@ -5,11 +5,11 @@
 #include <memory>
 
 #include "BootedGame.h"
+#include "contexts/BinderExtensions.h"
 #include "data/db/IGameDB.h"
 #include "engine/test/ConsoleCapture.h"
 #include "foundation/test/LogCapture.h"
 #include "kernel/app/GameStateModel.h"
-#include "kernel/contexts/BinderExtensions.h"
 #include "kernel/interfaces/IAdServices.h"
 #include "kernel/signals/KernelSignals.h"
 #include "kernel/tasks/IRoutineRunner.h"

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "BootedGame.h"
+#include "contexts/InitCommand.h"
 #include "engine/App.h"
 #include "engine/Prefs.h"
 #include "engine/World.h"
@@ -13,7 +14,6 @@
 #include "engine/test/TempFolder.h"
 #include "foundation/test/LogCapture.h"
 #include "kernel/app/GameApplication.h"
-#include "kernel/contexts/InitCommand.h"
 #include "kernel/services/null/NullNotificationServices.h"
 #include "kernel/signals/KernelSignals.h"
 #include "kit/main/QuibMainController.h"

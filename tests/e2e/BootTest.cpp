@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/Game.h"
+#include "contexts/ContextRoot.h"
 #include "engine/App.h"
 #include "engine/Prefs.h"
 #include "engine/Resources.h"
@@ -21,7 +22,6 @@
 #include "kernel/app/GameApplication.h"
 #include "kernel/app/GameInitializer.h"
 #include "kernel/app/SplashScreen.h"
-#include "kernel/contexts/ContextRoot.h"
 #include "kernel/managers/EngineAssetManager.h"
 #include "kernel/managers/EngineSceneManager.h"
 #include "kernel/modules/Module.h"

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/Game.h"
+#include "contexts/ContextRoot.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
@@ -18,7 +19,6 @@
 #include "engine/test/TestEngine.h"
 #include "foundation/test/LogCapture.h"
 #include "kernel/app/GameApplication.h"
-#include "kernel/contexts/ContextRoot.h"
 #include "kernel/signals/KernelSignals.h"
 #include "meta/Json.h"
 #include "meta/Registry.h"

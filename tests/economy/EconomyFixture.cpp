@@ -2,8 +2,8 @@
 
 #include <sstream>
 
-#include "economy/EconomyBindings.h"
 #include "economy/RegisterEconomy.h"
+#include "economy/bindings/EconomyBindings.h"
 #include "engine/Logger.h"
 #include "presentation/RegisterPresentation.h"
 

@@ -1,34 +1,30 @@
 #include "layering/IncludeLayers.h"
 
 #include <algorithm>
-#include <array>
 #include <fstream>
+#include <optional>
 #include <string_view>
 
 namespace layering {
 
 namespace {
 
-constexpr std::array<std::string_view, 14> kOrder = {
-    "meta", "engine",  "platform",   "foundation", "kernel", "data",     "presentation",
-    "kit",  "economy", "publishing", "online",     "game",   "devtools", "app"};
-// Inside a layer, sub-folders that stand on others get a higher step.
-constexpr int kStep = 10;
-
-int RankOf(std::string_view layer) {
-    const auto at = std::find(kOrder.begin(), kOrder.end(), layer);
-    return at == kOrder.end() ? -1 : static_cast<int>(at - kOrder.begin()) * kStep;
-}
-
 bool IsSource(const std::filesystem::path& path) {
     const std::string ext = path.extension().string();
     return ext == ".h" || ext == ".hpp" || ext == ".cpp" || ext == ".cc" || ext == ".inl";
 }
 
-std::string Slashed(const std::filesystem::path& path) { return path.generic_string(); }
+bool IsHeader(std::string_view file) {
+    return file.ends_with(".h") || file.ends_with(".hpp") || file.ends_with(".inl");
+}
 
-// The path of a `#include "..."` line, or nothing for any other line.
-std::optional<std::string> QuotedInclude(std::string_view line) {
+struct Written {
+    std::string path;
+    bool angled = false;
+};
+
+// The path of an `#include "..."` or `#include <...>` line, or nothing for any other line.
+std::optional<Written> IncludeOf(std::string_view line) {
     const auto skipBlanks = [&line] {
         while (!line.empty() && (line.front() == ' ' || line.front() == '\t'))
             line.remove_prefix(1);
@@ -40,73 +36,86 @@ std::optional<std::string> QuotedInclude(std::string_view line) {
     if (!line.starts_with("include")) return std::nullopt;
     line.remove_prefix(7);
     skipBlanks();
-    if (!line.starts_with('"')) return std::nullopt;
-    const size_t end = line.find('"', 1);
+    if (line.empty() || (line.front() != '"' && line.front() != '<')) return std::nullopt;
+    const bool angled = line.front() == '<';
+    const size_t end = line.find(angled ? '>' : '"', 1);
     if (end == std::string_view::npos) return std::nullopt;
-    return std::string(line.substr(1, end - 1));
+    return Written{std::string(line.substr(1, end - 1)), angled};
 }
+
+// Inside game/, the step of a sub-folder: a folder may include only folders of its step or below.
+int GameStep(const std::string& folder) {
+    if (folder == "core") return 0;
+    if (folder == "contest" || folder == "styling") return 1;
+    return 2;  // what uses a contest, and the layer's own files
+}
+
+constexpr std::string_view kJsonLibrary = "nlohmann/json.hpp";
 
 }  // namespace
 
-std::optional<int> LayerRank(const std::filesystem::path& relative) {
-    auto part = relative.begin();
-    if (part == relative.end()) return std::nullopt;
-    const std::string first = part->string();
-    const int rank = RankOf(first);
-    // A file directly in src/ belongs to no layer.
-    if (rank < 0 || std::next(part) == relative.end()) return std::nullopt;
-    const std::string second = std::next(part)->string();
-    const bool inSubFolder = std::next(part, 2) != relative.end();
-    if (first == "kernel" && second == "contexts" && inSubFolder)
-        return RankOf("devtools") + kStep / 2;
-    if (first == "game") {
-        if (second == "core" && inSubFolder) return rank;
-        if ((second == "contest" || second == "styling") && inSubFolder) return rank + 1;
-        return rank + 2;  // what uses a contest, and the layer's own files
-    }
-    return rank;
-}
-
-std::vector<Violation> FindViolations(const std::filesystem::path& root) {
+std::vector<Include> ReadIncludes(const std::filesystem::path& root) {
     std::vector<std::filesystem::path> files;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
         if (entry.is_regular_file() && IsSource(entry.path())) files.push_back(entry.path());
     }
     std::sort(files.begin(), files.end());
 
-    std::vector<Violation> found;
+    std::vector<Include> found;
     for (const auto& file : files) {
-        const std::filesystem::path relative = file.lexically_relative(root);
-        const std::optional<int> from = LayerRank(relative);
+        const std::string relative = file.lexically_relative(root).generic_string();
         std::ifstream in(file);
         std::string text;
         int lineNumber = 0;
-        bool reported = false;
         while (std::getline(in, text)) {
             ++lineNumber;
-            const std::optional<std::string> quoted = QuotedInclude(text);
-            if (!quoted) continue;
-            const std::string& include = *quoted;
-            if (!from) {
-                if (!reported)
-                    found.push_back(
-                        {Slashed(relative), lineNumber, include, "file outside every layer"});
-                reported = true;
-                continue;
-            }
+            std::optional<Written> written = IncludeOf(text);
+            if (!written) continue;
             // A path beside the including file wins, as it does for the compiler.
-            std::filesystem::path target = (file.parent_path() / include).lexically_normal();
-            target = std::filesystem::exists(target)
-                         ? target.lexically_relative(root)
-                         : std::filesystem::path(include).lexically_normal();
-            const std::optional<int> to = LayerRank(target);
-            if (!to) {
-                found.push_back(
-                    {Slashed(relative), lineNumber, include, "includes a folder that is no layer"});
-            } else if (*to > *from) {
-                found.push_back(
-                    {Slashed(relative), lineNumber, include, "includes a layer above its own"});
-            }
+            std::filesystem::path target = std::filesystem::path(written->path).lexically_normal();
+            const std::filesystem::path beside =
+                (file.parent_path() / written->path).lexically_normal();
+            if (!written->angled && std::filesystem::exists(beside))
+                target = beside.lexically_relative(root);
+            found.push_back({relative, lineNumber, std::move(written->path),
+                             target.generic_string(), written->angled});
+        }
+    }
+    return found;
+}
+
+Place PlaceOf(const std::string& relative, const LayerTable& table) {
+    const size_t first = relative.find('/');
+    if (first == std::string::npos || !table.IsLayer(relative.substr(0, first))) return {};
+    const size_t second = relative.find('/', first + 1);
+    return {relative.substr(0, first),
+            second == std::string::npos ? "" : relative.substr(first + 1, second - first - 1)};
+}
+
+std::vector<Violation> FindViolations(const std::vector<Include>& includes,
+                                      const LayerTable& table) {
+    std::vector<Violation> found;
+    std::string fileOutside;  // the last file reported as outside every layer, once each
+    for (const Include& include : includes) {
+        const auto report = [&](const char* reason) {
+            found.push_back({include.file, include.line, include.written, reason});
+        };
+        const Place from = PlaceOf(include.file, table);
+        if (include.written == kJsonLibrary && IsHeader(include.file) && from.layer != "meta")
+            report("includes json.hpp in a header outside meta");
+        const Place to = PlaceOf(include.target, table);
+        // Angled includes of anything but a layer are the system's and the libraries'.
+        if (include.angled && to.layer.empty()) continue;
+        if (from.layer.empty()) {
+            if (fileOutside != include.file) report("file outside every layer");
+            fileOutside = include.file;
+        } else if (to.layer.empty()) {
+            report("includes a folder that is no layer");
+        } else if (!table.Allows(from.layer, to.layer)) {
+            report("includes a layer its own may not stand on");
+        } else if (from.layer == "game" && to.layer == "game" &&
+                   GameStep(to.folder) > GameStep(from.folder)) {
+            report("includes a folder above its own");
         }
     }
     return found;

@@ -1,18 +1,34 @@
 #pragma once
-// The include rule of the source tree: a folder may include only folders before it in the layer
-// order (meta first, app last; inside game/, core first, then contest and styling, then the
-// rest). The injection contexts under kernel/contexts are the one exception: they build as the
-// composition root above every layer but app.
+// The include rule of the source tree. A layer (a folder of the root that has a row in the root's
+// layers.txt) may include only the layers its row names. Inside game/, core comes first, then
+// contest and styling, then the rest. No header outside meta/ includes the JSON library, which
+// costs every file that reaches it.
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <vector>
 
+#include "layering/LayerTable.h"
+
 namespace layering {
 
-// The place of a path relative to the source root in the layer order (a higher number stands on
-// more), or nothing for a path outside every layer.
-std::optional<int> LayerRank(const std::filesystem::path& relative);
+struct Include {
+    std::string file;  // relative to the root, with '/'
+    int line = 0;
+    std::string written;  // as written, without its quotes or brackets
+    std::string target;   // relative to the root, with '/'
+    bool angled = false;
+};
+
+// Every `#include "..."` and `#include <...>` of the source files under root, in path order.
+std::vector<Include> ReadIncludes(const std::filesystem::path& root);
+
+// The layer and the sub-folder ("" for the layer's own files) a path relative to the root falls
+// in; an empty layer for a path outside every layer.
+struct Place {
+    std::string layer;
+    std::string folder;
+};
+Place PlaceOf(const std::string& relative, const LayerTable& table);
 
 struct Violation {
     std::string file;  // relative to the root, with '/'
@@ -21,9 +37,11 @@ struct Violation {
     std::string reason;
 };
 
-// Every quoted include under root that points up the order, names a folder that is no layer, or
-// sits in a file outside every layer; in path order.
-std::vector<Violation> FindViolations(const std::filesystem::path& root);
+// Every include that breaks the rule: a quoted include, or an angled one whose first folder is a
+// layer, that names a folder that is no layer, goes where its layer may not, or sits in a file
+// outside every layer; and json.hpp in a header outside meta/. In path order.
+std::vector<Violation> FindViolations(const std::vector<Include>& includes,
+                                      const LayerTable& table);
 
 std::string Describe(const Violation& violation);
 

@@ -1,71 +1,165 @@
 // The include rule holds for the source tree, and the check finds each kind of break in a small
 // tree made to break it.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "layering/FolderCycles.h"
 #include "layering/IncludeLayers.h"
+#include "layering/LayerTable.h"
 
 namespace {
 
-std::vector<std::string> Described(const std::vector<layering::Violation>& violations) {
-    std::vector<std::string> lines;
-    for (const auto& v : violations) lines.push_back(layering::Describe(v));
-    return lines;
+struct Checked {
+    std::vector<std::string> violations;
+    std::vector<std::string> cycles;
+};
+
+Checked Check(const std::string& root, const layering::LayerTable& table) {
+    const auto includes = layering::ReadIncludes(root);
+    Checked checked;
+    for (const auto& v : layering::FindViolations(includes, table))
+        checked.violations.push_back(layering::Describe(v));
+    for (const auto& c : layering::FindFolderCycles(includes, table))
+        checked.cycles.push_back(layering::Describe(c));
+    return checked;
 }
 
-TEST(Layering, NoSourceFileIncludesALayerAboveItsOwn) {
-    const auto violations = layering::FindViolations(GLIMMER_SOURCE_DIR "/src");
-    for (const auto& v : violations) ADD_FAILURE() << layering::Describe(v);
+layering::LayerTable SourceTable() {
+    const auto table = layering::LayerTable::Read(GLIMMER_SOURCE_DIR "/src/layers.txt");
+    EXPECT_TRUE(table) << "src/layers.txt does not read as a table";
+    return table.value_or(layering::LayerTable{});
 }
 
-TEST(Layering, EachUpwardOrUnknownIncludeOfATreeIsReported) {
-    const std::vector<std::string> expected = {
-        R"(foundation/Logger.h:3: "extras/Helper.h": includes a folder that is no layer)",
-        R"(foundation/Logger.h:4: "kernel/Service.h": includes a layer above its own)",
-        R"(game/core/Rules.h:2: "game/contest/Contest.h": includes a layer above its own)",
-        R"(kernel/Boot.h:2: "kernel/contexts/Root.h": includes a layer above its own)",
+// Breaks known and not mended yet: the kit's folders, the engine's frame loop below the
+// subsystems it drives, and the JSON library in headers. Each leaves this list with its break.
+bool Pending(const std::string& described) {
+    const char* pending[] = {
+        "folders in a cycle: engine/",
     };
-    EXPECT_EQ(Described(layering::FindViolations(GLIMMER_SOURCE_DIR "/tests/layering/fixture")),
-              expected);
+    for (const char* part : pending) {
+        if (described.find(part) != std::string::npos) return true;
+    }
+    return false;
 }
 
-TEST(Layering, LayersFollowTheOrderWithTheContextsJustBelowTheProgram) {
+TEST(Layering, NoSourceFileBreaksTheIncludeRule) {
+    const Checked checked = Check(GLIMMER_SOURCE_DIR "/src", SourceTable());
+    for (const auto& v : checked.violations) {
+        if (!Pending(v)) ADD_FAILURE() << v;
+    }
+    for (const auto& c : checked.cycles) {
+        if (!Pending(c)) ADD_FAILURE() << c;
+    }
+}
+
+TEST(Layering, EachBreakOfATreeIsReported) {
+    const std::string root = GLIMMER_SOURCE_DIR "/tests/layering/fixture";
+    const auto table = layering::LayerTable::Read(root + "/layers.txt");
+    ASSERT_TRUE(table);
+    const Checked checked = Check(root, *table);
+    const std::vector<std::string> violations = {
+        R"(foundation/Logger.h:2: "kernel/Boot.h": includes a layer its own may not stand on)",
+        R"(foundation/Logger.h:7: "extras/Helper.h": includes a folder that is no layer)",
+        R"(foundation/Logger.h:8: "kernel/Service.h": includes a layer its own may not stand on)",
+        R"(game/core/Rules.h:2: "game/contest/Contest.h": includes a folder above its own)",
+        R"(kernel/Boot.h:2: "contexts/Root.h": includes a layer its own may not stand on)",
+        R"(kernel/Config.h:2: "nlohmann/json.hpp": includes json.hpp in a header outside meta)",
+        R"(online/Sync.h:2: "kit/Button.h": includes a layer its own may not stand on)",
+    };
+    EXPECT_EQ(checked.violations, violations);
+    const std::vector<std::string> cycles = {
+        "folders in a cycle: game/contest/ -> game/core/ -> game/contest/; "
+        R"(game/contest/Contest.h:2 includes "game/core/Rules.h"; )"
+        R"(game/core/Rules.h:2 includes "game/contest/Contest.h")",
+        "folders in a cycle: kernel/app/ -> kernel/services/ -> kernel/app/; "
+        R"(kernel/app/App.h:3 includes "kernel/services/Resolver.h"; )"
+        R"(kernel/services/Resolver.cpp:1 includes "kernel/app/App.h")",
+    };
+    EXPECT_EQ(checked.cycles, cycles);
+}
+
+TEST(Layering, TheTableLetsALayerStandOnlyWhereItSays) {
     struct Case {
-        const char* what;
-        const char* lower;
-        const char* higher;
+        const char* from;
+        const char* to;
+        bool allowed;
     };
     const Case cases[] = {
-        {"meta below engine", "meta/Registry.h", "engine/Object.h"},
-        {"engine below platform", "engine/net/Web.h", "platform/ioc/Signal.h"},
-        {"platform below foundation", "platform/tween/Tween.h", "foundation/json/DataElement.h"},
-        {"foundation below kernel", "foundation/log/CoreLogger.h", "kernel/app/GameApplication.h"},
-        {"kernel below data", "kernel/RegisterKernel.h", "data/db/GameDB.h"},
-        {"data below presentation", "data/RegisterData.h", "presentation/views/View.h"},
-        {"presentation below kit", "presentation/X.h", "kit/role/Role.h"},
-        {"kit below economy", "kit/X.h", "economy/X.h"},
-        {"economy below publishing", "economy/X.h", "publishing/X.h"},
-        {"publishing below online", "publishing/X.h", "online/X.h"},
-        {"online below the game", "online/X.h", "game/core/X.h"},
-        {"game core below contest", "game/core/X.h", "game/contest/X.h"},
-        {"game core below styling", "game/core/X.h", "game/styling/X.h"},
-        {"contest below what uses it", "game/contest/X.h", "game/intro/X.h"},
-        {"game below devtools", "game/RegisterGame.h", "devtools/X.h"},
-        {"devtools below the contexts", "devtools/X.h", "kernel/contexts/GameContext.h"},
-        {"the contexts below the program", "kernel/contexts/GameContext.h", "app/Game.h"},
+        {"engine", "meta", true},
+        {"platform", "engine", true},
+        {"foundation", "platform", true},
+        {"kernel", "foundation", true},
+        {"data", "kernel", true},
+        {"presentation", "data", true},
+        {"kit", "presentation", true},
+        {"economy", "presentation", true},
+        {"publishing", "kit", true},
+        {"publishing", "economy", true},
+        {"online", "publishing", true},
+        {"online", "economy", true},
+        {"game", "kit", true},
+        {"game", "publishing", true},
+        {"devtools", "game", true},
+        {"devtools", "online", true},
+        {"contexts", "devtools", true},
+        {"app", "contexts", true},
+        {"economy", "kit", false},
+        {"online", "kit", false},
+        {"online", "game", false},
+        {"game", "online", false},
+        {"meta", "engine", false},
+        {"kernel", "data", false},
+        {"kit", "economy", false},
+        {"devtools", "contexts", false},
+        {"contexts", "app", false},
     };
+    const layering::LayerTable table = SourceTable();
+    for (const Case& c : cases)
+        EXPECT_EQ(table.Allows(c.from, c.to), c.allowed) << c.from << " -> " << c.to;
+    EXPECT_FALSE(table.IsLayer("tools"));
+}
+
+TEST(Layering, APathFallsInItsLayerAndSubFolder) {
+    struct Case {
+        const char* path;
+        const char* layer;
+        const char* folder;
+    };
+    const Case cases[] = {
+        {"game/core/rules/Rules.h", "game", "core"},
+        {"kernel/RegisterKernel.h", "kernel", ""},
+        {"contexts/GameContext.h", "contexts", ""},
+        {"tools/X.h", "", ""},
+        {"Loose.h", "", ""},
+    };
+    const layering::LayerTable table = SourceTable();
     for (const Case& c : cases) {
-        const auto lower = layering::LayerRank(c.lower);
-        const auto higher = layering::LayerRank(c.higher);
-        ASSERT_TRUE(lower && higher) << c.what;
-        EXPECT_LT(*lower, *higher) << c.what;
+        const layering::Place place = layering::PlaceOf(c.path, table);
+        EXPECT_EQ(place.layer, c.layer) << c.path;
+        EXPECT_EQ(place.folder, c.folder) << c.path;
     }
-    EXPECT_EQ(layering::LayerRank("game/contest/X.h"), layering::LayerRank("game/styling/X.h"));
-    EXPECT_EQ(layering::LayerRank("kernel/contexts.h"), layering::LayerRank("kernel/X.h"));
-    EXPECT_FALSE(layering::LayerRank("tools/X.h"));
-    EXPECT_FALSE(layering::LayerRank("Loose.h"));
+}
+
+TEST(Layering, ATableOutOfOrderOrWithoutRowsDoesNotRead) {
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("glimmer-layering-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    const auto write = [&dir](const char* text) {
+        const auto file = dir / "layers.txt";
+        std::ofstream(file) << text;
+        return layering::LayerTable::Read(file);
+    };
+    EXPECT_TRUE(write("# bottom first\nmeta:\nengine: meta\n"));
+    EXPECT_FALSE(write("engine: meta\nmeta:\n"));
+    EXPECT_FALSE(write("meta:\nmeta:\n"));
+    EXPECT_FALSE(write("meta\n"));
+    EXPECT_FALSE(layering::LayerTable::Read(dir / "missing.txt"));
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

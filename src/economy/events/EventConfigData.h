@@ -10,7 +10,7 @@
 #include "data/db/IConfigData.h"
 #include "data/models/GenericPropertyData.h"
 #include "economy/elements/GameElementData.h"
-#include "kernel/managers/AssetData.h"
+#include "kernel/interfaces/AssetData.h"
 
 namespace economy {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "data/db/ISharedData.h"
-#include "economy/match/PlayerMatchData.h"
+#include "economy/records/PlayerMatchData.h"
 
 namespace economy {
 

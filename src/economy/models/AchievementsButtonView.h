@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "kernel/signals/KernelSignals.h"
-#include "presentation/views/GamesServiceButtonView.h"
+#include "presentation/sound/GamesServiceButtonView.h"
 
 namespace economy {
 

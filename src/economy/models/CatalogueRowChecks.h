@@ -6,7 +6,7 @@
 
 #include "data/models/GenericPropertyData.h"
 #include "economy/elements/GameElementData.h"
-#include "kernel/managers/AssetData.h"
+#include "kernel/interfaces/AssetData.h"
 
 namespace economy::rowcheck {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "data/models/ConfigModel.h"
-#include "economy/models/CatalogueConfigData.h"
+#include "economy/records/CatalogueConfigData.h"
 
 namespace economy {
 

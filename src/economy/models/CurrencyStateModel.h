@@ -11,7 +11,7 @@
 
 #include "data/models/StateModel.h"
 #include "economy/EconomySignals.h"
-#include "economy/models/CurrencyStateData.h"
+#include "economy/records/CurrencyStateData.h"
 
 namespace economy {
 

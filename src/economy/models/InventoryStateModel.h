@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "data/models/StateModel.h"
-#include "economy/models/InventoryStateData.h"
 #include "economy/models/ItemConfigModel.h"
+#include "economy/records/InventoryStateData.h"
 
 namespace economy {
 

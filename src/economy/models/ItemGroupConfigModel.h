@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "data/models/ConfigModel.h"
-#include "economy/models/CatalogueConfigData.h"
 #include "economy/models/InventoryStateModel.h"
 #include "economy/models/ItemConfigModel.h"
+#include "economy/records/CatalogueConfigData.h"
 
 namespace economy {
 

@@ -1,6 +1,6 @@
 #include "economy/models/RankConfigData.h"
 
-#include "economy/models/CurrencyStateData.h"
+#include "economy/records/CurrencyStateData.h"
 
 namespace economy {
 

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "foundation/collections/Dictionary.h"
+#include "foundation/Dictionary.h"
 
 namespace foundation {
 

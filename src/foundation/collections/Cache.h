@@ -14,8 +14,8 @@
 #include <utility>
 
 #include "engine/Time.h"
-#include "foundation/collections/Dictionary.h"
-#include "foundation/collections/ObjectIdentity.h"
+#include "foundation/Dictionary.h"
+#include "foundation/ObjectIdentity.h"
 #include "foundation/log/CoreLogger.h"
 
 namespace foundation {

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "foundation/collections/DefaultingDictionary.h"
+#include "foundation/DefaultingDictionary.h"
 #include "foundation/extensions/Hash.h"
 
 namespace foundation::EnumerableExtensions {

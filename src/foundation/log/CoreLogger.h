@@ -16,7 +16,7 @@
 #include <string_view>
 
 #include "engine/LineText.h"
-#include "foundation/collections/DefaultingDictionary.h"
+#include "foundation/DefaultingDictionary.h"
 
 namespace foundation {
 

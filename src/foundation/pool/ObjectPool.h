@@ -16,7 +16,7 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
-#include "foundation/collections/Dictionary.h"
+#include "foundation/Dictionary.h"
 
 namespace eng {
 class ObjectTemplate;

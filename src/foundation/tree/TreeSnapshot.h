@@ -13,7 +13,7 @@
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
-#include "foundation/collections/DefaultingDictionary.h"
+#include "foundation/DefaultingDictionary.h"
 
 namespace foundation {
 

@@ -43,7 +43,7 @@ public:
 };
 
 GameApplication::GameApplication()
-    : _assetManager(std::make_shared<EngineAssetManager>(this)),
+    : _assetManager(std::make_shared<EngineAssetManager>(this, FrameworkLookup())),
       _notificationServices(std::make_shared<NullNotifications>()),
       _sceneManager(std::make_shared<EngineSceneManager>()),
       _generalDialogService(std::make_shared<NullGeneralDialogService>()),
@@ -192,7 +192,7 @@ void GameApplication::CreateServiceResolver() {
     _serviceResolver->AddProvider<EngineSceneManager>(
         [] { return std::make_shared<EngineSceneManager>(); });
     _serviceResolver->AddProvider<EngineAssetManager>(
-        [this] { return std::make_shared<EngineAssetManager>(this); });
+        [this] { return std::make_shared<EngineAssetManager>(this, FrameworkLookup()); });
     _serviceResolver->AddProvider<NullBackButtonService>(
         [] { return std::make_shared<NullBackButtonService>(); });
     _serviceResolver->AddProvider<NullGeneralDialogService>(

@@ -7,6 +7,7 @@
 //
 // The statics hold the singleton, the start-up flags, the framework resource folders and the
 // configuration cache.
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -79,6 +80,8 @@ public:
     }
     static std::vector<std::shared_ptr<eng::Asset>> LoadCascadingFrameworkResource(
         const std::string& name, eng::AssetTest test);
+    // LoadFrameworkResource of any asset, as the asset manager's framework lookup.
+    static std::function<std::shared_ptr<eng::Asset>(const std::string&)> FrameworkLookup();
     // The document "Config/" + id merged over the framework folders, most specific first; the
     // Null element when there is none. Every caller gets the one cached tree, so a change made
     // through it is seen by later callers.

@@ -6,7 +6,7 @@
 #include "foundation/log/LoggerModules.h"
 #include "foundation/text/Format.h"
 #include "kernel/app/GameApplication.h"
-#include "kernel/app/ProbeResource.h"
+#include "kernel/managers/ProbeResource.h"
 
 namespace kernel {
 
@@ -42,6 +42,10 @@ std::shared_ptr<eng::Asset> GameApplication::LoadFrameworkResource(const std::st
         return Format("resource {0} not found in framework paths!", name);
     });
     return nullptr;
+}
+
+std::function<std::shared_ptr<eng::Asset>(const std::string&)> GameApplication::FrameworkLookup() {
+    return [](const std::string& name) { return LoadFrameworkResource(name); };
 }
 
 std::vector<std::shared_ptr<eng::Asset>> GameApplication::LoadCascadingFrameworkResource(

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "foundation/json/DataElement.h"
-#include "kernel/services/IService.h"
+#include "kernel/interfaces/IService.h"
 
 namespace kernel {
 

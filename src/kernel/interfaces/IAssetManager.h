@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/Asset.h"
-#include "foundation/collections/DefaultingDictionary.h"
-#include "kernel/services/IService.h"
+#include "foundation/DefaultingDictionary.h"
+#include "kernel/interfaces/IService.h"
 #include "kernel/tasks/IEnumerableAction.h"
 
 namespace kernel {

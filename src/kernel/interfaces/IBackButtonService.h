@@ -1,7 +1,7 @@
 #pragma once
 // The device back key, offered to the last registered listener first; a listener that answers
 // true ends the delivery.
-#include "kernel/services/IService.h"
+#include "kernel/interfaces/IService.h"
 
 namespace kernel {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "kernel/interfaces/IModalHandle.h"
-#include "kernel/services/IService.h"
+#include "kernel/interfaces/IService.h"
 
 namespace kernel {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "kernel/interfaces/IModalHandle.h"
-#include "kernel/services/IService.h"
+#include "kernel/interfaces/IService.h"
 
 namespace kernel {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/gfx/Texture2D.h"
-#include "kernel/managers/AssetData.h"
+#include "kernel/interfaces/AssetData.h"
 
 namespace kernel {
 

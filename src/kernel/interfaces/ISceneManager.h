@@ -9,7 +9,7 @@
 
 #include "engine/ObjectTemplate.h"
 #include "engine/SceneObject.h"
-#include "kernel/services/IService.h"
+#include "kernel/interfaces/IService.h"
 #include "kernel/tasks/IEnumerableAction.h"
 
 namespace kernel {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "kernel/services/IService.h"
+#include "kernel/interfaces/IService.h"
 
 namespace kernel {
 

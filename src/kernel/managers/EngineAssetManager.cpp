@@ -5,8 +5,7 @@
 #include "foundation/log/CoreLogger.h"
 #include "foundation/log/LoggerModules.h"
 #include "foundation/text/Format.h"
-#include "kernel/app/GameApplication.h"
-#include "kernel/app/ProbeResource.h"
+#include "kernel/managers/ProbeResource.h"
 #include "kernel/services/IServiceResolver.h"
 #include "kernel/services/null/NullService.h"
 #include "kernel/tasks/RoutineTask.h"
@@ -63,7 +62,7 @@ std::shared_ptr<eng::Asset> EngineAssetManager::GetResource(const std::string& n
                                                             bool isCascading, eng::AssetTest test) {
     std::shared_ptr<eng::Asset> found;
     if (isCascading) {
-        found = GameApplication::LoadFrameworkResource(name);
+        found = frameworkLookup_(name);
         if (found && !test(*found)) found.reset();
     }
     if (!found) found = ProbeResource(name, &eng::IsAssetOf<eng::Asset>);

@@ -46,7 +46,11 @@ public:
         Event<const std::shared_ptr<eng::Asset>&> resultSet_;
     };
 
-    explicit EngineAssetManager(IRoutineFactory* owner) : _owner(owner) {}
+    // The lookup over the framework folders, most specific first; null when none holds the name.
+    using FrameworkLookup = std::function<std::shared_ptr<eng::Asset>(const std::string& name)>;
+
+    EngineAssetManager(IRoutineFactory* owner, FrameworkLookup frameworkLookup)
+        : _owner(owner), frameworkLookup_(std::move(frameworkLookup)) {}
 
     std::shared_ptr<ITask<>> GetInitializer(IServiceResolver& resolver) override;
     using IResourceLibrary::GetResource;
@@ -81,6 +85,7 @@ private:
     static eng::Routine StartLater(std::shared_ptr<ResourceLoader> loader);
 
     IRoutineFactory* _owner;
+    FrameworkLookup frameworkLookup_;
 };
 
 }  // namespace kernel

@@ -3,10 +3,10 @@
 #include "engine/SceneManager.h"
 #include "foundation/log/CoreLogger.h"
 #include "foundation/text/Format.h"
-#include "kernel/app/GameApplication.h"
 #include "kernel/services/IServiceResolver.h"
 #include "kernel/services/null/NullService.h"
 #include "kernel/tasks/RoutineTask.h"
+#include "kernel/tasks/TaskFactory.h"
 
 namespace kernel {
 

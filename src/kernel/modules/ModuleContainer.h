@@ -7,7 +7,7 @@
 #include <typeindex>
 
 #include "engine/SceneObject.h"
-#include "foundation/collections/Dictionary.h"
+#include "foundation/Dictionary.h"
 #include "kernel/modules/IModule.h"
 
 namespace kernel {

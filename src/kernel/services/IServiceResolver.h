@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "kernel/services/IService.h"
+#include "kernel/interfaces/IService.h"
 #include "kernel/services/ServiceRef.h"
 #include "kernel/services/ServiceType.h"
 #include "kernel/tasks/ITaskFactory.h"

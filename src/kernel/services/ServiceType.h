@@ -6,7 +6,7 @@
 #include <type_traits>
 #include <typeindex>
 
-#include "kernel/services/IService.h"
+#include "kernel/interfaces/IService.h"
 #include "meta/TypeName.h"
 
 namespace kernel {

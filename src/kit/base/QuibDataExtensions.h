@@ -10,7 +10,7 @@
 #include <string_view>
 #include <type_traits>
 
-#include "foundation/collections/Dictionary.h"
+#include "foundation/Dictionary.h"
 #include "kit/base/QuibEnumNames.h"
 
 namespace kit {

@@ -3,7 +3,7 @@
 // texts, integers or enumerations (as their numbers), like the standard maps.
 #include <utility>
 
-#include "foundation/collections/Dictionary.h"
+#include "foundation/Dictionary.h"
 #include "meta/JsonTraits.h"
 
 template <meta::detail::MapKey K, class V, class H, class E>

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "data/db/IStateData.h"
-#include "foundation/collections/Dictionary.h"
+#include "foundation/Dictionary.h"
 #include "kit/base/QuibDataExtensions.h"
 #include "kit/base/QuibDictionaryJson.h"
 

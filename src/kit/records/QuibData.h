@@ -10,7 +10,7 @@
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/TextAsset.h"
-#include "foundation/collections/Dictionary.h"
+#include "foundation/Dictionary.h"
 #include "foundation/log/Debugger.h"
 #include "meta/Json.h"
 #include "meta/TypeName.h"

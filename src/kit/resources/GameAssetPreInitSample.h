@@ -13,7 +13,7 @@
 #include "engine/Ref.h"
 #include "engine/ui/Graphic.h"
 #include "kernel/app/GameInitializer.h"
-#include "kernel/services/IService.h"
+#include "kernel/interfaces/IService.h"
 #include "kernel/tasks/Event.h"
 #include "kit/resources/LoadRequest.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/collections/Dictionary.h"
+#include "foundation/Dictionary.h"
 #include "kit/role/QuibAssetHolder.h"
 #include "kit/role/QuibDressCategoryHolder.h"
 #include "kit/role/QuibRoleBodyHolder.h"

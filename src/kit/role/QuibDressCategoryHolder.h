@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/collections/Dictionary.h"
+#include "foundation/Dictionary.h"
 #include "kit/role/QuibDressItemHolder.h"
 
 namespace role {

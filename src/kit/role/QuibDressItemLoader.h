@@ -11,7 +11,7 @@
 
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"
-#include "foundation/collections/Dictionary.h"
+#include "foundation/Dictionary.h"
 #include "kit/role/QuibAssetControl.h"
 #include "kit/role/QuibAssetSignals.h"
 #include "presentation/views/GameView.h"

@@ -7,7 +7,7 @@
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"
 #include "engine/gfx/SkinnedMeshRenderer.h"
-#include "foundation/collections/Dictionary.h"
+#include "foundation/Dictionary.h"
 #include "kit/role/IQuibRoleBodyProvider.h"
 #include "kit/role/QuibRoleUnitBase.h"
 #include "kit/role/RoleTypes.h"

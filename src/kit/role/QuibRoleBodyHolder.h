@@ -3,7 +3,7 @@
 // character's skeleton.
 #include <string>
 
-#include "foundation/collections/Dictionary.h"
+#include "foundation/Dictionary.h"
 #include "kit/base/QuibDictionaryJson.h"
 #include "kit/role/QuibHolderBase.h"
 

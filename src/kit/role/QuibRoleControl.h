@@ -6,7 +6,7 @@
 
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"
-#include "foundation/collections/Dictionary.h"
+#include "foundation/Dictionary.h"
 #include "presentation/views/GameView.h"
 
 namespace role {

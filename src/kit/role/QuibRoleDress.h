@@ -16,7 +16,7 @@
 
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"
-#include "foundation/collections/Dictionary.h"
+#include "foundation/Dictionary.h"
 #include "kit/role/IQuibRoleBodyProvider.h"
 #include "kit/role/QuibDressItemLoader.h"
 #include "kit/role/QuibDressStateModel.h"

@@ -11,7 +11,7 @@
 
 #include "engine/Ref.h"
 #include "engine/gfx/SkinnedMeshRenderer.h"
-#include "foundation/collections/Dictionary.h"
+#include "foundation/Dictionary.h"
 #include "kit/role/QuibDressItemConflictData.h"
 #include "kit/role/QuibDressItemModelSet.h"
 #include "kit/role/RoleTypes.h"

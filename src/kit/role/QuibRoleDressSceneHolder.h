@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/collections/Dictionary.h"
+#include "foundation/Dictionary.h"
 #include "kit/role/QuibRoleDressItemHolder.h"
 
 namespace role {

@@ -8,7 +8,7 @@
 
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"
-#include "foundation/collections/Dictionary.h"
+#include "foundation/Dictionary.h"
 #include "kit/role/QuibRoleUnitBase.h"
 #include "kit/tools/QBCharacterAnimation.h"
 #include "meta/RuntimeTypeName.h"

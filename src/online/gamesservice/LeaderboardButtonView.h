@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "online/gamesservice/GamesServiceSignals.h"
-#include "presentation/views/GamesServiceButtonView.h"
+#include "presentation/sound/GamesServiceButtonView.h"
 
 namespace online {
 

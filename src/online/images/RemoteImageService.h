@@ -15,7 +15,7 @@
 #include <string>
 
 #include "engine/Routine.h"
-#include "kernel/managers/AssetData.h"
+#include "kernel/interfaces/AssetData.h"
 #include "kernel/tasks/IRoutineRunner.h"
 #include "online/images/RemoteImageRequest.h"
 

@@ -8,7 +8,7 @@
 
 #include "data/db/ISharedData.h"
 #include "economy/models/ProgressStateData.h"
-#include "kernel/managers/AssetData.h"
+#include "kernel/interfaces/AssetData.h"
 #include "online/social/SocialNetworkData.h"
 
 namespace online {

@@ -8,7 +8,7 @@
 
 #include "data/db/IStateData.h"
 #include "data/models/GenericPropertyData.h"
-#include "kernel/managers/AssetData.h"
+#include "kernel/interfaces/AssetData.h"
 #include "online/connection/OnlineTypes.h"
 
 namespace online {

@@ -10,7 +10,7 @@
 
 #include "data/db/IStateData.h"
 #include "data/models/GenericPropertyData.h"
-#include "kernel/managers/AssetData.h"
+#include "kernel/interfaces/AssetData.h"
 
 namespace online {
 

@@ -4,7 +4,7 @@
 // manager with the caller's flags.
 #include "kernel/interfaces/IGeneralDialogService.h"
 #include "kernel/interfaces/IModalityManager.h"
-#include "kernel/modules/FrameService.h"
+#include "kernel/services/FrameService.h"
 #include "kernel/services/ServiceRef.h"
 
 namespace presentation {

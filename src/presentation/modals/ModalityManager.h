@@ -11,7 +11,7 @@
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"
 #include "kernel/interfaces/IModalityManager.h"
-#include "kernel/modules/FrameService.h"
+#include "kernel/services/FrameService.h"
 #include "presentation/modals/IModalsCanvas.h"
 
 namespace presentation {

@@ -16,7 +16,7 @@
 #include "kernel/interfaces/ISceneManager.h"
 #include "kernel/managers/SceneEvents.h"
 #include "kernel/managers/ScenePreloading.h"
-#include "kernel/modules/FrameService.h"
+#include "kernel/services/FrameService.h"
 #include "presentation/scenes/ISceneLoaderTask.h"
 
 namespace presentation {

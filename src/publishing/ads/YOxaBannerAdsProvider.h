@@ -7,8 +7,8 @@
 
 #include "kernel/interfaces/IAdServices.h"
 #include "publishing/ads/HubListeners.h"
-#include "publishing/ads/SdkServiceSlot.h"
 #include "publishing/yoxa/IYoxaServiceManager.h"
+#include "publishing/yoxa/SdkServiceSlot.h"
 
 namespace publishing {
 

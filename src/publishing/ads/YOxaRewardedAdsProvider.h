@@ -11,8 +11,8 @@
 #include "kernel/interfaces/IAdServices.h"
 #include "publishing/ads/AdSignals.h"
 #include "publishing/ads/HubListeners.h"
-#include "publishing/ads/SdkServiceSlot.h"
 #include "publishing/ads/YoxaRewardedAds.h"
+#include "publishing/yoxa/SdkServiceSlot.h"
 
 namespace publishing {
 

@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "kernel/interfaces/IPublisherServices.h"
-#include "publishing/ads/SdkServiceSlot.h"
 #include "publishing/rateus/YoxaRateUsService.h"
+#include "publishing/yoxa/SdkServiceSlot.h"
 
 namespace publishing {
 

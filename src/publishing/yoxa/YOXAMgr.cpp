@@ -4,22 +4,12 @@
 #include "engine/Console.h"
 #include "platform/native/NativeBridge.h"
 #include "platform/native/StandInNativeSide.h"
-#include "publishing/ads/YoxaNativeCampaign.h"
-#include "publishing/ads/YoxaRewardedAds.h"
-#include "publishing/analytics/YoxaAnalyticsService.h"
-#include "publishing/analytics/YoxaAppsFlyerService.h"
-#include "publishing/locations/YoxaLocationManagerService.h"
-#include "publishing/privacy/YoxaAudience.h"
-#include "publishing/privacy/YoxaConsent.h"
-#include "publishing/privacy/YoxaSerializedData.h"
 #include "publishing/qxp/QxPCore.h"
 #include "publishing/qxp/QxPPrivacySettings.h"
 #include "publishing/qxp/QxPUtils.h"
 #include "publishing/qxp/RunState.h"
-#include "publishing/rateus/YoxaRateUsService.h"
-#include "publishing/services/YoxaSocialService.h"
-#include "publishing/yoxa/YoxaCrashToolService.h"
 #include "publishing/yoxa/YoxaEventSystem.h"
+#include "publishing/yoxa/YoxaSerializedData.h"
 #include "publishing/yoxa/YoxaUtils.h"
 
 namespace publishing {
@@ -30,25 +20,6 @@ struct ManagerSlot {
 };
 std::mutex managerLock;
 
-using Factory = std::shared_ptr<IYoxaService> (*)(IYoxaServiceManager&);
-template <class T>
-std::shared_ptr<IYoxaService> Make(IYoxaServiceManager& manager) {
-    return std::make_shared<T>(manager);
-}
-// The SDK services this build carries, by class name.
-const std::map<std::string, Factory> kServices = {
-    {"YoxaSocialService", &Make<YoxaSocialService>},
-    {"YoxaCrashToolService", &Make<YoxaCrashToolService>},
-    {"YoxaExternalConfiguration", &Make<YoxaExternalConfiguration>},
-    {"YoxaAnalyticsService", &Make<YoxaAnalyticsService>},
-    {"YoxaAppsFlyerService", &Make<YoxaAppsFlyerService>},
-    {"YoxaLocationManagerService", &Make<YoxaLocationManagerService>},
-    {"YoxaConsent", &Make<YoxaConsent>},
-    {"YoxaAudience", &Make<YoxaAudience>},
-    {"YoxaRewardedAds", &Make<YoxaRewardedAds>},
-    {"YoxaRateUsService", &Make<YoxaRateUsService>},
-    {"YoxaNativeCampaign", &Make<YoxaNativeCampaign>},
-};
 }  // namespace
 
 YOXAMgr& YOXAMgr::Instance() {
@@ -112,7 +83,7 @@ std::shared_ptr<IYoxaService> YOXAMgr::GetService(const std::string& className) 
     if (auto cached = services_.find(className); cached != services_.end() && cached->second)
         return cached->second;
     std::shared_ptr<IYoxaService> made;
-    if (const auto factory = kServices.find(className); factory != kServices.end()) {
+    if (const auto factory = Services().find(className); factory != Services().end()) {
         made = factory->second(*this);
     } else {
         eng::Console::Log("YOXAMgr::GettingServiceByReflection: " + className +

@@ -51,6 +51,11 @@ public:
     bool silent = true;
 
 private:
+    using ServiceFactory = std::shared_ptr<IYoxaService> (*)(IYoxaServiceManager&);
+    // The SDK services this build carries, by class name. Defined beside the services it names
+    // (publishing/YoxaServices.cpp), above the manager they stand on.
+    static const std::map<std::string, ServiceFactory>& Services();
+
     void SetupNativeYoxa();
     template <class I>
     std::shared_ptr<I> Typed(const std::string& className) {

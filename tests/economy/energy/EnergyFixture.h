@@ -5,9 +5,9 @@
 #include <string>
 
 #include "data/prefs/QxPlayerPrefs.h"
-#include "economy/EconomyBindings.h"
 #include "economy/EconomyFixture.h"
 #include "economy/FixedClock.h"
+#include "economy/bindings/EconomyBindings.h"
 #include "economy/energy/EnergySystemService.h"
 
 namespace economytest {

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "economy/EconomyBindings.h"
 #include "economy/EconomyFixture.h"
 #include "economy/FixedClock.h"
+#include "economy/bindings/EconomyBindings.h"
 #include "economy/events/EventSystemService.h"
 #include "kernel/interfaces/IFriendRequests.h"
 #include "kernel/tasks/IRoutineFactory.h"

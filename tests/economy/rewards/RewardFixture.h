@@ -4,11 +4,11 @@
 #include <memory>
 #include <string>
 
-#include "economy/EconomyBindings.h"
 #include "economy/EconomyFixture.h"
 #include "economy/EconomySignals.h"
 #include "economy/FixedClock.h"
-#include "economy/rewards/MysteryBoxData.h"
+#include "economy/bindings/EconomyBindings.h"
+#include "economy/records/MysteryBoxData.h"
 #include "economy/rewards/RewardService.h"
 
 namespace economytest {

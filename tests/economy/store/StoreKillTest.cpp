@@ -10,8 +10,8 @@
 #include <thread>
 
 #include "economy/EconomyFixture.h"
-#include "economy/models/CurrencyStateData.h"
-#include "economy/models/InventoryStateData.h"
+#include "economy/records/CurrencyStateData.h"
+#include "economy/records/InventoryStateData.h"
 
 namespace economytest {
 namespace {

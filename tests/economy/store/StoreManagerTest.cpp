@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "economy/EconomyFixture.h"
-#include "economy/models/CurrencyStateData.h"
-#include "economy/models/InventoryStateData.h"
+#include "economy/records/CurrencyStateData.h"
+#include "economy/records/InventoryStateData.h"
 
 namespace economytest {
 namespace {

@@ -4,7 +4,7 @@
 #include "engine/TextAsset.h"
 #include "engine/test/TestContent.h"
 #include "kernel/KernelFixture.h"
-#include "kernel/managers/AssetData.h"
+#include "kernel/interfaces/AssetData.h"
 #include "kernel/managers/EngineAssetManager.h"
 #include "kernel/managers/EngineSceneManager.h"
 #include "kernel/services/ServiceResolver.h"
@@ -32,7 +32,7 @@ protected:
 };
 
 TEST_F(ManagersTest, AssetManagerLookupsAndCollector) {
-    EngineAssetManager assets(host);
+    EngineAssetManager assets(host, GameApplication::FrameworkLookup());
     auto text = [](const std::shared_ptr<eng::Asset>& a) {
         return static_cast<eng::TextAsset&>(*a).Text();
     };
@@ -57,7 +57,7 @@ TEST_F(ManagersTest, AssetManagerLookupsAndCollector) {
 }
 
 TEST_F(ManagersTest, AssetManagerCachersEndAtTheirFirstStepWhateverTheNames) {
-    EngineAssetManager assets(host);
+    EngineAssetManager assets(host, GameApplication::FrameworkLookup());
     struct Case {
         const char* what;
         std::vector<std::string> names;
@@ -74,7 +74,7 @@ TEST_F(ManagersTest, AssetManagerCachersEndAtTheirFirstStepWhateverTheNames) {
 }
 
 TEST_F(ManagersTest, AssetManagerReportsAMissingResourceInOneLineNamingIt) {
-    EngineAssetManager assets(host);
+    EngineAssetManager assets(host, GameApplication::FrameworkLookup());
     auto loader = assets.LoadResource("Missing");
     std::vector<TaskEnding> endings;
     loader->SubscribeDone([&](TaskEnding ending) { endings.push_back(ending); });

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "foundation/collections/Dictionary.h"
+#include "foundation/Dictionary.h"
 #include "kit/base/QuibDataExtensions.h"
 
 namespace kit {

@@ -5,15 +5,15 @@
 #include <optional>
 
 #include "data/models/RegisterModels.h"
-#include "economy/EconomyBindings.h"
 #include "economy/RegisterEconomy.h"
+#include "economy/bindings/EconomyBindings.h"
 #include "economy/events/EventSystemService.h"
 #include "kernel/interfaces/IFriendRequests.h"
 #include "kernel/interfaces/IRemoteImages.h"
 #include "kernel/tasks/RoutineFactory.h"
 #include "meta/TypeBuilder.h"
-#include "online/connection/EventRequests.h"
 #include "online/connection/PlayerInfoService.h"
+#include "online/requests/EventRequests.h"
 #include "online/sync/SyncFixture.h"
 #include "platform/ioc/Context.h"
 #include "presentation/RegisterPresentation.h"

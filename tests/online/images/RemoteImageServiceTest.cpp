@@ -7,10 +7,10 @@
 #include <sstream>
 
 #include "engine/App.h"
-#include "online/images/HandleRelationshipsUpdateCommand.h"
 #include "online/images/RemoteImageService.h"
 #include "online/images/Sha256.h"
 #include "online/images/ZarnConstants.h"
+#include "online/social/HandleRelationshipsUpdateCommand.h"
 #include "online/social/SocialFixture.h"
 
 namespace onlinetest {

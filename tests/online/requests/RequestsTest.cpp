@@ -8,10 +8,10 @@
 #include "engine/SceneObject.h"
 #include "engine/ui/Graphic.h"
 #include "kernel/tasks/RoutineFactory.h"
+#include "online/SocialBindings.h"
 #include "online/requests/RequestStateModel.h"
 #include "online/requests/RequestViews.h"
 #include "online/requests/RequestsManager.h"
-#include "online/social/SocialBindings.h"
 #include "online/social/SocialFixture.h"
 #include "online/sync/ServerTime.h"
 

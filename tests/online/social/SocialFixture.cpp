@@ -2,7 +2,7 @@
 
 #include "kernel/tasks/RoutineFactory.h"
 #include "meta/Registry.h"
-#include "online/social/SocialBindings.h"
+#include "online/SocialBindings.h"
 
 namespace onlinetest {
 

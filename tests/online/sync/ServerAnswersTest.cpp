@@ -2,7 +2,7 @@
 // skipped, the player's rows stay, and the synchronisation goes on.
 #include <gtest/gtest.h>
 
-#include "economy/models/CurrencyStateData.h"
+#include "economy/records/CurrencyStateData.h"
 #include "online/connection/Base64Data.h"
 #include "online/sync/SyncFixture.h"
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/Animator.h"
+#include "presentation/modals/GameModalView.h"
 #include "presentation/modals/ModalFixture.h"
-#include "presentation/views/GameModalView.h"
 
 namespace presentation::test {
 namespace {

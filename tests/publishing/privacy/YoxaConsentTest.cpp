@@ -5,9 +5,9 @@
 #include "engine/test/TestEngine.h"
 #include "platform/native/NativeRuntime.h"
 #include "platform/native/StandInNativeSide.h"
-#include "publishing/privacy/YoxaSerializedData.h"
 #include "publishing/qxp/QxPPrivacySettings.h"
 #include "publishing/yoxa/YOXAMgr.h"
+#include "publishing/yoxa/YoxaSerializedData.h"
 
 namespace publishing {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 // Base of the do-nothing services: ready at once (its initialiser ends Done in its first step).
 #include "engine/Routine.h"
-#include "kernel/services/IService.h"
+#include "kernel/interfaces/IService.h"
 
 namespace kernel {
 

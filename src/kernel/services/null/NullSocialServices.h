@@ -1,7 +1,7 @@
 #pragma once
 // No social network login, no platform games service sign-in, no real-time multiplayer.
 #include "kernel/interfaces/ISocialServices.h"
-#include "kernel/modules/FrameService.h"
+#include "kernel/services/FrameService.h"
 #include "kernel/services/null/NullService.h"
 #include "kernel/tasks/Event.h"
 

@@ -1,0 +1,37 @@
+#include "economy/records/PlayerMatchData.h"
+
+#include "economy/records/CurrencyStateData.h"
+
+namespace economy {
+
+std::string MatchStatusName(MatchStatus status) {
+    switch (status) {
+        case MatchStatus::Lost:
+            return "Lost";
+        case MatchStatus::Pause:
+            return "Pause";
+        case MatchStatus::Playing:
+            return "Playing";
+        case MatchStatus::Ready:
+            return "Ready";
+        case MatchStatus::Won:
+            return "Won";
+    }
+    return std::to_string(static_cast<int32_t>(status));
+}
+
+std::string PlayerMatchData::PlayerId() const {
+    if (!playerProfile.is_object()) return {};
+    const auto it = playerProfile.find("playerId");
+    return it != playerProfile.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+std::string PlayerMatchData::ToString() const {
+    return "[PlayerMatchData: PlayerId=" + PlayerId() +
+           ", Type=" + std::to_string(static_cast<int32_t>(playerType)) +
+           ", Status=" + MatchStatusName(matchStatus) + ", Score=" + std::to_string(score) +
+           ", XpGained=" + std::to_string(xpGained) + ", Progress=" + ElementsText(progress) +
+           ", CurrenciesEarned=" + ElementsText(currenciesEarned) + "]";
+}
+
+}  // namespace economy
