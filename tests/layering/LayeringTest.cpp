@@ -35,8 +35,8 @@ layering::LayerTable SourceTable() {
     return table.value_or(layering::LayerTable{});
 }
 
-// Breaks known and not mended yet: the kit's folders, the engine's frame loop below the
-// subsystems it drives, and the JSON library in headers. Each leaves this list with its break.
+// Breaks known and not mended yet: the engine's frame loop below the subsystems it drives.
+// It leaves this list with its break.
 bool Pending(const std::string& described) {
     const char* pending[] = {
         "folders in a cycle: engine/",
