@@ -13,6 +13,7 @@
 #include "engine/test/TestContent.h"
 #include "engine/test/TestEngine.h"
 #include "meta/Json.h"
+#include "meta/JsonEvents.h"
 #include "meta/Registry.h"
 #include "meta/TypeBuilder.h"
 
@@ -84,13 +85,28 @@ void BM_LoadScene(benchmark::State& state) {
     PerObject(state, count);
 }
 
-// The same text parsed by the project's document parser, as the load parses it.
+// The same text parsed by the project's document parser, as the load parses it (simdjson's
+// parser, its tree copied into the document).
 void BM_ParseSceneText(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     const std::string text = SceneText(count, state.range(1) != 0);
     for (auto _ : state) {
         meta::Json json;
         if (!meta::ParseJson(text, json)) state.SkipWithError("not parsed");
+        benchmark::DoNotOptimize(json);
+    }
+    PerObject(state, count);
+}
+
+// The same text through the project's own document builder on the library's event parser, which
+// the load falls back on for text the quick parser refuses.
+void BM_ParseSceneText_Events(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    const std::string text = SceneText(count, state.range(1) != 0);
+    for (auto _ : state) {
+        meta::Json json;
+        meta::JsonSyntaxError error;
+        if (!meta::detail::ParseJsonByEvents(text, json, error)) state.SkipWithError("not parsed");
         benchmark::DoNotOptimize(json);
     }
     PerObject(state, count);
@@ -115,6 +131,7 @@ void Sizes(benchmark::internal::Benchmark* b) {
 }
 BENCHMARK(BM_LoadScene)->Apply(Sizes);
 BENCHMARK(BM_ParseSceneText)->Apply(Sizes);
+BENCHMARK(BM_ParseSceneText_Events)->Apply(Sizes);
 BENCHMARK(BM_ParseSceneText_Library)->Apply(Sizes);
 
 }  // namespace

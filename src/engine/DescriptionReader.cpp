@@ -12,6 +12,9 @@
 
 namespace eng {
 
+// Keys as views: a comparison with a document's key looks at the lengths before the letters.
+using namespace std::string_view_literals;
+
 namespace {
 
 // Reads one value with the JSON mapping of its type; the first problem, if any, as text.
@@ -54,7 +57,7 @@ bool DescriptionReader::ReadTemplate(std::shared_ptr<const meta::Json> document,
         return false;
     }
     const int index = ReadNode(root, -1);
-    if (index >= 0 && !root.contains("name") && !root.contains("template"))
+    if (index >= 0 && !root.contains("name"sv) && !root.contains("template"sv))
         out_.objects[index].name = rootName;
     return errors_.empty();
 }
@@ -66,7 +69,7 @@ bool DescriptionReader::ReadScene(std::shared_ptr<const meta::Json> document) {
         if (!scene.is_object()) Error(-1, "expected {\"objects\": [...]}");
         return false;
     }
-    if (const auto objects = scene.find("objects"); objects != scene.end()) {
+    if (const auto objects = scene.find("objects"sv); objects != scene.end()) {
         if (!objects->is_array()) {
             Error(-1, "\"objects\" is not an array");
         } else {
@@ -81,7 +84,7 @@ int DescriptionReader::ReadNode(const meta::Json& node, int parent) {
         Error(parent, "an object entry is not a JSON object");
         return -1;
     }
-    if (node.contains("template")) return ReadNestedTemplate(node, parent);
+    if (node.contains("template"sv)) return ReadNestedTemplate(node, parent);
     if (!CheckDepth(parent, 1)) return -1;
     const int index = static_cast<int>(out_.objects.size());
     out_.objects.emplace_back().parent = parent;
@@ -94,9 +97,9 @@ int DescriptionReader::ReadNode(const meta::Json& node, int parent) {
     CheckKeys(node, {"id", "name", "tag", "layer", "active", "transform", "components", "children"},
               index);
     RegisterId(node, index);
-    if (const auto components = node.find("components"); components != node.end())
+    if (const auto components = node.find("components"sv); components != node.end())
         ReadComponents(*components, index);
-    if (const auto children = node.find("children"); children != node.end())
+    if (const auto children = node.find("children"sv); children != node.end())
         ReadChildren(*children, index);
     return index;
 }
@@ -126,11 +129,11 @@ int DescriptionReader::ReadNestedTemplate(const meta::Json& node, int parent) {
                "components", "children"},
               root);
     RegisterId(node, root);
-    if (const auto overrides = node.find("overrides"); overrides != node.end())
+    if (const auto overrides = node.find("overrides"sv); overrides != node.end())
         ReadOverrides(*overrides, root);
-    if (const auto components = node.find("components"); components != node.end())
+    if (const auto components = node.find("components"sv); components != node.end())
         ReadComponents(*components, root);
-    if (const auto children = node.find("children"); children != node.end())
+    if (const auto children = node.find("children"sv); children != node.end())
         ReadChildren(*children, root);
     return root;
 }
@@ -138,7 +141,7 @@ int DescriptionReader::ReadNestedTemplate(const meta::Json& node, int parent) {
 void DescriptionReader::ReadLooks(const meta::Json& node, int object) {
     ObjectDescription::Object& o = out_.objects[object];
     std::string problem;
-    const auto read = [&](const char* key, auto& value) {
+    const auto read = [&](std::string_view key, auto& value) {
         const auto it = node.find(key);
         if (it != node.end() && !ReadValue(*it, value, problem))
             Error(object, std::string(key) + ": " + problem);
@@ -147,7 +150,7 @@ void DescriptionReader::ReadLooks(const meta::Json& node, int object) {
     read("tag", o.tag);
     read("layer", o.layer);
     read("active", o.active);
-    if (const auto transform = node.find("transform"); transform != node.end())
+    if (const auto transform = node.find("transform"sv); transform != node.end())
         ReadTransform(*transform, object);
 }
 
@@ -156,10 +159,10 @@ void DescriptionReader::ReadTransform(const meta::Json& transform, int object) {
     CheckKeys(transform, {"position", "rotation", "scale"}, object);
     ObjectDescription::Object& o = out_.objects[object];
     std::string problem;
-    const auto read = [&](const char* key, auto& value) {
+    const auto read = [&](std::string_view key, auto& value) {
         const auto it = transform.find(key);
         if (it != transform.end() && !ReadValue(*it, value, problem)) {
-            Error(object, std::string("transform.") + key + ": " + problem);
+            Error(object, "transform." + std::string(key) + ": " + problem);
         }
     };
     read("position", o.position);
@@ -171,7 +174,7 @@ void DescriptionReader::ReadComponents(const meta::Json& list, int object) {
     if (!list.is_array()) return Error(object, "\"components\" is not an array");
     const meta::Registry& registry = meta::Registry::Global();
     for (const auto& entry : list) {
-        const auto type = entry.is_object() ? entry.find("type") : entry.end();
+        const auto type = entry.is_object() ? entry.find("type"sv) : entry.end();
         if (type == entry.end() || !type->is_string()) {
             Error(object, "a component without \"type\"");
             continue;
@@ -190,9 +193,9 @@ void DescriptionReader::ReadComponents(const meta::Json& list, int object) {
         }
         CheckKeys(entry, {"type", "fields", "enabled"}, object);
         ObjectDescription::Component component{info, {}};
-        if (const auto fields = entry.find("fields"); fields != entry.end())
+        if (const auto fields = entry.find("fields"sv); fields != entry.end())
             component.layers.push_back({scope_, &*fields});
-        if (const auto enabled = entry.find("enabled"); enabled != entry.end()) {
+        if (const auto enabled = entry.find("enabled"sv); enabled != entry.end()) {
             if (!enabled->is_boolean() || !info->Is(typeid(Behaviour))) {
                 Error(object,
                       name + ".enabled: only behaviours have an enabled flag (true or false)");
@@ -225,7 +228,7 @@ void DescriptionReader::ReadOverrides(const meta::Json& overrides, int root) {
         }
         CheckKeys(change, {"name", "tag", "layer", "active", "transform", "components"}, target);
         ReadLooks(change, target);
-        const auto components = change.find("components");
+        const auto components = change.find("components"sv);
         if (components == change.end()) continue;
         if (!components->is_object()) {
             Error(target, "overrides: \"components\" is not an object");
@@ -246,7 +249,7 @@ void DescriptionReader::ReadOverrides(const meta::Json& overrides, int root) {
 }
 
 void DescriptionReader::RegisterId(const meta::Json& node, int object) {
-    const auto id = node.find("id");
+    const auto id = node.find("id"sv);
     if (id == node.end()) return;
     if (!id->is_string() || id->get_ref<const std::string&>().empty() ||
         id->get_ref<const std::string&>().find('#') != std::string::npos) {
@@ -287,11 +290,11 @@ bool DescriptionReader::CheckDepth(int parent, int levels) {
 }
 
 bool DescriptionReader::CheckKeys(const meta::Json& node,
-                                  std::initializer_list<const char*> allowed, int object) {
+                                  std::initializer_list<std::string_view> allowed, int object) {
     bool ok = true;
     for (auto it = node.begin(); it != node.end(); ++it) {
         if (std::none_of(allowed.begin(), allowed.end(),
-                         [&](const char* key) { return it.key() == key; })) {
+                         [&](std::string_view key) { return it.key() == key; })) {
             Error(object, "unknown key \"" + it.key() + "\"");
             ok = false;
         }

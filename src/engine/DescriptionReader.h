@@ -14,6 +14,7 @@
 // walks the hierarchy stays within the stack.
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/ObjectDescription.h"
@@ -46,7 +47,8 @@ private:
     int Depth(int object) const;
     // False (after the error) when `levels` more below `parent` would be too deep.
     bool CheckDepth(int parent, int levels);
-    bool CheckKeys(const meta::Json& node, std::initializer_list<const char*> allowed, int object);
+    bool CheckKeys(const meta::Json& node, std::initializer_list<std::string_view> allowed,
+                   int object);
     void Error(int object, const std::string& message);
 
     ObjectDescription& out_;

@@ -6,6 +6,8 @@
 #include <charconv>
 #include <cstdint>
 
+#include "meta/JsonEvents.h"
+
 namespace meta {
 
 namespace detail {
@@ -206,8 +208,7 @@ bool ParseQuickly(std::string_view text, Json& json) {
 
 }  // namespace
 
-bool ParseJson(std::string_view text, Json& json, JsonSyntaxError& error) {
-    if (ParseQuickly(text, json)) return true;
+bool detail::ParseJsonByEvents(std::string_view text, Json& json, JsonSyntaxError& error) {
     std::size_t offset = 0;
     std::string reason;
     try {
@@ -236,6 +237,10 @@ bool ParseJson(std::string_view text, Json& json, JsonSyntaxError& error) {
         }
     }
     return false;
+}
+
+bool ParseJson(std::string_view text, Json& json, JsonSyntaxError& error) {
+    return ParseQuickly(text, json) || detail::ParseJsonByEvents(text, json, error);
 }
 
 bool ParseJson(std::string_view text, Json& json, std::string* error) {
