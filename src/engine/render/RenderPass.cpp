@@ -143,6 +143,9 @@ const TextureSampler* RenderPass::SampleFor(const std::shared_ptr<Asset>& textur
                            picture->wrapMode == TextureWrapMode::Repeat});
     }
     if (auto* drawn = dynamic_cast<RenderTarget*>(texture.get()); drawn && !drawn->IsReleased()) {
+        // Cameras drawing into it draw their pending frame first (a render marks its target
+        // before it draws, so a target seen in its own picture shows its last frame).
+        drawn->Resolve();
         const size_t count = static_cast<size_t>(drawn->Width()) * drawn->Height();
         std::vector<std::uint8_t>& bytes = converted_.emplace_back(count * 4);
         for (int y = 0; y < drawn->Height(); ++y) {

@@ -468,3 +468,21 @@ TEST_F(RenderTest, FramesDrawNothingUntilARenderOrCaptureAsks) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RenderTest, CapturesShowOverlayTexturesWithTheFrameOfTheCamerasDrawingIntoThem) {
+    eng::Camera* camera = MakeCamera();  // draws into `target`, as a crossfade's old scene does
+    MakeQuad("Quad", 2, Flat({1, 0, 0, 1}), 0.5f);
+    const std::shared_ptr<eng::RenderTarget> picture = target;
+    eng::Overlay::BeginPass();
+    eng::Overlay::SetColor({1, 1, 1, 0.5f});
+    eng::Overlay::DrawTexture({0, 0, kSize, kSize}, picture);
+    target = eng::ScreenCapture::CaptureTarget();
+    const auto pixels = Pixels();
+    ExpectPixel(pixels, 32, 32, {128, 0, 0, 128}, "half of the camera's red over nothing");
+    ExpectPixel(pixels, 2, 2, {0, 0, 0, 128}, "half of the camera's black background");
+    (void)camera;
+}
+
+}  // namespace
