@@ -47,34 +47,19 @@ public:
     const std::vector<int>& Triangles() const { return triangles_; }
     [[nodiscard]] bool SetTriangles(std::vector<int> triangles);
     const std::vector<Vector2>& Uv() const { return uv_; }
-    void SetUv(std::vector<Vector2> uv) {
-        uv_ = std::move(uv);
-        ++version_;
-    }
+    void SetUv(std::vector<Vector2> uv) { Replace(uv_, std::move(uv)); }
     const std::vector<Vector2>& Uv2() const { return uv2_; }
-    void SetUv2(std::vector<Vector2> uv2) {
-        uv2_ = std::move(uv2);
-        ++version_;
-    }
+    void SetUv2(std::vector<Vector2> uv2) { Replace(uv2_, std::move(uv2)); }
 
     // One colour per vertex; a list of another length reads as white.
     const std::vector<Color>& Colors() const { return colors_; }
-    void SetColors(std::vector<Color> colors) {
-        colors_ = std::move(colors);
-        ++version_;
-    }
+    void SetColors(std::vector<Color> colors) { Replace(colors_, std::move(colors)); }
     // Each vertex follows one bone (an index into the skinned renderer's bones); empty for a mesh
     // that no skeleton bends.
     const std::vector<int>& BoneIndices() const { return boneIndices_; }
-    void SetBoneIndices(std::vector<int> indices) {
-        boneIndices_ = std::move(indices);
-        ++version_;
-    }
+    void SetBoneIndices(std::vector<int> indices) { Replace(boneIndices_, std::move(indices)); }
     const std::vector<BindPose>& BindPoses() const { return bindPoses_; }
-    void SetBindPoses(std::vector<BindPose> poses) {
-        bindPoses_ = std::move(poses);
-        ++version_;
-    }
+    void SetBindPoses(std::vector<BindPose> poses) { Replace(bindPoses_, std::move(poses)); }
 
     int BlendShapeCount() const { return static_cast<int>(blendShapeNames_.size()); }
     // Empty for an index outside the shapes.
@@ -89,6 +74,12 @@ public:
     std::uint64_t Version() const { return version_; }
 
 private:
+    template <class T>
+    void Replace(std::vector<T>& field, std::vector<T> value) {
+        field = std::move(value);
+        ++version_;
+    }
+
     std::vector<Vector3> vertices_;
     std::vector<int> triangles_;
     std::vector<Vector2> uv_;

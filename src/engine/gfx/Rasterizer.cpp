@@ -64,6 +64,7 @@ Color TextureSampler::Bilinear(float u, float v) const {
     const float x0f = std::floor(fx), y0f = std::floor(fy);
     const float tx = fx - x0f, ty = fy - y0f;
     const auto place = [this](long long i, int size) -> std::array<int, 2> {
+        if (i >= 0 && i + 1 < size) return {static_cast<int>(i), static_cast<int>(i) + 1};
         if (!repeat) {
             return {static_cast<int>(std::clamp<long long>(i, 0, size - 1)),
                     static_cast<int>(std::clamp<long long>(i + 1, 0, size - 1))};
