@@ -101,6 +101,19 @@ int DrawList::AddState(const RasterState& state) {
 bool DrawList::AddTriangle(const ClipVertex& a, const ClipVertex& b, const ClipVertex& c,
                            int state) {
     if (!Finite(a) || !Finite(b) || !Finite(c)) return false;
+    // Most triangles lie wholly inside every plane, or wholly outside one.
+    bool inside = true;
+    for (int plane = 0; plane < kPlaneCount; ++plane) {
+        const float da = PlaneDistance(plane, a.position), db = PlaneDistance(plane, b.position),
+                    dc = PlaneDistance(plane, c.position);
+        if (da < 0 && db < 0 && dc < 0) return true;
+        inside = inside && da >= 0 && db >= 0 && dc >= 0;
+    }
+    if (inside) {
+        const ClipVertex whole[3] = {a, b, c};
+        AddProjected(whole, 3, state);
+        return true;
+    }
     // Sutherland-Hodgman against each plane in turn; a triangle gains at most one corner a plane.
     std::array<ClipVertex, 3 + kPlaneCount> polygon{a, b, c}, next{};
     int count = 3;
@@ -168,7 +181,8 @@ void DrawList::AddProjected(const ClipVertex* polygon, int count, int state) {
 
 void DrawList::Draw(const RasterSurface& surface) const {
     if (triangles_.empty() || surface.width <= 0 || surface.height <= 0) return;
-    // Small pictures are not worth a thread; large ones are split in bands of at least 32 rows.
+    // Pictures up to a snapshot's size are not worth a thread; large ones are split in bands of at
+    // least 32 rows.
     const unsigned cores = std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
     const long long pixels = static_cast<long long>(surface.width) * surface.height;
     const int bands =
