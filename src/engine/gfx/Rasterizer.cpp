@@ -61,8 +61,13 @@ constexpr float kByteToUnit = 1.0f / 255.0f;
 Color TextureSampler::Bilinear(float u, float v) const {
     const float fx = std::clamp(u * static_cast<float>(width) - 0.5f, -1e9f, 1e9f);
     const float fy = std::clamp(v * static_cast<float>(height) - 0.5f, -1e9f, 1e9f);
-    const float x0f = std::floor(fx), y0f = std::floor(fy);
-    const float tx = fx - x0f, ty = fy - y0f;
+    // Clamped, the values fit an int, and a truncation stepped down below 0 is a floor.
+    const auto floorOf = [](float f) {
+        const int i = static_cast<int>(f);
+        return static_cast<float>(i) > f ? i - 1 : i;
+    };
+    const int xi = floorOf(fx), yi = floorOf(fy);
+    const float tx = fx - static_cast<float>(xi), ty = fy - static_cast<float>(yi);
     const auto place = [this](long long i, int size) -> std::array<int, 2> {
         if (i >= 0 && i + 1 < size) return {static_cast<int>(i), static_cast<int>(i) + 1};
         if (!repeat) {
@@ -74,8 +79,8 @@ Color TextureSampler::Bilinear(float u, float v) const {
         const int first = static_cast<int>(m);
         return {first, first + 1 == size ? 0 : first + 1};
     };
-    const auto [x0, x1] = place(static_cast<long long>(x0f), width);
-    const auto [y0, y1] = place(static_cast<long long>(y0f), height);
+    const auto [x0, x1] = place(xi, width);
+    const auto [y0, y1] = place(yi, height);
     const size_t stride = static_cast<size_t>(width) * 4;
     const std::uint8_t* a = texels + y0 * stride + static_cast<size_t>(x0) * 4;
     const std::uint8_t* b = texels + y0 * stride + static_cast<size_t>(x1) * 4;
