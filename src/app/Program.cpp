@@ -1,5 +1,6 @@
 #include "app/Program.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -29,6 +30,9 @@ const char* kUsage =
     "  --script FILE   replay the input script FILE (frame-stamped JSON events), for its length\n"
     "                  in frames unless --frames or --realtime say otherwise; a script that\n"
     "                  cannot be read or replayed ends the run with an error\n"
+    "  --capture-at FRAME[,FRAME...]\n"
+    "                  after each of these frames (counted from 0, as script frames), write the\n"
+    "                  screen to captures/frame-FRAME.png in the data folder\n"
     "  --upload-config send the shipped database's framework config tables to the configured\n"
     "                  game server, then end\n"
     "  --verbose       show every console entry, also in builds that show only warnings\n"
@@ -43,6 +47,21 @@ std::filesystem::path DefaultDataPath() {
     return std::filesystem::temp_directory_path() / "glimmerfall";
 }
 
+// "12,40,90": whole numbers from 0.
+bool ReadFrameList(const std::string& text, std::vector<int>& frames) {
+    size_t start = 0;
+    while (start <= text.size()) {
+        const size_t end = std::min(text.find(',', start), text.size());
+        const std::string part = text.substr(start, end - start);
+        if (part.empty() || part.size() > 9 ||
+            part.find_first_not_of("0123456789") != std::string::npos)
+            return false;
+        frames.push_back(std::stoi(part));
+        start = end + 1;
+    }
+    return !frames.empty();
+}
+
 }  // namespace
 
 namespace app {
@@ -54,6 +73,7 @@ int RunProgram(const std::vector<std::string>& args) {
     int frames = -1;
     bool uploadConfig = false;
     std::filesystem::path scriptFile;
+    std::vector<int> captureFrames;
     const auto argc = args.size();
     for (size_t i = 0; i < argc; ++i) {
         const std::string& arg = args[i];
@@ -79,6 +99,14 @@ int RunProgram(const std::vector<std::string>& args) {
             options.platform = platform == "android" ? "Android" : "LinuxPlayer";
         } else if (arg == "--script" && hasValue) {
             scriptFile = args[++i];
+        } else if (arg == "--capture-at" && hasValue) {
+            if (!ReadFrameList(args[++i], captureFrames)) {
+                std::fprintf(stderr,
+                             "glimmerfall: --capture-at needs frame numbers from 0, "
+                             "separated by commas\n%s",
+                             kUsage);
+                return 2;
+            }
         } else if (arg == "--upload-config") {
             uploadConfig = true;
         } else if (arg == "--verbose") {
@@ -99,7 +127,17 @@ int RunProgram(const std::vector<std::string>& args) {
         }
         script = std::move(read.script);
     }
-    if (frames < 0 && !options.realtime) frames = script ? script->Length() : 150;
+    if (!captureFrames.empty()) {
+        if (!script) script = eng::test::InputScript{};
+        for (int frame : captureFrames) {
+            (void)script->AddCapture(frame, "frame-" + std::to_string(frame) + ".png");
+        }
+    }
+    // Without a script of its own, a run is five seconds or reaches its last capture.
+    if (frames < 0 && !options.realtime) {
+        frames =
+            scriptFile.empty() ? std::max(150, script ? script->Length() : 0) : script->Length();
+    }
     std::error_code ec;
     std::filesystem::create_directories(options.dataPath, ec);
     if (ec) {

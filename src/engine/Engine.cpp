@@ -15,6 +15,7 @@
 #include "engine/gfx/Overlay.h"
 #include "engine/gfx/Screen.h"
 #include "engine/gui/Gui.h"
+#include "engine/render/SceneRenderer.h"
 
 namespace eng {
 
@@ -33,6 +34,7 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
     Screen::SetSize(options_.screenWidth, options_.screenHeight);
     Screen::SetDpi(options_.screenDpi);
     Overlay::Reset();
+    SceneRenderer::Install();
     App::state_ = App::State{};
     App::state_.platform = options_.platform;
     App::state_.contentPath = options_.contentPath;

@@ -12,6 +12,7 @@
 #include "engine/SceneObject.h"
 #include "engine/TapPoint.h"
 #include "engine/World.h"
+#include "engine/render/ScreenCapture.h"
 
 namespace eng {
 
@@ -28,7 +29,7 @@ constexpr TypeName kTypes[] = {
     {"up", ScriptEventType::Up},       {"tap", ScriptEventType::Tap},
     {"back", ScriptEventType::Back},   {"pause", ScriptEventType::Pause},
     {"focus", ScriptEventType::Focus}, {"message", ScriptEventType::Message},
-    {"quit", ScriptEventType::Quit},
+    {"quit", ScriptEventType::Quit},   {"capture", ScriptEventType::Capture},
 };
 
 // Reads one entry; the error says what is wrong with it.
@@ -128,6 +129,16 @@ std::optional<ScriptEvent> ReadEvent(const json& entry, std::string& error) {
             }
             break;
         }
+        case ScriptEventType::Capture: {
+            const std::string* file = text("file");
+            if (!file) return std::nullopt;
+            if (!ScreenCapture::IsPlainFileName(*file)) {
+                error = "has a \"file\" that is not a plain file name";
+                return std::nullopt;
+            }
+            event.path = *file;
+            break;
+        }
         case ScriptEventType::Back:
         case ScriptEventType::Quit:
             break;
@@ -187,6 +198,19 @@ InputScript::Read InputScript::Load(const std::filesystem::path& file) {
     return read;
 }
 
+bool InputScript::AddCapture(int frame, const std::string& file) {
+    if (frame < 0 || !ScreenCapture::IsPlainFileName(file)) return false;
+    ScriptEvent event;
+    event.entry = static_cast<int>(events_.size());
+    event.frame = frame;
+    event.type = ScriptEventType::Capture;
+    event.path = file;
+    const auto after = std::upper_bound(events_.begin(), events_.end(), frame,
+                                        [](int f, const ScriptEvent& e) { return f < e.frame; });
+    events_.insert(after, std::move(event));
+    return true;
+}
+
 int InputScript::Length() const {
     int length = 0;
     for (const ScriptEvent& e : events_) {
@@ -203,6 +227,7 @@ InputScript::Replay InputScript::Run(Engine& engine, int frames) const {
     };
     std::vector<Release> releases;
     auto next = events_.begin();
+    std::vector<std::string> captures;
     for (int frame = 0; (frames < 0 || frame < frames) && engine.IsRunning(); ++frame) {
         for (const Release& r : releases) {
             if (r.frame == frame) Input::QueueTouch({0, TouchPhase::Ended, r.point, {}});
@@ -252,10 +277,16 @@ InputScript::Replay InputScript::Run(Engine& engine, int frames) const {
                 case ScriptEventType::Quit:
                     App::Quit();
                     break;
+                case ScriptEventType::Capture:
+                    captures.push_back(e.path);
+                    break;
             }
         }
         engine.StepFrame();
         ++replay.frames;
+        // The picture of the frame just run; a file that cannot be written is logged.
+        for (const std::string& file : captures) (void)ScreenCapture::SaveToCaptures(file);
+        captures.clear();
         if (App::QuitRequested()) engine.QuitNow();
     }
     return replay;

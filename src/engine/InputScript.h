@@ -14,6 +14,7 @@
 //     {"frame": 11, "type": "focus", "value": false},
 //     {"frame": 12, "type": "message", "object": "Plugins", "method": "OnNativeMessage",
 //      "arg": "{\"ok\": true}"},
+//     {"frame": 15, "type": "capture", "file": "title.png"},
 //     {"frame": 20, "type": "quit"}
 //   ]}
 // - down, move, up: a finger ("finger" defaults to 0) at x, y in pixels from the bottom left.
@@ -22,6 +23,8 @@
 // - back: the device's back key. pause, focus: the app paused or resumed, losing or gaining focus.
 // - message: SendMessage of "method" to the object at "object", with "arg" (a text, number or
 //   flag; may be left out). A missing object is logged as an error and the replay goes on.
+// - capture: after this frame, the screen is written as a PNG to the data folder's "captures"
+//   folder; "file" must be a plain file name. A file that cannot be written is logged.
 // - quit: the app quits after this frame.
 // A script that is not such a file (bad JSON, an unknown event, a missing or wrong field) is
 // refused whole when it is read, naming the entry, so nothing of it runs. A tap whose object is
@@ -39,7 +42,7 @@ namespace eng {
 
 class Engine;
 
-enum class ScriptEventType { Down, Move, Up, Tap, Back, Pause, Focus, Message, Quit };
+enum class ScriptEventType { Down, Move, Up, Tap, Back, Pause, Focus, Message, Quit, Capture };
 
 struct ScriptEvent {
     int entry = 0;  // its index in the file
@@ -47,7 +50,7 @@ struct ScriptEvent {
     ScriptEventType type = ScriptEventType::Tap;
     int finger = 0;
     Vector2 position;
-    std::string path;    // tap: the UI object; message: the object
+    std::string path;    // tap: the UI object; message: the object; capture: the file
     std::string method;  // message
     meta::Arg arg;       // message
     bool value = true;   // pause, focus
@@ -67,6 +70,9 @@ public:
 
     // In frame order (file order within a frame).
     const std::vector<ScriptEvent>& Events() const { return events_; }
+    // Adds a capture of the screen after `frame` into `file`, after the frame's other events;
+    // false (nothing added) for a negative frame or a file that is not a plain file name.
+    [[nodiscard]] bool AddCapture(int frame, const std::string& file);
     // Frames that take in every event, a tap's release included.
     [[nodiscard]] int Length() const;
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -151,6 +152,13 @@ TEST_F(ScriptFixture, ABadScriptIsRefusedWholeNamingTheEntry) {
          "entry 0 needs a \"method\" text"},
         {"entry not an object", R"({"events": [{"frame": 0, "type": "back"}, 7]})",
          "entry 1 is not an object"},
+        {"capture without a file", R"({"events": [{"frame": 0, "type": "capture"}]})",
+         "entry 0 needs a \"file\" text"},
+        {"capture into a folder",
+         R"({"events": [{"frame": 0, "type": "capture", "file": "../shot.png"}]})",
+         "entry 0 has a \"file\" that is not a plain file name"},
+        {"capture as the folder", R"({"events": [{"frame": 0, "type": "capture", "file": ".."}]})",
+         "entry 0 has a \"file\" that is not a plain file name"},
     };
     for (const Case& c : cases) {
         const InputScript::Read read = InputScript::Parse(c.json);
@@ -172,6 +180,23 @@ TEST_F(ScriptFixture, ATapAtAMissingObjectEndsTheReplayBeforeItsFrame) {
         replay.error,
         "input script: entry 1 (tap at frame 2): no active UI object \"Canvas/Gone\" to touch");
     EXPECT_TRUE(engine.GetEngine().IsRunning());
+}
+
+TEST_F(ScriptFixture, ACaptureWritesTheScreenAfterItsFrameIntoTheCapturesFolder) {
+    InputScript script =
+        Script(R"({"events": [{"frame": 1, "type": "capture", "file": "a.png"}]})");
+    ASSERT_TRUE(script.AddCapture(2, "b.png"));
+    EXPECT_FALSE(script.AddCapture(3, "sub/c.png"));
+    ASSERT_TRUE(script.Run(engine.GetEngine(), script.Length()).ok);
+    EXPECT_EQ(script.Length(), 3);
+    for (const char* name : {"a.png", "b.png"}) {
+        std::ifstream in(engine.DataPath() / "captures" / name, std::ios::binary);
+        ASSERT_TRUE(in) << name;
+        char signature[8] = {};
+        in.read(signature, 8);
+        EXPECT_EQ(std::string(signature + 1, 3), "PNG") << name;
+    }
+    EXPECT_FALSE(std::filesystem::exists(engine.DataPath() / "captures" / "sub"));
 }
 
 TEST_F(ScriptFixture, AScriptFileIsReadAndAMissingOneNamed) {

@@ -48,14 +48,23 @@ float Camera::Aspect() const {
 }
 
 void Camera::Render() {
-    if (!targetTexture_) return;
-    if (clearFlags != CameraClearFlags::SolidColor && clearFlags != CameraClearFlags::Skybox)
-        return;
+    if (targetTexture_) RenderInto(*targetTexture_);
+}
+
+void Camera::RenderInto(RenderTarget& target) {
     const Rect pixels = PixelRect();
     const int x = static_cast<int>(std::lround(pixels.x)),
               y = static_cast<int>(std::lround(pixels.y));
-    targetTexture_->Fill(x, y, static_cast<int>(std::lround(pixels.XMax())) - x,
-                         static_cast<int>(std::lround(pixels.YMax())) - y, backgroundColor);
+    const int width = static_cast<int>(std::lround(pixels.XMax())) - x,
+              height = static_cast<int>(std::lround(pixels.YMax())) - y;
+    if (clearFlags == CameraClearFlags::SolidColor || clearFlags == CameraClearFlags::Skybox) {
+        target.Fill(x, y, width, height, backgroundColor);
+        target.ClearDepth(x, y, width, height);
+    } else if (clearFlags == CameraClearFlags::Depth) {
+        target.ClearDepth(x, y, width, height);
+    }
+    target.MarkDrawn();
+    if (sceneDrawer_) sceneDrawer_(*this, target);
 }
 
 void Camera::CopyFrom(const Camera& other) {

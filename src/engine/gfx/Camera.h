@@ -2,8 +2,9 @@
 // A camera on a scene object. Left-handed, y up: it looks along its object's forward axis (+z).
 // Screen points are pixels from the bottom left of its target (the screen when it has none),
 // with z the depth in world units in front of the camera; viewport points run from (0, 0) to
-// (1, 1) over the camera's rect. Rendering is data-only: a render fills the camera's part of its
-// target with the background colour, under solid-colour or skybox clearing.
+// (1, 1) over the camera's rect. A render clears the camera's part of its target by the clear
+// flags (solid colour and skybox to the background colour and the far depth, depth to the far
+// depth only, nothing keeps both), then the scene drawer draws what the camera sees into it.
 #include <memory>
 #include <vector>
 
@@ -70,6 +71,14 @@ public:
 
     // Draws once into the target (nothing is kept of a render to the screen).
     void Render();
+    // Clears and draws the camera's part of `target`, which stands for the camera's output (the
+    // screen, for a screen capture).
+    void RenderInto(RenderTarget& target);
+
+    // Draws what a camera sees into a target after its clearing. The engine installs its renderer
+    // (which lives above the UI, since cameras draw their canvases); until then renders only clear.
+    using SceneDrawer = void (*)(Camera& camera, RenderTarget& target);
+    static void SetSceneDrawer(SceneDrawer drawer) { sceneDrawer_ = drawer; }
     // Takes every setting of the other camera (not its target).
     void CopyFrom(const Camera& other);
 
@@ -91,6 +100,7 @@ private:
     Vector2 TargetSize() const;
 
     std::shared_ptr<RenderTarget> targetTexture_;
+    static inline SceneDrawer sceneDrawer_ = nullptr;
 };
 
 }  // namespace eng

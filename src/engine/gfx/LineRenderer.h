@@ -10,11 +10,16 @@ namespace eng {
 class LineRenderer : public Renderer {
 public:
     bool useWorldSpace = true;
+    // The line's width in world units at its first and last point, varying evenly between.
+    float startWidth = 0.1f;
+    float endWidth = 0.1f;
 
     template <class V>
     void Fields(V& v) {
         Renderer::Fields(v);
         v("useWorldSpace", useWorldSpace);
+        v("startWidth", startWidth);
+        v("endWidth", endWidth);
         v("positions", positions_);
     }
 

@@ -13,14 +13,20 @@ struct MeshFile {
     std::vector<int> triangles;
     std::vector<Vector2> uv;
     std::vector<Vector2> uv2;
+    std::vector<Color> colors;
     std::vector<std::string> blendShapes;
+    std::vector<int> boneIndices;
+    std::vector<BindPose> bindPoses;
     template <class V>
     void Fields(V& v) {
         v("vertices", vertices);
         v("triangles", triangles);
         v("uv", uv);
         v("uv2", uv2);
+        v("colors", colors);
         v("blendShapes", blendShapes);
+        v("boneIndices", boneIndices);
+        v("bindPoses", bindPoses);
     }
 };
 
@@ -39,6 +45,9 @@ void Mesh::CopyFrom(const Mesh& other) {
     triangles_ = other.triangles_;
     uv_ = other.uv_;
     uv2_ = other.uv2_;
+    colors_ = other.colors_;
+    boneIndices_ = other.boneIndices_;
+    bindPoses_ = other.bindPoses_;
     blendShapeNames_ = other.blendShapeNames_;
     bounds_ = other.bounds_;
     ++version_;
@@ -59,6 +68,9 @@ std::shared_ptr<Asset> Mesh::Load(const AssetSource& source) {
     }
     mesh->SetUv(std::move(file.uv));
     mesh->SetUv2(std::move(file.uv2));
+    mesh->SetColors(std::move(file.colors));
+    mesh->SetBoneIndices(std::move(file.boneIndices));
+    mesh->SetBindPoses(std::move(file.bindPoses));
     for (auto& name : file.blendShapes) mesh->AddBlendShape(std::move(name));
     return mesh;
 }

@@ -1,8 +1,11 @@
 #pragma once
-// Triangles over vertices, with up to two sets of texture coordinates and the names of its blend
-// shapes. Made by code or loaded from a ".mesh.json" file:
+// Triangles over vertices, with up to two sets of texture coordinates, vertex colours, the names
+// of its blend shapes and, for skinned meshes, the bone that carries each vertex with the bones'
+// poses at binding. Made by code or loaded from a ".mesh.json" file:
 //   {"vertices": [[0, 0, 0], [1, 0, 0], [0, 1, 0]], "triangles": [0, 1, 2],
-//    "uv": [[0, 0], [1, 0], [0, 1]], "uv2": [...], "blendShapes": ["smile"]}
+//    "uv": [[0, 0], [1, 0], [0, 1]], "uv2": [...], "colors": [[1, 1, 1, 1], ...],
+//    "blendShapes": ["smile"], "boneIndices": [0, 0, 1],
+//    "bindPoses": [{"position": [0, 1, 0], "rotation": [0, 0, 0]}, ...]}
 // Setting vertices or triangles recalculates the bounds.
 #include <cstdint>
 #include <memory>
@@ -14,6 +17,18 @@
 #include "engine/Geometry.h"
 
 namespace eng {
+
+// Where a bone stood in the mesh's own space when the mesh was bound to it (rotation in Euler
+// degrees).
+struct BindPose {
+    Vector3 position;
+    Vector3 rotation;
+    template <class V>
+    void Fields(V& v) {
+        v("position", position);
+        v("rotation", rotation);
+    }
+};
 
 class Mesh : public Asset {
 public:
@@ -32,15 +47,19 @@ public:
     const std::vector<int>& Triangles() const { return triangles_; }
     [[nodiscard]] bool SetTriangles(std::vector<int> triangles);
     const std::vector<Vector2>& Uv() const { return uv_; }
-    void SetUv(std::vector<Vector2> uv) {
-        uv_ = std::move(uv);
-        ++version_;
-    }
+    void SetUv(std::vector<Vector2> uv) { Replace(uv_, std::move(uv)); }
     const std::vector<Vector2>& Uv2() const { return uv2_; }
-    void SetUv2(std::vector<Vector2> uv2) {
-        uv2_ = std::move(uv2);
-        ++version_;
-    }
+    void SetUv2(std::vector<Vector2> uv2) { Replace(uv2_, std::move(uv2)); }
+
+    // One colour per vertex; a list of another length reads as white.
+    const std::vector<Color>& Colors() const { return colors_; }
+    void SetColors(std::vector<Color> colors) { Replace(colors_, std::move(colors)); }
+    // Each vertex follows one bone (an index into the skinned renderer's bones); empty for a mesh
+    // that no skeleton bends.
+    const std::vector<int>& BoneIndices() const { return boneIndices_; }
+    void SetBoneIndices(std::vector<int> indices) { Replace(boneIndices_, std::move(indices)); }
+    const std::vector<BindPose>& BindPoses() const { return bindPoses_; }
+    void SetBindPoses(std::vector<BindPose> poses) { Replace(bindPoses_, std::move(poses)); }
 
     int BlendShapeCount() const { return static_cast<int>(blendShapeNames_.size()); }
     // Empty for an index outside the shapes.
@@ -55,10 +74,19 @@ public:
     std::uint64_t Version() const { return version_; }
 
 private:
+    template <class T>
+    void Replace(std::vector<T>& field, std::vector<T> value) {
+        field = std::move(value);
+        ++version_;
+    }
+
     std::vector<Vector3> vertices_;
     std::vector<int> triangles_;
     std::vector<Vector2> uv_;
     std::vector<Vector2> uv2_;
+    std::vector<Color> colors_;
+    std::vector<int> boneIndices_;
+    std::vector<BindPose> bindPoses_;
     std::vector<std::string> blendShapeNames_;
     Bounds bounds_;
     std::uint64_t version_ = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Time.h"
 #include "engine/gfx/Camera.h"
 
 namespace eng {
@@ -34,7 +35,26 @@ void RenderTarget::Clear() {
     } else {
         bytes_.assign(count, Color32{});
     }
+    depthBuffer_.clear();
+    depthBuffer_.shrink_to_fit();
 }
+
+float* RenderTarget::DepthBuffer() {
+    if (depthBuffer_.empty()) depthBuffer_.assign(static_cast<size_t>(width_) * height_, 1.0f);
+    return depthBuffer_.data();
+}
+
+void RenderTarget::ClearDepth(int x, int y, int width, int height) {
+    if (depthBuffer_.empty()) return;  // nothing drawn yet: all of it is far
+    const int x0 = std::max(0, x), y0 = std::max(0, y);
+    const int x1 = std::min(width_, x + width), y1 = std::min(height_, y + height);
+    for (int row = y0; row < y1; ++row) {
+        std::fill(depthBuffer_.begin() + static_cast<std::ptrdiff_t>(row) * width_ + x0,
+                  depthBuffer_.begin() + static_cast<std::ptrdiff_t>(row) * width_ + x1, 1.0f);
+    }
+}
+
+void RenderTarget::MarkDrawn() { drawnFrame_ = Time::FrameCount(); }
 
 Color RenderTarget::Pixel(int x, int y) const {
     const size_t i = static_cast<size_t>(y) * width_ + x;
@@ -82,6 +102,7 @@ void RenderTarget::Fill(int x, int y, int width, int height, Color color) {
 }
 
 void RenderTarget::Resolve() {
+    if (drawnFrame_ == Time::FrameCount()) return;
     std::vector<Camera*> drawing;
     for (Camera* camera : Camera::AllEnabled()) {
         if (camera->TargetTexture().get() == this) drawing.push_back(camera);

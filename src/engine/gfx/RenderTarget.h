@@ -1,9 +1,10 @@
 #pragma once
 // An off-screen picture that cameras render into and textures read back from, rows from the
 // bottom. Its pixels keep 8 bits a channel, as colours are stored in ARGB32 (a screen-sized target
-// costs 8 MB, not 33); only the half and float formats keep float colours. Cameras that have it as
-// their target fill it every frame; headless, that fill is pending and is written when the target
-// is read.
+// costs 8 MB, not 33); only the half and float formats keep float colours. It keeps its pixels (and
+// its depth) between renders. Cameras that have it as their target draw into it every frame;
+// headless, that frame is pending and is drawn when the target is read, unless a camera already
+// drew into it in the same frame.
 //
 //   auto target = RenderTarget::GetTemporary(640, 360, 24);
 //   camera->SetTargetTexture(target);
@@ -45,8 +46,19 @@ public:
 
     // Fills the pixels of a rectangle, clipped to the target.
     void Fill(int x, int y, int width, int height, Color color);
-    // Writes the pending frame of the enabled cameras drawing into the target, in depth order.
+    // Draws the pending frame of the enabled cameras drawing into the target, in depth order, when
+    // no render drew into it this frame.
     void Resolve();
+    // A render drew into the target this frame.
+    void MarkDrawn();
+    // Sets the depth of a rectangle, clipped to the target, to the far plane.
+    void ClearDepth(int x, int y, int width, int height);
+
+    // For the renderer: the colours (one of the two is null, by the format) and the depth, one
+    // value a pixel, rows from the bottom.
+    Color32* Bytes() { return bytes_.empty() ? nullptr : bytes_.data(); }
+    Color* Floats() { return floats_.empty() ? nullptr : floats_.data(); }
+    float* DepthBuffer();
     // The colour at a pixel inside the target, as last written (in bytes, for the byte formats).
     Color Pixel(int x, int y) const;
     // The same in bytes, with the engine's conversion for the float formats.
@@ -62,6 +74,9 @@ private:
     // One of the two holds the pixels, by the format.
     std::vector<Color32> bytes_;
     std::vector<Color> floats_;
+    // Made at the first render, as most targets are only filled.
+    std::vector<float> depthBuffer_;
+    int drawnFrame_ = -1;
 
     bool HoldsFloats() const;
     void Clear();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Console.h"
+#include "engine/Transform.h"
 
 namespace eng {
 
@@ -28,11 +29,27 @@ void SkinnedMeshRenderer::SetBlendShapeWeight(int index, float weight) {
 }
 
 void SkinnedMeshRenderer::BakeMesh(Mesh& mesh) const {
-    if (sharedMesh) {
-        mesh.CopyFrom(*sharedMesh);
-    } else {
+    if (!sharedMesh) {
         mesh.CopyFrom(Mesh());
+        return;
     }
+    mesh.CopyFrom(*sharedMesh);
+    const std::vector<int>& carriers = sharedMesh->BoneIndices();
+    const std::vector<BindPose>& binds = sharedMesh->BindPoses();
+    if (carriers.size() != static_cast<size_t>(sharedMesh->VertexCount())) return;
+    // A bone's bind pose undone, then its pose now, seen from the renderer.
+    std::vector<Quaternion> unbind(binds.size());
+    for (size_t b = 0; b < binds.size(); ++b)
+        unbind[b] = Quaternion::Euler(binds[b].rotation).Inverse();
+    const Transform& self = GetTransform();
+    std::vector<Vector3> vertices = sharedMesh->Vertices();
+    for (size_t i = 0; i < vertices.size(); ++i) {
+        const auto b = static_cast<size_t>(carriers[i]);
+        if (carriers[i] < 0 || b >= binds.size() || b >= bones.size() || !bones[b]) continue;
+        const Vector3 inBone = unbind[b] * (vertices[i] - binds[b].position);
+        vertices[i] = self.InverseTransformPoint(bones[b]->GetTransform().TransformPoint(inBone));
+    }
+    mesh.SetVertices(std::move(vertices));
 }
 
 }  // namespace eng

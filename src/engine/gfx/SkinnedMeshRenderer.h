@@ -1,6 +1,7 @@
 #pragma once
-// Draws a mesh bent by a skeleton of bone objects and weighted blend shapes. Headless, nothing
-// deforms: baking gives a copy of the shared mesh.
+// Draws a mesh bent by a skeleton of bone objects and weighted blend shapes. Each vertex follows
+// one bone rigidly (the mesh's bone indices and bind poses); blend shapes keep their weights but
+// do not move vertices. A vertex whose bone is missing stays where the mesh has it.
 #include <memory>
 #include <vector>
 
@@ -31,7 +32,7 @@ public:
     // index the mesh does not have.
     float GetBlendShapeWeight(int index) const;
     void SetBlendShapeWeight(int index, float weight);
-    // Writes the current pose into `mesh`.
+    // Writes the current pose into `mesh`, in the renderer's own space.
     void BakeMesh(Mesh& mesh) const;
 
 protected:

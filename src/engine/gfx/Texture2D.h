@@ -85,6 +85,8 @@ public:
     // The sprite that covers the whole texture (a typed sprite load of a picture file gives it).
     std::shared_ptr<Sprite> WholeSprite();
     std::shared_ptr<Asset> Companion(AssetTest test) override;
+    // For the renderer: the pixels as RGBA bytes, rows from the bottom (unreadable ones too).
+    const std::uint8_t* Rgba() const { return pixels_.data(); }
 
 private:
     bool CheckReadable(const char* operation) const;

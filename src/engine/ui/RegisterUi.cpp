@@ -11,6 +11,7 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/GridLayout.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/TextInput.h"
 #include "engine/ui/Toggle.h"
@@ -30,6 +31,7 @@ void RegisterUi(meta::Registry& registry) {
     registry.Type<Image>().Base<Graphic>();
     registry.Type<TextureImage>().Base<Graphic>();
     registry.Type<Text>().Base<Graphic>();
+    registry.Type<Mask>().Base<Behaviour>();
     registry.Type<Selectable>().Base<Behaviour>();
     registry.Type<Button>().Base<Selectable>();
     registry.Type<Toggle>().Base<Selectable>();

@@ -1,0 +1,300 @@
+#include "engine/gfx/Rasterizer.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <thread>
+
+namespace eng {
+
+namespace {
+
+constexpr int kSubpixelBits = 8;
+constexpr std::int64_t kSubpixel = 1 << kSubpixelBits;
+constexpr std::int64_t kHalfPixel = kSubpixel / 2;
+// How far beyond the view (in view widths) a triangle may reach before it is cut: keeps snapped
+// coordinates and their edge products well inside 64 bits.
+constexpr float kGuardBand = 8;
+
+ClipVertex Lerp(const ClipVertex& a, const ClipVertex& b, float t) {
+    const auto mix = [t](float p, float q) { return p + (q - p) * t; };
+    return {{mix(a.position.x, b.position.x), mix(a.position.y, b.position.y),
+             mix(a.position.z, b.position.z), mix(a.position.w, b.position.w)},
+            {mix(a.uv.x, b.uv.x), mix(a.uv.y, b.uv.y)},
+            {mix(a.color.r, b.color.r), mix(a.color.g, b.color.g), mix(a.color.b, b.color.b),
+             mix(a.color.a, b.color.a)}};
+}
+
+// The planes a drawn point lies on the inner side of, as distances that are >= 0 inside.
+constexpr int kPlaneCount = 6;
+float PlaneDistance(int plane, const Vector4& p) {
+    switch (plane) {
+        case 0:
+            return p.z;  // near
+        case 1:
+            return p.w - p.z;  // far
+        case 2:
+            return kGuardBand * p.w - p.x;
+        case 3:
+            return kGuardBand * p.w + p.x;
+        case 4:
+            return kGuardBand * p.w - p.y;
+        default:
+            return kGuardBand * p.w + p.y;
+    }
+}
+
+bool Finite(const ClipVertex& v) {
+    const float sum = v.position.x + v.position.y + v.position.z + v.position.w + v.uv.x + v.uv.y +
+                      v.color.r + v.color.g + v.color.b + v.color.a;
+    return std::isfinite(sum);
+}
+
+std::uint8_t ToByte(float channel) {
+    return static_cast<std::uint8_t>(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
+
+constexpr float kByteToUnit = 1.0f / 255.0f;
+
+}  // namespace
+
+Color TextureSampler::Bilinear(float u, float v) const {
+    const float fx = std::clamp(u * static_cast<float>(width) - 0.5f, -1e9f, 1e9f);
+    const float fy = std::clamp(v * static_cast<float>(height) - 0.5f, -1e9f, 1e9f);
+    // Clamped, the values fit an int, and a truncation stepped down below 0 is a floor.
+    const auto floorOf = [](float f) {
+        const int i = static_cast<int>(f);
+        return static_cast<float>(i) > f ? i - 1 : i;
+    };
+    const int xi = floorOf(fx), yi = floorOf(fy);
+    const float tx = fx - static_cast<float>(xi), ty = fy - static_cast<float>(yi);
+    const auto place = [this](long long i, int size) -> std::array<int, 2> {
+        if (i >= 0 && i + 1 < size) return {static_cast<int>(i), static_cast<int>(i) + 1};
+        if (!repeat) {
+            return {static_cast<int>(std::clamp<long long>(i, 0, size - 1)),
+                    static_cast<int>(std::clamp<long long>(i + 1, 0, size - 1))};
+        }
+        long long m = i % size;
+        if (m < 0) m += size;
+        const int first = static_cast<int>(m);
+        return {first, first + 1 == size ? 0 : first + 1};
+    };
+    const auto [x0, x1] = place(xi, width);
+    const auto [y0, y1] = place(yi, height);
+    const size_t stride = static_cast<size_t>(width) * 4;
+    const std::uint8_t* a = texels + y0 * stride + static_cast<size_t>(x0) * 4;
+    const std::uint8_t* b = texels + y0 * stride + static_cast<size_t>(x1) * 4;
+    const std::uint8_t* c = texels + y1 * stride + static_cast<size_t>(x0) * 4;
+    const std::uint8_t* d = texels + y1 * stride + static_cast<size_t>(x1) * 4;
+    const float wa = (1 - tx) * (1 - ty), wb = tx * (1 - ty), wc = (1 - tx) * ty, wd = tx * ty;
+    const auto mix = [&](int k) {
+        return (a[k] * wa + b[k] * wb + c[k] * wc + d[k] * wd) * kByteToUnit;
+    };
+    return {mix(0), mix(1), mix(2), mix(3)};
+}
+
+PixelRect PixelRect::Intersect(PixelRect other) const {
+    return {std::max(x0, other.x0), std::max(y0, other.y0), std::min(x1, other.x1),
+            std::min(y1, other.y1)};
+}
+
+int DrawList::AddState(const RasterState& state) {
+    states_.push_back(state);
+    return static_cast<int>(states_.size()) - 1;
+}
+
+bool DrawList::AddTriangle(const ClipVertex& a, const ClipVertex& b, const ClipVertex& c,
+                           int state) {
+    if (!Finite(a) || !Finite(b) || !Finite(c)) return false;
+    // Most triangles lie wholly inside every plane, or wholly outside one.
+    bool inside = true;
+    for (int plane = 0; plane < kPlaneCount; ++plane) {
+        const float da = PlaneDistance(plane, a.position), db = PlaneDistance(plane, b.position),
+                    dc = PlaneDistance(plane, c.position);
+        if (da < 0 && db < 0 && dc < 0) return true;
+        inside = inside && da >= 0 && db >= 0 && dc >= 0;
+    }
+    if (inside) {
+        const ClipVertex whole[3] = {a, b, c};
+        AddProjected(whole, 3, state);
+        return true;
+    }
+    // Sutherland-Hodgman against each plane in turn; a triangle gains at most one corner a plane.
+    std::array<ClipVertex, 3 + kPlaneCount> polygon{a, b, c}, next{};
+    int count = 3;
+    for (int plane = 0; plane < kPlaneCount && count > 0; ++plane) {
+        int kept = 0;
+        for (int i = 0; i < count; ++i) {
+            const ClipVertex& p = polygon[static_cast<size_t>(i)];
+            const ClipVertex& q = polygon[static_cast<size_t>((i + 1) % count)];
+            const float dp = PlaneDistance(plane, p.position),
+                        dq = PlaneDistance(plane, q.position);
+            if (dp >= 0) next[static_cast<size_t>(kept++)] = p;
+            if ((dp >= 0) != (dq >= 0)) {
+                next[static_cast<size_t>(kept++)] = Lerp(p, q, dp / (dp - dq));
+            }
+        }
+        polygon = next;
+        count = kept;
+    }
+    if (count >= 3) AddProjected(polygon.data(), count, state);
+    return true;
+}
+
+void DrawList::AddProjected(const ClipVertex* polygon, int count, int state) {
+    std::array<ScreenVertex, 3 + kPlaneCount> screen{};
+    bool perspective = false;
+    for (int i = 0; i < count; ++i) {
+        const ClipVertex& p = polygon[i];
+        const float invW = 1 / p.position.w;
+        const float x = viewport_.x + (p.position.x * invW * 0.5f + 0.5f) * viewport_.width;
+        const float y = viewport_.y + (p.position.y * invW * 0.5f + 0.5f) * viewport_.height;
+        perspective = perspective || invW != 1;
+        screen[static_cast<size_t>(i)] = {
+            std::llround(x * kSubpixel),
+            std::llround(y * kSubpixel),
+            p.position.z * invW,
+            invW,
+            p.uv.x * invW,
+            p.uv.y * invW,
+            {p.color.r * invW, p.color.g * invW, p.color.b * invW, p.color.a * invW}};
+    }
+    const PixelRect clip = states_[static_cast<size_t>(state)].clip;
+    // A fan over the cut polygon, which stays convex.
+    for (int i = 1; i + 1 < count; ++i) {
+        Triangle t{{screen[0], screen[static_cast<size_t>(i)], screen[static_cast<size_t>(i + 1)]},
+                   {},
+                   state,
+                   perspective};
+        const std::int64_t area = (t.v[1].x - t.v[0].x) * (t.v[2].y - t.v[0].y) -
+                                  (t.v[1].y - t.v[0].y) * (t.v[2].x - t.v[0].x);
+        if (area == 0) continue;
+        if (area < 0) std::swap(t.v[1], t.v[2]);
+        const auto [minX, maxX] = std::minmax({t.v[0].x, t.v[1].x, t.v[2].x});
+        const auto [minY, maxY] = std::minmax({t.v[0].y, t.v[1].y, t.v[2].y});
+        // The pixels whose centres the box holds.
+        const auto first = [](std::int64_t low) {
+            return static_cast<int>((low - kHalfPixel + kSubpixel - 1) >> kSubpixelBits);
+        };
+        const auto last = [](std::int64_t high) {
+            return static_cast<int>((high - kHalfPixel) >> kSubpixelBits) + 1;
+        };
+        t.bounds = PixelRect{first(minX), first(minY), last(maxX), last(maxY)}.Intersect(clip);
+        if (!t.bounds.Empty()) triangles_.push_back(t);
+    }
+}
+
+void DrawList::Draw(const RasterSurface& surface) const {
+    if (triangles_.empty() || surface.width <= 0 || surface.height <= 0) return;
+    // Pictures up to a snapshot's size are not worth a thread; large ones are split in bands of at
+    // least 32 rows.
+    const unsigned cores = std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
+    const long long pixels = static_cast<long long>(surface.width) * surface.height;
+    const int bands =
+        pixels < 256 * 256 ? 1 : static_cast<int>(std::min<long long>(cores, surface.height / 32));
+    if (bands <= 1) {
+        DrawRows(surface, 0, surface.height);
+        return;
+    }
+    std::vector<std::jthread> workers;
+    const int rows = (surface.height + bands - 1) / bands;
+    for (int band = 1; band < bands; ++band) {
+        const int row0 = band * rows, row1 = std::min(surface.height, row0 + rows);
+        if (row0 < row1)
+            workers.emplace_back([this, &surface, row0, row1] { DrawRows(surface, row0, row1); });
+    }
+    DrawRows(surface, 0, std::min(surface.height, rows));
+}
+
+void DrawList::DrawRows(const RasterSurface& surface, int row0, int row1) const {
+    for (const Triangle& t : triangles_) {
+        if (t.bounds.y1 <= row0 || t.bounds.y0 >= row1) continue;
+        if (surface.floats) {
+            DrawTriangle<true>(t, surface, row0, row1);
+        } else {
+            DrawTriangle<false>(t, surface, row0, row1);
+        }
+    }
+}
+
+template <bool kFloats>
+void DrawList::DrawTriangle(const Triangle& t, const RasterSurface& surface, int row0,
+                            int row1) const {
+    const RasterState& state = states_[static_cast<size_t>(t.state)];
+    const int x0 = std::max(t.bounds.x0, 0), x1 = std::min(t.bounds.x1, surface.width);
+    const int y0 = std::max({t.bounds.y0, 0, row0}),
+              y1 = std::min({t.bounds.y1, surface.height, row1});
+    if (x0 >= x1 || y0 >= y1) return;
+
+    // Edge i lies opposite vertex i; inside is to its left (the triangle is counter-clockwise).
+    struct Edge {
+        std::int64_t dx, dy, ax, ay, bias;
+    };
+    std::array<Edge, 3> edges{};
+    for (int i = 0; i < 3; ++i) {
+        const ScreenVertex& a = t.v[(i + 1) % 3];
+        const ScreenVertex& b = t.v[(i + 2) % 3];
+        const std::int64_t dx = b.x - a.x, dy = b.y - a.y;
+        const bool topLeft = (dy == 0 && dx < 0) || dy < 0;
+        edges[static_cast<size_t>(i)] = {dx, dy, a.x, a.y, topLeft ? 0 : 1};
+    }
+    const auto edgeAt = [](const Edge& e, std::int64_t px, std::int64_t py) {
+        return e.dx * (py - e.ay) - e.dy * (px - e.ax) - e.bias;
+    };
+    const float invArea =
+        1.0f / static_cast<float>(edgeAt(edges[0], t.v[0].x, t.v[0].y) + edges[0].bias);
+    const ScreenVertex &v0 = t.v[0], &v1 = t.v[1], &v2 = t.v[2];
+    const TextureSampler* texture = state.texture;
+    const bool blend = state.blend == BlendMode::Alpha;
+
+    for (int y = y0; y < y1; ++y) {
+        const std::int64_t py = static_cast<std::int64_t>(y) * kSubpixel + kHalfPixel;
+        const std::int64_t px = static_cast<std::int64_t>(x0) * kSubpixel + kHalfPixel;
+        std::int64_t e0 = edgeAt(edges[0], px, py), e1 = edgeAt(edges[1], px, py),
+                     e2 = edgeAt(edges[2], px, py);
+        const std::int64_t s0 = -edges[0].dy * kSubpixel, s1 = -edges[1].dy * kSubpixel,
+                           s2 = -edges[2].dy * kSubpixel;
+        const size_t rowStart = static_cast<size_t>(y) * surface.width;
+        for (int x = x0; x < x1; ++x, e0 += s0, e1 += s1, e2 += s2) {
+            if ((e0 | e1 | e2) < 0) continue;
+            const float l0 = static_cast<float>(e0 + edges[0].bias) * invArea;
+            const float l1 = static_cast<float>(e1 + edges[1].bias) * invArea;
+            const float l2 = 1 - l0 - l1;
+            const size_t i = rowStart + static_cast<size_t>(x);
+            const float z = l0 * v0.z + l1 * v1.z + l2 * v2.z;
+            if (surface.depth && !(z < surface.depth[i])) continue;
+            float r = 1;
+            if (t.perspective) r = 1 / (l0 * v0.invW + l1 * v1.invW + l2 * v2.invW);
+            const auto at = [&](float p, float q, float s) {
+                return (l0 * p + l1 * q + l2 * s) * r;
+            };
+            Color c{at(v0.color.r, v1.color.r, v2.color.r), at(v0.color.g, v1.color.g, v2.color.g),
+                    at(v0.color.b, v1.color.b, v2.color.b), at(v0.color.a, v1.color.a, v2.color.a)};
+            if (texture) {
+                const Color s = texture->Bilinear(at(v0.u, v1.u, v2.u), at(v0.v, v1.v, v2.v));
+                c = {c.r * s.r, c.g * s.g, c.b * s.b, c.a * s.a};
+            }
+            if (blend) {
+                const float a = std::clamp(c.a, 0.0f, 1.0f);
+                Color d;
+                if constexpr (kFloats) {
+                    d = surface.floats[i];
+                } else {
+                    const Color32 b = surface.bytes[i];
+                    d = {b.r * kByteToUnit, b.g * kByteToUnit, b.b * kByteToUnit,
+                         b.a * kByteToUnit};
+                }
+                c = {c.r * a + d.r * (1 - a), c.g * a + d.g * (1 - a), c.b * a + d.b * (1 - a),
+                     a + d.a * (1 - a)};
+            }
+            if constexpr (kFloats) {
+                surface.floats[i] = c;
+            } else {
+                surface.bytes[i] = {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
+            }
+            if (surface.depth && state.depthWrite) surface.depth[i] = z;
+        }
+    }
+}
+
+}  // namespace eng

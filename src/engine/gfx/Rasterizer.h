@@ -1,0 +1,100 @@
+#pragma once
+// The software rasteriser behind camera renders and screen captures: triangles in clip space,
+// cut against the near and far planes (and a guard band around the view, so that snapped
+// coordinates stay in range), drawn with one pixel rule. Pixel centres sit at +0.5; a pixel whose
+// centre lies on an edge belongs to the triangle only when the edge is a top or left one, so two
+// triangles sharing an edge draw its pixels once. Coordinates snap to 1/256 pixel and edges are
+// tested in integers, so the result does not depend on how the rows are shared out.
+//
+// Work is split over threads by bands of rows; every pixel sees the triangles in the order they
+// were added, whatever the split.
+#include <cstdint>
+#include <vector>
+
+#include "engine/Geometry.h"
+
+namespace eng {
+
+// A picture the rasteriser reads: texels of four bytes (RGBA), rows from the bottom.
+struct TextureSampler {
+    const std::uint8_t* texels = nullptr;
+    int width = 0;
+    int height = 0;
+    bool repeat = true;
+    // The colour between the four nearest texel centres.
+    Color Bilinear(float u, float v) const;
+};
+
+enum class BlendMode { Opaque, Alpha };
+
+struct PixelRect {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // x1, y1 past the end
+    bool Empty() const { return x1 <= x0 || y1 <= y0; }
+    PixelRect Intersect(PixelRect other) const;
+};
+
+// How the triangles that name it are drawn. The sampler must outlive the draw.
+struct RasterState {
+    const TextureSampler* texture = nullptr;  // null draws white
+    BlendMode blend = BlendMode::Opaque;
+    bool depthWrite = true;
+    PixelRect clip;  // pixels outside are left alone
+};
+
+// A vertex before projection: a point in clip space (x, y over w in -1..1 cover the viewport,
+// z over w in 0..1 runs from the near to the far plane), a texture coordinate and a colour.
+struct ClipVertex {
+    Vector4 position;
+    Vector2 uv;
+    Color color = Color::White();
+};
+
+// What is drawn into: colour in bytes or floats (one of the two), and a depth per pixel.
+struct RasterSurface {
+    int width = 0;
+    int height = 0;
+    Color32* bytes = nullptr;
+    Color* floats = nullptr;
+    float* depth = nullptr;
+};
+
+class DrawList {
+public:
+    // `viewport`: the pixels that clip space spans.
+    explicit DrawList(Rect viewport) : viewport_(viewport) {}
+
+    int AddState(const RasterState& state);
+    // Cuts the triangle by the planes, projects and snaps what is left; a triangle with a
+    // non-finite coordinate is dropped and false returned.
+    bool AddTriangle(const ClipVertex& a, const ClipVertex& b, const ClipVertex& c, int state);
+    size_t TriangleCount() const { return triangles_.size(); }
+
+    // Draws every triangle into the surface, in the order added.
+    void Draw(const RasterSurface& surface) const;
+
+private:
+    struct ScreenVertex {
+        std::int64_t x, y;  // 1/256 pixel
+        float z;
+        float invW;
+        float u, v;   // over w
+        Color color;  // over w
+    };
+    struct Triangle {
+        ScreenVertex v[3];
+        PixelRect bounds;
+        int state;
+        bool perspective;
+    };
+
+    void AddProjected(const ClipVertex* polygon, int count, int state);
+    void DrawRows(const RasterSurface& surface, int row0, int row1) const;
+    template <bool kFloats>
+    void DrawTriangle(const Triangle& t, const RasterSurface& surface, int row0, int row1) const;
+
+    Rect viewport_;
+    std::vector<RasterState> states_;
+    std::vector<Triangle> triangles_;
+};
+
+}  // namespace eng

@@ -1,0 +1,90 @@
+#include "engine/render/ScreenCapture.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+#include "engine/App.h"
+#include "engine/Console.h"
+#include "engine/gfx/Camera.h"
+#include "engine/gfx/Overlay.h"
+#include "engine/gfx/RenderTarget.h"
+#include "engine/gfx/Screen.h"
+#include "engine/gfx/Texture2D.h"
+#include "engine/render/RenderPass.h"
+#include "engine/render/UiPainter.h"
+
+namespace eng {
+
+namespace {
+
+void DrawOverlayPass(RenderPass& pass) {
+    std::vector<OverlayDraw> draws = Overlay::Drawn();
+    // Lower depths lie on top, so they are drawn last; equal depths keep their order.
+    std::stable_sort(draws.begin(), draws.end(),
+                     [](const OverlayDraw& a, const OverlayDraw& b) { return a.depth > b.depth; });
+    const Projection& view = pass.View();
+    for (const OverlayDraw& draw : draws) {
+        const TextureSampler* sampler = pass.Sample(draw.texture, *draw.texture, "Overlay");
+        const int state =
+            pass.Triangles().AddState({sampler, BlendMode::Alpha, false, pass.Clip()});
+        const auto at = [&](float x, float y, float u, float v) {
+            return ClipVertex{view.ViewToClip(view.ToView({x, y, 0})), {u, v}, draw.color};
+        };
+        const Rect r = draw.rect;
+        const ClipVertex a = at(r.x, r.y, 0, 0), b = at(r.XMax(), r.y, 1, 0),
+                         c = at(r.XMax(), r.YMax(), 1, 1), d = at(r.x, r.YMax(), 0, 1);
+        pass.Triangles().AddTriangle(a, b, c, state);
+        pass.Triangles().AddTriangle(a, c, d, state);
+    }
+}
+
+}  // namespace
+
+std::shared_ptr<RenderTarget> ScreenCapture::CaptureTarget() {
+    auto target = std::make_shared<RenderTarget>(Screen::Width(), Screen::Height(), 24);
+    std::vector<Camera*> cameras = Camera::AllEnabled();
+    std::erase_if(cameras, [](const Camera* c) { return c->TargetTexture() != nullptr; });
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    for (Camera* camera : cameras) camera->RenderInto(*target);
+    const int w = target->Width(), h = target->Height();
+    RenderPass pass(*target, {0, 0, static_cast<float>(w), static_cast<float>(h)}, {0, 0, w, h},
+                    Projection::Pixels(w, h));
+    UiPainter::PaintOverlayCanvases(pass);
+    DrawOverlayPass(pass);
+    pass.Draw(false);
+    return target;
+}
+
+std::shared_ptr<Texture2D> ScreenCapture::Capture() {
+    const std::shared_ptr<RenderTarget> target = CaptureTarget();
+    auto texture = std::make_shared<Texture2D>(target->Width(), target->Height());
+    std::vector<Color32> pixels(
+        target->Bytes(), target->Bytes() + static_cast<size_t>(target->Width()) * target->Height());
+    (void)texture->SetPixels32(pixels);
+    return texture;
+}
+
+bool ScreenCapture::IsPlainFileName(const std::string& name) {
+    if (name.empty() || name == "." || name == "..") return false;
+    return name.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
+}
+
+bool ScreenCapture::SaveToCaptures(const std::string& fileName) {
+    if (!IsPlainFileName(fileName)) {
+        Console::LogError("Capture: '" + fileName + "' is not a plain file name");
+        return false;
+    }
+    const std::filesystem::path folder = App::PersistentDataPath() / "captures";
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (ec || !Capture()->SavePng(folder / fileName)) {
+        Console::LogError("Capture: cannot write " + (folder / fileName).string());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace eng

@@ -1,0 +1,27 @@
+#pragma once
+// What a player would see on the screen now: the enabled cameras that draw to the screen, in depth
+// order, then the overlay canvases, then the overlay pass (textures over screen rectangles, lower
+// depths on top). Nothing is drawn for the screen each frame; a capture draws when it is asked for.
+#include <memory>
+#include <string>
+
+namespace eng {
+
+class RenderTarget;
+class Texture2D;
+
+class ScreenCapture {
+public:
+    // A screen-sized target holding the picture.
+    static std::shared_ptr<RenderTarget> CaptureTarget();
+    // The picture as an RGBA32 texture.
+    static std::shared_ptr<Texture2D> Capture();
+    // Writes the picture as a PNG into the data folder's "captures" folder. `fileName` must be a
+    // plain file name (no folder, not "." or ".."); otherwise, or when the file cannot be written,
+    // an error is logged and false returned.
+    [[nodiscard]] static bool SaveToCaptures(const std::string& fileName);
+    // A name with no folder part that names a file ("a.png", not "a/b.png", "..", "").
+    static bool IsPlainFileName(const std::string& name);
+};
+
+}  // namespace eng

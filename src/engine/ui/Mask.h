@@ -1,0 +1,18 @@
+#pragma once
+// Clips what is drawn under its object to its rect (on the screen, the rect's bounding box). The
+// object's own graphic shows only with showMaskGraphic.
+#include "engine/Behaviour.h"
+
+namespace eng {
+
+class Mask : public Behaviour {
+public:
+    bool showMaskGraphic = true;
+
+    template <class V>
+    void Fields(V& v) {
+        v("showMaskGraphic", showMaskGraphic);
+    }
+};
+
+}  // namespace eng

@@ -1,0 +1,488 @@
+// Camera renders and screen captures, against golden pictures under tests/engine/gfx/golden/ (per
+// channel within 2). Each scene also checks pixels whose colour follows from its geometry alone,
+// so that a wrong golden file cannot pass. GLIMMER_REGENERATE_GOLDEN=1 rewrites the golden files.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/SceneObject.h"
+#include "engine/Transform.h"
+#include "engine/gfx/Camera.h"
+#include "engine/gfx/Material.h"
+#include "engine/gfx/Mesh.h"
+#include "engine/gfx/MeshRenderer.h"
+#include "engine/gfx/Overlay.h"
+#include "engine/gfx/RenderTarget.h"
+#include "engine/gfx/Screen.h"
+#include "engine/gfx/Shader.h"
+#include "engine/gfx/SkinnedMeshRenderer.h"
+#include "engine/gfx/Sprite.h"
+#include "engine/gfx/SpriteRenderer.h"
+#include "engine/gfx/Texture2D.h"
+#include "engine/render/GlyphCache.h"
+#include "engine/render/ScreenCapture.h"
+#include "engine/test/ConsoleCapture.h"
+#include "engine/test/TestEngine.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/UiRect.h"
+
+namespace {
+
+using eng::Color;
+using eng::Color32;
+using eng::Vector3;
+
+constexpr int kSize = 64;
+const Color32 kBlack{0, 0, 0, 255};
+
+std::filesystem::path GoldenFolder() {
+    return std::filesystem::path(GLIMMER_CONTENT_DIR).parent_path() / "tests" / "engine" / "gfx" /
+           "golden";
+}
+
+std::shared_ptr<eng::Material> Flat(Color color, int queue = -1) {
+    auto material = std::make_shared<eng::Material>(eng::Shader::Find("Standard"));
+    material->SetColor("_Color", color);
+    material->SetRenderQueue(queue);
+    return material;
+}
+
+std::shared_ptr<eng::Texture2D> Checker(Color32 a, Color32 b) {
+    auto texture = std::make_shared<eng::Texture2D>(2, 2);
+    (void)texture->SetPixels32({a, b, b, a});
+    texture->wrapMode = eng::TextureWrapMode::Clamp;
+    return texture;
+}
+
+class RenderTest : public ::testing::Test {
+protected:
+    RenderTest() {
+        eng::Screen::SetSize(kSize, kSize);
+        target = std::make_shared<eng::RenderTarget>(kSize, kSize, 24);
+    }
+    ~RenderTest() override { eng::RenderTarget::SetActive(nullptr); }
+
+    eng::Camera* MakeCamera(bool orthographic = false) {
+        auto* object = eng::SceneObject::Create("Camera");
+        auto* camera = object->AddComponent<eng::Camera>();
+        camera->orthographic = orthographic;
+        camera->orthographicSize = 1;
+        camera->clearFlags = eng::CameraClearFlags::SolidColor;
+        camera->backgroundColor = Color::Black();
+        camera->SetTargetTexture(target);
+        return camera;
+    }
+
+    // A mesh object of triangles given as corners (x, y, z), uv from x and y over 0..1.
+    eng::MeshRenderer* MakeMesh(const char* name, std::vector<Vector3> corners,
+                                std::shared_ptr<eng::Material> material) {
+        auto mesh = std::make_shared<eng::Mesh>();
+        std::vector<int> indices;
+        std::vector<eng::Vector2> uv;
+        for (size_t i = 0; i < corners.size(); ++i) {
+            indices.push_back(static_cast<int>(i));
+            uv.push_back({corners[i].x + 0.5f, corners[i].y + 0.5f});
+        }
+        mesh->SetVertices(std::move(corners));
+        EXPECT_TRUE(mesh->SetTriangles(std::move(indices)));
+        mesh->SetUv(std::move(uv));
+        auto* renderer = eng::SceneObject::Create(name)->AddComponent<eng::MeshRenderer>();
+        renderer->mesh = mesh;
+        renderer->SetSharedMaterial(std::move(material));
+        return renderer;
+    }
+
+    // A unit square around (0, 0) at depth z, as two triangles.
+    eng::MeshRenderer* MakeQuad(const char* name, float z, std::shared_ptr<eng::Material> m,
+                                float half = 0.5f) {
+        return MakeMesh(name,
+                        {{-half, -half, z},
+                         {half, -half, z},
+                         {half, half, z},
+                         {-half, -half, z},
+                         {half, half, z},
+                         {-half, half, z}},
+                        std::move(m));
+    }
+
+    std::vector<Color32> Pixels() const {
+        std::vector<Color32> pixels;
+        for (int y = 0; y < kSize; ++y)
+            for (int x = 0; x < kSize; ++x) pixels.push_back(target->Pixel32(x, y));
+        return pixels;
+    }
+
+    static void ExpectPixel(const std::vector<Color32>& pixels, int x, int y, Color32 expected,
+                            const char* what) {
+        const Color32 p = pixels[static_cast<size_t>(y) * kSize + x];
+        const auto near = [](int a, int b) { return std::abs(a - b) <= 2; };
+        EXPECT_TRUE(near(p.r, expected.r) && near(p.g, expected.g) && near(p.b, expected.b) &&
+                    near(p.a, expected.a))
+            << what << " at (" << x << ", " << y << "): " << int(p.r) << " " << int(p.g) << " "
+            << int(p.b) << " " << int(p.a);
+    }
+
+    // Compares with (or, when regenerating, writes) the golden picture of that name.
+    static void ExpectGolden(const std::vector<Color32>& pixels, const std::string& name) {
+        const std::filesystem::path file = GoldenFolder() / (name + ".png");
+        eng::Texture2D picture(kSize, kSize);
+        ASSERT_TRUE(picture.SetPixels32(pixels));
+        if (const char* regenerate = std::getenv("GLIMMER_REGENERATE_GOLDEN");
+            regenerate && *regenerate == '1') {
+            std::filesystem::create_directories(GoldenFolder());
+            ASSERT_TRUE(picture.SavePng(file));
+            std::cout << "golden picture rewritten: " << file.filename() << "\n";
+            return;
+        }
+        std::ifstream in(file, std::ios::binary);
+        ASSERT_TRUE(in) << file << " is missing; run with GLIMMER_REGENERATE_GOLDEN=1 to write it";
+        const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+        std::string error;
+        const auto golden = eng::Texture2D::Decode(bytes, &error);
+        ASSERT_TRUE(golden) << error;
+        ASSERT_EQ(golden->Width(), kSize);
+        const std::vector<Color32> expected = golden->GetPixels32();
+        int worst = 0, differing = 0;
+        for (size_t i = 0; i < pixels.size(); ++i) {
+            const int d = std::max(
+                {std::abs(pixels[i].r - expected[i].r), std::abs(pixels[i].g - expected[i].g),
+                 std::abs(pixels[i].b - expected[i].b), std::abs(pixels[i].a - expected[i].a)});
+            worst = std::max(worst, d);
+            differing += d > 2 ? 1 : 0;
+        }
+        EXPECT_LE(worst, 2) << name << ": " << differing << " pixels differ from the golden "
+                            << "picture (GLIMMER_REGENERATE_GOLDEN=1 rewrites it if meant)";
+    }
+
+    eng::test::TestEngine engine;
+    std::shared_ptr<eng::RenderTarget> target;
+};
+
+TEST_F(RenderTest, ATexturedQuadShowsItsTextureByItsUv) {
+    eng::Camera* camera = MakeCamera();
+    auto material = Flat(Color::White());
+    material->SetTexture("_MainTex", Checker({255, 0, 0, 255}, {0, 0, 255, 255}));
+    MakeQuad("Quad", 2, material, 1);  // 2 x 2 at depth 2 spans tan(30) * 2 * 2 of 2.31 units
+    camera->Render();
+    const auto pixels = Pixels();
+    ExpectPixel(pixels, 0, 0, kBlack, "outside the quad");
+    ExpectPixel(pixels, 14, 14, {255, 0, 0, 255}, "the bottom-left texel");
+    ExpectPixel(pixels, 49, 14, {0, 0, 255, 255}, "the bottom-right texel");
+    ExpectGolden(pixels, "textured_quad");
+}
+
+TEST_F(RenderTest, TheNearerOfTwoTrianglesShowsInEitherDrawOrder) {
+    // One mesh, so that only the depth buffer (not the sorting of objects) can decide.
+    const std::vector<Vector3> near{{-1, -1, 3}, {1, -1, 3}, {0, 1, 3}};
+    const std::vector<Vector3> far{{-2, 2, 4}, {0, -2, 4}, {2, 2, 4}};
+    const Color red{1, 0, 0, 1}, green{0, 1, 0, 1};
+    std::vector<Color32> first;
+    for (int order = 0; order < 2; ++order) {
+        eng::Camera* camera = MakeCamera();
+        std::vector<Vector3> corners = order == 0 ? near : far;
+        corners.insert(corners.end(), (order == 0 ? far : near).begin(),
+                       (order == 0 ? far : near).end());
+        eng::MeshRenderer* both = MakeMesh("Both", corners, Flat(Color::White()));
+        both->mesh->SetColors(order == 0 ? std::vector<Color>{red, red, red, green, green, green}
+                                         : std::vector<Color>{green, green, green, red, red, red});
+        camera->Render();
+        const auto pixels = Pixels();
+        ExpectPixel(pixels, 32, 32, {255, 0, 0, 255}, "the nearer triangle");
+        ExpectPixel(pixels, 20, 50, {0, 255, 0, 255}, "the farther one where it alone is");
+        ExpectPixel(pixels, 2, 32, kBlack, "beside both");
+        if (order == 0) {
+            first = pixels;
+        } else {
+            EXPECT_EQ(pixels, first) << "the draw order changed the picture";
+        }
+        both->Owner()->SetActive(false);
+        camera->Owner()->SetActive(false);
+    }
+    ExpectGolden(first, "depth_order");
+}
+
+TEST_F(RenderTest, ATransparentQuadBlendsOverAnOpaqueOne) {
+    eng::Camera* camera = MakeCamera();
+    MakeQuad("Glass", 2, Flat({1, 0, 0, 0.5f}, 3000), 0.5f);
+    MakeQuad("Wall", 3, Flat({1, 1, 1, 1}), 1);
+    camera->Render();
+    const auto pixels = Pixels();
+    ExpectPixel(pixels, 32, 32, {255, 128, 128, 255}, "half red over white");
+    ExpectPixel(pixels, 32, 14, {255, 255, 255, 255}, "the wall beside the glass");
+    ExpectGolden(pixels, "transparent_over_opaque");
+}
+
+TEST_F(RenderTest, ATriangleCrossingTheNearPlaneIsCutNotInverted) {
+    eng::Camera* camera = MakeCamera();
+    // One corner lies behind the camera; the part in front covers the lower middle.
+    MakeMesh("Crossing", {{-1, -1, 2}, {1, -1, 2}, {0, -0.5f, -2}}, Flat({0, 1, 1, 1}));
+    camera->Render();
+    const auto pixels = Pixels();
+    ExpectPixel(pixels, 32, 2, {0, 255, 255, 255}, "in front of the camera");
+    ExpectPixel(pixels, 32, 40, kBlack, "where an inverted triangle would show");
+    ExpectGolden(pixels, "near_plane");
+}
+
+TEST_F(RenderTest, AnOrthographicCameraDrawsSizesWithoutPerspective) {
+    eng::Camera* camera = MakeCamera(true);
+    camera->GetTransform().SetPosition({0, 0, -10});
+    MakeQuad("Near", 1, Flat({1, 1, 0, 1}), 0.5f);
+    camera->Render();
+    const auto pixels = Pixels();
+    // Half a unit of the size of 1 is a quarter of 64 pixels from the centre: 16..47.
+    ExpectPixel(pixels, 16, 16, {255, 255, 0, 255}, "the first pixel inside");
+    ExpectPixel(pixels, 47, 47, {255, 255, 0, 255}, "the last pixel inside");
+    ExpectPixel(pixels, 15, 32, kBlack, "left of the left edge");
+    ExpectPixel(pixels, 48, 32, kBlack, "right of the right edge");
+    ExpectGolden(pixels, "orthographic");
+}
+
+TEST_F(RenderTest, ASpriteShowsItsRectAtItsPivot) {
+    eng::Camera* camera = MakeCamera(true);
+    camera->GetTransform().SetPosition({0, 0, -10});
+    auto* renderer = eng::SceneObject::Create("Sprite")->AddComponent<eng::SpriteRenderer>();
+    renderer->sprite = eng::Sprite::Create(Checker({255, 0, 0, 255}, {0, 255, 0, 255}),
+                                           {0, 0, 2, 2}, {0, 0}, 2);  // one unit, pivot at corner
+    renderer->color = {1, 1, 1, 1};
+    camera->Render();
+    const auto pixels = Pixels();
+    ExpectPixel(pixels, 33, 33, {255, 0, 0, 255}, "the sprite's bottom-left texel");
+    ExpectPixel(pixels, 30, 30, kBlack, "below and left of the pivot");
+    ExpectGolden(pixels, "sprite");
+}
+
+TEST_F(RenderTest, ScreenCapturesDrawUiImagesMasksAndTextOverTheScene) {
+    eng::Camera* camera = MakeCamera();
+    camera->SetTargetTexture(nullptr);
+    MakeQuad("Box", 3, Flat({0, 0, 1, 1}), 1);
+    auto* canvasObject = eng::SceneObject::Create("Canvas");
+    auto* canvas = canvasObject->AddComponent<eng::Canvas>();
+    canvas->referenceHeight = kSize;
+    canvasObject->AddComponent<eng::UiRect>();
+    const auto element = [&](const char* name, eng::SceneObject* parent, eng::Vector2 position,
+                             eng::Vector2 size) {
+        auto* object = eng::SceneObject::Create(name);
+        object->GetTransform().SetParent(&parent->GetTransform(), false);
+        auto* rect = object->AddComponent<eng::UiRect>();
+        rect->SetAnchoredPosition(position);
+        rect->SetSizeDelta(size);
+        return object;
+    };
+    auto* image = element("Image", canvasObject, {-16, 16}, {16, 16})->AddComponent<eng::Image>();
+    image->color = {1, 0, 0, 1};
+    auto* maskObject = element("Mask", canvasObject, {16, 16}, {16, 16});
+    maskObject->AddComponent<eng::Mask>()->showMaskGraphic = false;
+    maskObject->AddComponent<eng::Image>();
+    auto* masked = element("Masked", maskObject, {8, 8}, {32, 32})->AddComponent<eng::Image>();
+    masked->color = {0, 1, 0, 1};
+    const bool font = eng::GlyphCache::Instance().HasFont();
+    auto* text = element("Label", canvasObject, {0, -20}, {40, 16})->AddComponent<eng::Text>();
+    text->text = "Hi";
+    text->fontSize = 16;
+    text->color = {1, 1, 1, 1};
+
+    eng::RenderTarget::SetActive(eng::ScreenCapture::CaptureTarget());
+    target = eng::RenderTarget::Active();
+    const auto pixels = Pixels();
+    ExpectPixel(pixels, 16, 48, {255, 0, 0, 255}, "the image");
+    ExpectPixel(pixels, 45, 45, {0, 255, 0, 255}, "the masked image inside its mask");
+    ExpectPixel(pixels, 60, 60, kBlack, "the masked image beyond its mask");
+    ExpectPixel(pixels, 32, 32, {0, 0, 255, 255}, "the box under no UI");
+    ExpectPixel(pixels, 2, 2, kBlack, "the background");
+    if (!font)
+        GTEST_SKIP() << "no DejaVu Sans font on this machine: the text's golden picture "
+                        "is not compared (install fonts-dejavu-core)";
+    int lit = 0;
+    for (int y = 4; y < 20; ++y)
+        for (int x = 12; x < 20; ++x) lit += pixels[static_cast<size_t>(y) * kSize + x].r > 128;
+    EXPECT_GT(lit, 4) << "the first letter's cell shows white";
+    ExpectGolden(pixels, "ui_over_scene");
+}
+
+TEST_F(RenderTest, ASkinnedMeshDrawsItsBakedPose) {
+    eng::Camera* camera = MakeCamera(true);
+    camera->GetTransform().SetPosition({0, 0, -10});
+    auto* body = eng::SceneObject::Create("Body");
+    auto* bone = eng::SceneObject::Create("Arm");
+    auto mesh = std::make_shared<eng::Mesh>();
+    // An upright bar above the arm's bone at the origin.
+    mesh->SetVertices({{-0.1f, 0, 0}, {0.1f, 0, 0}, {0.1f, 0.8f, 0}, {-0.1f, 0.8f, 0}});
+    ASSERT_TRUE(mesh->SetTriangles({0, 1, 2, 0, 2, 3}));
+    mesh->SetBoneIndices({0, 0, 0, 0});
+    mesh->SetBindPoses({{}});
+    auto* skinned = body->AddComponent<eng::SkinnedMeshRenderer>();
+    skinned->sharedMesh = mesh;
+    skinned->bones = {eng::Ref<eng::SceneObject>(bone)};
+    skinned->SetSharedMaterial(Flat({1, 0.5f, 0, 1}));
+    camera->Render();
+    const auto upright = Pixels();
+    ExpectPixel(upright, 32, 50, {255, 128, 0, 255}, "up the bar");
+    ExpectPixel(upright, 50, 32, kBlack, "where the lowered bar will be");
+    ExpectGolden(upright, "skinned_upright");
+    bone->GetTransform().SetEulerAngles({0, 0, -90});
+    camera->Render();
+    const auto lowered = Pixels();
+    ExpectPixel(lowered, 50, 32, {255, 128, 0, 255}, "along the lowered bar");
+    ExpectPixel(lowered, 32, 50, kBlack, "where the bar stood");
+    ExpectGolden(lowered, "skinned_lowered");
+}
+
+TEST_F(RenderTest, ATexturePaintedBetweenRendersShowsInTheNextOne) {
+    eng::Camera* camera = MakeCamera();
+    auto texture = Checker({255, 255, 255, 255}, {255, 255, 255, 255});
+    auto* renderer = MakeQuad("Face", 2, Flat(Color::White()), 1);
+    renderer->GetMaterial()->SetTexture("_MainTex", texture);
+    camera->Render();
+    ExpectPixel(Pixels(), 14, 14, {255, 255, 255, 255}, "before painting");
+    ASSERT_TRUE(texture->SetPixel(0, 0, {1, 0, 1, 1}));
+    texture->Apply();
+    camera->Render();
+    const auto painted = Pixels();
+    ExpectPixel(painted, 14, 14, {255, 0, 255, 255}, "the painted texel");
+    ExpectPixel(painted, 49, 49, {255, 255, 255, 255}, "an unpainted texel");
+    ExpectGolden(painted, "painted_texture");
+}
+
+TEST_F(RenderTest, TheSameSceneGivesTheSameBytesAndReadsKeepWhatWasDrawn) {
+    target = std::make_shared<eng::RenderTarget>(640, 640, 24);  // large enough to use threads
+    eng::Camera* camera = MakeCamera();
+    camera->SetTargetTexture(target);
+    MakeMesh("Fan", {{-1, -1, 2}, {1, -1, 3}, {0, 1, 2.5f}, {-1, 1, 3}, {1, 1, 2}, {0, -1, 2.2f}},
+             Flat({0.3f, 0.6f, 0.9f, 1}));
+    camera->Render();
+    const auto read = [&] {
+        std::vector<Color32> out;
+        for (int y = 0; y < 640; ++y)
+            for (int x = 0; x < 640; ++x) out.push_back(target->Pixel32(x, y));
+        return out;
+    };
+    const auto first = read();
+    camera->Render();
+    EXPECT_EQ(read(), first);
+    // Read in the frame of the render, the target keeps what it drew.
+    camera->backgroundColor = {1, 1, 1, 1};
+    eng::RenderTarget::SetActive(target);
+    eng::Texture2D copy(1, 1);
+    ASSERT_TRUE(copy.ReadPixels({0, 0, 1, 1}, 0, 0));
+    EXPECT_EQ(copy.GetPixels32()[0], kBlack);
+}
+
+TEST_F(RenderTest, ItemsThatCannotBeDrawnAreWarnedAndSkipped) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        const char* what;
+        std::vector<Vector3> corners;
+        float fieldOfView;
+        const char* warning;
+    };
+    const Case cases[] = {
+        {"a NaN vertex", {{0, 0, 2}, {nan, 0, 2}, {0, 1, 2}}, 60, "a vertex is not finite"},
+        {"an infinite vertex", {{0, 0, 2}, {inf, 0, 2}, {0, 1, 2}}, 60, "a vertex is not finite"},
+        {"a zero field of view", {{0, 0, 2}, {1, 0, 2}, {0, 1, 2}}, 0, "make no view"},
+        {"an infinite field of view", {{0, 0, 2}, {1, 0, 2}, {0, 1, 2}}, inf, "make no view"},
+        {"a degenerate triangle", {{0, 0, 2}, {0, 0, 2}, {0, 0, 2}}, 60, nullptr},
+    };
+    for (const Case& c : cases) {
+        eng::test::ConsoleCapture console;
+        eng::Camera* camera = MakeCamera();
+        camera->fieldOfView = c.fieldOfView;
+        eng::MeshRenderer* bad = MakeMesh("Bad", c.corners, Flat({1, 0, 0, 1}));
+        eng::MeshRenderer* good = MakeQuad("Good", 3, Flat({0, 1, 0, 1}), 0.2f);
+        camera->Render();
+        const auto pixels = Pixels();
+        if (c.warning) {
+            EXPECT_EQ(console.Count(c.warning), 1) << c.what;
+        } else {
+            EXPECT_EQ(console.Count(eng::LogKind::Warning), 0) << c.what;
+        }
+        const bool viewable = c.fieldOfView == 60;
+        ExpectPixel(pixels, 32, 32, viewable ? Color32{0, 255, 0, 255} : kBlack, c.what);
+        for (auto* o : {bad->Owner(), good->Owner(), camera->Owner()}) o->SetActive(false);
+    }
+}
+
+TEST_F(RenderTest, IndicesPastTheVerticesAndMissingTexturesAreWarnedOnce) {
+    eng::test::ConsoleCapture console;
+    eng::Camera* camera = MakeCamera();
+    eng::MeshRenderer* shrunk = MakeQuad("Shrunk", 2, Flat({1, 0, 0, 1}), 1);
+    shrunk->mesh->SetVertices({{0, 0, 2}});  // the triangles now point past it
+    auto untextured = Flat({0, 1, 0, 1});
+    untextured->SetTexture("_MainTex", nullptr);
+    MakeQuad("Plain", 3, untextured, 0.2f);
+    camera->Render();
+    camera->Render();
+    EXPECT_EQ(console.Count("Shrunk: a triangle points past the mesh's vertices"), 2);
+    EXPECT_EQ(console.Count("no texture to draw; drawn white"), 1);
+    ExpectPixel(Pixels(), 32, 32, {0, 255, 0, 255}, "the untextured quad, white times green");
+
+    auto small = std::make_shared<eng::RenderTarget>(0, 0, 24);  // kept at one pixel
+    camera->SetTargetTexture(small);
+    camera->rect = {0, 0, 0, 0};
+    camera->Render();  // no pixels to draw: nothing happens
+    EXPECT_EQ(small->Width(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RenderTest, WithoutAFontTextDrawsNothingAfterOneWarning) {
+    eng::test::ConsoleCapture console;
+    eng::GlyphCache::UseFont("no-such-folder/no-such-font.ttf");
+    auto* canvasObject = eng::SceneObject::Create("Canvas");
+    canvasObject->AddComponent<eng::Canvas>()->referenceHeight = kSize;
+    canvasObject->AddComponent<eng::UiRect>();
+    auto* label = eng::SceneObject::Create("Label");
+    label->GetTransform().SetParent(&canvasObject->GetTransform(), false);
+    label->AddComponent<eng::UiRect>()->SetSizeDelta({60, 60});
+    auto* text = label->AddComponent<eng::Text>();
+    text->text = "WWWW";
+    text->fontSize = 30;
+    for (int i = 0; i < 2; ++i) target = eng::ScreenCapture::CaptureTarget();
+    eng::GlyphCache::UseFont({});
+    EXPECT_EQ(console.Count("Text: no font"), 1);
+    for (const Color32 p : Pixels()) ASSERT_EQ(p, (Color32{})) << "text drew without a font";
+}
+
+TEST_F(RenderTest, FramesDrawNothingUntilARenderOrCaptureAsks) {
+    eng::Camera* camera = MakeCamera();
+    camera->backgroundColor = {1, 1, 1, 1};
+    MakeQuad("Quad", 2, Flat({1, 0, 0, 1}), 1);
+    engine.RunFrames(3);
+    EXPECT_EQ(target->Pixel32(32, 32), (Color32{})) << "a frame drew into the target";
+    eng::RenderTarget::SetActive(target);
+    eng::Texture2D read(1, 1);
+    ASSERT_TRUE(read.ReadPixels({32, 32, 1, 1}, 0, 0));
+    EXPECT_EQ(read.GetPixels32()[0], (Color32{255, 0, 0, 255})) << "reading draws the frame";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RenderTest, CapturesShowOverlayTexturesWithTheFrameOfTheCamerasDrawingIntoThem) {
+    eng::Camera* camera = MakeCamera();  // draws into `target`, as a crossfade's old scene does
+    MakeQuad("Quad", 2, Flat({1, 0, 0, 1}), 0.5f);
+    const std::shared_ptr<eng::RenderTarget> picture = target;
+    eng::Overlay::BeginPass();
+    eng::Overlay::SetColor({1, 1, 1, 0.5f});
+    eng::Overlay::DrawTexture({0, 0, kSize, kSize}, picture);
+    target = eng::ScreenCapture::CaptureTarget();
+    const auto pixels = Pixels();
+    ExpectPixel(pixels, 32, 32, {128, 0, 0, 128}, "half of the camera's red over nothing");
+    ExpectPixel(pixels, 2, 2, {0, 0, 0, 128}, "half of the camera's black background");
+    (void)camera;
+}
+
+}  // namespace
