@@ -52,6 +52,7 @@
 #include "game/core/rules/GLDStateModel.h"
 #include "game/intro/IntroControl.h"
 #include "game/intro/IntroDanceStep.h"
+#include "game/intro/IntroGuide.h"
 #include "meta/Registry.h"
 #include "meta/TypeBuilder.h"
 
@@ -138,6 +139,7 @@ void RegisterGame(meta::Registry& registry) {
     registry.Type<MapRecordCameraInfoSignal>();
     registry.Type<MapRankButton>().Base<kit::QuibUINormalButton>();
     registry.Type<IntroDanceStep>().Base<presentation::GameView>();
+    registry.Type<IntroGuide>().Base<eng::Behaviour>();
     registry.Type<IntroControl>().Base<GameBackView>().Implements<kernel::IBackButtonListener>();
 }
 

@@ -4,6 +4,7 @@
 // and the profile's popups on their own.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -17,6 +18,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/gfx/Material.h"
 #include "engine/gfx/SkinnedMeshRenderer.h"
+#include "engine/gfx/Texture2D.h"
 #include "engine/test/ConsoleCapture.h"
 #include "engine/test/TempFolder.h"
 #include "engine/test/TestContent.h"
@@ -38,6 +40,7 @@
 #include "kernel/interfaces/IGcGpgsService.h"
 #include "kit/core/QuibMainController.h"
 #include "kit/core/QuibRoot.h"
+#include "kit/localisation/GameLocalization.h"
 #include "kit/role/QuibRoleBody.h"
 #include "kit/role/QuibRoleControl.h"
 #include "kit/role/QuibRoleDress.h"
@@ -385,6 +388,141 @@ TEST_F(TitleFlow, TheProfileShowsTheLevelAndTheNamePopupSavesOnlyANewName) {
     auto saved = std::make_unique<game::GameRoleModule>();
     kit::QuibRoot::Context()->Injection().Inject(*saved);
     EXPECT_EQ(saved->RoleName(), "Nova");
+}
+
+TEST_F(TitleFlow, ReturningToTheTitleSkipsTheBarAndAsksForTheGateAtOnce) {
+    Boot();
+    ASSERT_EQ(games.ageGates, 1);
+    ASSERT_TRUE(kit::QuibMainController::EnterScene(kit::QuibSceneID::CoverPage));
+    game::CoverPageSceneManager* first = Title();
+    ASSERT_TRUE(engine->RunUntil(
+        [this, first] { return Title() && Title() != first && Title()->IsInited(); }, 400));
+    EXPECT_EQ(games.ageGates, 2);
+    EXPECT_EQ(Find<game::GameStartLoadingEffect>(), nullptr) << "no bar";
+}
+
+TEST_F(TitleFlow, WithoutBarOrEntitiesPlayBeginsAtOnceAndTheSessionSignalComesOnceARun) {
+    // The title without its bar and without elements to hide; the first-time flow skipped.
+    const std::filesystem::path scene = content.Path() / "Scenes/CoverPage.scene.json";
+    std::ifstream in(scene);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const size_t from = text.find(R"("_entities")");
+    const std::string bar = R"("loading#game::GameStartLoadingEffect"})";
+    const size_t to = text.find(bar, from) + bar.size();
+    text.replace(from, to - from, R"("BackSceneID": 0)");
+    content.Write("Scenes/CoverPage.scene.json", text);
+    Boot();
+    EXPECT_EQ(games.ageGates, 1);
+    Steps().SetIsSkiped(true);
+    Restart();
+    EXPECT_FALSE(Title()->FTUEInProgress()) << "skipped counts every step as done";
+    int sessions = 0;
+    kit::QuibRoot::GetInstance<publishing::YoxaSessionStartSignal>()->AddListener(
+        [&sessions] { ++sessions; });
+    Click(kit::QuibUIButtonID::CoverPage_Start);
+    engine->RunFrames(2);
+    EXPECT_TRUE(console.Contains("EnterScene is Map")) << "a wait of 0 s";
+    EXPECT_EQ(Find<game::RoleSelectPopupControl>(), nullptr);
+    EXPECT_EQ(sessions, 1);
+
+    // The map is not in this build, so the title stays; a replay ends on the map again.
+    console.Clear();
+    Click(kit::QuibUIButtonID::CoverPage_Intro);
+    ASSERT_TRUE(RunUntilMapEntered());
+    EXPECT_EQ(sessions, 1) << "once a run";
+}
+
+TEST_F(TitleFlow, RoleSelectClosedByTheBackKeyCountsAsDone) {
+    Boot();
+    Click(kit::QuibUIButtonID::CoverPage_Start);
+    ASSERT_NE(WaitForRoleSelect(), nullptr);
+    engine->PressBack();
+    ASSERT_TRUE(engine->RunUntil([] { return eng::SceneManager::GetSceneByName("Intro"); }, 60));
+    EXPECT_TRUE(Steps().IsStepCompleted(GLDFTUEStepId::RoleSelect));
+    EXPECT_EQ(RoleRecord().CurRoleIndex(), 0) << "no pick, the look stays";
+}
+
+TEST_F(TitleFlow, RoleSelectThatCannotOpenIsAnErrorAndTheFlowGoesOn) {
+    std::filesystem::remove(content.Path() / "Resources/RoleSelectPopup.tmpl.json");
+    Boot();
+    Click(kit::QuibUIButtonID::CoverPage_Start);
+    ASSERT_TRUE(engine->RunUntil([] { return eng::SceneManager::GetSceneByName("Intro"); }, 60));
+    EXPECT_TRUE(
+        console.Contains("FTUECoverPageControl->ShowRoleSelectPopup: the role select "
+                         "popup cannot open!"));
+    EXPECT_TRUE(Steps().IsStepCompleted(GLDFTUEStepId::RoleSelect));
+}
+
+TEST_F(TitleFlow, WithoutACurrentRoleTheCinematicRunsWithoutHerWithOneError) {
+    Boot();
+    kit::QuibRoot::GetInstance<role::QuibRoleControl>()->SetCurRole(nullptr);
+    Steps().CompleteStep(GLDFTUEStepId::RoleSelect);
+    Click(kit::QuibUIButtonID::CoverPage_Start);
+    ASSERT_TRUE(RunUntilMapEntered());
+    EXPECT_EQ(console.Count("IntroControl->PlayIntro: there is no current role"), 1);
+    EXPECT_TRUE(Steps().IsStepCompleted(GLDFTUEStepId::Intro));
+    EXPECT_EQ(console.Count(eng::LogKind::Exception), 0);
+}
+
+TEST_F(TitleFlow, TheProfileFliesOutOfTheAvatarButtonAndBackAndReloadsTheAvatar) {
+    Boot();
+    kit::QuibRoot::Bind<game::MapAvatarUpdatedSignal>();
+    kit::QuibMainController::ShowPopup("ProfilePopup", kernel::IModalMaskType::NonMasked,
+                                       kit::QuibAudioID::None);
+    ASSERT_TRUE(engine->RunUntil([] { return Find<game::ProfilePopup>(); }, 30));
+    game::ProfilePopup* profile = Find<game::ProfilePopup>();
+    eng::Transform& panel = profile->m_ScaleParent->GetTransform();
+    const eng::Vector3 origin = profile->_originPos->GetTransform().Position();
+    engine->RunFrames(1);
+    EXPECT_LT(panel.LocalScale().x, 0.5f) << "it starts small at the avatar button";
+    engine->RunSeconds(0.6f);
+    EXPECT_FLOAT_EQ(panel.LocalScale().x, 1);
+    const eng::Vector3 laidOut = panel.Position();
+    EXPECT_GT(std::abs(laidOut.x - origin.x), 100);
+    EXPECT_EQ(profile->m_NameText->text, RoleRecord().RoleName());
+    EXPECT_EQ(profile->m_RankingText->text,
+              game::ProfilePopup::LevelText(kit::GameLocalization::Get("txt_level"), 1, 1));
+
+    profile->_avatarImage->texture = std::make_shared<eng::Texture2D>(2, 2);
+    kit::QuibRoot::GetInstance<game::MapAvatarUpdatedSignal>()->Dispatch();
+    EXPECT_EQ(profile->_avatarImage->texture, nullptr) << "reloaded: no snapshot saved yet";
+
+    Click(kit::QuibUIButtonID::Popup_Close);
+    engine->RunSeconds(0.3f);
+    ASSERT_NE(Find<game::ProfilePopup>(), nullptr);
+    EXPECT_LT(std::abs(panel.Position().x - origin.x), std::abs(laidOut.x - origin.x));
+    ASSERT_TRUE(engine->RunUntil([] { return !Find<game::ProfilePopup>(); }, 30));
+}
+
+TEST_F(TitleFlow, TheRankButtonIsHiddenWhileTheFirstContestIsNotPlayed) {
+    Boot();
+    auto makeButton = [this] {
+        eng::SceneObject* object = eng::SceneObject::Create("RankButton");
+        auto* button = object->AddComponent<game::MapRankButton>();
+        engine->RunFrames(1);
+        return button;
+    };
+    EXPECT_FALSE(makeButton()->Owner()->ActiveSelf());
+    Steps().CompleteStep(GLDFTUEStepId::Contest);
+    game::MapRankButton* button = makeButton();
+    ASSERT_TRUE(button->Owner()->ActiveSelf());
+    button->OnButtonClick();
+    engine->RunFrames(1);
+    EXPECT_TRUE(console.Contains("RankVideoPopup")) << "asked for by its template name";
+}
+
+TEST_F(TitleFlow, TheStartGivesTheGymnastHerSavedLook) {
+    Boot();
+    RoleRecord().SetCurRoleIndex(2);
+    ASSERT_TRUE(RoleRecord().SaveState());
+    Restart();
+    role::QuibRoleBody* body = Gymnast()->Body();
+    EXPECT_EQ(body->GetRenderer(QuibRoleRendererID::EyeBall)
+                  ->GetMaterial()
+                  ->GetTexture("_MainTex")
+                  ->Name(),
+              "eye_2");
+    EXPECT_EQ(body->GetRenderer(QuibRoleRendererID::Head)->GetBlendShapeWeight(7), 100);
 }
 
 }  // namespace
