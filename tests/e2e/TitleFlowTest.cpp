@@ -243,6 +243,13 @@ TEST_F(TitleFlow, TheCinematicWaitsForTheMoveAndTheBackKeyQuitsWithTheStepOpen) 
     EXPECT_EQ(eng::Time::TimeScale(), 1);
     EXPECT_FALSE(Steps().IsStepCompleted(GLDFTUEStepId::Intro));
     EXPECT_FALSE(console.Contains("EnterScene is Map"));
+
+    // The next launch resumes at the cinematic.
+    Restart();
+    ASSERT_TRUE(Title()->FTUEInProgress());
+    Click(kit::QuibUIButtonID::CoverPage_Start);
+    ASSERT_TRUE(engine->RunUntil([] { return Find<StandInDance>(); }, 120));
+    EXPECT_EQ(Find<game::RoleSelectPopupControl>(), nullptr);
 }
 
 TEST_F(TitleFlow, TheBackKeyAtThePhoneTapLeavesTheRestUndone) {
@@ -523,6 +530,28 @@ TEST_F(TitleFlow, TheStartGivesTheGymnastHerSavedLook) {
                   ->Name(),
               "eye_2");
     EXPECT_EQ(body->GetRenderer(QuibRoleRendererID::Head)->GetBlendShapeWeight(7), 100);
+}
+
+TEST_F(TitleFlow, AShotWithoutAClipOfTheGymnastPassesAtOnce) {
+    content.Write("Resources/intro_player_animator.ctrl.json",
+                  R"({"defaultState": "empty", "states": [
+                      {"name": "empty", "clip": {"asset": "intro/empty"}},
+                      {"name": "intro_01", "clip": {"asset": "intro/intro_01"}},
+                      {"name": "intro_02", "clip": {"asset": "intro/intro_02"}},
+                      {"name": "intro_02_click", "clip": {"asset": "intro/intro_02_click"}}]})");
+    UseStandInDance();
+    Boot();
+    Steps().CompleteStep(GLDFTUEStepId::RoleSelect);
+    Steps().CompleteStep(GLDFTUEStepId::Intro);
+    Restart();
+    Click(kit::QuibUIButtonID::CoverPage_Intro);
+    ASSERT_TRUE(engine->RunUntil([] { return Find<StandInDance>(); }, 60));
+    engine->RunFrames(2);
+    Find<StandInDance>()->Finish();
+    // Shots 1 and 2 with the phone take 8 s; shot 3 has no clip of hers.
+    engine->RunSeconds(7.5f);
+    EXPECT_FALSE(console.Contains("EnterScene is Map"));
+    ASSERT_TRUE(RunUntilMapEntered(30));
 }
 
 }  // namespace
