@@ -45,8 +45,8 @@ TEST(ProgramScript, TheExitStatusSaysWhetherTheScriptRanThrough) {
     }
 }
 
-// The first run as a player gives it, on a fresh data folder: a start press during the loading
-// bar, one after it, a look picked, the cinematic, the way on to the map.
+// The first run as a player gives it, on a fresh data folder: a start press (late enough for a
+// slow start-up), a look picked, the cinematic, the way on to the map.
 TEST(ProgramScript, TheFirstRunScriptRunsThroughToTheMap) {
     eng::test::ConsoleCapture console;
     const eng::test::TempFolder folder("glimmer-first-run");
