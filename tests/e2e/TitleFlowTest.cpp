@@ -107,7 +107,22 @@ protected:
         content.Write("Scenes/Intro.scene.json", text);
     }
 
+    // A later run (both steps done) whose replay button loads the cinematic with the stand-in
+    // move, finished at once.
+    void ReplayToTheCinematic() {
+        UseStandInDance();
+        Boot();
+        Steps().CompleteStep(GLDFTUEStepId::RoleSelect);
+        Steps().CompleteStep(GLDFTUEStepId::Intro);
+        Restart();
+        Click(kit::QuibUIButtonID::CoverPage_Intro);
+        ASSERT_TRUE(engine->RunUntil([] { return Find<StandInDance>(); }, 60));
+        engine->RunFrames(2);
+        Find<StandInDance>()->Finish();
+    }
+
     void Boot() {
+        kit::QuibGlobalData::m_GamePlayIsStarted = false;  // a new run
         eng::EngineOptions options;
         options.contentPath = content.Path();
         options.dataPath = data.Path();
@@ -253,15 +268,7 @@ TEST_F(TitleFlow, TheCinematicWaitsForTheMoveAndTheBackKeyQuitsWithTheStepOpen) 
 }
 
 TEST_F(TitleFlow, TheBackKeyAtThePhoneTapLeavesTheRestUndone) {
-    UseStandInDance();
-    Boot();
-    Steps().CompleteStep(GLDFTUEStepId::RoleSelect);
-    Steps().CompleteStep(GLDFTUEStepId::Intro);
-    Restart();
-    Click(kit::QuibUIButtonID::CoverPage_Intro);
-    ASSERT_TRUE(engine->RunUntil([] { return Find<StandInDance>(); }, 60));
-    engine->RunFrames(2);
-    Find<StandInDance>()->Finish();
+    ASSERT_NO_FATAL_FAILURE(ReplayToTheCinematic());
     // Shots 1 and 2 last 4.5 s; the tap comes 0.5 s later.
     engine->RunFrames(150);
     game::IntroControl* intro = Find<game::IntroControl>();
@@ -539,15 +546,7 @@ TEST_F(TitleFlow, AShotWithoutAClipOfTheGymnastPassesAtOnce) {
                       {"name": "intro_01", "clip": {"asset": "intro/intro_01"}},
                       {"name": "intro_02", "clip": {"asset": "intro/intro_02"}},
                       {"name": "intro_02_click", "clip": {"asset": "intro/intro_02_click"}}]})");
-    UseStandInDance();
-    Boot();
-    Steps().CompleteStep(GLDFTUEStepId::RoleSelect);
-    Steps().CompleteStep(GLDFTUEStepId::Intro);
-    Restart();
-    Click(kit::QuibUIButtonID::CoverPage_Intro);
-    ASSERT_TRUE(engine->RunUntil([] { return Find<StandInDance>(); }, 60));
-    engine->RunFrames(2);
-    Find<StandInDance>()->Finish();
+    ASSERT_NO_FATAL_FAILURE(ReplayToTheCinematic());
     // Shots 1 and 2 with the phone take 8 s; shot 3 has no clip of hers.
     engine->RunSeconds(7.5f);
     EXPECT_FALSE(console.Contains("EnterScene is Map"));
