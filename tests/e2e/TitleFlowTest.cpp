@@ -408,9 +408,10 @@ TEST_F(TitleFlow, ReturningToTheTitleSkipsTheBarAndAsksForTheGateAtOnce) {
     Boot();
     ASSERT_EQ(games.ageGates, 1);
     ASSERT_TRUE(kit::QuibMainController::EnterScene(kit::QuibSceneID::CoverPage));
-    game::CoverPageSceneManager* first = Title();
-    ASSERT_TRUE(engine->RunUntil(
-        [this, first] { return Title() && Title() != first && Title()->IsInited(); }, 400));
+    // Read empty once the old title is gone (a new one may take its address).
+    const eng::Ref<game::CoverPageSceneManager> first = Title();
+    ASSERT_TRUE(
+        engine->RunUntil([this, &first] { return !first && Title() && Title()->IsInited(); }, 400));
     EXPECT_EQ(games.ageGates, 2);
     EXPECT_EQ(Find<game::GameStartLoadingEffect>(), nullptr) << "no bar";
 }
