@@ -36,6 +36,8 @@
 #include "game/core/common/CinemaSwitchControl.h"
 #include "game/core/common/CinemaSwitchModule.h"
 #include "game/core/common/CinemaSwitchSignals.h"
+#include "game/core/common/FTUESceneFlowModule.h"
+#include "game/core/common/FTUESignals.h"
 #include "game/core/common/GameBackButtonListenHelper.h"
 #include "game/core/common/GameCenter.h"
 #include "game/core/common/GameCenterRecordModel.h"
@@ -46,11 +48,28 @@
 #include "game/core/common/UIFullScreenTransition.h"
 #include "game/core/common/UIImageProgressBar.h"
 #include "game/core/common/UISceneTransition.h"
+#include "game/core/flows/CoverPageSceneManager.h"
+#include "game/core/flows/CoverPageSceneModule.h"
+#include "game/core/flows/FTUECoverPageControl.h"
+#include "game/core/flows/GameStartButton.h"
+#include "game/core/flows/IntroEntranceButton.h"
+#include "game/core/flows/IntroModule.h"
+#include "game/core/flows/IntroSignals.h"
+#include "game/core/flows/NamePopup.h"
+#include "game/core/flows/ProfilePopup.h"
+#include "game/core/flows/RoleSelectItem.h"
+#include "game/core/flows/RoleSelectModule.h"
+#include "game/core/flows/RoleSelectPopupControl.h"
+#include "game/core/map/MapRankButton.h"
+#include "game/core/map/MapSignals.h"
 #include "game/core/rules/GLDControl.h"
 #include "game/core/rules/GLDModule.h"
 #include "game/core/rules/GLDNotificationCommand.h"
 #include "game/core/rules/GLDStateModel.h"
 #include "kit/role/RegisterRole.h"
+#include "game/intro/IntroControl.h"
+#include "game/intro/IntroDanceStep.h"
+#include "game/intro/IntroGuide.h"
 #include "meta/Registry.h"
 #include "meta/TypeBuilder.h"
 
@@ -123,6 +142,42 @@ void RegisterGame(meta::Registry& registry) {
     registry.Type<TrophyItem>().Base<eng::Behaviour>();
     registry.Type<TrophyControl>().Base<presentation::GameView>();
     registry.Type<GameSeasonText>().Base<eng::Behaviour>();
+    // The title scene, its first-run flow, role select, the profile and the intro.
+    registry.Type<FTUEStartSceneFlowSignal>();
+    registry.Type<FTUESceneFlowEndedSignal>();
+    registry.Type<FTUEStartEndShowFlowSignal>();
+    registry.Type<FTUEEndShowFlowEndedSignal>();
+    registry.Type<FTUESceneFlowModule>().Base<kit::QuibModuleBase>();
+    registry.Type<IntroEndedSignal>();
+    registry.Type<IntroCleanedSignal>();
+    registry.Type<IntroInterruptedSignal>();
+    registry.Type<IntroModule>().Base<kit::QuibModuleBase>();
+    registry.Type<CoverPageSceneModule>().Base<kit::QuibSceneModuleBase>();
+    registry.Type<CoverPageSceneManager>()
+        .Base<GameGenericSceneBase>()
+        .Implements<kernel::IBackButtonListener>();
+    registry.Type<GameStartButton>().Base<kit::QuibUINormalButton>();
+    registry.Type<IntroEntranceButton>().Base<kit::QuibUINormalButton>();
+    registry.Type<FTUECoverPageControl>().Base<presentation::GameView>();
+    registry.Type<RoleSelectItemClickSignal>();
+    registry.Type<RoleSelectModule>().Base<kit::QuibModuleBase>();
+    registry.Type<RoleSelectItem>().Base<kit::QuibUINormalButton>();
+    registry.Type<RoleSelectPopupControl>()
+        .Base<kit::QuibGenericPopupBase>()
+        .Implements<kernel::IBackButtonListener>();
+    registry.Type<ProfilePopup>()
+        .Base<kit::QuibGenericPopupBase>()
+        .Implements<kernel::IBackButtonListener>();
+    registry.Type<NamePopup>()
+        .Base<kit::QuibGenericPopupBase>()
+        .Implements<kernel::IBackButtonListener>();
+    registry.Type<MapAvatarSnapshotSignal>();
+    registry.Type<MapAvatarUpdatedSignal>();
+    registry.Type<MapRecordCameraInfoSignal>();
+    registry.Type<MapRankButton>().Base<kit::QuibUINormalButton>();
+    registry.Type<IntroDanceStep>().Base<presentation::GameView>();
+    registry.Type<IntroGuide>().Base<eng::Behaviour>();
+    registry.Type<IntroControl>().Base<GameBackView>().Implements<kernel::IBackButtonListener>();
 }
 
 }  // namespace game

@@ -45,4 +45,22 @@ TEST(ProgramScript, TheExitStatusSaysWhetherTheScriptRanThrough) {
     }
 }
 
+// The first run as a player gives it, on a fresh data folder: a start press (late enough for a
+// slow start-up), a look picked, the cinematic, the way on to the map.
+TEST(ProgramScript, TheFirstRunScriptRunsThroughToTheMap) {
+    eng::test::ConsoleCapture console;
+    const eng::test::TempFolder folder("glimmer-first-run");
+    const std::vector<std::string> args{
+        "--content",
+        GLIMMER_CONTENT_DIR,
+        "--data",
+        (folder / "data").string(),
+        "--script",
+        (std::filesystem::path(GLIMMER_CONTENT_DIR) / "../tests/e2e/scripts/first_run.json")
+            .string()};
+    EXPECT_EQ(app::RunProgram(args), 0);
+    EXPECT_TRUE(console.Contains("当前人物名字是："));
+    EXPECT_TRUE(console.Contains("EnterScene is Map"));
+}
+
 }  // namespace

@@ -20,6 +20,11 @@ void EraseLast(std::string& text) {
     if (!text.empty()) text.pop_back();
 }
 
+size_t CodePoints(const std::string& text) {
+    return static_cast<size_t>(
+        std::count_if(text.begin(), text.end(), [](char c) { return !IsContinuation(c); }));
+}
+
 }  // namespace
 
 void TextInput::SetText(std::string text) {
@@ -39,11 +44,19 @@ void TextInput::Tick() {
     }
     const std::string& typed = Input::InputString();
     if (typed.empty()) return;
+    size_t count = CodePoints(text_);
+    bool dropping = false;  // the bytes of a character over the limit
     for (const char c : typed) {
         if (c == '\b') {
             EraseLast(text_);
+            count = CodePoints(text_);
+        } else if (IsContinuation(c)) {
+            if (!dropping) text_ += c;
         } else if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7F) {
+            dropping = characterLimit > 0 && count >= static_cast<size_t>(characterLimit);
+            if (dropping) continue;
             text_ += c;
+            ++count;
         }
     }
     Show();

@@ -3,7 +3,7 @@
 // frame (a backspace removes the last character; line breaks and other control characters are
 // dropped), and a press anywhere off it ends the focus, as does losing interactability. The
 // text, when it has one, is shown in `textComponent`. When the focus ends, `onEndEdit` is told
-// the text as it stands.
+// the text as it stands. A character limit above 0 drops typed characters beyond it.
 #include <string>
 
 #include "engine/Ref.h"
@@ -19,6 +19,7 @@ class TextInput : public Selectable, public PointerClickHandler {
 public:
     Ref<Text> textComponent;
     UiAction<std::string> onEndEdit;
+    int characterLimit = 0;
 
     template <class V>
     void Fields(V& v) {
@@ -26,6 +27,7 @@ public:
         v("text", text_);
         v("textComponent", textComponent);
         v("onEndEdit", onEndEdit);
+        v("characterLimit", characterLimit);
         Show();
     }
 

@@ -12,6 +12,7 @@
 #include "game/core/GameRoleModule.h"
 #include "game/core/common/GameCenterRecordModel.h"
 #include "game/core/common/GroupItemStateModel.h"
+#include "game/core/flows/ShapingRoleData.h"
 #include "game/core/rules/GLDControl.h"
 #include "game/core/rules/GLDModule.h"
 #include "game/core/rules/GLDNotificationCommand.h"
@@ -152,13 +153,17 @@ void GameStartModule::InitRole() {
     const meta::TypeInfo* makeup =
         meta::Registry::Global().FindByName(IMakeupRoleControl::kTypeName);
     makeupRoleControl_ = makeup ? makeup->CreateShared<IMakeupRoleControl>() : nullptr;
-    if (!makeupRoleControl_) {
+    if (makeupRoleControl_) {
+        makeupRoleControl_->SetRole(character, roleModule->MakeUpData());
+        makeupRoleControl_->Load();
+    } else {
         Warn("InitRole", std::string("the make-up control [") + IMakeupRoleControl::kTypeName +
                              "] is not available, the saved make-up is not applied");
-        return;
     }
-    makeupRoleControl_->SetRole(character, roleModule->MakeUpData());
-    makeupRoleControl_->Load();
+    // The body settings are not saved; the saved look gives them again.
+    ShapingRoleData shaping;
+    shaping.gameGlobalData = globalData_.get();
+    shaping.Load(character, roleModule->CurRoleIndex());
 }
 
 void GameStartModule::InitGLD() {

@@ -1,6 +1,19 @@
 #include "game/core/MakeupRoleData.h"
 
+#include <algorithm>
+
 namespace game {
+
+void MakeupRoleData::SetItemData(const MakeupRoleItemData& entry) {
+    const auto stored = std::find_if(
+        makeupDataList.begin(), makeupDataList.end(),
+        [&entry](const MakeupRoleItemData& e) { return e.category == entry.category; });
+    if (stored == makeupDataList.end()) {
+        makeupDataList.push_back(entry);
+    } else {
+        stored->index = entry.index;
+    }
+}
 
 MakeupRoleData MakeupRoleData::GetDefaultData() {
     using C = GameMakeupCategory;

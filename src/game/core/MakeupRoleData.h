@@ -41,6 +41,10 @@ struct MakeupRoleData {
         v("hairColorIndex", hairColorIndex);
     }
 
+    // Copies the entry's index into the stored entry of its category; a record that has no entry
+    // of that category (an old or synchronised one) gets one.
+    void SetItemData(const MakeupRoleItemData& entry);
+
     // The look of a new player: hair 1 in colour 1, every other category at its first choice.
     static MakeupRoleData GetDefaultData();
 };

@@ -52,6 +52,8 @@ float Evaluate(Ease ease, float t) {
         case Ease::OutElastic:
             if (t <= 0 || t >= 1) return t <= 0 ? 0.0f : 1.0f;
             return std::pow(2.0f, -10 * t) * std::sin((t * 10 - 0.75f) * kElasticPeriod) + 1;
+        case Ease::OutExpo:
+            return t >= 1 ? 1.0f : 1 - std::pow(2.0f, -10 * t);
     }
     return t;
 }

@@ -19,6 +19,8 @@ enum class Ease {
     InOutBack = 13,
     // Springs past the end and settles there in shrinking swings.
     OutElastic = 14,
+    // Fast at first, then slows to a stop.
+    OutExpo = 15,
 };
 
 // The eased progress at `t` in [0, 1]; an unknown number eases linearly.

@@ -78,4 +78,13 @@ TEST_F(UiTextInputTest, EndingTheFocusTellsTheTextOnce) {
     EXPECT_EQ(ended, (std::vector<std::string>{"42", "42"})) << "hiding a focused field ends it";
 }
 
+TEST_F(UiTextInputTest, ACharacterLimitDropsWhatIsTypedBeyondIt) {
+    input->characterLimit = 3;
+    ASSERT_TRUE(engine.TapObject("Canvas/Field"));
+    engine.Type("aéxyz");
+    EXPECT_EQ(input->GetText(), "aéx") << "a two-byte character counts once; the rest is dropped";
+    engine.Type("\bü");
+    EXPECT_EQ(input->GetText(), "aéü") << "a backspace makes room again";
+}
+
 }  // namespace

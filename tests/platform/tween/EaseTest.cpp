@@ -21,6 +21,7 @@ TEST(EaseTest, EveryCurveRunsFromZeroToOneThroughItsMiddle) {
         {"out quart", Ease::OutQuart, 0.9375f}, {"in-out quart", Ease::InOutQuart, 0.5f},
         {"in back", Ease::InBack, -0.0876975f}, {"out back", Ease::OutBack, 1.0876975f},
         {"in-out back", Ease::InOutBack, 0.5f}, {"out elastic", Ease::OutElastic, 1.015625f},
+        {"out expo", Ease::OutExpo, 0.96875f},
     };
     for (const Case& c : cases) {
         EXPECT_NEAR(tween::Evaluate(c.ease, 0), 0, 1e-6) << c.what;
@@ -45,6 +46,7 @@ TEST(EaseTest, TheStoredNumbersStayPut) {
     EXPECT_EQ(static_cast<int>(Ease::OutBack), 12);
     EXPECT_EQ(static_cast<int>(Ease::InOutBack), 13);
     EXPECT_EQ(static_cast<int>(Ease::OutElastic), 14);
+    EXPECT_EQ(static_cast<int>(Ease::OutExpo), 15);
 }
 
 }  // namespace
