@@ -34,6 +34,12 @@
 #include "game/core/rules/GLDModule.h"
 #include "game/core/rules/GLDNotificationCommand.h"
 #include "game/core/rules/GLDStateModel.h"
+#include "game/core/FTUEDressupControl.h"
+#include "game/core/StylingProgressModule.h"
+#include "game/core/StylingProgressSignals.h"
+#include "game/core/map/MapStylingCompleteButton.h"
+#include "game/core/map/MapStylingModuleBase.h"
+#include "game/styling/RegisterStyling.h"
 #include "meta/Registry.h"
 #include "meta/TypeBuilder.h"
 
@@ -85,6 +91,18 @@ void RegisterGame(meta::Registry& registry) {
     registry.Type<GameFixIphoneXTip>().Base<eng::Behaviour>();
     registry.Type<RoleSnapshoter>().Base<eng::DataAsset>();
     registry.Type<RoleSnapshotInfo>().Base<eng::DataAsset>();
+
+    // Styling progress, the map's styling pieces and the styling activities.
+    registry.Type<StylingProgressInitSignal>();
+    registry.Type<StylingProgressAddStepSignal>();
+    registry.Type<StylingProgresssReachSignal>();
+    registry.Type<StylingProgresssCompletedSignal>();
+    registry.Type<StylingProgresssCleanSignal>();
+    registry.Type<StylingProgressModule>().Base<kit::QuibModuleBase>();
+    registry.Type<MapStylingModuleBase>().Base<kit::QuibModuleBase>();
+    registry.Type<MapStylingCompleteButton>().Base<presentation::GameView>();
+    registry.Type<FTUEDressupControl>().Base<presentation::GameView>();
+    RegisterStyling(registry);
 }
 
 }  // namespace game
