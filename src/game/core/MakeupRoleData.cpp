@@ -38,15 +38,24 @@ using C = GameMakeupCategory;
 
 std::string_view IconPrefix(GameMakeupCategory category) {
     switch (category) {
-        case C::Eyelash: return "Sprite/eyelash/eyelash";
-        case C::Eyeshadow: return "Sprite/eyeshadow/eyeshadow";
-        case C::Lipstick: return "Sprite/lipstick/lipgloss";
-        case C::Painting: return "Sprite/painting/painting";
-        case C::Hair: return "role/hair/common/icons/hair";
-        case C::NailShape: return "sprite/shape/shape";
-        case C::NailColor: return "sprite/nailcolor/nailcolor";
-        case C::NailSticker: return "sprite/pattern/pattern";
-        default: return {};
+        case C::Eyelash:
+            return "Sprite/eyelash/eyelash";
+        case C::Eyeshadow:
+            return "Sprite/eyeshadow/eyeshadow";
+        case C::Lipstick:
+            return "Sprite/lipstick/lipgloss";
+        case C::Painting:
+            return "Sprite/painting/painting";
+        case C::Hair:
+            return "role/hair/common/icons/hair";
+        case C::NailShape:
+            return "sprite/shape/shape";
+        case C::NailColor:
+            return "sprite/nailcolor/nailcolor";
+        case C::NailSticker:
+            return "sprite/pattern/pattern";
+        default:
+            return {};
     }
 }
 
@@ -142,7 +151,8 @@ bool MakeupRoleData::Normalise(std::string_view logTag) {
     }
     MakeupRoleItemData* shape = GetItemData(C::NailShape);
     if (shape->index < 0 || shape->index > kNailShapeMax) {
-        WarnRepair(logTag, "nail shape [" + std::to_string(shape->index) + "] is no shape, 0 is used");
+        WarnRepair(logTag,
+                   "nail shape [" + std::to_string(shape->index) + "] is no shape, 0 is used");
         shape->index = 0;
         changed = true;
     }

@@ -61,9 +61,9 @@ void ShapingRoleData::SetMultiRoleData(role::QuibRoleEntity* role, int index) {
 
 void ShapingRoleData::SetSkinColor(role::QuibRoleEntity* role, int index) {
     if (!IsLook(index)) return;
-    for (QuibRoleRendererID id : {QuibRoleRendererID::Arm, QuibRoleRendererID::Body,
-                                  QuibRoleRendererID::Hand, QuibRoleRendererID::Head,
-                                  QuibRoleRendererID::Leg}) {
+    for (QuibRoleRendererID id :
+         {QuibRoleRendererID::Arm, QuibRoleRendererID::Body, QuibRoleRendererID::Hand,
+          QuibRoleRendererID::Head, QuibRoleRendererID::Leg}) {
         eng::SkinnedMeshRenderer* renderer = Renderer(role, id);
         if (!renderer) continue;
         if (auto material = renderer->GetMaterial()) material->SetColorValue(mSkinColor[index]);

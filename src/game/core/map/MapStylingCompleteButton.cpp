@@ -1,5 +1,6 @@
 #include "game/core/map/MapStylingCompleteButton.h"
 
+#include "game/core/rules/GLDFTUEUnit.h"
 #include "kit/audio/QuibAudio.h"
 
 namespace game {

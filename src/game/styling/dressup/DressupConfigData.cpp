@@ -1,6 +1,7 @@
 #include "game/styling/dressup/DressupConfigData.h"
 
 #include "engine/Console.h"
+#include "engine/EngineJson.h"
 #include "kit/records/QuibData.h"
 
 namespace game {
@@ -17,7 +18,8 @@ std::shared_ptr<DressupConfigData> DressupConfigData::Load() {
     return std::make_shared<DressupConfigData>(std::move(*loaded));
 }
 
-const DressupSpecialAnimData* DressupConfigData::GetCategoryAnimData(const std::string& categoryId) {
+const DressupSpecialAnimData* DressupConfigData::GetCategoryAnimData(
+    const std::string& categoryId) {
     if (!animDic_) {
         animDic_.emplace();
         for (size_t i = 0; i < SpecialAnimDatas.size(); ++i) {

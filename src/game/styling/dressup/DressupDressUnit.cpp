@@ -21,7 +21,8 @@ void DressupDressUnit::AddListeners() {
 }
 
 void DressupDressUnit::RemoveListeners() {
-    if (ButtonClickSignal) ButtonClickSignal->RemoveListener(this, &DressupDressUnit::OnButtonClick);
+    if (ButtonClickSignal)
+        ButtonClickSignal->RemoveListener(this, &DressupDressUnit::OnButtonClick);
     GameView::RemoveListeners();
 }
 
@@ -29,6 +30,8 @@ void DressupDressUnit::OnStarted() {
     GameView::OnStarted();
     InitCategories();
     InitItemUsedState();
+    started_ = true;
+    if (showOnStart_) Show();
 }
 
 void DressupDressUnit::InitCategories() {
@@ -63,6 +66,11 @@ void DressupDressUnit::InitItemUsedState() {
 }
 
 void DressupDressUnit::Show() {
+    // The station may play in the frame that built the panel, before its first frame.
+    if (!started_) {
+        showOnStart_ = true;
+        return;
+    }
     firstCategory_ = currCategory;
     currCategory.Reset();
     auto first = [this] {
@@ -110,7 +118,8 @@ void DressupDressUnit::SwitchCategory(DressupUICategory* category) {
     });
 }
 
-void DressupDressUnit::HideCategoryContent(DressupUICategory* previous, std::function<void()> next) {
+void DressupDressUnit::HideCategoryContent(DressupUICategory* previous,
+                                           std::function<void()> next) {
     if (!previous) {
         next();
         return;
@@ -121,7 +130,8 @@ void DressupDressUnit::HideCategoryContent(DressupUICategory* previous, std::fun
     });
 }
 
-void DressupDressUnit::ShowCategoryContent(DressupUICategory* category, std::function<void()> next) {
+void DressupDressUnit::ShowCategoryContent(DressupUICategory* category,
+                                           std::function<void()> next) {
     category->SetIsSelected(true);
     InitItems(GetCategoryItemHolders(category->CategoryData ? category->CategoryData->Id : ""));
     MoveContent(0, std::move(next));

@@ -115,6 +115,8 @@ private:
     eng::Ref<DressupUICategory> firstCategory_;
     role::QuibRoleDressSceneHolder* dressSceneHolder_ = nullptr;  // the role's, found once
     bool dressSceneSought_ = false;
+    bool started_ = false;
+    bool showOnStart_ = false;
 };
 
 }  // namespace game

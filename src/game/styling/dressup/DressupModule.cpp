@@ -48,9 +48,9 @@ void DressupModule::CleanObjects() {
 
 void DressupModule::InitUnits() {
     role::QuibRoleEntity* character = RoleControl ? RoleControl->CurRole() : nullptr;
-    roleUnit = kit::QuibLoad::Instantiate<DressupRoleUnit>(
-        roleUnitTemplate.get(), RolePoint() ? RolePoint() : Owner(),
-        kit::QuibLoad::TransStayOption::Non);
+    roleUnit = kit::QuibLoad::Instantiate<DressupRoleUnit>(roleUnitTemplate.get(),
+                                                           RolePoint() ? RolePoint() : Owner(),
+                                                           kit::QuibLoad::TransStayOption::Non);
     if (roleUnit) {
         roleUnit->Role = character;
         roleUnit->CameraPoint = CameraPoint();

@@ -38,6 +38,8 @@ float Radians(float degrees) { return degrees * std::numbers::pi_v<float> / 180;
 void DressupRoleUnit::OnStarted() {
     GameView::OnStarted();
     Init();
+    started_ = true;
+    if (showOnStart_) Show();
 }
 
 void DressupRoleUnit::OnDestroyed() {
@@ -94,11 +96,11 @@ void DressupRoleUnit::InitRolePosition() {
     if (!camera) return;
     const eng::Vector3 own = GetTransform().Position();
     // Half a screen width left of the screen: she waits outside until her entrance.
-    const eng::Vector3 left = kit::QuibRay::GetWorldPosByZ(
-        camera,
-        {-0.5f * static_cast<float>(eng::Screen::Width()),
-         0.5f * static_cast<float>(eng::Screen::Height()), 0},
-        own.z);
+    const eng::Vector3 left =
+        kit::QuibRay::GetWorldPosByZ(camera,
+                                     {-0.5f * static_cast<float>(eng::Screen::Width()),
+                                      0.5f * static_cast<float>(eng::Screen::Height()), 0},
+                                     own.z);
     Role->GetTransform().SetPosition({left.x, own.y, own.z});
 }
 
@@ -112,6 +114,11 @@ void DressupRoleUnit::InitAnimator() {
 }
 
 void DressupRoleUnit::Show() {
+    // The station may play in the frame that built the view, before it took the character.
+    if (!started_) {
+        showOnStart_ = true;
+        return;
+    }
     if (!Role) return;
     tween::Tweener& tweener = tween::Tweener::Current();
     tweener.Cancel(*Role->Owner());
@@ -144,11 +151,14 @@ void DressupRoleUnit::InitCameraMovement() {
     if (cameraMovementInited_ || !cameraMovement || !CameraPoint || !Role) return;
     cameraMovementInited_ = true;
     if (auto* camera = CameraPoint->GetComponentInChildren<eng::Camera>(true)) {
-        cameraMovement->SetFieldOfView({camera->fieldOfView * camera->Aspect(), camera->fieldOfView});
-    } else if (auto* virtualCamera = CameraPoint->GetComponentInChildren<vcam::VirtualCamera>(true)) {
-        const float aspect = eng::Screen::Height() > 0 ? static_cast<float>(eng::Screen::Width()) /
-                                                             static_cast<float>(eng::Screen::Height())
-                                                       : 1.0f;
+        cameraMovement->SetFieldOfView(
+            {camera->fieldOfView * camera->Aspect(), camera->fieldOfView});
+    } else if (auto* virtualCamera =
+                   CameraPoint->GetComponentInChildren<vcam::VirtualCamera>(true)) {
+        const float aspect = eng::Screen::Height() > 0
+                                 ? static_cast<float>(eng::Screen::Width()) /
+                                       static_cast<float>(eng::Screen::Height())
+                                 : 1.0f;
         cameraMovement->SetFieldOfView(
             {virtualCamera->fieldOfView * aspect, virtualCamera->fieldOfView});
     }
@@ -291,7 +301,8 @@ void DressupRoleUnit::Clean() {
     CleanCameraMovement();
     CleanAnimator();
     tween::Tweener::Current().Cancel(*Role->Owner());
-    if (role::QuibRoleShadow* shadow = Role->Shadow()) shadow->EnableFollowFreezeY(kShadowHeldHeight);
+    if (role::QuibRoleShadow* shadow = Role->Shadow())
+        shadow->EnableFollowFreezeY(kShadowHeldHeight);
     kit::QuibLoad::SetParent(Role->Owner(), roleOriginalParent.Get(),
                              kit::QuibLoad::TransStayOption::Non);
     Role->Owner()->SetActive(false);

@@ -110,6 +110,8 @@ private:
     void CleanAnimator();
 
     bool cameraMovementInited_ = false;
+    bool started_ = false;
+    bool showOnStart_ = false;
 };
 
 }  // namespace game

@@ -13,7 +13,8 @@ void DressupUICategory::OnStarted() {
 
 void DressupUICategory::Init() {
     if (!CategoryData) return;
-    if (iconImage) iconImage->sprite = eng::Resources::Load<eng::Sprite>(CategoryData->IconAssetPath);
+    if (iconImage)
+        iconImage->sprite = eng::Resources::Load<eng::Sprite>(CategoryData->IconAssetPath);
     if (iconSelectedImage) {
         iconSelectedImage->sprite =
             eng::Resources::Load<eng::Sprite>(CategoryData->IconSelectedAssetPath);

@@ -64,7 +64,7 @@ void GameMakeupData::InitItemData() {
     };
     // NailColor has no item 1.
     constexpr Range ranges[] = {
-        {C::Eyeshadow, 1, 16}, {C::Eyelash, 1, 12},  {C::Lipstick, 1, 16},   {C::Painting, 1, 10},
+        {C::Eyeshadow, 1, 16}, {C::Eyelash, 1, 12},  {C::Lipstick, 1, 16},  {C::Painting, 1, 10},
         {C::Hair, 1, 10},      {C::NailShape, 1, 5}, {C::NailColor, 2, 13}, {C::NailSticker, 1, 12},
     };
     m_ItemDatas = std::make_unique<std::map<GameMakeupCategory, ItemList>>();
@@ -91,8 +91,10 @@ MakeupRoleItemData GameMakeupData::GetClearItemData(GameMakeupCategory category)
         case C::Painting:
         case C::NailShape:
         case C::NailColor:
-        case C::NailSticker: return {category, 0};
-        default: return {C::None, 0};
+        case C::NailSticker:
+            return {category, 0};
+        default:
+            return {C::None, 0};
     }
 }
 

@@ -79,7 +79,9 @@ void MakeupRoleControl::SetRoleItem(const MakeupRoleItemData& choice) {
             SetLayer(QuibRoleRendererID::Head, "_LayerTex3", "texture/painting/painting_%03d",
                      choice.index);
             break;
-        case C::Hair: SetHair(choice.index); break;
+        case C::Hair:
+            SetHair(choice.index);
+            break;
         case C::NailShape:
             if (NailRootControl* nails = RequireNailRoot("SetRoleItem")) {
                 // New models take the colour and pattern of the record, not of the old models.
@@ -89,13 +91,15 @@ void MakeupRoleControl::SetRoleItem(const MakeupRoleItemData& choice) {
             }
             break;
         case C::NailColor:
-            if (NailRootControl* nails = RequireNailRoot("SetRoleItem")) nails->SetColor(choice.index);
+            if (NailRootControl* nails = RequireNailRoot("SetRoleItem"))
+                nails->SetColor(choice.index);
             break;
         case C::NailSticker:
             if (NailRootControl* nails = RequireNailRoot("SetRoleItem"))
                 nails->SetPattern(choice.index);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

@@ -61,10 +61,11 @@ void NailRootControl::InitNailModel(int shapeIndex) {
         if (!colour) continue;
         colour->SetTexture("_MainTex", Texture(kColorTexture, 1));
         colour->SetName("mat_basic_" + std::to_string(finger));
-        std::shared_ptr<eng::Material> pattern = colour->Clone();
+        // The colour layer, and the pattern layer drawn over it as the renderer's own copy.
+        renderer->sharedMaterials = {colour, colour};
+        const std::shared_ptr<eng::Material>& pattern = renderer->GetMaterials()[1];
         pattern->SetTexture("_MainTex", Texture(kPatternTexture, 0));
         pattern->SetName("mat_" + std::to_string(finger));
-        renderer->SetMaterials({colour, pattern});
     }
 }
 

@@ -23,8 +23,8 @@ void StylingProgressBar::TweenBarValue(int target) {
     // A cancelled tween runs no completion: stars landing close together give one.
     tweener.Cancel(*Owner());
     tweener
-        .Value(*Owner(), static_cast<float>(currValue), static_cast<float>(target),
-               updateTweenTime, [this](float value) { UpdateBarValue(value); })
+        .Value(*Owner(), static_cast<float>(currValue), static_cast<float>(target), updateTweenTime,
+               [this](float value) { UpdateBarValue(value); })
         .OnComplete([this, target] {
             UpdateBarValue(static_cast<float>(target));
             if (OnUpdated) OnUpdated();

@@ -32,10 +32,16 @@ void StylingSceneManager::RemoveListeners() {
 }
 
 void StylingSceneManager::OnStarted() {
+    // The base finishes the loading of a scene opened without the kit's switch itself.
+    const bool opensItself = GlobalData && GlobalData->CurSceneID() == kit::QuibSceneID::None;
     GameGenericSceneBase::OnStarted();
-    if (!InitData()) return;
-    InitBg();
-    InitModule();
+    if (InitData()) {
+        InitBg();
+        InitModule();
+    }
+    // A switch without a transition reports its end before the scene's first frame: the
+    // station then plays now.
+    if (!opensItself && !kit::QuibMainController::sceneSwitchControl) OnLoadingFinished();
 }
 
 bool StylingSceneManager::InitData() {
@@ -46,7 +52,9 @@ bool StylingSceneManager::InitData() {
                                kit::QuibSceneIDName(m_SceneID) + "]");
         return false;
     }
-    sceneDataBound_ = kit::QuibRoot::BindValue<StylingSceneData>(sceneData) != nullptr;
+    // A copy, so that station code can hold it past the scene.
+    sceneDataBound_ = kit::QuibRoot::BindValue<StylingSceneData>(
+                          std::make_shared<StylingSceneData>(*sceneData)) != nullptr;
     return true;
 }
 
@@ -78,10 +86,12 @@ void StylingSceneManager::HideBg() {
 
 void StylingSceneManager::InitModule() {
     if (module) return;
-    module = kit::QuibLoad::Instantiate<MapStylingModuleBase>(
-        sceneData->ModuleAssetPath, Owner(), kit::QuibLoad::TransStayOption::Non);
+    module = kit::QuibLoad::Instantiate<MapStylingModuleBase>(sceneData->ModuleAssetPath, Owner(),
+                                                              kit::QuibLoad::TransStayOption::Non);
     if (!module) {
-        // Without a station 200, 201 and the back key still lead to the map.
+        // Without a station the shared controls show at once: 200 and the back key still lead to
+        // the map.
+        ShowCommonPanel();
         eng::Console::LogError(meta::RuntimeShortName(typeid(*this)) +
                                "->InitModule: can NOT load the station module [" +
                                sceneData->ModuleAssetPath + "] of styling scene [" +
@@ -115,7 +125,10 @@ void StylingSceneManager::OnCurrModuleInited() {
 void StylingSceneManager::AdjustCommonPanelArea(float edgeWidth) {
     eng::UiRect* panel = commonPanel ? eng::UiRect::Of(*commonPanel->Owner()) : nullptr;
     eng::UiRect* canvas = UICanvasTrans();
-    if (!panel || !canvas || canvas->GetRect().width <= 0) return;
+    if (!panel || !canvas) return;
+    // The canvas may not have been laid out yet in the scene's first frame.
+    if (auto* layout = canvas->GetComponent<eng::Canvas>()) layout->Layout();
+    if (canvas->GetRect().width <= 0) return;
     panel->SetAnchorMax({1 - edgeWidth / canvas->GetRect().width, panel->AnchorMax().y});
 }
 

@@ -19,11 +19,20 @@ void StylingStepStar::UpdateStatus() {
         return;
     }
     switch (status) {
-        case Status::None: Fall(); break;
-        case Status::Fall: Idle(); break;
-        case Status::Idle: Fly(); break;  // an untouched star leaves on its own
-        case Status::Fly: End(); break;
-        case Status::End: break;
+        case Status::None:
+            Fall();
+            break;
+        case Status::Fall:
+            Idle();
+            break;
+        case Status::Idle:
+            Fly();
+            break;  // an untouched star leaves on its own
+        case Status::Fly:
+            End();
+            break;
+        case Status::End:
+            break;
     }
 }
 
