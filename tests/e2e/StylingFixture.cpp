@@ -2,7 +2,6 @@
 
 #include <sqlite3.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
@@ -62,9 +61,6 @@ StylingFixture::StylingFixture() {
 }
 
 StylingFixture::~StylingFixture() {
-    if (::testing::Test::HasFailure() && std::getenv("STYLING_DUMP"))
-        for (const auto& entry : console.Entries())
-            std::fprintf(stderr, "LOG %s\n", entry.text.c_str());
     engine.reset();
     kernel::GameApplication::ResetStatics();
 }
