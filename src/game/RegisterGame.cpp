@@ -16,6 +16,7 @@
 #include "game/contest/records/RankItem.h"
 #include "game/contest/records/TrophyControl.h"
 #include "game/contest/records/TrophyItem.h"
+#include "game/core/FTUEDressupControl.h"
 #include "game/core/GameAudioData.h"
 #include "game/core/GameBackView.h"
 #include "game/core/GameFixIphoneXTip.h"
@@ -29,6 +30,8 @@
 #include "game/core/GameStartup.h"
 #include "game/core/RoleSnapshotInfo.h"
 #include "game/core/RoleSnapshoter.h"
+#include "game/core/StylingProgressModule.h"
+#include "game/core/StylingProgressSignals.h"
 #include "game/core/common/AnimatorIdlePoseSwitcher.h"
 #include "game/core/common/AnimatorSpecialAnimData.h"
 #include "game/core/common/AnimatorStateEventDispatcher.h"
@@ -62,6 +65,8 @@
 #include "game/core/flows/RoleSelectPopupControl.h"
 #include "game/core/map/MapRankButton.h"
 #include "game/core/map/MapSignals.h"
+#include "game/core/map/MapStylingCompleteButton.h"
+#include "game/core/map/MapStylingModuleBase.h"
 #include "game/core/rules/GLDControl.h"
 #include "game/core/rules/GLDModule.h"
 #include "game/core/rules/GLDNotificationCommand.h"
@@ -70,6 +75,7 @@
 #include "game/intro/IntroControl.h"
 #include "game/intro/IntroDanceStep.h"
 #include "game/intro/IntroGuide.h"
+#include "game/styling/RegisterStyling.h"
 #include "meta/Registry.h"
 #include "meta/TypeBuilder.h"
 
@@ -178,6 +184,17 @@ void RegisterGame(meta::Registry& registry) {
     registry.Type<IntroDanceStep>().Base<presentation::GameView>();
     registry.Type<IntroGuide>().Base<eng::Behaviour>();
     registry.Type<IntroControl>().Base<GameBackView>().Implements<kernel::IBackButtonListener>();
+    // Styling progress, the map's styling pieces and the styling activities.
+    registry.Type<StylingProgressInitSignal>();
+    registry.Type<StylingProgressAddStepSignal>();
+    registry.Type<StylingProgresssReachSignal>();
+    registry.Type<StylingProgresssCompletedSignal>();
+    registry.Type<StylingProgresssCleanSignal>();
+    registry.Type<StylingProgressModule>().Base<kit::QuibModuleBase>();
+    registry.Type<MapStylingModuleBase>().Base<kit::QuibModuleBase>();
+    registry.Type<MapStylingCompleteButton>().Base<presentation::GameView>();
+    registry.Type<FTUEDressupControl>().Base<presentation::GameView>();
+    RegisterStyling(registry);
 }
 
 }  // namespace game

@@ -171,15 +171,14 @@ TEST_F(GameStart, TheStartModuleFillsTheTableBindsTheGameAndMakesTheGymnast) {
               nullptr);
 
     EXPECT_FALSE(eng::Input::MultiTouchEnabled());
-    // The gymnast "quib" is current, in her basic items; no make-up control is built in, and
-    // the shipped content has no nails.
+    // The gymnast "quib" is current, in her basic items, with the shipped nail root; the make-up
+    // control is warned only when it is not built in.
     role::QuibRoleEntity* gymnast = Roles().CurRole();
     ASSERT_NE(gymnast, nullptr);
     EXPECT_EQ(gymnast->DressRecrodKey(), role::QuibRoleControl::GetRoleKey("quib", "Quib"));
     ASSERT_NE(gymnast->Dress(), nullptr);
     EXPECT_FALSE(gymnast->Dress()->GetAllDressIds().empty());
-    EXPECT_EQ(console.Count("GameStartModule->InitRole: the object template [nailRoot] is missing"),
-              1);
+    EXPECT_FALSE(console.Contains("GameStartModule->InitRole: the object template [nailRoot]"));
     EXPECT_EQ(console.Count("GameStartModule->InitRole: the make-up control "
                             "[game::MakeupRoleControl] is not available"),
               meta::Registry::Global().FindByName("game::MakeupRoleControl") ? 0 : 1);

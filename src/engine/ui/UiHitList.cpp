@@ -173,7 +173,10 @@ void UiHitList::Collect(SceneObject& object, const Affine& parentMap) {
                 target = graphic;
         }
     }
-    if (blocked || (rect && !rect->HasValidRect())) return;
+    // An object scaled to nothing in the plane shows nothing and takes no hits; its map would
+    // fold every point onto its origin.
+    const Vector3 scale = transform.LocalScale();
+    if (blocked || (rect && !rect->HasValidRect()) || scale.x == 0 || scale.y == 0) return;
     nodes_[index].pruned = false;
     const Affine map = parentMap.Into(transform);
     if (rect && target) AddTarget(target, rect->GetRect(), map);

@@ -27,6 +27,8 @@ void GameRoleModule::Init() {
                                  std::to_string(_data.curRoleIndex) + "] is no look, 0 is used");
         _data.curRoleIndex = 0;
     }
+    // Repaired in memory only: the stored text stays until the player's next real change.
+    if (_data.inited) _data.makeUpData.Normalise("GameRoleModule->Init");
     // A row that cannot be read is still the player's: no first-start values go over it.
     if (read == data::StatePartRead::Unreadable) return;
     if (!_data.Init())

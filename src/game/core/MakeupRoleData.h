@@ -2,6 +2,8 @@
 // The player's make-up, hair and nails, kept in the role record: the chosen index of each styling
 // category, and the hair colour.
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace game {
@@ -20,6 +22,9 @@ enum class GameMakeupCategory : int32_t {
     NailSticker = 10,
 };
 
+// The category's member name ("Eyeshadow"); the number for a value without one.
+std::string GameMakeupCategoryName(GameMakeupCategory category);
+
 struct MakeupRoleItemData {
     GameMakeupCategory category = GameMakeupCategory::None;
     int32_t index = 0;
@@ -29,11 +34,23 @@ struct MakeupRoleItemData {
         v("category", category);
         v("index", index);
     }
+
+    // "<category>_<index>" (Eyeshadow_3): the item's lock id and first-use key.
+    std::string GetItemOnlyId() const;
+    // The item's icon sprite, "<category prefix>_<index in three digits>".
+    std::string GetIconPath() const;
+
+    bool operator==(const MakeupRoleItemData&) const = default;
 };
 
 struct MakeupRoleData {
+    static constexpr int32_t kHairColorMin = 1;
+    static constexpr int32_t kHairColorMax = 21;
+    static constexpr int32_t kNailShapeMax = 5;
+
     std::vector<MakeupRoleItemData> makeupDataList;
-    int32_t hairColorIndex = 0;
+    // A stored record without this key reads as colour 1, the hair's own.
+    int32_t hairColorIndex = kHairColorMin;
 
     template <class V>
     void Fields(V& v) {
@@ -41,12 +58,23 @@ struct MakeupRoleData {
         v("hairColorIndex", hairColorIndex);
     }
 
-    // Copies the entry's index into the stored entry of its category; a record that has no entry
-    // of that category (an old or synchronised one) gets one.
-    void SetItemData(const MakeupRoleItemData& entry);
-
     // The look of a new player: hair 1 in colour 1, every other category at its first choice.
     static MakeupRoleData GetDefaultData();
+
+    // The stored entry of a category (owned by the record), or null.
+    MakeupRoleItemData* GetItemData(GameMakeupCategory category);
+    const MakeupRoleItemData* GetItemData(GameMakeupCategory category) const;
+    // Copies the choice's index into the stored entry of its category; a category without an
+    // entry changes nothing and is warned.
+    void SetItemData(const MakeupRoleItemData& choice);
+    // A deep copy through the record's JSON form.
+    [[nodiscard]] MakeupRoleData Clone() const;
+
+    // Repairs a loaded record so that the applier can trust it: one entry per category of the
+    // default record in its order (a missing one takes the default's index, extra ones go), the
+    // hair colour within 1..21 and the nail shape within 0..5. Each repair is warned with the
+    // caller's tag; true when anything changed.
+    bool Normalise(std::string_view logTag);
 };
 
 }  // namespace game

@@ -77,6 +77,18 @@ TEST(UiHitOrderTest, OrdersHitsFrontMostFirst) {
          },
          {512, 384},
          "Top Back"},
+        {"scaled to nothing (a hidden popup), far from its place too",
+         [](Scene& s) {
+             s.top->Owner()->GetTransform().SetLocalScale({0, 0, 1});
+         },
+         {5, 5},
+         ""},
+        {"scaled to nothing, over its place",
+         [](Scene& s) {
+             s.top->Owner()->GetTransform().SetLocalScale({0, 0, 1});
+         },
+         {512, 384},
+         "Front Back"},
         {"a child of a rect of negative size",
          [](Scene& s) {
              s.front->SetSizeDelta({100, -5});

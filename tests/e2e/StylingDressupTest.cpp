@@ -1,0 +1,205 @@
+// A dress-up visit end to end, past the first-time steps: the player puts on four items she
+// does not wear, collects the stars (one tap, one drag across the rest), the bar fills and the
+// rules state records the final star in one save, the final star flies in and the complete button
+// leads back to the map with the items on. A second visit leaves by the back button with no star.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "StylingFixture.h"
+#include "engine/World.h"
+#include "engine/TapPoint.h"
+#include "game/core/FTUEDressupControl.h"
+#include "game/core/rules/GLDStylingUnit.h"
+#include "game/styling/dressup/DressupDressUnit.h"
+#include "game/styling/scene/StylingFinalStar.h"
+#include "game/styling/scene/StylingProgressControl.h"
+#include "kit/role/QuibRoleDress.h"
+#include "meta/Registry.h"
+#include "meta/TypeBuilder.h"
+
+namespace game::test {
+namespace {
+
+using kit::QuibSceneID;
+
+// The first-time guidance's introduction, until it is built in: it records the calls.
+class IntroductionStandIn : public FTUEDressupControl {
+public:
+    std::vector<std::string> calls;
+    void InitNPC() override { calls.push_back("InitNPC"); }
+    void ShowNPC() override { calls.push_back("ShowNPC"); }
+    void ShowPopup() override { calls.push_back("ShowPopup"); }
+    void HideGuide() override { calls.push_back("HideGuide"); }
+    void UnListenPanelScroll() override { calls.push_back("UnListenPanelScroll"); }
+    void CleanIntroduction() override { calls.push_back("CleanIntroduction"); }
+};
+
+class StylingDressup : public StylingFixture {
+protected:
+    // The test dress scene "common": the shipped one with every item free, so that the
+    // player can tap any of them.
+    StylingDressup() {
+        std::ifstream file(content.Path() / "Resources/asset_config/role_dress_common.json");
+        nlohmann::json dress = nlohmann::json::parse(file);
+        for (auto& scene : dress["sceneHolders"]) {
+            for (auto& item : scene["itemHolders"]) {
+                item.erase("lockType");
+                item.erase("price");
+            }
+        }
+        content.Write("Resources/asset_config/role_dress_common.json", dress.dump());
+    }
+
+    DressupDressUnit* Panel() const {
+        return eng::World::Current().FindObjectOfType<DressupDressUnit>();
+    }
+    StylingProgressControl* Progress() const {
+        return eng::World::Current().FindObjectOfType<StylingProgressControl>();
+    }
+    DressupUIItem* Item(const std::string& id) const {
+        DressupDressUnit* panel = Panel();
+        const auto found =
+            panel ? panel->currItems.find(id) : decltype(panel->currItems)::iterator{};
+        return panel && found != panel->currItems.end() ? found->second.Get() : nullptr;
+    }
+    DressupUICategory* Category(const std::string& id) const {
+        for (auto* category : eng::World::Current().FindObjectsOfType<DressupUICategory>())
+            if (category->CategoryData && category->CategoryData->Id == id) return category;
+        return nullptr;
+    }
+    // Runs until the category's items are on show and taps the item.
+    void PutOn(const std::string& id) {
+        ASSERT_TRUE(engine->RunUntil(
+            [&] { return Item(id) && Item(id)->Owner()->ActiveInHierarchy(); }, 120))
+            << id;
+        engine->RunSeconds(0.5f);  // the grid has slid in
+        ASSERT_FALSE(Gymnast()->Dress()->ItemIsDressed(id)) << id;
+        ASSERT_TRUE(Tap(Item(id)->Owner())) << id;
+        ASSERT_TRUE(engine->RunUntil([&] { return Gymnast()->Dress()->ItemIsDressed(id); }, 60))
+            << id;
+    }
+    StylingStepUnit* Steps() const { return Progress() ? Progress()->stepUnit.Get() : nullptr; }
+};
+
+TEST_F(StylingDressup, FourNewItemsFillTheBarSaveOneStarAndTheCompleteButtonLeadsToTheMap) {
+    Boot();
+    const int finalStarsBefore = Rules().StylingUnit().FinalStarCount();
+    Enter(QuibSceneID::Dressup);
+    ASSERT_TRUE(InScene("StylingScene"));
+    ASSERT_NE(Manager(), nullptr);
+    ASSERT_NE(Steps(), nullptr);
+    EXPECT_EQ(Steps()->barFullValue, 100);
+
+    // The first category (hair) slides in on its own; two hair styles, then two leotards.
+    PutOn("hair_005");
+    PutOn("hair_009");
+    ASSERT_NE(Category("leotards"), nullptr);
+    Category("leotards")->Owner()->SetName("leotards");  // the buttons share their template's name
+    ASSERT_TRUE(Tap(Category("leotards")->Owner()));
+    PutOn("leotards_001_003");
+    PutOn("leotards_003_002");
+    EXPECT_EQ(Steps()->starTotalProgress, 100);
+
+    // Four batches of four stars: one tap, then a drag across another collects the rest.
+    ASSERT_TRUE(engine->RunUntil([this] { return Steps()->stars.size() == 16; }, 150));
+    const int savesBefore = RulesSaves();
+    // The last star lies on top; once it has flown, the next one does.
+    Steps()->stars.back()->Owner()->SetName("tapped");
+    ASSERT_TRUE(Tap(Steps()->stars.back()->Owner()));
+    engine->RunSeconds(1);
+    ASSERT_EQ(Steps()->stars.size(), 15u);
+    Steps()->stars.back()->Owner()->SetName("dragged");  // batches repeat the star names
+    ASSERT_TRUE(engine->Drag(eng::test::PathOf(*Steps()->stars.back()->Owner()), {120, 0}));
+    for (const auto& star : Steps()->stars) EXPECT_EQ(star->status, StylingStepStar::Status::Fly);
+    ASSERT_TRUE(engine->RunUntil([this] { return Steps()->bar->isFull; }, 90));
+    EXPECT_EQ(Steps()->bar->valueText->text, "100/100");
+    EXPECT_EQ(Steps()->barProgress, 100);
+
+    // One save for the whole completion: a final star and the Dressup bit.
+    EXPECT_EQ(RulesSaves() - savesBefore, 1);
+    const nlohmann::json saved = nlohmann::json::parse(SavedRules());
+    EXPECT_TRUE(saved.dump().find("\"ProgressCompletedFlags\":2") != std::string::npos)
+        << saved.dump();
+    EXPECT_EQ(Rules().StylingUnit().FinalStarCount(), finalStarsBefore + 1);
+
+    // The final star flies in; the complete button shows once the final bar has hidden.
+    ASSERT_TRUE(engine->RunUntil(
+        [] { return eng::World::Current().FindObjectOfType<StylingFinalStar>() != nullptr; }, 30));
+    ASSERT_TRUE(
+        engine->RunUntil([this] { return Manager()->completeButton->_entity->IsShowed(); }, 200));
+    EXPECT_EQ(eng::World::Current().FindObjectOfType<StylingFinalStar>(), nullptr);
+    EXPECT_EQ(RulesSaves() - savesBefore, 1);
+
+    ASSERT_TRUE(Tap(eng::World::Current().FindByName("UICanvas/CompleteButton/Entity/Button")));
+    ASSERT_TRUE(engine->RunUntil([this] { return InScene("Map"); }, 300));
+    for (const char* id : {"hair_009", "leotards_003_002"})
+        EXPECT_TRUE(Gymnast()->Dress()->ItemIsDressed(id)) << id;
+    EXPECT_FALSE(Gymnast()->Owner()->ActiveSelf());
+    EXPECT_EQ(console.Count(eng::LogKind::Exception), 0);
+    EXPECT_FALSE(console.Contains("can NOT"));
+}
+
+TEST_F(StylingDressup, ASecondVisitLeavesByTheBackButtonWithNoStar) {
+    Boot();
+    Enter(QuibSceneID::Dressup);
+    PutOn("hair_005");
+    ASSERT_TRUE(Tap(eng::World::Current().FindByName("UICanvas/CommonPanel/BackButton")));
+    ASSERT_TRUE(engine->RunUntil([this] { return InScene("Map"); }, 300));
+
+    const int saves = RulesSaves();
+    const int finalStars = Rules().StylingUnit().FinalStarCount();
+    Enter(QuibSceneID::Dressup);
+    ASSERT_TRUE(InScene("StylingScene"));
+    EXPECT_FALSE(Manager()->completeButton->_entity->IsShowed());
+    // Worn on entry now, so putting it on again is no first use.
+    EXPECT_EQ(Steps()->starTotalProgress, 0);
+    ASSERT_TRUE(Tap(eng::World::Current().FindByName("UICanvas/CommonPanel/BackButton")));
+    ASSERT_TRUE(engine->RunUntil([this] { return InScene("Map"); }, 300));
+    EXPECT_EQ(RulesSaves(), saves);
+    EXPECT_EQ(Rules().StylingUnit().FinalStarCount(), finalStars);
+    EXPECT_EQ(console.Count(eng::LogKind::Exception), 0);
+}
+
+TEST_F(StylingDressup, WhileItsFirstTimeStepIsOpenTheIntroductionRunsBeforePlay) {
+    meta::Registry& registry = meta::Registry::Global();
+    if (!registry.FindByName("test::IntroductionStandIn"))
+        registry.Type<IntroductionStandIn>("test::IntroductionStandIn").Base<FTUEDressupControl>();
+    content.Write("Resources/ftue/ftue_dressup_control.tmpl.json",
+                  R"({"name": "intro", "components": [{"type": "test::IntroductionStandIn"}]})");
+    Boot(false);
+    Enter(QuibSceneID::Dressup);
+    auto* intro = eng::World::Current().FindObjectOfType<IntroductionStandIn>();
+    ASSERT_NE(intro, nullptr);
+    EXPECT_EQ(intro->calls, (std::vector<std::string>{"InitNPC", "ShowNPC", "ShowPopup"}));
+    EXPECT_EQ(intro->Role.Get(), Gymnast());
+    EXPECT_TRUE(Panel()->panelEntity->IsHided());
+    // The first-time bar of the configuration: 60 points.
+    EXPECT_EQ(Steps()->barFullValue, 60);
+
+    intro->OnFlowEnded();
+    ASSERT_TRUE(engine->RunUntil([this] { return Panel()->panelEntity->IsShowed(); }, 60));
+    ASSERT_TRUE(Tap(eng::World::Current().FindByName("UICanvas/CommonPanel/BackButton")));
+    EXPECT_EQ(intro->calls, (std::vector<std::string>{"InitNPC", "ShowNPC", "ShowPopup",
+                                                      "UnListenPanelScroll", "HideGuide"}));
+    ASSERT_TRUE(engine->RunUntil([this] { return InScene("Map"); }, 300));
+}
+
+TEST_F(StylingDressup, AMissingConfigurationIsReportedAndShowsNoCategories) {
+    std::filesystem::remove(content.Path() / "Resources/dressup/dressup_config_data.json");
+    Boot();
+    Enter(QuibSceneID::Dressup);
+    EXPECT_EQ(console.Count("DressupConfigData->Load: can NOT read the dress-up configuration "
+                            "[dressup/dressup_config_data], no categories are shown"),
+              1);
+    EXPECT_TRUE(eng::World::Current().FindObjectsOfType<DressupUICategory>().empty());
+    ASSERT_TRUE(Tap(eng::World::Current().FindByName("UICanvas/CommonPanel/BackButton")));
+    ASSERT_TRUE(engine->RunUntil([this] { return InScene("Map"); }, 300));
+}
+
+}  // namespace
+}  // namespace game::test

@@ -1,0 +1,144 @@
+#include "StylingFixture.h"
+
+#include <sqlite3.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/Game.h"
+#include "engine/Random.h"
+#include "engine/SceneManager.h"
+#include "engine/World.h"
+#include "engine/TapPoint.h"
+#include "game/core/rules/GLDFTUEUnit.h"
+#include "kernel/app/GameApplication.h"
+#include "kit/main/QuibMainController.h"
+#include "kit/core/QuibRoot.h"
+#include "kit/screens/QuibSceneModuleBase.h"
+#include "kit/role/QuibRoleControl.h"
+#include "meta/Registry.h"
+#include "meta/TypeBuilder.h"
+
+namespace game::test {
+
+namespace {
+
+// The map's scene module until the map is built in.
+class MapModuleStandIn : public kit::QuibSceneModuleBase {};
+
+std::filesystem::path Database(const std::filesystem::path& dataFolder) {
+    return dataFolder / "DB" / "game.db";
+}
+
+void Exec(const std::filesystem::path& file, const char* sql, int* count = nullptr) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.string().c_str(), &db), SQLITE_OK);
+    auto read = [](void* out, int, char** values, char**) {
+        *static_cast<int*>(out) = values[0] ? std::atoi(values[0]) : 0;
+        return 0;
+    };
+    char* error = nullptr;
+    const int rc = sqlite3_exec(db, sql, count ? +read : nullptr, count, &error);
+    const std::string message = error ? error : "";
+    sqlite3_free(error);
+    sqlite3_close(db);
+    ASSERT_EQ(rc, SQLITE_OK) << message;
+}
+
+}  // namespace
+
+StylingFixture::StylingFixture() {
+    meta::Registry& registry = meta::Registry::Global();
+    if (!registry.FindByName("game::MapSceneModule"))
+        registry.Type<MapModuleStandIn>("game::MapSceneModule").Base<kit::QuibSceneModuleBase>();
+    kernel::GameApplication::ResetStatics();
+    std::filesystem::copy(GLIMMER_CONTENT_DIR, content.Path(),
+                          std::filesystem::copy_options::recursive |
+                              std::filesystem::copy_options::overwrite_existing);
+    content.Write("Scenes/Map.scene.json", R"({"objects": [{"name": "MapStandIn"}]})");
+    content.Write("build.json", R"({"scenes": ["Startup", "Bootstrap", "CoverPage", "Empty",
+                                              "StylingScene", "Map"]})");
+}
+
+StylingFixture::~StylingFixture() {
+    engine.reset();
+    kernel::GameApplication::ResetStatics();
+}
+
+void StylingFixture::Boot(bool completeFirstTimeSteps) {
+    eng::EngineOptions options;
+    options.contentPath = content.Path();
+    options.dataPath = data.Path();
+    options.platform = "LinuxPlayer";
+    engine = std::make_unique<eng::test::TestEngine>(options);
+    app::StartGame();
+    ASSERT_TRUE(engine->RunUntil(
+        [this] {
+            return InScene("CoverPage") && kit::QuibMainController::TouchEnable() && Gymnast();
+        },
+        400));
+    engine->RunFrames(2);
+    if (completeFirstTimeSteps) Rules().FTUEUnit().CompleteStep(GLDFTUEStepId::All);
+    Exec(Database(data.Path()),
+         "CREATE TABLE rules_saves (n INTEGER);"
+         "CREATE TRIGGER rules_saved_insert AFTER INSERT ON state WHEN NEW.state_id = "
+         "'gameGLDState' BEGIN INSERT INTO rules_saves VALUES (1); END;"
+         "CREATE TRIGGER rules_saved_update AFTER UPDATE ON state WHEN NEW.state_id = "
+         "'gameGLDState' BEGIN INSERT INTO rules_saves VALUES (1); END;");
+    eng::Random::Seed(7);
+}
+
+void StylingFixture::Enter(kit::QuibSceneID id) {
+    ASSERT_TRUE(kit::QuibMainController::EnterScene(id));
+    ASSERT_TRUE(engine->RunUntil(
+        [] {
+            return !kit::QuibMainController::sceneSwitchControl &&
+                   kit::QuibMainController::TouchEnable();
+        },
+        600));
+    // The shared controls and the station's panel have shown.
+    engine->RunSeconds(0.5f);
+}
+
+bool StylingFixture::InScene(std::string_view name) const {
+    eng::Scene* scene = eng::SceneManager::GetActiveScene();
+    return scene && scene->Name() == name;
+}
+
+bool StylingFixture::Tap(const eng::SceneObject* object) {
+    return object && engine->TapObject(eng::test::PathOf(*object));
+}
+
+StylingSceneManager* StylingFixture::Manager() const {
+    return eng::World::Current().FindObjectOfType<StylingSceneManager>();
+}
+
+GLDControl& StylingFixture::Rules() const { return *kit::QuibRoot::GetInstance<GLDControl>(); }
+
+role::QuibRoleEntity* StylingFixture::Gymnast() const {
+    auto* roles = kit::QuibRoot::GetInstance<role::QuibRoleControl>();
+    return roles ? roles->CurRole() : nullptr;
+}
+
+int StylingFixture::RulesSaves() const {
+    int count = 0;
+    Exec(Database(data.Path()), "SELECT count(*) FROM rules_saves", &count);
+    return count;
+}
+
+std::string StylingFixture::SavedRules() const {
+    sqlite3* db = nullptr;
+    std::string text;
+    if (sqlite3_open(Database(data.Path()).string().c_str(), &db) != SQLITE_OK) return text;
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT state_data FROM state WHERE state_id = 'gameGLDState'", -1,
+                           &statement, nullptr) == SQLITE_OK &&
+        sqlite3_step(statement) == SQLITE_ROW) {
+        text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+    }
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    return text;
+}
+
+}  // namespace game::test
