@@ -71,11 +71,11 @@
 #include "game/core/rules/GLDModule.h"
 #include "game/core/rules/GLDNotificationCommand.h"
 #include "game/core/rules/GLDStateModel.h"
-#include "kit/role/RegisterRole.h"
 #include "game/intro/IntroControl.h"
 #include "game/intro/IntroDanceStep.h"
 #include "game/intro/IntroGuide.h"
 #include "game/styling/RegisterStyling.h"
+#include "kit/role/RegisterRole.h"
 #include "meta/Registry.h"
 #include "meta/TypeBuilder.h"
 

@@ -25,8 +25,8 @@
 #include "game/core/rules/GLDContestUnit.h"
 #include "game/core/rules/GLDControl.h"
 #include "kernel/app/GameApplication.h"
-#include "kit/main/QuibMainController.h"
 #include "kit/core/QuibRoot.h"
+#include "kit/main/QuibMainController.h"
 #include "kit/resources/QuibLoad.h"
 
 namespace {

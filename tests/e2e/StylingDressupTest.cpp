@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "StylingFixture.h"
-#include "engine/World.h"
 #include "engine/TapPoint.h"
+#include "engine/World.h"
 #include "game/core/FTUEDressupControl.h"
 #include "game/core/rules/GLDStylingUnit.h"
 #include "game/styling/dressup/DressupDressUnit.h"

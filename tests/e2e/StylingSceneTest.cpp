@@ -10,14 +10,14 @@
 #include <vector>
 
 #include "StylingFixture.h"
+#include "engine/TapPoint.h"
 #include "engine/World.h"
 #include "engine/gfx/Camera.h"
-#include "engine/TapPoint.h"
 #include "game/core/StylingProgressSignals.h"
 #include "game/core/map/MapStylingModuleBase.h"
 #include "game/styling/scene/StylingProgressControl.h"
-#include "kit/main/QuibMainController.h"
 #include "kit/core/QuibRoot.h"
+#include "kit/main/QuibMainController.h"
 #include "meta/Registry.h"
 #include "meta/TypeBuilder.h"
 

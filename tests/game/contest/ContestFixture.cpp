@@ -6,8 +6,8 @@
 #include "engine/WriteFile.h"
 #include "engine/gfx/PictureCodec.h"
 #include "game/core/RoleSnapshoter.h"
-#include "kit/main/QuibMainController.h"
 #include "kit/core/QuibRoot.h"
+#include "kit/main/QuibMainController.h"
 #include "kit/resources/QuibLoad.h"
 
 namespace game::test {

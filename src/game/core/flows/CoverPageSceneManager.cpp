@@ -5,8 +5,8 @@
 #include "engine/SceneManager.h"
 #include "game/core/rules/GLDFTUEUnit.h"
 #include "kernel/interfaces/IGcGpgsService.h"
-#include "kit/main/QuibMainController.h"
 #include "kit/base/QuibWait.h"
+#include "kit/main/QuibMainController.h"
 
 namespace game {
 

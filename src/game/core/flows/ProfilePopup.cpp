@@ -5,8 +5,8 @@
 #include "game/core/RoleSnapshoter.h"
 #include "game/core/rules/GLDLevelUnit.h"
 #include "kit/audio/QuibAudio.h"
-#include "kit/main/QuibMainController.h"
 #include "kit/localisation/GameLocalization.h"
+#include "kit/main/QuibMainController.h"
 #include "platform/tween/Tweener.h"
 
 namespace game {

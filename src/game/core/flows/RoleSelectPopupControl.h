@@ -19,9 +19,9 @@
 #include "game/core/IMakeupRoleControl.h"
 #include "game/core/flows/ShapingRoleData.h"
 #include "game/core/map/MapSignals.h"
-#include "kit/screens/QuibGenericPopupBase.h"
 #include "kit/role/QuibRoleControl.h"
 #include "kit/role/QuibRoleEntity.h"
+#include "kit/screens/QuibGenericPopupBase.h"
 
 namespace game {
 

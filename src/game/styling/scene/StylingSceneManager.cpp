@@ -8,8 +8,8 @@
 #include "engine/gfx/Sprite.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
-#include "kit/main/QuibMainController.h"
 #include "kit/core/QuibRoot.h"
+#include "kit/main/QuibMainController.h"
 #include "kit/resources/QuibLoad.h"
 #include "meta/RuntimeTypeName.h"
 

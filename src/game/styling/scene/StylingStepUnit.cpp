@@ -6,8 +6,8 @@
 #include "engine/Random.h"
 #include "engine/SceneObject.h"
 #include "kit/audio/QuibAudio.h"
-#include "kit/resources/QuibLoad.h"
 #include "kit/base/QuibRandomIdGenerator.h"
+#include "kit/resources/QuibLoad.h"
 
 namespace game {
 
