@@ -39,9 +39,10 @@ std::shared_ptr<eng::Material> HairMaterial(role::QuibRoleEntity& character) {
 
 class MakeupRole : public StylingFixture {
 protected:
+    // The title keeps the gymnast hidden, so her nails are looked for among inactive objects too.
     std::vector<eng::SkinnedMeshRenderer*> Nails(role::QuibRoleEntity& character) const {
-        auto* root = character.Owner()->GetComponentInChildren<NailRootControl>();
-        return root ? root->Owner()->GetComponentsInChildren<eng::SkinnedMeshRenderer>()
+        auto* root = character.Owner()->GetComponentInChildren<NailRootControl>(true);
+        return root ? root->Owner()->GetComponentsInChildren<eng::SkinnedMeshRenderer>(true)
                     : std::vector<eng::SkinnedMeshRenderer*>{};
     }
     GameRoleModule& Record() const { return *kit::QuibRoot::GetInstance<GameRoleModule>(); }

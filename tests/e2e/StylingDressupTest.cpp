@@ -114,7 +114,7 @@ TEST_F(StylingDressup, FourNewItemsFillTheBarSaveOneStarAndTheCompleteButtonLead
     engine->RunSeconds(1);
     ASSERT_EQ(Steps()->stars.size(), 15u);
     Steps()->stars.back()->Owner()->SetName("dragged");  // batches repeat the star names
-    ASSERT_TRUE(engine->Drag(eng::test::PathOf(*Steps()->stars.back()->Owner()), {120, 0}));
+    ASSERT_TRUE(engine->Drag(eng::PathOf(*Steps()->stars.back()->Owner()), {120, 0}));
     for (const auto& star : Steps()->stars) EXPECT_EQ(star->status, StylingStepStar::Status::Fly);
     ASSERT_TRUE(engine->RunUntil([this] { return Steps()->bar->isFull; }, 90));
     EXPECT_EQ(Steps()->bar->valueText->text, "100/100");

@@ -20,10 +20,19 @@ const QuibRoleDressData::ItemHolderDic& CatalogueOf(const QuibRoleDressHolder& d
 }
 
 // The renderers of a model in use: on active objects and enabled.
+// The model's enabled renderers on objects active within the model: a character hidden for the
+// moment (the title keeps her out of sight) still wears what she is dressed in.
 std::vector<eng::SkinnedMeshRenderer*> ActiveRenderers(const eng::SceneObject& model) {
     std::vector<eng::SkinnedMeshRenderer*> renderers =
-        model.GetComponentsInChildren<eng::SkinnedMeshRenderer>();
-    std::erase_if(renderers, [](const eng::SkinnedMeshRenderer* r) { return !r->Enabled(); });
+        model.GetComponentsInChildren<eng::SkinnedMeshRenderer>(true);
+    std::erase_if(renderers, [&model](const eng::SkinnedMeshRenderer* r) {
+        if (!r->Enabled()) return true;
+        for (const eng::Transform* t = &r->Owner()->GetTransform(); t; t = t->Parent()) {
+            if (!t->Owner()->ActiveSelf()) return true;
+            if (t->Owner() == &model) break;
+        }
+        return false;
+    });
     return renderers;
 }
 

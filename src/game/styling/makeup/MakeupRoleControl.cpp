@@ -52,7 +52,8 @@ void TintHair(role::QuibRoleEntity* role, int colourIndex);
 void MakeupRoleControl::SetRole(role::QuibRoleEntity* role, MakeupRoleData& data) {
     m_CurRole = role;
     m_MakeupData = &data;
-    _nailRootControl = role ? role->Owner()->GetComponentInChildren<NailRootControl>() : nullptr;
+    _nailRootControl =
+        role ? role->Owner()->GetComponentInChildren<NailRootControl>(true) : nullptr;
 }
 
 void MakeupRoleControl::Load() {

@@ -79,7 +79,7 @@ void NailRootControl::SetPattern(int patternIndex) {
 
 void NailRootControl::SetLayerTexture(size_t materialIndex, const std::string& path) {
     const auto texture = eng::Resources::Load<eng::Texture2D>(path);
-    for (auto* renderer : Owner()->GetComponentsInChildren<eng::SkinnedMeshRenderer>()) {
+    for (auto* renderer : Owner()->GetComponentsInChildren<eng::SkinnedMeshRenderer>(true)) {
         const auto& materials = renderer->GetMaterials();
         if (materialIndex < materials.size() && materials[materialIndex])
             materials[materialIndex]->SetTexture("_MainTex", texture);
