@@ -132,7 +132,7 @@ private:
     void RemoveTouchHold(int token) override;
     IQuibAdsControl* AdGate() const override;
     QuibPluginManager* Plugins() const override;
-    kernel::IModalityManager* Modality() const override { return popManager; }
+    kernel::IModalityManager* Modality() const override { return popManager.Get(); }
     bool SwitchScene(QuibSceneID id) override;
     void ApplyTouch();
 
