@@ -128,7 +128,7 @@ int RunProgram(const std::vector<std::string>& args) {
         script = std::move(read.script);
     }
     if (!captureFrames.empty()) {
-        if (!script) script = eng::test::InputScript{};
+        if (!script) script = eng::InputScript{};
         for (int frame : captureFrames) {
             (void)script->AddCapture(frame, "frame-" + std::to_string(frame) + ".png");
         }
