@@ -106,7 +106,7 @@ bool StylingFixture::InScene(std::string_view name) const {
 }
 
 bool StylingFixture::Tap(const eng::SceneObject* object) {
-    return object && engine->TapObject(eng::test::PathOf(*object));
+    return object && engine->TapObject(eng::PathOf(*object));
 }
 
 StylingSceneManager* StylingFixture::Manager() const {

@@ -253,7 +253,7 @@ TEST_F(StylingScene, ADragOverOneStarCollectsEveryBatchAndTheBarCompletesOnce) {
     engine->RunSeconds(1);  // every star has landed on the screen
     // The last star lies on top of the others.
     Steps()->stars.back()->Owner()->SetName("dragged");  // batches repeat the star names
-    ASSERT_TRUE(engine->Drag(eng::test::PathOf(*Steps()->stars.back()->Owner()), {150, 0}));
+    ASSERT_TRUE(engine->Drag(eng::PathOf(*Steps()->stars.back()->Owner()), {150, 0}));
     for (const auto& star : Steps()->stars) EXPECT_EQ(star->status, StylingStepStar::Status::Fly);
     ASSERT_TRUE(engine->RunUntil([&completions] { return completions > 0; }, 200));
     engine->RunSeconds(2);
