@@ -4,6 +4,7 @@
 // leads back to the map with the items on. A second visit leaves by the back button with no star.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -14,6 +15,7 @@
 #include "engine/TapPoint.h"
 #include "engine/World.h"
 #include "game/core/FTUEDressupControl.h"
+#include "game/core/common/ButtonStateControl.h"
 #include "game/core/rules/GLDStylingUnit.h"
 #include "game/styling/dressup/DressupDressUnit.h"
 #include "game/styling/scene/StylingFinalStar.h"
@@ -72,18 +74,38 @@ protected:
             if (category->CategoryData && category->CategoryData->Id == id) return category;
         return nullptr;
     }
-    // Runs until the category's items are on show and taps the item.
-    void PutOn(const std::string& id) {
+    // Runs until the item can be tapped, taps it and runs until it is on (or off).
+    void Wear(const std::string& id, bool on) {
+        std::string error;
         ASSERT_TRUE(engine->RunUntil(
-            [&] { return Item(id) && Item(id)->Owner()->ActiveInHierarchy(); }, 120))
-            << id;
+            [&] { return Item(id) && eng::FindTapPoint(eng::PathOf(*Item(id)->Owner()), error); },
+            120))
+            << id << ": " << error;
         engine->RunSeconds(0.5f);  // the grid has slid in
-        ASSERT_FALSE(Gymnast()->Dress()->ItemIsDressed(id)) << id;
+        ASSERT_EQ(Gymnast()->Dress()->ItemIsDressed(id), !on) << id;
         ASSERT_TRUE(Tap(Item(id)->Owner())) << id;
-        ASSERT_TRUE(engine->RunUntil([&] { return Gymnast()->Dress()->ItemIsDressed(id); }, 60))
+        ASSERT_TRUE(
+            engine->RunUntil([&] { return Gymnast()->Dress()->ItemIsDressed(id) == on; }, 60))
             << id;
     }
+    void PutOn(const std::string& id) { Wear(id, true); }
+    void TakeOff(const std::string& id) { Wear(id, false); }
     StylingStepUnit* Steps() const { return Progress() ? Progress()->stepUnit.Get() : nullptr; }
+    // Taps the category button; the buttons share their template's name.
+    void Choose(const std::string& id) {
+        ASSERT_NE(Category(id), nullptr) << id;
+        Category(id)->Owner()->SetName(id);
+        // The debug overlay's toggle sits over the right end of the bar.
+        if (auto* debug = eng::World::Current().FindByName("DebugCanvas")) debug->SetActive(false);
+        ASSERT_TRUE(Tap(Category(id)->Owner())) << id;
+        engine->RunSeconds(0.5f);  // the old items have slid out, the new ones in
+    }
+    int ButtonsOf(const std::string& id) const {
+        int count = 0;
+        for (auto* item : eng::World::Current().FindObjectsOfType<DressupUIItem>())
+            if (item->ItemData && item->ItemData->id == id) ++count;
+        return count;
+    }
 };
 
 TEST_F(StylingDressup, FourNewItemsFillTheBarSaveOneStarAndTheCompleteButtonLeadsToTheMap) {
@@ -98,9 +120,7 @@ TEST_F(StylingDressup, FourNewItemsFillTheBarSaveOneStarAndTheCompleteButtonLead
     // The first category (hair) slides in on its own; two hair styles, then two leotards.
     PutOn("hair_005");
     PutOn("hair_009");
-    ASSERT_NE(Category("leotards"), nullptr);
-    Category("leotards")->Owner()->SetName("leotards");  // the buttons share their template's name
-    ASSERT_TRUE(Tap(Category("leotards")->Owner()));
+    Choose("leotards");
     PutOn("leotards_001_003");
     PutOn("leotards_003_002");
     EXPECT_EQ(Steps()->starTotalProgress, 100);
@@ -199,6 +219,70 @@ TEST_F(StylingDressup, AMissingConfigurationIsReportedAndShowsNoCategories) {
     EXPECT_TRUE(eng::World::Current().FindObjectsOfType<DressupUICategory>().empty());
     ASSERT_TRUE(Tap(eng::World::Current().FindByName("UICanvas/CommonPanel/BackButton")));
     ASSERT_TRUE(engine->RunUntil([this] { return InScene("Map"); }, 300));
+}
+
+TEST_F(StylingDressup, AnItemCountsOnceAVisitAndAnItemWornOnEntryNotAtAll) {
+    Boot();
+    Enter(QuibSceneID::Dressup);
+    PutOn("hair_005");
+    const int oneStep = Steps()->starTotalProgress;
+    EXPECT_EQ(oneStep, 25);  // a free item's step
+    // Off and on again: no second first use.
+    TakeOff("hair_005");
+    PutOn("hair_005");
+    EXPECT_EQ(Steps()->starTotalProgress, oneStep);
+    ASSERT_TRUE(Tap(eng::World::Current().FindByName("UICanvas/CommonPanel/BackButton")));
+    ASSERT_TRUE(engine->RunUntil([this] { return InScene("Map"); }, 300));
+
+    // Worn on entry: off and on again reports nothing.
+    Enter(QuibSceneID::Dressup);
+    TakeOff("hair_005");
+    PutOn("hair_005");
+    EXPECT_EQ(Steps()->starTotalProgress, 0);
+    EXPECT_EQ(console.Count(eng::LogKind::Exception), 0);
+}
+
+TEST_F(StylingDressup, AnItemHolderListedTwiceGetsOneButton) {
+    std::ifstream file(content.Path() / "Resources/asset_config/role_dress_common.json");
+    nlohmann::json dress = nlohmann::json::parse(file);
+    nlohmann::json& items = dress["sceneHolders"][0]["itemHolders"];
+    items.push_back(items[0]);
+    content.Write("Resources/asset_config/role_dress_common.json", dress.dump());
+    Boot();
+    Enter(QuibSceneID::Dressup);
+    const std::string twice = items[0]["id"];
+    ASSERT_TRUE(engine->RunUntil([&] { return Item(twice) != nullptr; }, 120));
+    const auto* holders = Panel()->GetCategoryItemHolders("hair");
+    ASSERT_NE(holders, nullptr);
+    ASSERT_EQ(std::ranges::count_if(*holders, [&](auto* holder) { return holder->id == twice; }),
+              2);
+    EXPECT_EQ(ButtonsOf(twice), 1);
+    EXPECT_EQ(eng::World::Current().FindObjectsOfType<DressupUIItem>().size(), holders->size() - 1);
+}
+
+TEST_F(StylingDressup, ALockedCategoryOpensItsLockAndCountsItsVideoBonusOnceAVisit) {
+    Boot();
+    Enter(QuibSceneID::Dressup);
+    ASSERT_TRUE(engine->RunUntil([this] { return Item("hair_005") != nullptr; }, 120));
+    // The shipped accessories category is behind a rewarded video: its lock works, no items.
+    Choose("accessories");
+    EXPECT_EQ(Panel()->currCategory.Get(), Category("hair"));
+    EXPECT_NE(Item("hair_005"), nullptr);
+    EXPECT_EQ(Item("accessories_001"), nullptr);
+
+    // The video has been watched: the button clicks through to its items.
+    auto* lock = Category("accessories")->Owner()->GetComponentInChildren<ButtonStateControl>(true);
+    ASSERT_NE(lock, nullptr);
+    lock->OnRvReleased();
+    ASSERT_TRUE(engine->RunUntil([this] { return Item("accessories_001") != nullptr; }, 120));
+    EXPECT_EQ(Panel()->currCategory.Get(), Category("accessories"));
+    // The items themselves are free: the category's lock makes each a video step (50 points).
+    ASSERT_EQ(Steps()->starTotalProgress, 0);
+    PutOn("accessories_001");
+    PutOn("accessories_002");
+    EXPECT_EQ(Steps()->starTotalProgress, 100);
+    EXPECT_EQ(console.Count("ReachBonusFlag : UseRV"), 1);
+    EXPECT_EQ(console.Count(eng::LogKind::Exception), 0);
 }
 
 }  // namespace
