@@ -105,8 +105,10 @@ TEST_F(SceneSwitch, LeavingTheTitleGoesThroughEmptyAndTheWaitWithTouchOffAndNoAd
     EXPECT_FALSE(Has(lines, "ad offered"));  // never after the title scene
     EXPECT_EQ(Start().globalData->CurSceneID(), QuibSceneID::Map);
     EXPECT_EQ(Start().globalData->FrontSceneID(), QuibSceneID::CoverPage);
+    // The old module is gone (above), so the live one bound now is the new scene's; its address
+    // may be the old one's, reused by the allocator.
+    EXPECT_NE(BoundSceneModule(), nullptr);
     EXPECT_EQ(BoundSceneModule(), Start().CurrSceneModule());
-    EXPECT_NE(BoundSceneModule(), oldModule);
     // The switch has destroyed itself; the next request is accepted.
     engine.RunFrames(2);
     EXPECT_EQ(eng::World::Current().FindObjectOfType<QuibSceneSwitchControl>(), nullptr);
