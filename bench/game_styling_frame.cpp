@@ -4,18 +4,12 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <memory>
-#include <optional>
 
-#include "BenchWorld.h"
-#include "engine/Console.h"
+#include "GameBenchWorld.h"
 #include "engine/SceneObject.h"
-#include "engine/test/TestEngine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiRect.h"
-#include "game/RegisterGame.h"
 #include "game/core/rules/GLDControl.h"
-#include "game/core/rules/GLDStateModel.h"
 #include "game/styling/dressup/DressupConfigData.h"
 #include "game/styling/dressup/DressupRoleUnit.h"
 #include "game/styling/dressup/DressupSignals.h"
@@ -25,7 +19,6 @@
 #include "kit/role/QuibAssetSignals.h"
 #include "kit/role/QuibRoleControl.h"
 #include "kit/role/QuibRoleEntity.h"
-#include "platform/ioc/Context.h"
 
 namespace {
 
@@ -35,13 +28,7 @@ constexpr float kForever = 1e9f;
 class StylingFrame {
 public:
     StylingFrame() {
-        bench::RegisterOnce(game::RegisterGame);
-        eng::Console::SetStderrEnabled(false);
-        engine_ = std::make_unique<eng::test::TestEngine>(GLIMMER_CONTENT_DIR);
-        context_.emplace();
-        ioc::InjectionBinder& in = context_->Injection();
-        bench::BindViewServices(in, database_.db.get());
-        in.Bind<game::GLDStateModel>().ToSingleton();
+        ioc::InjectionBinder& in = world_.Injection();
         in.Bind<role::QuibAssetLoadConfigHolderSignal>().ToSingleton();
         in.Bind<role::QuibAssetLoadConfigHolderFinishSignal>().ToSingleton();
         in.Bind<role::QuibAssetRequestDressItemHolderSignal>().ToSingleton();
@@ -51,8 +38,7 @@ public:
         in.Bind<game::DressupDressCategoryChangedSignal>().ToSingleton();
         in.Bind<game::DressupConfigData>().ToValue(game::DressupConfigData::Load());
 
-        eng::SceneObject* root = eng::SceneObject::Create("Game");
-        root->AddComponent<bench::ContextHolder>()->context = &*context_;
+        eng::SceneObject* root = world_.Root();
         in.Bind<game::GLDControl>().ToValue(
             eng::SceneObject::Create("Rules", root)->AddComponent<game::GLDControl>());
         in.Bind<role::QuibAssetControl>().ToValue(
@@ -78,18 +64,14 @@ public:
         steps_->generateIntervalRange = {0, 0};
         steps_->Init(1000);
         steps_->GenerateStars(kStars, 8 * kStars);
-        engine_->RunUntil([this] { return steps_->stars.size() == kStars; }, 30);
+        world_.Engine().RunUntil([this] { return steps_->stars.size() == kStars; }, 30);
         if (steps_->stars.size() != kStars) std::abort();
         // They stay on the screen, shaking, for the whole measurement.
         for (const auto& star : steps_->stars) {
             star->fallTime = kForever;
             star->idleTime = kForever;
         }
-        engine_->RunFrames(2);
-    }
-    ~StylingFrame() {
-        engine_->Shutdown();
-        context_.reset();
+        world_.Engine().RunFrames(2);
     }
 
     void Frame() {
@@ -99,13 +81,11 @@ public:
         drag.State = gest::GestureRecognitionState::InProgress;
         drag.DeltaMove = {6, 0};
         view_->OnSceneDrag(drag);
-        engine_->RunFrames(1);
+        world_.Engine().RunFrames(1);
     }
 
 private:
-    bench::ShippedDatabase database_{"glimmer-bench-styling"};
-    std::unique_ptr<eng::test::TestEngine> engine_;
-    std::optional<ioc::Context> context_;
+    bench::GameWorld world_{"glimmer-bench-styling"};
     game::StylingStepUnit* steps_ = nullptr;
     game::DressupRoleUnit* view_ = nullptr;
     int frame_ = 0;
