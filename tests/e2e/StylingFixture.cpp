@@ -11,6 +11,8 @@
 #include "engine/TapPoint.h"
 #include "engine/World.h"
 #include "game/core/rules/GLDFTUEUnit.h"
+#include "game/styling/scene/StylingProgressControl.h"
+#include "game/styling/scene/StylingStepStar.h"
 #include "kernel/app/GameApplication.h"
 #include "kit/core/QuibRoot.h"
 #include "kit/main/QuibMainController.h"
@@ -113,12 +115,32 @@ StylingSceneManager* StylingFixture::Manager() const {
     return eng::World::Current().FindObjectOfType<StylingSceneManager>();
 }
 
+StylingStepUnit* StylingFixture::Steps() const {
+    auto* progress = eng::World::Current().FindObjectOfType<StylingProgressControl>();
+    return progress ? progress->stepUnit.Get() : nullptr;
+}
+
+void StylingFixture::CollectStars(size_t stars) {
+    ASSERT_NE(Steps(), nullptr);
+    ASSERT_TRUE(engine->RunUntil([&] { return Steps()->stars.size() == stars; }, 150));
+    // The last star lies on top; the batches repeat the star names.
+    Steps()->stars.back()->Owner()->SetName("tapped");
+    ASSERT_TRUE(Tap(Steps()->stars.back()->Owner()));
+    engine->RunSeconds(1);
+    ASSERT_EQ(Steps()->stars.size(), stars - 1);
+    Steps()->stars.back()->Owner()->SetName("dragged");
+    ASSERT_TRUE(engine->Drag(eng::PathOf(*Steps()->stars.back()->Owner()), {120, 0}));
+    ASSERT_TRUE(engine->RunUntil([this] { return Steps()->bar->isFull; }, 90));
+}
+
 GLDControl& StylingFixture::Rules() const { return *kit::QuibRoot::GetInstance<GLDControl>(); }
 
 role::QuibRoleEntity* StylingFixture::Gymnast() const {
     auto* roles = kit::QuibRoot::GetInstance<role::QuibRoleControl>();
     return roles ? roles->CurRole() : nullptr;
 }
+
+void StylingFixture::ExecSql(const char* sql) const { Exec(Database(data.Path()), sql); }
 
 int StylingFixture::RulesSaves() const {
     int count = 0;
