@@ -148,13 +148,14 @@ int StylingFixture::RulesSaves() const {
     return count;
 }
 
-std::string StylingFixture::SavedRules() const {
+std::string StylingFixture::SavedState(const char* stateId) const {
     sqlite3* db = nullptr;
     std::string text;
     if (sqlite3_open(Database(data.Path()).string().c_str(), &db) != SQLITE_OK) return text;
     sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT state_data FROM state WHERE state_id = 'gameGLDState'", -1,
-                           &statement, nullptr) == SQLITE_OK &&
+    if (sqlite3_prepare_v2(db, "SELECT state_data FROM state WHERE state_id = ?", -1, &statement,
+                           nullptr) == SQLITE_OK &&
+        sqlite3_bind_text(statement, 1, stateId, -1, SQLITE_STATIC) == SQLITE_OK &&
         sqlite3_step(statement) == SQLITE_ROW) {
         text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
     }

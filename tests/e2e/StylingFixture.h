@@ -43,7 +43,9 @@ protected:
     role::QuibRoleEntity* Gymnast() const;
     // Saves of "gameGLDState" since Boot.
     int RulesSaves() const;
-    std::string SavedRules() const;
+    std::string SavedRules() const { return SavedState("gameGLDState"); }
+    // The stored text of a saved state ("GameRoleData"), empty without one.
+    std::string SavedState(const char* stateId) const;
     // Runs SQL on the player's database.
     void ExecSql(const char* sql) const;
 
