@@ -15,10 +15,12 @@
 #include "engine/gfx/Material.h"
 #include "engine/gfx/SkinnedMeshRenderer.h"
 #include "game/core/common/ButtonStateControl.h"
+#include "kit/core/QuibRoot.h"
 #include "kit/main/QuibMainController.h"
 #include "kit/role/QuibRoleBody.h"
 #include "kit/role/QuibRoleDress.h"
 #include "kit/tools/QBCharacterAnimation.h"
+#include "presentation/sound/SoundManager.h"
 
 namespace game::test {
 namespace {
@@ -149,6 +151,37 @@ TEST_F(MakeupStation, ANewItemIsSavedAppliedAndCountedOnceAndASecondTapClearsIt)
     EXPECT_FALSE(Item("Eyeshadow_3")->IsSelected());
     EXPECT_TRUE(Item("Eyeshadow_5")->IsSelected());
     EXPECT_EQ(Points(), 50);
+}
+
+TEST_F(MakeupStation, ANailChoiceSoundsAndItsSecondTapClearsIt) {
+    Boot();
+    EnterStation(QuibSceneID::Hair);
+    Choose(C::NailShape);
+    auto* sounds = kit::QuibRoot::GetInstance<presentation::SoundManager>();
+    ASSERT_NE(sounds, nullptr);
+    const auto playing = [sounds](const char* clip) {
+        return sounds->IsClipPlaying(std::string("Sounds/") + clip, presentation::SoundLayer::Main);
+    };
+    TapItem("NailShape_2");
+    EXPECT_TRUE(playing("nail_02"));
+    EXPECT_FALSE(playing("nail_01"));
+    EXPECT_EQ(Record().GetItemData(C::NailShape)->index, 2);
+    engine->RunSeconds(0.6f);
+    TapItem("NailShape_2");
+    EXPECT_TRUE(playing("nail_01"));
+    EXPECT_FALSE(playing("nail_02"));
+    EXPECT_EQ(Record().GetItemData(C::NailShape)->index, 0);
+}
+
+TEST_F(MakeupStation, TheBackKeyTapsTheCloseButtonAndLeavesForTheMapOnce) {
+    Boot();
+    EnterStation(QuibSceneID::Makeup);
+    int closes = 0;
+    Panel()->CloseButton()->AddClickHandler([&closes](kit::QuibUINormalButton&) { ++closes; });
+    engine->PressBack();
+    ASSERT_TRUE(engine->RunUntil([this] { return InScene("Map"); }, 300));
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(console.Count("EnterScene is Map"), 1);
 }
 
 TEST_F(MakeupStation, TheWornHairStyleAndTheChosenColourIgnoreTheirTaps) {
