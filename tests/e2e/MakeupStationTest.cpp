@@ -12,6 +12,7 @@
 #include "MakeupStationFixture.h"
 #include "engine/TapPoint.h"
 #include "engine/World.h"
+#include "engine/anim/Animator.h"
 #include "engine/gfx/Material.h"
 #include "engine/gfx/SkinnedMeshRenderer.h"
 #include "game/core/common/ButtonStateControl.h"
@@ -311,6 +312,31 @@ TEST_F(MakeupStation, NailCategoriesRaiseTheHandsOnceAndMoveTheCameraInUntilHair
     EXPECT_NEAR((camera.Position() - start).Magnitude(), 0, 1e-3f);
     EXPECT_TRUE(RoleView()->_canRotateRole);
     EXPECT_TRUE(Gymnast()->Animation()->m_AutoSwitchEanble);
+}
+
+TEST_F(MakeupStation, LeftInNailModeTheCharacterIsHandedBackAsSheWasFound) {
+    Boot();
+    role::QuibRoleEntity* gymnast = Gymnast();
+    eng::Transform* parent = gymnast->GetTransform().Parent();
+    auto* animator = gymnast->Owner()->GetComponentInChildren<eng::Animator>(true);
+    ASSERT_NE(animator, nullptr);
+    const auto controller = animator->Controller();
+    EnterStation(QuibSceneID::Hair);
+    EXPECT_TRUE(gymnast->Owner()->ActiveSelf());
+    // Made with idle switching on when the station first asked for it.
+    kit::QBCharacterAnimation* animation = gymnast->Animation();
+    ASSERT_NE(animation, nullptr);
+    EXPECT_NE(animator->Controller(), controller);
+    Choose(C::NailShape);
+    EXPECT_FALSE(animation->m_AutoSwitchEanble);
+    TapPath("UICanvas/CommonPanel/BackButton");
+    ASSERT_TRUE(engine->RunUntil([this] { return InScene("Map"); }, 300));
+    EXPECT_EQ(gymnast->GetTransform().Parent(), parent);
+    EXPECT_EQ(animator->Controller(), controller);
+    EXPECT_TRUE(animation->m_AutoSwitchEanble);
+    EXPECT_FALSE(animation->GetCrossEnable());
+    EXPECT_EQ(animation->SceneAnimData(), nullptr);
+    EXPECT_FALSE(gymnast->Owner()->ActiveSelf());
 }
 
 TEST_F(MakeupStation, ADragAcrossTheSceneTurnsHerHalfADegreeAUnitButNotOneBegunOnThePanel) {

@@ -73,6 +73,8 @@ void MakeupRoleUnit::InitAnimator() {
     _originalController = _animator->Controller();
     kit::QBCharacterAnimation* animation = CurRole->Animation();
     if (!animation) return;
+    originalAutoSwitch_ = animation->m_AutoSwitchEanble;
+    originalCrossFade_ = animation->GetCrossEnable();
     animation->SetAnimatorController(kControllerPath);
     animation->SetAnimationData(_makeupAniData);
     animation->SetCrossEnable(true);
@@ -201,9 +203,13 @@ void MakeupRoleUnit::OnDestroyed() {
     if (CurRole) {
         tween::Tweener::Current().Cancel(*CurRole->Owner());
         if (_animator) _animator->SetController(_originalController);
-        // The idle supplier is this visit's; the character's next user brings its own.
-        if (kit::QBCharacterAnimation* animation = CurRole->Animation())
+        // The idle supplier is this visit's, and nail mode leaves idle switching off: the
+        // character's next user finds her animation as it was before the visit.
+        if (kit::QBCharacterAnimation* animation = CurRole->Animation(); animation && _animator) {
             animation->SetAnimationData(nullptr);
+            animation->SetAutoSwithEnable(originalAutoSwitch_);
+            animation->SetCrossEnable(originalCrossFade_);
+        }
         kit::QuibLoad::SetParent(CurRole->Owner(), _roleOriginalParent.Get(),
                                  kit::QuibLoad::TransStayOption::Non);
         CurRole->Owner()->SetActive(false);

@@ -53,6 +53,9 @@ public:
     bool _isFromNail = false;
     bool _isCanvasTouched = false;
     bool _canRotateRole = true;
+    // The character's animation switches before the visit, put back when she is handed back.
+    bool originalAutoSwitch_ = true;
+    bool originalCrossFade_ = false;
 
     template <class V>
     void Fields(V& v) {
