@@ -117,14 +117,20 @@ TEST_F(MakeupStation, EachStationShowsItsCategoriesStartListAndTheHairStripComes
     EXPECT_EQ(Live<MakeupItemButton>(), 10);
 }
 
-TEST_F(MakeupStation, TheSlideInAndHideAnswerShown) {
+TEST_F(MakeupStation, ThePanelIsShownFromTheEndOfItsSlideInUntilHide) {
     Boot();
-    Enter(QuibSceneID::Makeup);
-    ASSERT_NE(Panel(), nullptr);
-    EXPECT_TRUE(Panel()->IsShowed());
-    EXPECT_TRUE(Panel()->IsBackButtonHolded());
-    Panel()->Hide({});
+    ASSERT_TRUE(kit::QuibMainController::EnterScene(QuibSceneID::Makeup));
+    ASSERT_TRUE(engine->RunUntil([] { return Panel() != nullptr; }, 600));
     EXPECT_FALSE(Panel()->IsShowed());
+    EXPECT_TRUE(Panel()->CategoryButtonList.empty()) << "built once the panel is in";
+    ASSERT_TRUE(engine->RunUntil([] { return Panel()->IsShowed(); }, 600));
+    EXPECT_EQ(Panel()->CategoryButtonList.size(), 4u);
+    EXPECT_TRUE(Panel()->IsBackButtonHolded());
+    bool ended = false;
+    Panel()->Hide([&ended] { ended = true; });
+    EXPECT_FALSE(Panel()->IsShowed());
+    ASSERT_TRUE(engine->RunUntil([&ended] { return ended; }, 60));
+    EXPECT_EQ(Panel()->_viewParent->AnchoredPosition().x, Panel()->_hideTras->AnchoredPosition().x);
 }
 
 TEST_F(MakeupStation, ANewItemIsSavedAppliedAndCountedOnceAndASecondTapClearsIt) {
