@@ -158,6 +158,14 @@ TEST_F(MakeupStation, ANewItemIsSavedAppliedAndCountedOnceAndASecondTapClearsIt)
     EXPECT_FALSE(Item("Eyeshadow_3")->IsSelected());
     EXPECT_TRUE(Item("Eyeshadow_5")->IsSelected());
     EXPECT_EQ(Points(), 50);
+
+    // A later visit counts the same item again.
+    TapPath("UICanvas/CommonPanel/BackButton");
+    ASSERT_TRUE(engine->RunUntil([this] { return InScene("Map"); }, 300));
+    EnterStation(QuibSceneID::Makeup);
+    EXPECT_TRUE(Item("Eyeshadow_5")->IsSelected()) << "the record's choice";
+    TapItem("Eyeshadow_3");
+    EXPECT_EQ(Points(), 25);
 }
 
 TEST_F(MakeupStation, ANailChoiceSoundsAndItsSecondTapClearsIt) {
