@@ -90,7 +90,6 @@ protected:
     }
     void PutOn(const std::string& id) { Wear(id, true); }
     void TakeOff(const std::string& id) { Wear(id, false); }
-    StylingStepUnit* Steps() const { return Progress() ? Progress()->stepUnit.Get() : nullptr; }
     // Taps the category button; the buttons share their template's name.
     void Choose(const std::string& id) {
         ASSERT_NE(Category(id), nullptr) << id;

@@ -11,6 +11,8 @@
 #include "engine/TapPoint.h"
 #include "engine/World.h"
 #include "game/core/rules/GLDFTUEUnit.h"
+#include "game/styling/scene/StylingProgressControl.h"
+#include "game/styling/scene/StylingStepStar.h"
 #include "kernel/app/GameApplication.h"
 #include "kit/core/QuibRoot.h"
 #include "kit/main/QuibMainController.h"
@@ -113,6 +115,24 @@ StylingSceneManager* StylingFixture::Manager() const {
     return eng::World::Current().FindObjectOfType<StylingSceneManager>();
 }
 
+StylingStepUnit* StylingFixture::Steps() const {
+    auto* progress = eng::World::Current().FindObjectOfType<StylingProgressControl>();
+    return progress ? progress->stepUnit.Get() : nullptr;
+}
+
+void StylingFixture::CollectStars(size_t stars) {
+    ASSERT_NE(Steps(), nullptr);
+    ASSERT_TRUE(engine->RunUntil([&] { return Steps()->stars.size() == stars; }, 150));
+    // The last star lies on top; the batches repeat the star names.
+    Steps()->stars.back()->Owner()->SetName("tapped");
+    ASSERT_TRUE(Tap(Steps()->stars.back()->Owner()));
+    engine->RunSeconds(1);
+    ASSERT_EQ(Steps()->stars.size(), stars - 1);
+    Steps()->stars.back()->Owner()->SetName("dragged");
+    ASSERT_TRUE(engine->Drag(eng::PathOf(*Steps()->stars.back()->Owner()), {120, 0}));
+    ASSERT_TRUE(engine->RunUntil([this] { return Steps()->bar->isFull; }, 90));
+}
+
 GLDControl& StylingFixture::Rules() const { return *kit::QuibRoot::GetInstance<GLDControl>(); }
 
 role::QuibRoleEntity* StylingFixture::Gymnast() const {
@@ -120,19 +140,22 @@ role::QuibRoleEntity* StylingFixture::Gymnast() const {
     return roles ? roles->CurRole() : nullptr;
 }
 
+void StylingFixture::ExecSql(const char* sql) const { Exec(Database(data.Path()), sql); }
+
 int StylingFixture::RulesSaves() const {
     int count = 0;
     Exec(Database(data.Path()), "SELECT count(*) FROM rules_saves", &count);
     return count;
 }
 
-std::string StylingFixture::SavedRules() const {
+std::string StylingFixture::SavedState(const char* stateId) const {
     sqlite3* db = nullptr;
     std::string text;
     if (sqlite3_open(Database(data.Path()).string().c_str(), &db) != SQLITE_OK) return text;
     sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT state_data FROM state WHERE state_id = 'gameGLDState'", -1,
-                           &statement, nullptr) == SQLITE_OK &&
+    if (sqlite3_prepare_v2(db, "SELECT state_data FROM state WHERE state_id = ?", -1, &statement,
+                           nullptr) == SQLITE_OK &&
+        sqlite3_bind_text(statement, 1, stateId, -1, SQLITE_STATIC) == SQLITE_OK &&
         sqlite3_step(statement) == SQLITE_ROW) {
         text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
     }

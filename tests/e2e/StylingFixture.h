@@ -16,6 +16,7 @@
 #include "foundation/test/LogCapture.h"
 #include "game/core/rules/GLDControl.h"
 #include "game/styling/scene/StylingSceneManager.h"
+#include "game/styling/scene/StylingStepUnit.h"
 #include "kit/base/KitTypes.h"
 #include "kit/role/QuibRoleEntity.h"
 
@@ -34,11 +35,19 @@ protected:
     [[nodiscard]] bool Tap(const eng::SceneObject* object);
 
     StylingSceneManager* Manager() const;
+    StylingStepUnit* Steps() const;
+    // Collects every star of the bar, a tap on the top one and a drag across the rest, and runs
+    // until the bar is full.
+    void CollectStars(size_t stars);
     GLDControl& Rules() const;
     role::QuibRoleEntity* Gymnast() const;
     // Saves of "gameGLDState" since Boot.
     int RulesSaves() const;
-    std::string SavedRules() const;
+    std::string SavedRules() const { return SavedState("gameGLDState"); }
+    // The stored text of a saved state ("GameRoleData"), empty without one.
+    std::string SavedState(const char* stateId) const;
+    // Runs SQL on the player's database.
+    void ExecSql(const char* sql) const;
 
     foundation::test::LoggerSandbox sandbox;
     eng::test::ConsoleCapture console;

@@ -1,5 +1,6 @@
 #include "game/styling/RegisterStyling.h"
 
+#include "game/core/common/IBackButtonOwner.h"
 #include "game/styling/dressup/DressupConfigData.h"
 #include "game/styling/dressup/DressupDressUnit.h"
 #include "game/styling/dressup/DressupModule.h"
@@ -7,7 +8,16 @@
 #include "game/styling/dressup/DressupSignals.h"
 #include "game/styling/dressup/DressupUICategory.h"
 #include "game/styling/dressup/DressupUIItem.h"
+#include "game/styling/makeup/GameMakeupPopupView.h"
+#include "game/styling/makeup/MakeupCategoryButton.h"
+#include "game/styling/makeup/MakeupEffectControl.h"
+#include "game/styling/makeup/MakeupHairColorButton.h"
+#include "game/styling/makeup/MakeupItemButton.h"
+#include "game/styling/makeup/MakeupModule.h"
 #include "game/styling/makeup/MakeupRoleControl.h"
+#include "game/styling/makeup/MakeupRoleUnit.h"
+#include "game/styling/makeup/MakeupSelectableButton.h"
+#include "game/styling/makeup/MakeupSignals.h"
 #include "game/styling/makeup/NailRootControl.h"
 #include "game/styling/scene/StylingFinalStar.h"
 #include "game/styling/scene/StylingFinalUnit.h"
@@ -53,6 +63,19 @@ void RegisterStyling(meta::Registry& registry) {
 
     registry.Type<MakeupRoleControl>().Implements<IMakeupRoleControl>();
     registry.Type<NailRootControl>().Base<presentation::GameView>();
+
+    registry.Type<MakeupCategoryClickSignal>();
+    registry.Type<MakeupItemClickSignal>();
+    registry.Type<MakeupModule>().Base<MapStylingModuleBase>();
+    registry.Type<GameMakeupPopupView>()
+        .Base<presentation::GameView>()
+        .Implements<IBackButtonOwner>();
+    registry.Type<MakeupCategoryButton>().Base<kit::QuibUINormalButton>();
+    registry.Type<MakeupSelectableButton>().Base<kit::QuibUINormalButton>();
+    registry.Type<MakeupItemButton>().Base<MakeupSelectableButton>();
+    registry.Type<MakeupHairColorButton>().Base<MakeupSelectableButton>();
+    registry.Type<MakeupEffectControl>().Base<eng::Behaviour>();
+    registry.Type<MakeupRoleUnit>().Base<presentation::GameView>();
 }
 
 }  // namespace game
