@@ -26,6 +26,13 @@ std::vector<eng::Vector2> PlayerStroke(const std::vector<eng::Vector2>& drawn,
     return stroke;
 }
 
+std::vector<eng::Vector2> Faster(const std::vector<eng::Vector2>& points, size_t n) {
+    std::vector<eng::Vector2> kept;
+    for (size_t i = 0; i < points.size(); i += n) kept.push_back(points[i]);
+    if (!points.empty() && (points.size() - 1) % n != 0) kept.push_back(points.back());
+    return kept;
+}
+
 void TraceStroke(eng::test::TestEngine& engine, const std::vector<eng::Vector2>& points,
                  int settleFrames) {
     if (points.empty()) return;

@@ -27,6 +27,9 @@ inline const StrokeVariant kPlayerVariants[] = {
 std::vector<eng::Vector2> PlayerStroke(const std::vector<eng::Vector2>& drawn,
                                        const StrokeVariant& variant, eng::Vector2 centre);
 
+// Every n-th point and the last: the stroke traced faster.
+std::vector<eng::Vector2> Faster(const std::vector<eng::Vector2>& points, size_t n);
+
 // Down on the first point, moves through the others, up on the last, a frame each, then
 // `settleFrames` frames for the end of the stroke to be reported.
 void TraceStroke(eng::test::TestEngine& engine, const std::vector<eng::Vector2>& points,

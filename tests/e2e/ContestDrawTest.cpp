@@ -1,0 +1,151 @@
+// The gesture prompts in the game: a test contest scene holds the dance object and the dance
+// interface; the test stands in for the dance, slowing the game down and opening prompts, and
+// the player traces the shapes with a finger.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/Game.h"
+#include "engine/Random.h"
+#include "engine/Resources.h"
+#include "engine/Time.h"
+#include "engine/World.h"
+#include "engine/test/ConsoleCapture.h"
+#include "engine/test/TempFolder.h"
+#include "engine/test/TestContent.h"
+#include "engine/test/TestEngine.h"
+#include "foundation/test/LogCapture.h"
+#include "game/contest/dance/DrawConfigData.h"
+#include "game/contest/dance/DrawGesturesTip.h"
+#include "game/contest/dance/DrawSignals.h"
+#include "game/contest/dance/DrawTip.h"
+#include "game/core/rules/GLDControl.h"
+#include "kernel/app/GameApplication.h"
+#include "kit/core/QuibRoot.h"
+#include "kit/main/QuibMainController.h"
+#include "platform/shape/PointCloudRecognizer.h"
+#include "support/PlayerStrokes.h"
+#include "support/ShippedShapes.h"
+
+namespace {
+
+using kit::QuibSceneID;
+
+class ContestDraw : public ::testing::Test {
+protected:
+    ContestDraw() {
+        kernel::GameApplication::ResetStatics();
+        eng::Random::Seed(7);
+        std::filesystem::copy(GLIMMER_CONTENT_DIR, content.Path(),
+                              std::filesystem::copy_options::recursive |
+                                  std::filesystem::copy_options::overwrite_existing);
+        content.Write("build.json",
+                      R"({"scenes": ["Startup", "Bootstrap", "CoverPage", "Empty", "Contest"]})");
+        content.Write("Scenes/Contest.scene.json", R"({"objects": [
+            {"name": "Manager", "components": [{"type": "game::GameGenericSceneBase",
+                                                "fields": {"BackSceneID": 2}}]},
+            {"template": "contest_dance", "name": "Dance"},
+            {"name": "Canvas", "components": [{"type": "eng::UiRect"}, {"type": "eng::Canvas"}],
+             "children": [{"template": "UI_Dance", "name": "UI_Dance"}]}]})");
+        game::DrawSignals::DrawSuccess().AddListener(
+            [this](const eng::Vector3&, const bool& complete) { successes.push_back(complete); },
+            this);
+        game::DrawSignals::DrawMiss().AddListener([this] { ++misses; }, this);
+    }
+    ~ContestDraw() override {
+        game::DrawSignals::DrawSuccess().RemoveListeners(this);
+        game::DrawSignals::DrawMiss().RemoveListeners(this);
+        eng::Time::SetTimeScale(1);
+        kernel::GameApplication::ResetStatics();
+    }
+
+    void BootIntoContest() {
+        eng::EngineOptions options;
+        options.contentPath = content.Path();
+        options.dataPath = data.Path();
+        options.platform = "LinuxPlayer";
+        engine = std::make_unique<eng::test::TestEngine>(options);
+        app::StartGame();
+        ASSERT_TRUE(engine->RunUntil(
+            [] {
+                return kit::QuibMainController::Instance() &&
+                       kit::QuibRoot::GetInstance<game::GLDControl>() &&
+                       kit::QuibMainController::TouchEnable();
+            },
+            600));
+        engine->RunFrames(2);
+        ASSERT_TRUE(kit::QuibMainController::EnterScene(QuibSceneID::Contest));
+        ASSERT_TRUE(engine->RunUntil(
+            [this] {
+                tip = eng::World::Current().FindObjectOfType<game::DrawTip>();
+                return tip && kit::QuibMainController::TouchEnable();
+            },
+            900));
+        // As the dance sets the prompt view up.
+        tip->SetGesturesTip(eng::World::Current().FindObjectOfType<game::DrawGesturesTip>());
+        recognizer = eng::World::Current().FindObjectOfType<shape::PointCloudRecognizer>();
+        ASSERT_TRUE(recognizer);
+        engine->RunFrames(2);
+        console.Clear();
+    }
+
+    // The dance's key frame: the prompt, then its templates in the recogniser.
+    void Prompt(int32_t id) {
+        game::DrawSignals::PlayDrawSingal().Dispatch(id);
+        recognizer->ClearTemplates();
+        const game::DrawConfigData config;
+        for (int32_t rest = id; rest > 0; rest /= 100) {
+            (void)recognizer->AddTemplate(
+                eng::Resources::Load<shape::PointCloud>(game::DrawConfigData::kTemplatePathPrefix +
+                                                        config.GetGesturesName(rest % 100 - 1)));
+        }
+    }
+
+    void Trace(const char* shape) {
+        const auto stroke = shape::test::PlayerStroke(shape::test::DrawnPoints(shape),
+                                                      shape::test::kPlayerVariants[1], {900, 560});
+        shape::test::TraceStroke(*engine, shape::test::Faster(stroke, 3));
+    }
+
+    int Judgements() const { return console.Count("gesture judge : performance"); }
+
+    foundation::test::LoggerSandbox sandbox;
+    eng::test::ConsoleCapture console;
+    eng::test::TestContent content;
+    eng::test::TempFolder data;
+    std::unique_ptr<eng::test::TestEngine> engine;
+    eng::Ref<game::DrawTip> tip;
+    eng::Ref<shape::PointCloudRecognizer> recognizer;
+    std::vector<bool> successes;
+    int misses = 0;
+};
+
+TEST_F(ContestDraw, ThePlayerTracesATwoShapePromptAndMissesTheNextWithAWrongShape) {
+    BootIntoContest();
+    eng::Time::SetTimeScale(0.08f);
+    Prompt(307);
+    ASSERT_TRUE(tip->InPlay());
+    EXPECT_EQ(recognizer->TemplateCount(), 2);
+
+    Trace("z");
+    EXPECT_EQ(Judgements(), 1);
+    EXPECT_TRUE(tip->InPlay()) << "one shape left";
+    Trace("one");
+    EXPECT_EQ(Judgements(), 2);
+    EXPECT_EQ(successes, std::vector<bool>{true});
+    EXPECT_FALSE(tip->InPlay());
+    EXPECT_EQ(misses, 0);
+
+    engine->RunFrames(15);
+    Prompt(7);
+    Trace("o");
+    EXPECT_EQ(misses, 1);
+    EXPECT_FALSE(tip->InPlay());
+    EXPECT_EQ(successes.size(), 1u);
+    EXPECT_EQ(Judgements(), 3);
+}
+
+}  // namespace
