@@ -4,18 +4,13 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <memory>
-#include <optional>
 
 #include "BenchWorld.h"
-#include "engine/Console.h"
 #include "engine/SceneObject.h"
-#include "engine/test/TestEngine.h"
 #include "game/RegisterGame.h"
 #include "game/core/rules/GLDControl.h"
 #include "game/core/rules/GLDStateModel.h"
 #include "game/core/rules/GLDStatisticsUnit.h"
-#include "platform/ioc/Context.h"
 
 namespace {
 
@@ -25,21 +20,10 @@ constexpr int kChanges = 10;
 class Rules {
 public:
     Rules() {
-        bench::RegisterOnce(game::RegisterGame);
-        eng::Console::SetStderrEnabled(false);
-        engine_ = std::make_unique<eng::test::TestEngine>(GLIMMER_CONTENT_DIR);
-        context_.emplace();
-        ioc::InjectionBinder& in = context_->Injection();
-        bench::BindViewServices(in, database_.db.get());
-        in.Bind<game::GLDStateModel>().ToSingleton();
-        eng::SceneObject* root = eng::SceneObject::Create("Game");
-        root->AddComponent<bench::ContextHolder>()->context = &*context_;
-        control = eng::SceneObject::Create("Rules", root)->AddComponent<game::GLDControl>();
+        world_.Injection().Bind<game::GLDStateModel>().ToSingleton();
+        control =
+            eng::SceneObject::Create("Rules", world_.Root())->AddComponent<game::GLDControl>();
         if (!control->gldStateModel) std::abort();
-    }
-    ~Rules() {
-        engine_->Shutdown();
-        context_.reset();
     }
 
     // One unit change, saved as the unit saves it.
@@ -50,9 +34,7 @@ public:
     game::GLDControl* control = nullptr;
 
 private:
-    bench::ShippedDatabase database_{"glimmer-bench-rules"};
-    std::unique_ptr<eng::test::TestEngine> engine_;
-    std::optional<ioc::Context> context_;
+    bench::ViewWorld world_{"glimmer-bench-rules", game::RegisterGame};
 };
 
 void BM_TenChangesEachWritten(benchmark::State& state) {

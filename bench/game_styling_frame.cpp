@@ -4,13 +4,9 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <memory>
-#include <optional>
 
 #include "BenchWorld.h"
-#include "engine/Console.h"
 #include "engine/SceneObject.h"
-#include "engine/test/TestEngine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiRect.h"
 #include "game/RegisterGame.h"
@@ -35,12 +31,7 @@ constexpr float kForever = 1e9f;
 class StylingFrame {
 public:
     StylingFrame() {
-        bench::RegisterOnce(game::RegisterGame);
-        eng::Console::SetStderrEnabled(false);
-        engine_ = std::make_unique<eng::test::TestEngine>(GLIMMER_CONTENT_DIR);
-        context_.emplace();
-        ioc::InjectionBinder& in = context_->Injection();
-        bench::BindViewServices(in, database_.db.get());
+        ioc::InjectionBinder& in = world_.Injection();
         in.Bind<game::GLDStateModel>().ToSingleton();
         in.Bind<role::QuibAssetLoadConfigHolderSignal>().ToSingleton();
         in.Bind<role::QuibAssetLoadConfigHolderFinishSignal>().ToSingleton();
@@ -51,8 +42,7 @@ public:
         in.Bind<game::DressupDressCategoryChangedSignal>().ToSingleton();
         in.Bind<game::DressupConfigData>().ToValue(game::DressupConfigData::Load());
 
-        eng::SceneObject* root = eng::SceneObject::Create("Game");
-        root->AddComponent<bench::ContextHolder>()->context = &*context_;
+        eng::SceneObject* root = world_.Root();
         in.Bind<game::GLDControl>().ToValue(
             eng::SceneObject::Create("Rules", root)->AddComponent<game::GLDControl>());
         in.Bind<role::QuibAssetControl>().ToValue(
@@ -78,18 +68,14 @@ public:
         steps_->generateIntervalRange = {0, 0};
         steps_->Init(1000);
         steps_->GenerateStars(kStars, 8 * kStars);
-        engine_->RunUntil([this] { return steps_->stars.size() == kStars; }, 30);
+        world_.Engine().RunUntil([this] { return steps_->stars.size() == kStars; }, 30);
         if (steps_->stars.size() != kStars) std::abort();
         // They stay on the screen, shaking, for the whole measurement.
         for (const auto& star : steps_->stars) {
             star->fallTime = kForever;
             star->idleTime = kForever;
         }
-        engine_->RunFrames(2);
-    }
-    ~StylingFrame() {
-        engine_->Shutdown();
-        context_.reset();
+        world_.Engine().RunFrames(2);
     }
 
     void Frame() {
@@ -99,13 +85,11 @@ public:
         drag.State = gest::GestureRecognitionState::InProgress;
         drag.DeltaMove = {6, 0};
         view_->OnSceneDrag(drag);
-        engine_->RunFrames(1);
+        world_.Engine().RunFrames(1);
     }
 
 private:
-    bench::ShippedDatabase database_{"glimmer-bench-styling"};
-    std::unique_ptr<eng::test::TestEngine> engine_;
-    std::optional<ioc::Context> context_;
+    bench::ViewWorld world_{"glimmer-bench-styling", game::RegisterGame};
     game::StylingStepUnit* steps_ = nullptr;
     game::DressupRoleUnit* view_ = nullptr;
     int frame_ = 0;

@@ -3,53 +3,31 @@
 // the player traces the shapes with a finger.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "app/Game.h"
+#include "ContestSceneFixture.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/Time.h"
 #include "engine/World.h"
-#include "engine/test/ConsoleCapture.h"
-#include "engine/test/TempFolder.h"
-#include "engine/test/TestContent.h"
-#include "engine/test/TestEngine.h"
-#include "foundation/test/LogCapture.h"
 #include "game/contest/dance/DrawConfigData.h"
 #include "game/contest/dance/DrawGesturesTip.h"
 #include "game/contest/dance/DrawSignals.h"
 #include "game/contest/dance/DrawTip.h"
-#include "game/core/rules/GLDControl.h"
-#include "kernel/app/GameApplication.h"
-#include "kit/core/QuibRoot.h"
-#include "kit/main/QuibMainController.h"
 #include "platform/shape/PointCloudRecognizer.h"
 #include "support/PlayerStrokes.h"
 #include "support/ShippedShapes.h"
 
 namespace {
 
-using kit::QuibSceneID;
-
-class ContestDraw : public ::testing::Test {
+class ContestDraw : public e2e::ContestSceneFixture {
 protected:
-    ContestDraw() {
-        kernel::GameApplication::ResetStatics();
-        eng::Random::Seed(7);
-        std::filesystem::copy(GLIMMER_CONTENT_DIR, content.Path(),
-                              std::filesystem::copy_options::recursive |
-                                  std::filesystem::copy_options::overwrite_existing);
-        content.Write("build.json",
-                      R"({"scenes": ["Startup", "Bootstrap", "CoverPage", "Empty", "Contest"]})");
-        content.Write("Scenes/Contest.scene.json", R"({"objects": [
-            {"name": "Manager", "components": [{"type": "game::GameGenericSceneBase",
-                                                "fields": {"BackSceneID": 2}}]},
-            {"template": "contest_dance", "name": "Dance"},
+    ContestDraw()
+        : ContestSceneFixture(R"({"template": "contest_dance", "name": "Dance"},
             {"name": "Canvas", "components": [{"type": "eng::UiRect"}, {"type": "eng::Canvas"}],
-             "children": [{"template": "UI_Dance", "name": "UI_Dance"}]}]})");
+             "children": [{"template": "UI_Dance", "name": "UI_Dance"}]})") {
+        eng::Random::Seed(7);
         game::DrawSignals::DrawSuccess().AddListener(
             [this](const eng::Vector3&, const bool& complete) { successes.push_back(complete); },
             this);
@@ -59,31 +37,14 @@ protected:
         game::DrawSignals::DrawSuccess().RemoveListeners(this);
         game::DrawSignals::DrawMiss().RemoveListeners(this);
         eng::Time::SetTimeScale(1);
-        kernel::GameApplication::ResetStatics();
     }
 
     void BootIntoContest() {
-        eng::EngineOptions options;
-        options.contentPath = content.Path();
-        options.dataPath = data.Path();
-        options.platform = "LinuxPlayer";
-        engine = std::make_unique<eng::test::TestEngine>(options);
-        app::StartGame();
-        ASSERT_TRUE(engine->RunUntil(
-            [] {
-                return kit::QuibMainController::Instance() &&
-                       kit::QuibRoot::GetInstance<game::GLDControl>() &&
-                       kit::QuibMainController::TouchEnable();
-            },
-            600));
-        engine->RunFrames(2);
-        ASSERT_TRUE(kit::QuibMainController::EnterScene(QuibSceneID::Contest));
-        ASSERT_TRUE(engine->RunUntil(
-            [this] {
-                tip = eng::World::Current().FindObjectOfType<game::DrawTip>();
-                return tip && kit::QuibMainController::TouchEnable();
-            },
-            900));
+        ContestSceneFixture::BootIntoContest([this] {
+            tip = eng::World::Current().FindObjectOfType<game::DrawTip>();
+            return tip != nullptr;
+        });
+        ASSERT_TRUE(tip);
         // As the dance sets the prompt view up.
         tip->SetGesturesTip(eng::World::Current().FindObjectOfType<game::DrawGesturesTip>());
         recognizer = eng::World::Current().FindObjectOfType<shape::PointCloudRecognizer>();
@@ -112,11 +73,6 @@ protected:
 
     int Judgements() const { return console.Count("gesture judge : performance"); }
 
-    foundation::test::LoggerSandbox sandbox;
-    eng::test::ConsoleCapture console;
-    eng::test::TestContent content;
-    eng::test::TempFolder data;
-    std::unique_ptr<eng::test::TestEngine> engine;
     eng::Ref<game::DrawTip> tip;
     eng::Ref<shape::PointCloudRecognizer> recognizer;
     std::vector<bool> successes;
