@@ -85,6 +85,8 @@ TEST_F(ContestDraw, ThePlayerTracesATwoShapePromptAndMissesTheNextWithAWrongShap
     Prompt(307);
     ASSERT_TRUE(tip->InPlay());
     EXPECT_EQ(recognizer->TemplateCount(), 2);
+    ASSERT_TRUE(tip->m_GesturesTip->m_TipModel_01 && tip->m_GesturesTip->m_TipModel_02);
+    EXPECT_EQ(tip->m_GesturesTip->m_TipModel_02->ModelName(), "gestures_one");
 
     Trace("z");
     EXPECT_EQ(Judgements(), 1);
