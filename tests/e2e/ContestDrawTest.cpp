@@ -15,7 +15,9 @@
 #include "game/contest/dance/DrawGesturesTip.h"
 #include "game/contest/dance/DrawSignals.h"
 #include "game/contest/dance/DrawTip.h"
+#include "kit/core/QuibRoot.h"
 #include "platform/shape/PointCloudRecognizer.h"
+#include "presentation/sound/SoundManager.h"
 #include "support/PlayerStrokes.h"
 #include "support/ShippedShapes.h"
 
@@ -71,6 +73,10 @@ protected:
         shape::test::TraceStroke(*engine, shape::test::Faster(stroke, 3));
     }
 
+    static bool Playing(const std::string& sound) {
+        return kit::QuibRoot::GetInstance<presentation::SoundManager>()->IsClipPlaying(
+            "Sounds/" + sound, presentation::SoundLayer::Main);
+    }
     int Judgements() const { return console.Count("gesture judge : performance"); }
 
     eng::Ref<game::DrawTip> tip;
@@ -91,6 +97,9 @@ TEST_F(ContestDraw, ThePlayerTracesATwoShapePromptAndMissesTheNextWithAWrongShap
     Trace("z");
     EXPECT_EQ(Judgements(), 1);
     EXPECT_TRUE(tip->InPlay()) << "one shape left";
+    EXPECT_TRUE(Playing("contest/successful_tap"));
+    EXPECT_TRUE(Playing("contest/woosh_01") || Playing("contest/woosh_02") ||
+                Playing("contest/woosh_03") || Playing("contest/woosh_04"));
     Trace("one");
     EXPECT_EQ(Judgements(), 2);
     EXPECT_EQ(successes, std::vector<bool>{true});
