@@ -5,12 +5,16 @@
 #include "engine/Time.h"
 #include "game/contest/dance/DrawConfigData.h"
 #include "game/contest/dance/DrawSignals.h"
+#include "kit/core/QuibRoot.h"
+#include "presentation/sound/SoundManager.h"
 
 namespace game::test {
 
 void DanceFixture::SetUp() {
     ContestFixture::SetUp();
     Rules();
+    Main().Injection().Bind<presentation::SoundManagerReadySignal>().ToSingleton().CrossContext();
+    Main().Injection().Bind<presentation::SoundManager>().ToSingleton().CrossContext();
     Game().Injection().Bind<kit::DragGestureSignal>().ToSingleton();
     drag = Game().Injection().GetShared<kit::DragGestureSignal>();
     DrawSignals::DrawSuccess().AddListener(
@@ -83,6 +87,11 @@ std::vector<std::string> DanceFixture::Judged() const {
         judged.push_back(rest.substr(0, rest.find(", judge")));
     }
     return judged;
+}
+
+bool DanceFixture::Playing(const std::string& sound) {
+    return kit::QuibRoot::GetInstance<presentation::SoundManager>()->IsClipPlaying(
+        "Sounds/" + sound, presentation::SoundLayer::Main);
 }
 
 int DanceFixture::Effects(const eng::Image* image) const {

@@ -35,6 +35,8 @@ protected:
     static shape::Result Stroke(std::vector<std::pair<std::string, float>> scores);
     // "performance P, gesture id S" of each judgement the rules engine made.
     std::vector<std::string> Judged() const;
+    // Whether the sound plays on the main layer.
+    static bool Playing(const std::string& sound);
     // The active copies of a result image (its template stays inactive).
     int Effects(const eng::Image* image) const;
 

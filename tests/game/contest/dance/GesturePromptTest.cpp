@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "game/contest/dance/DanceFixture.h"
 #include "game/contest/dance/DrawSignals.h"
 #include "game/contest/dance/DrawTipModelControl.h"
+#include "kit/audio/QuibAudio.h"
 
 namespace game::test {
 
@@ -181,6 +183,42 @@ TEST_F(GesturePromptTest, InIntroModeTheWindowFreezesOnceTheTipHasDrawnItself) {
     EXPECT_TRUE(tip->InPlay());
     Trace({{"gestures_l", 0.9f}});
     EXPECT_EQ(successes.size(), 1u);
+}
+
+TEST_F(GesturePromptTest, ASuccessSoundsAWhooshAndInIntroModeTheFirstPromptsApart) {
+    const char* const first = "contest/intro_woosh_player_01";
+    const char* const later = "contest/intro_woosh_player_02";
+    const std::vector<const char*> whooshes{"contest/woosh_01", "contest/woosh_02",
+                                            "contest/woosh_03", "contest/woosh_04"};
+    std::vector<const char*> whooshesAndLater = whooshes;
+    whooshesAndLater.push_back(later);
+    std::vector<const char*> whooshesAndFirst = whooshes;
+    whooshesAndFirst.push_back(first);
+    struct Case {
+        const char* what;
+        bool intro;
+        int32_t openedBefore;
+        std::vector<const char*> played;  // one of them
+        std::vector<const char*> silent;
+    } cases[] = {
+        {"the dance", false, 0, whooshes, {first, later}},
+        {"the opening dance's first prompt", true, 0, {first}, whooshesAndLater},
+        {"a later prompt of the opening dance", true, 1, {later}, whooshesAndFirst},
+    };
+    const auto playing = [](const std::vector<const char*>& sounds) {
+        return std::ranges::any_of(sounds, [](const char* s) { return Playing(s); });
+    };
+    for (const auto& c : cases) {
+        kit::QuibAudio::StopSound();
+        tip->m_InIntroMode = c.intro;
+        tip->m_DrawCount = c.openedBefore;
+        Open(4);
+        Trace({{"gestures_l", 0.9f}});
+        ASSERT_FALSE(tip->InPlay()) << c.what;
+        EXPECT_TRUE(Playing("contest/successful_tap")) << c.what;
+        EXPECT_TRUE(playing(c.played)) << c.what;
+        EXPECT_FALSE(playing(c.silent)) << c.what;
+    }
 }
 
 TEST_F(GesturePromptTest, AGestureIdThatNamesNoPromptIsRefusedByName) {
