@@ -92,6 +92,9 @@ void DrawTip::TimeOut() {
         if (second) PlayResult(m_ResultLate.Get(), AnchorPosition(1));
     } else if (second) {
         PlayMiss(m_ResultLate.Get(), AnchorPosition(1));
+    } else {
+        // An interface without the shapes' anchors: the window still ends, once.
+        PlayMiss(m_ResultLate.Get(), StrokePosition());
     }
 }
 

@@ -99,6 +99,15 @@ TEST_F(GesturePromptTest, TheWindowEndingCommitsAZeroForEachShapeLeftAndMisses) 
     }
 }
 
+TEST_F(GesturePromptTest, TheWindowEndsOnceWhenTheInterfaceHasNoAnchors) {
+    tip->m_ShowIconArray.clear();
+    Open(307);
+    ASSERT_TRUE(RunUntilClosed());
+    engine.RunFrames(5);
+    EXPECT_EQ(Judged(), (Judgements{kNone, kNone}));
+    EXPECT_EQ(misses, 1);
+}
+
 TEST_F(GesturePromptTest, AStrokeThatMissesCommitsOnceAndEndsThePrompt) {
     struct Case {
         const char* what;
