@@ -5,14 +5,18 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "data/RegisterData.h"
 #include "data/db/GameDB.h"
 #include "data/models/SyncSignals.h"
 #include "engine/Behaviour.h"
+#include "engine/Console.h"
 #include "engine/Logger.h"
 #include "engine/RegisterEngine.h"
+#include "engine/SceneObject.h"
 #include "engine/test/TempFolder.h"
+#include "engine/test/TestEngine.h"
 #include "foundation/RegisterFoundation.h"
 #include "kernel/RegisterKernel.h"
 #include "kernel/app/GameStateModel.h"
@@ -80,6 +84,38 @@ class ContextHolder : public eng::Behaviour, public ioc::IContextView {
 public:
     ioc::Context* context = nullptr;
     ioc::Context* GetContext() const override { return context; }
+};
+
+// The types up to the kit and those `more` registers, an engine over the shipped content, quiet
+// on stderr, and a context over a copy of the shipped database with the view services bound;
+// views made under Root() register with it.
+class ViewWorld {
+public:
+    ViewWorld(const char* folderName, void (*more)(meta::Registry&)) : database_(folderName) {
+        RegisterOnce(more);
+        eng::Console::SetStderrEnabled(false);
+        engine_ = std::make_unique<eng::test::TestEngine>(GLIMMER_CONTENT_DIR);
+        context_.emplace();
+        BindViewServices(context_->Injection(), database_.db.get());
+        root_ = eng::SceneObject::Create("Game");
+        root_->AddComponent<ContextHolder>()->context = &*context_;
+    }
+    ~ViewWorld() {
+        engine_->Shutdown();
+        context_.reset();
+    }
+    ViewWorld(const ViewWorld&) = delete;
+    ViewWorld& operator=(const ViewWorld&) = delete;
+
+    ioc::InjectionBinder& Injection() { return context_->Injection(); }
+    eng::SceneObject* Root() const { return root_; }
+    eng::test::TestEngine& Engine() { return *engine_; }
+
+private:
+    ShippedDatabase database_;
+    std::unique_ptr<eng::test::TestEngine> engine_;
+    std::optional<ioc::Context> context_;
+    eng::SceneObject* root_ = nullptr;
 };
 
 }  // namespace bench

@@ -5,9 +5,11 @@
 
 #include <cstdlib>
 
-#include "GameBenchWorld.h"
+#include "BenchWorld.h"
 #include "engine/SceneObject.h"
+#include "game/RegisterGame.h"
 #include "game/core/rules/GLDControl.h"
+#include "game/core/rules/GLDStateModel.h"
 #include "game/core/rules/GLDStatisticsUnit.h"
 
 namespace {
@@ -18,6 +20,7 @@ constexpr int kChanges = 10;
 class Rules {
 public:
     Rules() {
+        world_.Injection().Bind<game::GLDStateModel>().ToSingleton();
         control =
             eng::SceneObject::Create("Rules", world_.Root())->AddComponent<game::GLDControl>();
         if (!control->gldStateModel) std::abort();
@@ -31,7 +34,7 @@ public:
     game::GLDControl* control = nullptr;
 
 private:
-    bench::GameWorld world_{"glimmer-bench-rules"};
+    bench::ViewWorld world_{"glimmer-bench-rules", game::RegisterGame};
 };
 
 void BM_TenChangesEachWritten(benchmark::State& state) {

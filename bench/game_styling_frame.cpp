@@ -5,11 +5,13 @@
 
 #include <cstdlib>
 
-#include "GameBenchWorld.h"
+#include "BenchWorld.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiRect.h"
+#include "game/RegisterGame.h"
 #include "game/core/rules/GLDControl.h"
+#include "game/core/rules/GLDStateModel.h"
 #include "game/styling/dressup/DressupConfigData.h"
 #include "game/styling/dressup/DressupRoleUnit.h"
 #include "game/styling/dressup/DressupSignals.h"
@@ -19,6 +21,7 @@
 #include "kit/role/QuibAssetSignals.h"
 #include "kit/role/QuibRoleControl.h"
 #include "kit/role/QuibRoleEntity.h"
+#include "platform/ioc/Context.h"
 
 namespace {
 
@@ -29,6 +32,7 @@ class StylingFrame {
 public:
     StylingFrame() {
         ioc::InjectionBinder& in = world_.Injection();
+        in.Bind<game::GLDStateModel>().ToSingleton();
         in.Bind<role::QuibAssetLoadConfigHolderSignal>().ToSingleton();
         in.Bind<role::QuibAssetLoadConfigHolderFinishSignal>().ToSingleton();
         in.Bind<role::QuibAssetRequestDressItemHolderSignal>().ToSingleton();
@@ -85,7 +89,7 @@ public:
     }
 
 private:
-    bench::GameWorld world_{"glimmer-bench-styling"};
+    bench::ViewWorld world_{"glimmer-bench-styling", game::RegisterGame};
     game::StylingStepUnit* steps_ = nullptr;
     game::DressupRoleUnit* view_ = nullptr;
     int frame_ = 0;

@@ -1,6 +1,10 @@
 #include "game/RegisterGame.h"
 
 #include "engine/EngineJson.h"
+#include "game/contest/dance/DrawGesturesTip.h"
+#include "game/contest/dance/DrawTest.h"
+#include "game/contest/dance/DrawTip.h"
+#include "game/contest/dance/DrawTipModelControl.h"
 #include "game/contest/flow/ContestData.h"
 #include "game/contest/flow/ContestSceneModule.h"
 #include "game/contest/judging/CompetitorFans.h"
@@ -148,6 +152,12 @@ void RegisterGame(meta::Registry& registry) {
     registry.Type<TrophyItem>().Base<eng::Behaviour>();
     registry.Type<TrophyControl>().Base<presentation::GameView>();
     registry.Type<GameSeasonText>().Base<eng::Behaviour>();
+    // The dance's gesture prompts and stroke input.
+    registry.Type<DrawTipModelControl>().Base<eng::Behaviour>();
+    registry.Type<DrawGesturesTip>().Base<eng::Behaviour>();
+    registry.Type<DrawTest>().Base<presentation::GameView>().Method("OnCustomGesture",
+                                                                    &DrawTest::OnCustomGesture);
+    registry.Type<DrawTip>().Base<presentation::GameView>();
     // The title scene, its first-run flow, role select, the profile and the intro.
     registry.Type<FTUEStartSceneFlowSignal>();
     registry.Type<FTUESceneFlowEndedSignal>();

@@ -4,17 +4,11 @@
 // and a new trophy flies onto the shelf.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "app/Game.h"
+#include "ContestSceneFixture.h"
 #include "engine/World.h"
-#include "engine/test/ConsoleCapture.h"
-#include "engine/test/TempFolder.h"
-#include "engine/test/TestContent.h"
-#include "engine/test/TestEngine.h"
-#include "foundation/test/LogCapture.h"
 #include "game/contest/flow/ContestData.h"
 #include "game/contest/flow/ContestSignals.h"
 #include "game/contest/judging/ContestCompetitor.h"
@@ -24,29 +18,18 @@
 #include "game/core/GameRoleModule.h"
 #include "game/core/rules/GLDContestUnit.h"
 #include "game/core/rules/GLDControl.h"
-#include "kernel/app/GameApplication.h"
 #include "kit/core/QuibRoot.h"
 #include "kit/main/QuibMainController.h"
 #include "kit/resources/QuibLoad.h"
 
 namespace {
 
-using kit::QuibSceneID;
-
-class CompetitorsBoard : public ::testing::Test {
+class CompetitorsBoard : public e2e::ContestSceneFixture {
 protected:
-    CompetitorsBoard() {
-        kernel::GameApplication::ResetStatics();
-        std::filesystem::copy(GLIMMER_CONTENT_DIR, content.Path(),
-                              std::filesystem::copy_options::recursive |
-                                  std::filesystem::copy_options::overwrite_existing);
-        content.Write("build.json",
-                      R"({"scenes": ["Startup", "Bootstrap", "CoverPage", "Empty", "Contest"]})");
-        content.Write("Scenes/Contest.scene.json", R"({"objects": [
-            {"name": "Manager", "components": [{"type": "game::GameGenericSceneBase",
-                                                "fields": {"BackSceneID": 2}}]},
-            {"name": "Canvas", "components": [{"type": "eng::UiRect"}, {"type": "eng::Canvas"}],
-             "children": [{"template": "contest_competitor", "name": "Board"}]}]})");
+    CompetitorsBoard()
+        : ContestSceneFixture(
+              R"({"name": "Canvas", "components": [{"type": "eng::UiRect"}, {"type": "eng::Canvas"}],
+             "children": [{"template": "contest_competitor", "name": "Board"}]})") {
         game::ContestSignals::ContestSaveSingal().AddListener(
             [this](const bool& failed) {
                 saved.push_back(failed);
@@ -61,31 +44,13 @@ protected:
     ~CompetitorsBoard() override {
         game::ContestSignals::ContestSaveSingal().RemoveListeners(this);
         game::ContestSignals::ContestStepSingal().RemoveListeners(this);
-        kernel::GameApplication::ResetStatics();
     }
 
     void BootIntoContest() {
-        eng::EngineOptions options;
-        options.contentPath = content.Path();
-        options.dataPath = data.Path();
-        options.platform = "LinuxPlayer";
-        engine = std::make_unique<eng::test::TestEngine>(options);
-        app::StartGame();
-        ASSERT_TRUE(engine->RunUntil(
-            [] {
-                return kit::QuibMainController::Instance() &&
-                       kit::QuibRoot::GetInstance<game::GLDControl>() &&
-                       kit::QuibMainController::TouchEnable();
-            },
-            600));
-        engine->RunFrames(2);
-        ASSERT_TRUE(kit::QuibMainController::EnterScene(QuibSceneID::Contest));
-        ASSERT_TRUE(engine->RunUntil(
-            [this] {
-                board = eng::World::Current().FindObjectOfType<game::ContestCompetitor>();
-                return board && kit::QuibMainController::TouchEnable();
-            },
-            900));
+        ContestSceneFixture::BootIntoContest([this] {
+            board = eng::World::Current().FindObjectOfType<game::ContestCompetitor>();
+            return board != nullptr;
+        });
     }
     static game::GameRoleModule& Role() {
         return *kit::QuibRoot::GetInstance<game::GameRoleModule>();
@@ -99,11 +64,6 @@ protected:
             [this] { return !board || board->m_ButtonComplete->Owner()->ActiveSelf(); }, 900);
     }
 
-    foundation::test::LoggerSandbox sandbox;
-    eng::test::ConsoleCapture console;
-    eng::test::TestContent content;
-    eng::test::TempFolder data;
-    std::unique_ptr<eng::test::TestEngine> engine;
     eng::Ref<game::ContestCompetitor> board;
     std::vector<bool> saved;
     std::vector<game::ContestSceneStep> steps;

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "ShippedShapes.h"
 #include "engine/Resources.h"
 #include "engine/test/ConsoleCapture.h"
 #include "engine/test/TestContent.h"
 #include "meta/TypeBuilder.h"
 #include "platform/gesture/GestureFixture.h"
 #include "platform/shape/PointCloudRecognizer.h"
+#include "support/ShippedShapes.h"
 
 namespace shape {
 

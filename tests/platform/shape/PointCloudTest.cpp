@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "ShippedShapes.h"
 #include "platform/shape/PointCloud.h"
+#include "support/ShippedShapes.h"
 
 namespace shape {
 

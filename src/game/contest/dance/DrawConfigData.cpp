@@ -1,0 +1,38 @@
+#include "game/contest/dance/DrawConfigData.h"
+
+#include <algorithm>
+
+namespace game {
+
+std::string DrawConfigData::GetGesturesName(int32_t i) const {
+    return i >= 0 && i < count ? names[static_cast<size_t>(i)] : std::string();
+}
+
+std::optional<std::vector<int32_t>> DrawConfigData::GestureShapes(int32_t id,
+                                                                  std::string& why) const {
+    constexpr int32_t kMaxShapes = 2;
+    if (id <= 0) {
+        why = "no shape";
+        return std::nullopt;
+    }
+    std::vector<int32_t> shapes;
+    for (int32_t rest = id; rest > 0; rest /= 100) {
+        const int32_t pair = rest % 100;
+        if (pair < 1 || pair > count) {
+            why = "shape " + std::to_string(pair) + " outside 1.." + std::to_string(count);
+            return std::nullopt;
+        }
+        if (std::ranges::find(shapes, pair) != shapes.end()) {
+            why = "shape " + std::to_string(pair) + " twice";
+            return std::nullopt;
+        }
+        if (static_cast<int32_t>(shapes.size()) == kMaxShapes) {
+            why = "more than " + std::to_string(kMaxShapes) + " shapes";
+            return std::nullopt;
+        }
+        shapes.push_back(pair);
+    }
+    return shapes;
+}
+
+}  // namespace game

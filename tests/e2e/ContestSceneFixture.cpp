@@ -1,0 +1,51 @@
+#include "ContestSceneFixture.h"
+
+#include <filesystem>
+#include <string>
+
+#include "app/Game.h"
+#include "game/core/rules/GLDControl.h"
+#include "kernel/app/GameApplication.h"
+#include "kit/core/QuibRoot.h"
+#include "kit/main/QuibMainController.h"
+
+namespace e2e {
+
+ContestSceneFixture::ContestSceneFixture(std::string_view objects) {
+    kernel::GameApplication::ResetStatics();
+    std::filesystem::copy(GLIMMER_CONTENT_DIR, content.Path(),
+                          std::filesystem::copy_options::recursive |
+                              std::filesystem::copy_options::overwrite_existing);
+    content.Write("build.json",
+                  R"({"scenes": ["Startup", "Bootstrap", "CoverPage", "Empty", "Contest"]})");
+    content.Write("Scenes/Contest.scene.json",
+                  R"({"objects": [
+            {"name": "Manager", "components": [{"type": "game::GameGenericSceneBase",
+                                                "fields": {"BackSceneID": 2}}]},
+            )" + std::string(objects) +
+                      "]}");
+}
+
+ContestSceneFixture::~ContestSceneFixture() { kernel::GameApplication::ResetStatics(); }
+
+void ContestSceneFixture::BootIntoContest(const std::function<bool()>& ready) {
+    eng::EngineOptions options;
+    options.contentPath = content.Path();
+    options.dataPath = data.Path();
+    options.platform = "LinuxPlayer";
+    engine = std::make_unique<eng::test::TestEngine>(options);
+    app::StartGame();
+    ASSERT_TRUE(engine->RunUntil(
+        [] {
+            return kit::QuibMainController::Instance() &&
+                   kit::QuibRoot::GetInstance<game::GLDControl>() &&
+                   kit::QuibMainController::TouchEnable();
+        },
+        600));
+    engine->RunFrames(2);
+    ASSERT_TRUE(kit::QuibMainController::EnterScene(kit::QuibSceneID::Contest));
+    ASSERT_TRUE(engine->RunUntil(
+        [&ready] { return ready() && kit::QuibMainController::TouchEnable(); }, 900));
+}
+
+}  // namespace e2e

@@ -1,0 +1,35 @@
+#pragma once
+// The game booted from the shipped content into a test contest scene over the scene table's
+// ContestSceneModule: a scene manager (back to the title) and the objects a test gives.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string_view>
+
+#include "engine/test/ConsoleCapture.h"
+#include "engine/test/TempFolder.h"
+#include "engine/test/TestContent.h"
+#include "engine/test/TestEngine.h"
+#include "foundation/test/LogCapture.h"
+
+namespace e2e {
+
+class ContestSceneFixture : public ::testing::Test {
+protected:
+    // `objects`: the scene's objects after the manager, as JSON object texts joined by commas.
+    explicit ContestSceneFixture(std::string_view objects);
+    ~ContestSceneFixture() override;
+
+    // Starts the game, waits for the title with touch on and enters the contest scene; then
+    // steps frames until `ready` holds with touch on (a test failure when it never does).
+    void BootIntoContest(const std::function<bool()>& ready);
+
+    foundation::test::LoggerSandbox sandbox;
+    eng::test::ConsoleCapture console;
+    eng::test::TestContent content;
+    eng::test::TempFolder data;
+    std::unique_ptr<eng::test::TestEngine> engine;
+};
+
+}  // namespace e2e
