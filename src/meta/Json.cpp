@@ -208,6 +208,31 @@ bool ParseQuickly(std::string_view text, Json& json) {
 
 }  // namespace
 
+namespace {
+
+// Empties the containers below `json` and then `json` itself, so that every value the library
+// destroys holds nothing more. Documents are parsed at most kMaxJsonDepth deep; anything deeper
+// is left to the library.
+void EmptyFromLeaves(Json& json, int depth) {
+    if (depth == kMaxJsonDepth) return;
+    if (json.is_array()) {
+        auto& items = json.get_ref<Json::array_t&>();
+        for (auto& item : items) EmptyFromLeaves(item, depth + 1);
+        items.clear();
+    } else if (json.is_object()) {
+        auto& fields = json.get_ref<Json::object_t&>();
+        for (auto& field : fields) EmptyFromLeaves(field.second, depth + 1);
+        fields.clear();
+    }
+}
+
+}  // namespace
+
+void ReleaseJson(Json& json) {
+    EmptyFromLeaves(json, 0);
+    json = nullptr;
+}
+
 bool detail::ParseJsonByEvents(std::string_view text, Json& json, JsonSyntaxError& error) {
     std::size_t offset = 0;
     std::string reason;
