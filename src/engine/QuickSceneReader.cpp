@@ -80,11 +80,12 @@ public:
 
     bool Scene(meta::JsonTree root) {
         KeySet keys(kSceneKeys);
-        return root.Type() == Kind::Object && root.Members([&](std::string_view key, auto value) {
-            // A root object is two levels down: the scene, then its list.
-            return keys.Take(key) == 0 && value.Type() == Kind::Array &&
-                   value.Items([&](meta::JsonTree node) { return Node(node, -1, 2, 1); });
-        });
+        return root.Type() == Kind::Object &&
+               root.Members([&](std::string_view key, meta::JsonTree value) {
+                   // A root object is two levels down: the scene, then its list.
+                   return keys.Take(key) == 0 && value.Type() == Kind::Array &&
+                          value.Items([&](meta::JsonTree node) { return Node(node, -1, 2, 1); });
+               });
     }
 
 private:
@@ -92,13 +93,7 @@ private:
     bool Node(meta::JsonTree node, int parent, int depth, int levels) {
         if (node.Type() != Kind::Object || levels > DescriptionReader::kMaxObjectDepth)
             return false;
-        const int index = static_cast<int>(out_.objects.size());
-        out_.objects.emplace_back().parent = parent;
-        if (parent >= 0) {
-            out_.objects[parent].children.push_back(index);
-        } else {
-            out_.roots.push_back(index);
-        }
+        const int index = out_.AddObject(parent);
         // Children come last, as they are numbered after everything of their parent.
         meta::JsonTree children;
         bool hasChildren = false;
