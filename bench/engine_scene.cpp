@@ -85,8 +85,8 @@ void BM_LoadScene(benchmark::State& state) {
     PerObject(state, count);
 }
 
-// The same text parsed by the project's document parser, as the load parses it (simdjson's
-// parser, its tree copied into the document).
+// The same text made a whole document by the project's parser (simdjson's tree copied into it),
+// as the load reads the files it does not take straight from the tree.
 void BM_ParseSceneText(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     const std::string text = SceneText(count, state.range(1) != 0);

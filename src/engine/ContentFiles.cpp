@@ -1,7 +1,6 @@
 #include "engine/ContentFiles.h"
 
 #include <fstream>
-#include <sstream>
 
 #include "engine/App.h"
 #include "engine/Console.h"
@@ -47,12 +46,24 @@ bool ContentFiles::IsInside(const std::filesystem::path& path, const std::filesy
 }
 
 std::optional<std::string> ContentFiles::ReadText(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
     if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
+    // Read at the size the file has, in one piece: a stream grown by doubling copies a large
+    // scene several times over.
+    const std::streamoff size = in.tellg();
+    std::string text;
+    if (size > 0) {
+        text.resize(static_cast<std::size_t>(size));
+        in.seekg(0);
+        in.read(text.data(), size);
+        if (in.bad()) return std::nullopt;
+        text.resize(static_cast<std::size_t>(in.gcount()));
+    }
+    // What is still to come (a file that grew, or one whose size is not known) is read on.
+    char more[4096];
+    while (in.read(more, sizeof more) || in.gcount() > 0) text.append(more, in.gcount());
     if (in.bad()) return std::nullopt;
-    return std::move(text).str();
+    return text;
 }
 
 bool ContentFiles::ParseJson(std::string_view text, std::string_view displayName, meta::Json& json,
@@ -64,6 +75,17 @@ bool ContentFiles::ParseJson(std::string_view text, std::string_view displayName
                  std::to_string(failure.column) + ": not valid JSON: " + failure.reason;
     }
     return false;
+}
+
+std::shared_ptr<meta::Json> ContentFiles::ParseDocument(std::string_view text,
+                                                        std::string_view displayName,
+                                                        std::string* error) {
+    std::shared_ptr<meta::Json> document(new meta::Json, [](meta::Json* json) {
+        meta::ReleaseJson(*json);
+        delete json;
+    });
+    if (!ParseJson(text, displayName, *document, error)) return nullptr;
+    return document;
 }
 
 std::string ContentFiles::DisplayName(const std::filesystem::path& file) {

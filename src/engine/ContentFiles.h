@@ -2,6 +2,7 @@
 // Reading the shipped content: paths given by code or content files are checked so that they stay
 // inside the content folder, files are read whole, and JSON errors name the file, line and column.
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,6 +29,12 @@ public:
     // `error` to "<displayName>:<line>:<column>: not valid JSON: <reason>".
     static bool ParseJson(std::string_view text, std::string_view displayName, meta::Json& json,
                           std::string* error);
+
+    // The same into a new document that the descriptions read from it share, freed from its
+    // leaves up (meta::ReleaseJson) when the last of them goes; null on failure.
+    static std::shared_ptr<meta::Json> ParseDocument(std::string_view text,
+                                                     std::string_view displayName,
+                                                     std::string* error);
 
     // How a content file is named in messages: relative to the content folder when it is inside.
     static std::string DisplayName(const std::filesystem::path& file);

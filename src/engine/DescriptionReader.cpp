@@ -86,13 +86,7 @@ int DescriptionReader::ReadNode(const meta::Json& node, int parent) {
     }
     if (node.contains("template"sv)) return ReadNestedTemplate(node, parent);
     if (!CheckDepth(parent, 1)) return -1;
-    const int index = static_cast<int>(out_.objects.size());
-    out_.objects.emplace_back().parent = parent;
-    if (parent >= 0) {
-        out_.objects[parent].children.push_back(index);
-    } else {
-        out_.roots.push_back(index);
-    }
+    const int index = out_.AddObject(parent);
     ReadLooks(node, index);
     CheckKeys(node, {"id", "name", "tag", "layer", "active", "transform", "components", "children"},
               index);

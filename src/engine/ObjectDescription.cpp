@@ -2,6 +2,17 @@
 
 namespace eng {
 
+int ObjectDescription::AddObject(int parent) {
+    const int index = static_cast<int>(objects.size());
+    objects.emplace_back().parent = parent;
+    if (parent >= 0) {
+        objects[parent].children.push_back(index);
+    } else {
+        roots.push_back(index);
+    }
+    return index;
+}
+
 int ObjectDescription::Append(const ObjectDescription& nested, int parent) {
     const int objectOffset = static_cast<int>(objects.size());
     const int scopeOffset = static_cast<int>(scopes.size());

@@ -57,6 +57,8 @@ struct ObjectDescription {
     std::vector<std::shared_ptr<const meta::Json>> documents;  // what the layers point into
     bool copiedObjects = false;  // made from live objects: references are instance ids
 
+    // A new object under `parent` (a root for -1); returns its index.
+    int AddObject(int parent);
     // Copies `nested` (a template: one root) in under `parent`; returns the index of its root.
     int Append(const ObjectDescription& nested, int parent);
     // "Root/Child/Leaf", for messages.

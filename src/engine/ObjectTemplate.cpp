@@ -13,9 +13,9 @@ std::shared_ptr<Asset> ObjectTemplate::Load(const AssetSource& source) {
         Console::LogError(source.displayName + ": cannot be read");
         return nullptr;
     }
-    auto document = std::make_shared<meta::Json>();
     std::string error;
-    if (!ContentFiles::ParseJson(*text, source.displayName, *document, &error)) {
+    auto document = ContentFiles::ParseDocument(*text, source.displayName, &error);
+    if (!document) {
         Console::LogError(error);
         return nullptr;
     }

@@ -10,6 +10,7 @@
 #include "engine/DescriptionReader.h"
 #include "engine/Engine.h"
 #include "engine/ObjectBuilder.h"
+#include "engine/QuickSceneReader.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 
@@ -185,9 +186,10 @@ std::vector<std::string> SceneLoader::ReadSceneFile(const std::filesystem::path&
     try {
         const auto text = ContentFiles::ReadText(file);
         if (!text) return {display + ": cannot be read"};
-        auto document = std::make_shared<meta::Json>();
+        if (QuickSceneReader::Read(*text, display, bundle, description)) return {};
         std::string error;
-        if (!ContentFiles::ParseJson(*text, display, *document, &error)) return {error};
+        auto document = ContentFiles::ParseDocument(*text, display, &error);
+        if (!document) return {error};
         DescriptionReader reader(description, display, bundle);
         reader.ReadScene(std::move(document));
         return reader.Errors();

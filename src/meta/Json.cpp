@@ -5,8 +5,11 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <cstring>
+#include <type_traits>
 
 #include "meta/JsonEvents.h"
+#include "meta/JsonTree.h"
 
 namespace meta {
 
@@ -196,17 +199,147 @@ bool Build(simdjson::dom::element element, Json& out, int depth) {
 // everything else (a syntax error, a number beyond 64 bits, nesting too deep) to that parser,
 // which says where and why.
 bool ParseQuickly(std::string_view text, Json& json) {
-    thread_local simdjson::dom::parser parser;
-    simdjson::dom::element root;
-    if (parser.parse(text.data(), text.size()).get(root) != simdjson::SUCCESS) return false;
+    JsonTree root;
+    if (!ParseJsonTree(text, root)) return false;
     try {
-        return Build(root, json, 0);
+        return root.Build(json, 0);
     } catch (const std::bad_alloc&) {
         return false;
     }
 }
 
+static_assert(sizeof(simdjson::dom::element) <= sizeof(JsonTree) &&
+              alignof(simdjson::dom::element) <= alignof(JsonTree) &&
+              std::is_trivially_copyable_v<simdjson::dom::element>);
+
+simdjson::dom::element Element(const unsigned char* storage) {
+    simdjson::dom::element element;
+    std::memcpy(&element, storage, sizeof element);
+    return element;
+}
+
+JsonTree Tree(simdjson::dom::element element) {
+    JsonTree tree;
+    std::memcpy(static_cast<void*>(&tree), &element, sizeof element);
+    return tree;
+}
+
 }  // namespace
+
+bool ParseJsonTree(std::string_view text, JsonTree& root) {
+    thread_local simdjson::dom::parser parser;
+    simdjson::dom::element element;
+    if (parser.parse(text.data(), text.size()).get(element) != simdjson::SUCCESS) return false;
+    root = Tree(element);
+    return true;
+}
+
+JsonTree::Kind JsonTree::Type() const {
+    using Type = simdjson::dom::element_type;
+    const simdjson::dom::element element = Element(element_);
+    switch (element.type()) {
+        case Type::ARRAY:
+            return Kind::Array;
+        case Type::OBJECT:
+            return Kind::Object;
+        case Type::INT64:
+            return element.get_int64().value_unsafe() < 0 ? Kind::Integer : Kind::Unsigned;
+        case Type::UINT64:
+            return Kind::Unsigned;
+        case Type::DOUBLE:
+            return Kind::Float;
+        case Type::STRING:
+            return Kind::String;
+        case Type::BOOL:
+            return Kind::Bool;
+        case Type::NULL_VALUE:
+            return Kind::Null;
+    }
+    return Kind::Null;
+}
+
+bool JsonTree::IsNumber() const {
+    const Kind kind = Type();
+    return kind == Kind::Integer || kind == Kind::Unsigned || kind == Kind::Float;
+}
+
+bool JsonTree::Bool() const {
+    bool value = false;
+    return Element(element_).get_bool().get(value) == simdjson::SUCCESS && value;
+}
+
+std::string_view JsonTree::String() const {
+    std::string_view value;
+    if (Element(element_).get_string().get(value) != simdjson::SUCCESS) return {};
+    return value;
+}
+
+bool JsonTree::Int64(std::int64_t& value) const {
+    return Element(element_).get_int64().get(value) == simdjson::SUCCESS;
+}
+
+float JsonTree::Float() const {
+    const simdjson::dom::element element = Element(element_);
+    switch (Type()) {
+        case Kind::Integer:
+            return static_cast<float>(element.get_int64().value_unsafe());
+        case Kind::Unsigned:
+            return static_cast<float>(element.get_uint64().value_unsafe());
+        case Kind::Float:
+            return static_cast<float>(element.get_double().value_unsafe());
+        default:
+            return 0;
+    }
+}
+
+bool JsonTree::VisitItems(bool (*call)(void*, JsonTree), void* visit) const {
+    const simdjson::dom::element element = Element(element_);
+    if (!element.is_array()) return true;
+    const simdjson::dom::array items = element.get_array().value_unsafe();
+    for (const simdjson::dom::element item : items) {
+        if (!call(visit, Tree(item))) return false;
+    }
+    return true;
+}
+
+bool JsonTree::VisitMembers(bool (*call)(void*, std::string_view, JsonTree), void* visit) const {
+    const simdjson::dom::element element = Element(element_);
+    if (!element.is_object()) return true;
+    const simdjson::dom::object members = element.get_object().value_unsafe();
+    for (const simdjson::dom::key_value_pair member : members) {
+        if (!call(visit, member.key, Tree(member.value))) return false;
+    }
+    return true;
+}
+
+bool JsonTree::Build(Json& out, int depth) const {
+    return meta::Build(Element(element_), out, depth);
+}
+
+namespace {
+
+// Empties the containers below `json` and then `json` itself, so that every value the library
+// destroys holds nothing more. Documents are parsed at most kMaxJsonDepth deep; anything deeper
+// is left to the library.
+void EmptyFromLeaves(Json& json, int depth) {
+    if (depth == kMaxJsonDepth) return;
+    if (json.is_array()) {
+        auto& items = json.get_ref<Json::array_t&>();
+        for (auto& item : items) EmptyFromLeaves(item, depth + 1);
+        items.clear();
+    } else if (json.is_object()) {
+        auto& fields = json.get_ref<Json::object_t&>();
+        for (auto& field : fields) EmptyFromLeaves(field.second, depth + 1);
+        fields.clear();
+    }
+}
+
+}  // namespace
+
+void ReleaseJson(Json& json) {
+    EmptyFromLeaves(json, 0);
+    json = nullptr;
+}
 
 bool detail::ParseJsonByEvents(std::string_view text, Json& json, JsonSyntaxError& error) {
     std::size_t offset = 0;

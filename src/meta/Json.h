@@ -134,6 +134,11 @@ struct JsonSyntaxError {
 // The same with the error as "not valid JSON: line <l>, column <c>: <reason>".
 [[nodiscard]] bool ParseJson(std::string_view text, Json& json, std::string* error = nullptr);
 
+// Frees what a document holds from its leaves up and leaves it null. The library's own
+// destructor first gathers every value of a document into one list, which for a large scene
+// grows and moves many times over.
+void ReleaseJson(Json& json);
+
 template <class T>
 [[nodiscard]] bool FromJsonText(std::string_view text, T& value, std::string* error = nullptr) {
     Json json;

@@ -281,6 +281,26 @@ TEST(JsonParseTest, ARecordWithARawFieldRefusesTooDeepText) {
               R"({"id":"x","extra":)" + std::string(900, '[') + std::string(900, ']') + "}");
 }
 
+TEST(JsonReleaseTest, ADocumentIsFreedWholeAtAnyDepth) {
+    // A parsed scene and a document built far deeper than text may nest (the release must not
+    // recurse into all of it).
+    meta::Json parsed;
+    ASSERT_TRUE(meta::ParseJson(
+        R"({"objects": [{"name": "a", "children": [{"name": "b", "children": []}]}, [1, [2]]]})",
+        parsed));
+    meta::Json deep = 1;
+    for (int i = 0; i < 200000; ++i) {
+        meta::Json outer = meta::Json::array();
+        outer.push_back(std::move(deep));
+        deep = meta::Json::object();
+        deep["level"] = std::move(outer);
+    }
+    for (meta::Json* json : {&parsed, &deep}) {
+        meta::ReleaseJson(*json);
+        EXPECT_TRUE(json->is_null());
+    }
+}
+
 // An engine-like type read through its own traits and a derived context.
 struct Handle {
     std::string target;
