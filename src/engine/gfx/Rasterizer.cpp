@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
+#include <cstring>
 #include <thread>
 
 namespace eng {
@@ -50,15 +52,36 @@ bool Finite(const ClipVertex& v) {
     return std::isfinite(sum);
 }
 
-std::uint8_t ToByte(float channel) {
-    return static_cast<std::uint8_t>(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f);
-}
+// The four channels of a colour, worked on at once; each lane does what the same sum on one
+// float would, so the result is the same to the bit.
+using Lanes = float __attribute__((vector_size(16)));
+using LaneBytes = std::uint8_t __attribute__((vector_size(4)));
+using LaneInts = std::int32_t __attribute__((vector_size(16)));
 
 constexpr float kByteToUnit = 1.0f / 255.0f;
 
-}  // namespace
+Lanes ToLanes(Color c) { return Lanes{c.r, c.g, c.b, c.a}; }
 
-Color TextureSampler::Bilinear(float u, float v) const {
+Lanes FromBytes(const std::uint8_t* texel) {
+    LaneBytes bytes;
+    std::memcpy(&bytes, texel, sizeof bytes);
+    // Widened to whole numbers first, which the processor turns into floats four at a time.
+    return __builtin_convertvector(__builtin_convertvector(bytes, LaneInts), Lanes);
+}
+
+// Each channel clamped to [0, 1], times 255, rounded.
+Color32 ToBytes(Lanes c) {
+    const Lanes zero{}, one = zero + 1;
+    c = c < zero ? zero : c;
+    c = one < c ? one : c;
+    const LaneInts i = __builtin_convertvector(c * 255.0f + 0.5f, LaneInts);
+    return {static_cast<std::uint8_t>(i[0]), static_cast<std::uint8_t>(i[1]),
+            static_cast<std::uint8_t>(i[2]), static_cast<std::uint8_t>(i[3])};
+}
+
+// The colour between the four nearest texel centres.
+[[gnu::always_inline]] inline Lanes Bilinear(const TextureSampler& texture, float u, float v) {
+    const int width = texture.width, height = texture.height;
     const float fx = std::clamp(u * static_cast<float>(width) - 0.5f, -1e9f, 1e9f);
     const float fy = std::clamp(v * static_cast<float>(height) - 0.5f, -1e9f, 1e9f);
     // Clamped, the values fit an int, and a truncation stepped down below 0 is a floor.
@@ -68,30 +91,35 @@ Color TextureSampler::Bilinear(float u, float v) const {
     };
     const int xi = floorOf(fx), yi = floorOf(fy);
     const float tx = fx - static_cast<float>(xi), ty = fy - static_cast<float>(yi);
-    const auto place = [this](long long i, int size) -> std::array<int, 2> {
-        if (i >= 0 && i + 1 < size) return {static_cast<int>(i), static_cast<int>(i) + 1};
-        if (!repeat) {
-            return {static_cast<int>(std::clamp<long long>(i, 0, size - 1)),
-                    static_cast<int>(std::clamp<long long>(i + 1, 0, size - 1))};
+    const bool repeat = texture.repeat;
+    // The texel index at `i` and the one after it, wrapped or clamped off the picture.
+    const auto place = [repeat](int i, int size, int& first, int& second) {
+        if (i >= 0 && i + 1 < size) {
+            first = i;
+            second = i + 1;
+        } else if (!repeat) {
+            first = std::clamp(i, 0, size - 1);
+            second = std::clamp(i + 1, 0, size - 1);
+        } else {
+            first = i % size;
+            if (first < 0) first += size;
+            second = first + 1 == size ? 0 : first + 1;
         }
-        long long m = i % size;
-        if (m < 0) m += size;
-        const int first = static_cast<int>(m);
-        return {first, first + 1 == size ? 0 : first + 1};
     };
-    const auto [x0, x1] = place(xi, width);
-    const auto [y0, y1] = place(yi, height);
+    int x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+    place(xi, width, x0, x1);
+    place(yi, height, y0, y1);
     const size_t stride = static_cast<size_t>(width) * 4;
-    const std::uint8_t* a = texels + y0 * stride + static_cast<size_t>(x0) * 4;
-    const std::uint8_t* b = texels + y0 * stride + static_cast<size_t>(x1) * 4;
-    const std::uint8_t* c = texels + y1 * stride + static_cast<size_t>(x0) * 4;
-    const std::uint8_t* d = texels + y1 * stride + static_cast<size_t>(x1) * 4;
+    const std::uint8_t* low = texture.texels + static_cast<size_t>(y0) * stride;
+    const std::uint8_t* high = texture.texels + static_cast<size_t>(y1) * stride;
+    const size_t left = static_cast<size_t>(x0) * 4, right = static_cast<size_t>(x1) * 4;
     const float wa = (1 - tx) * (1 - ty), wb = tx * (1 - ty), wc = (1 - tx) * ty, wd = tx * ty;
-    const auto mix = [&](int k) {
-        return (a[k] * wa + b[k] * wb + c[k] * wc + d[k] * wd) * kByteToUnit;
-    };
-    return {mix(0), mix(1), mix(2), mix(3)};
+    return (FromBytes(low + left) * wa + FromBytes(low + right) * wb + FromBytes(high + left) * wc +
+            FromBytes(high + right) * wd) *
+           kByteToUnit;
 }
+
+}  // namespace
 
 PixelRect PixelRect::Intersect(PixelRect other) const {
     return {std::max(x0, other.x0), std::max(y0, other.y0), std::min(x1, other.x1),
@@ -186,24 +214,23 @@ void DrawList::AddProjected(const ClipVertex* polygon, int count, int state) {
 
 void DrawList::Draw(const RasterSurface& surface) const {
     if (triangles_.empty() || surface.width <= 0 || surface.height <= 0) return;
-    // Pictures up to a snapshot's size are not worth a thread; large ones are split in bands of at
-    // least 32 rows.
+    // Rows are handed out in chunks to whichever worker is free, so a band crowded with triangles
+    // does not hold up the rest; pictures up to a snapshot's size are not worth a thread.
+    constexpr int kChunkRows = 16;
+    const int chunks = (surface.height + kChunkRows - 1) / kChunkRows;
     const unsigned cores = std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
     const long long pixels = static_cast<long long>(surface.width) * surface.height;
-    const int bands =
-        pixels < 256 * 256 ? 1 : static_cast<int>(std::min<long long>(cores, surface.height / 32));
-    if (bands <= 1) {
-        DrawRows(surface, 0, surface.height);
-        return;
-    }
-    std::vector<std::jthread> workers;
-    const int rows = (surface.height + bands - 1) / bands;
-    for (int band = 1; band < bands; ++band) {
-        const int row0 = band * rows, row1 = std::min(surface.height, row0 + rows);
-        if (row0 < row1)
-            workers.emplace_back([this, &surface, row0, row1] { DrawRows(surface, row0, row1); });
-    }
-    DrawRows(surface, 0, std::min(surface.height, rows));
+    const int workers = pixels <= 256 * 256 ? 1 : std::min(static_cast<int>(cores), chunks / 2);
+    std::atomic<int> next{0};
+    const auto work = [&] {
+        for (int chunk = next++; chunk < chunks; chunk = next++) {
+            const int row0 = chunk * kChunkRows;
+            DrawRows(surface, row0, std::min(surface.height, row0 + kChunkRows));
+        }
+    };
+    std::vector<std::jthread> helpers;
+    for (int i = 1; i < workers; ++i) helpers.emplace_back(work);
+    work();
 }
 
 void DrawList::DrawRows(const RasterSurface& surface, int row0, int row1) const {
@@ -216,6 +243,30 @@ void DrawList::DrawRows(const RasterSurface& surface, int row0, int row1) const 
         }
     }
 }
+
+namespace {
+
+// Narrows [first, last) to the pixels where an edge value, `value` at `x0` and growing by `step`
+// a pixel, is not negative.
+void Narrow(std::int64_t value, std::int64_t step, int x0, int& first, int& last) {
+    if (step == 0) {
+        if (value < 0) last = first;
+    } else if (step > 0) {
+        if (value < 0) {
+            const std::int64_t skip = (-value + step - 1) / step;
+            first = static_cast<int>(
+                std::min<std::int64_t>(last, std::max<std::int64_t>(first, x0 + skip)));
+        }
+    } else if (value < 0) {
+        last = first;
+    } else {
+        const std::int64_t keep = value / -step + 1;
+        last = static_cast<int>(
+            std::max<std::int64_t>(first, std::min<std::int64_t>(last, x0 + keep)));
+    }
+}
+
+}  // namespace
 
 template <bool kFloats>
 void DrawList::DrawTriangle(const Triangle& t, const RasterSurface& surface, int row0,
@@ -244,55 +295,63 @@ void DrawList::DrawTriangle(const Triangle& t, const RasterSurface& surface, int
     const float invArea =
         1.0f / static_cast<float>(edgeAt(edges[0], t.v[0].x, t.v[0].y) + edges[0].bias);
     const ScreenVertex &v0 = t.v[0], &v1 = t.v[1], &v2 = t.v[2];
+    const Lanes c0 = ToLanes(v0.color), c1 = ToLanes(v1.color), c2 = ToLanes(v2.color);
     const TextureSampler* texture = state.texture;
     const bool blend = state.blend == BlendMode::Alpha;
+    float* const depth = surface.depth;
+    const bool depthWrite = depth && state.depthWrite;
+    const std::int64_t s0 = -edges[0].dy * kSubpixel, s1 = -edges[1].dy * kSubpixel,
+                       s2 = -edges[2].dy * kSubpixel;
 
     for (int y = y0; y < y1; ++y) {
         const std::int64_t py = static_cast<std::int64_t>(y) * kSubpixel + kHalfPixel;
         const std::int64_t px = static_cast<std::int64_t>(x0) * kSubpixel + kHalfPixel;
         std::int64_t e0 = edgeAt(edges[0], px, py), e1 = edgeAt(edges[1], px, py),
                      e2 = edgeAt(edges[2], px, py);
-        const std::int64_t s0 = -edges[0].dy * kSubpixel, s1 = -edges[1].dy * kSubpixel,
-                           s2 = -edges[2].dy * kSubpixel;
+        // The run of pixels inside all three edges, found without testing each pixel.
+        int first = x0, last = x1;
+        Narrow(e0, s0, x0, first, last);
+        Narrow(e1, s1, x0, first, last);
+        Narrow(e2, s2, x0, first, last);
+        if (first >= last) continue;
+        e0 += s0 * (first - x0);
+        e1 += s1 * (first - x0);
         const size_t rowStart = static_cast<size_t>(y) * surface.width;
-        for (int x = x0; x < x1; ++x, e0 += s0, e1 += s1, e2 += s2) {
-            if ((e0 | e1 | e2) < 0) continue;
+        for (int x = first; x < last; ++x, e0 += s0, e1 += s1) {
             const float l0 = static_cast<float>(e0 + edges[0].bias) * invArea;
             const float l1 = static_cast<float>(e1 + edges[1].bias) * invArea;
             const float l2 = 1 - l0 - l1;
             const size_t i = rowStart + static_cast<size_t>(x);
             const float z = l0 * v0.z + l1 * v1.z + l2 * v2.z;
-            if (surface.depth && !(z < surface.depth[i])) continue;
+            if (depth && !(z < depth[i])) continue;
+            Lanes c = c0 * l0 + c1 * l1 + c2 * l2;
             float r = 1;
-            if (t.perspective) r = 1 / (l0 * v0.invW + l1 * v1.invW + l2 * v2.invW);
-            const auto at = [&](float p, float q, float s) {
-                return (l0 * p + l1 * q + l2 * s) * r;
-            };
-            Color c{at(v0.color.r, v1.color.r, v2.color.r), at(v0.color.g, v1.color.g, v2.color.g),
-                    at(v0.color.b, v1.color.b, v2.color.b), at(v0.color.a, v1.color.a, v2.color.a)};
+            if (t.perspective) {
+                r = 1 / (l0 * v0.invW + l1 * v1.invW + l2 * v2.invW);
+                c *= r;
+            }
             if (texture) {
-                const Color s = texture->Bilinear(at(v0.u, v1.u, v2.u), at(v0.v, v1.v, v2.v));
-                c = {c.r * s.r, c.g * s.g, c.b * s.b, c.a * s.a};
+                c *= Bilinear(*texture, (l0 * v0.u + l1 * v1.u + l2 * v2.u) * r,
+                              (l0 * v0.v + l1 * v1.v + l2 * v2.v) * r);
             }
             if (blend) {
-                const float a = std::clamp(c.a, 0.0f, 1.0f);
-                Color d;
+                const float a = std::clamp(c[3], 0.0f, 1.0f);
+                Lanes d;
                 if constexpr (kFloats) {
-                    d = surface.floats[i];
+                    d = ToLanes(surface.floats[i]);
                 } else {
-                    const Color32 b = surface.bytes[i];
-                    d = {b.r * kByteToUnit, b.g * kByteToUnit, b.b * kByteToUnit,
-                         b.a * kByteToUnit};
+                    d = FromBytes(&surface.bytes[i].r) * kByteToUnit;
                 }
-                c = {c.r * a + d.r * (1 - a), c.g * a + d.g * (1 - a), c.b * a + d.b * (1 - a),
-                     a + d.a * (1 - a)};
+                const float alpha = a + d[3] * (1 - a);
+                c = c * a + d * (1 - a);
+                c[3] = alpha;
             }
             if constexpr (kFloats) {
-                surface.floats[i] = c;
+                surface.floats[i] = {c[0], c[1], c[2], c[3]};
             } else {
-                surface.bytes[i] = {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
+                surface.bytes[i] = ToBytes(c);
             }
-            if (surface.depth && state.depthWrite) surface.depth[i] = z;
+            if (depthWrite) depth[i] = z;
         }
     }
 }

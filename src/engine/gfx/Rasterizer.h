@@ -21,8 +21,6 @@ struct TextureSampler {
     int width = 0;
     int height = 0;
     bool repeat = true;
-    // The colour between the four nearest texel centres.
-    Color Bilinear(float u, float v) const;
 };
 
 enum class BlendMode { Opaque, Alpha };
