@@ -7,6 +7,10 @@
 #include <cstring>
 #include <thread>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace eng {
 
 namespace {
@@ -58,15 +62,34 @@ using Lanes = float __attribute__((vector_size(16)));
 using LaneBytes = std::uint8_t __attribute__((vector_size(4)));
 using LaneInts = std::int32_t __attribute__((vector_size(16)));
 
+// Pixels to the nearest 1/256 pixel, halves away from zero (as std::llround, without the call).
+// Cut to the guard band, the value fits; below 2^23 its whole part is a float, and the rest is
+// exact.
+std::int64_t RoundToSubpixel(float pixels) {
+    const float scaled = pixels * kSubpixel;
+    const auto whole = static_cast<std::int64_t>(scaled);
+    const float rest = scaled - static_cast<float>(whole);
+    return whole + (rest >= 0.5f ? 1 : 0) - (rest <= -0.5f ? 1 : 0);
+}
+
 constexpr float kByteToUnit = 1.0f / 255.0f;
 
 Lanes ToLanes(Color c) { return Lanes{c.r, c.g, c.b, c.a}; }
 
+// SSE2 widens and narrows the four bytes of a texel in a few steps, where the generic conversions
+// go a lane at a time; both give the same values.
 Lanes FromBytes(const std::uint8_t* texel) {
+#if defined(__SSE2__)
+    int word = 0;
+    std::memcpy(&word, texel, sizeof word);
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i wide = _mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(word), zero), zero);
+    return reinterpret_cast<Lanes>(_mm_cvtepi32_ps(wide));
+#else
     LaneBytes bytes;
     std::memcpy(&bytes, texel, sizeof bytes);
-    // Widened to whole numbers first, which the processor turns into floats four at a time.
     return __builtin_convertvector(__builtin_convertvector(bytes, LaneInts), Lanes);
+#endif
 }
 
 // Each channel clamped to [0, 1], times 255, rounded.
@@ -74,9 +97,19 @@ Color32 ToBytes(Lanes c) {
     const Lanes zero{}, one = zero + 1;
     c = c < zero ? zero : c;
     c = one < c ? one : c;
-    const LaneInts i = __builtin_convertvector(c * 255.0f + 0.5f, LaneInts);
+    c = c * 255.0f + 0.5f;
+#if defined(__SSE2__)
+    const __m128i whole = _mm_cvttps_epi32(reinterpret_cast<__m128>(c));
+    const __m128i narrow = _mm_packs_epi32(whole, whole);
+    const auto word =
+        static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(narrow, narrow)));
+    return {static_cast<std::uint8_t>(word), static_cast<std::uint8_t>(word >> 8),
+            static_cast<std::uint8_t>(word >> 16), static_cast<std::uint8_t>(word >> 24)};
+#else
+    const LaneInts i = __builtin_convertvector(c, LaneInts);
     return {static_cast<std::uint8_t>(i[0]), static_cast<std::uint8_t>(i[1]),
             static_cast<std::uint8_t>(i[2]), static_cast<std::uint8_t>(i[3])};
+#endif
 }
 
 // The colour between the four nearest texel centres.
@@ -135,14 +168,9 @@ bool DrawList::AddTriangle(const ClipVertex& a, const ClipVertex& b, const ClipV
                            int state) {
     if (!Finite(a) || !Finite(b) || !Finite(c)) return false;
     // Most triangles lie wholly inside every plane, or wholly outside one.
-    bool inside = true;
-    for (int plane = 0; plane < kPlaneCount; ++plane) {
-        const float da = PlaneDistance(plane, a.position), db = PlaneDistance(plane, b.position),
-                    dc = PlaneDistance(plane, c.position);
-        if (da < 0 && db < 0 && dc < 0) return true;
-        inside = inside && da >= 0 && db >= 0 && dc >= 0;
-    }
-    if (inside) {
+    const int outA = Outside(a), outB = Outside(b), outC = Outside(c);
+    if ((outA & outB & outC) != 0) return true;
+    if ((outA | outB | outC) == 0) {
         const ClipVertex whole[3] = {a, b, c};
         AddProjected(whole, 3, state);
         return true;
@@ -169,31 +197,67 @@ bool DrawList::AddTriangle(const ClipVertex& a, const ClipVertex& b, const ClipV
     return true;
 }
 
-void DrawList::AddProjected(const ClipVertex* polygon, int count, int state) {
-    std::array<ScreenVertex, 3 + kPlaneCount> screen{};
-    bool perspective = false;
-    for (int i = 0; i < count; ++i) {
-        const ClipVertex& p = polygon[i];
-        const float invW = 1 / p.position.w;
-        const float x = viewport_.x + (p.position.x * invW * 0.5f + 0.5f) * viewport_.width;
-        const float y = viewport_.y + (p.position.y * invW * 0.5f + 0.5f) * viewport_.height;
-        perspective = perspective || invW != 1;
-        screen[static_cast<size_t>(i)] = {
-            std::llround(x * kSubpixel),
-            std::llround(y * kSubpixel),
+int DrawList::Outside(const ClipVertex& v) {
+    int planes = 0;
+    for (int plane = 0; plane < kPlaneCount; ++plane) {
+        if (PlaneDistance(plane, v.position) < 0) planes |= 1 << plane;
+    }
+    return planes;
+}
+
+void DrawList::AddTriangles(std::span<const ClipVertex> vertices, std::span<const int> indices,
+                            int state) {
+    // Each vertex is tested against the planes and projected once, however many triangles share
+    // it; only the triangles that cross a plane are cut one by one.
+    constexpr int kNotFinite = -1;
+    std::vector<int> outside(vertices.size());
+    std::vector<ScreenVertex> screen(vertices.size());
+    for (size_t i = 0; i < vertices.size(); ++i) {
+        const ClipVertex& v = vertices[i];
+        outside[i] = Finite(v) ? Outside(v) : kNotFinite;
+        if (outside[i] == 0) screen[i] = Project(v);
+    }
+    for (size_t t = 0; t + 2 < indices.size(); t += 3) {
+        const auto a = static_cast<size_t>(indices[t]), b = static_cast<size_t>(indices[t + 1]),
+                   c = static_cast<size_t>(indices[t + 2]);
+        if (outside[a] == kNotFinite || outside[b] == kNotFinite || outside[c] == kNotFinite)
+            continue;
+        if ((outside[a] & outside[b] & outside[c]) != 0) continue;
+        if ((outside[a] | outside[b] | outside[c]) != 0) {
+            AddTriangle(vertices[a], vertices[b], vertices[c], state);
+            continue;
+        }
+        const ScreenVertex whole[3] = {screen[a], screen[b], screen[c]};
+        AddProjected(whole, 3, state);
+    }
+}
+
+DrawList::ScreenVertex DrawList::Project(const ClipVertex& p) const {
+    const float invW = 1 / p.position.w;
+    const float x = viewport_.x + (p.position.x * invW * 0.5f + 0.5f) * viewport_.width;
+    const float y = viewport_.y + (p.position.y * invW * 0.5f + 0.5f) * viewport_.height;
+    return {RoundToSubpixel(x),
+            RoundToSubpixel(y),
             p.position.z * invW,
             invW,
             p.uv.x * invW,
             p.uv.y * invW,
             {p.color.r * invW, p.color.g * invW, p.color.b * invW, p.color.a * invW}};
-    }
+}
+
+void DrawList::AddProjected(const ClipVertex* polygon, int count, int state) {
+    std::array<ScreenVertex, 3 + kPlaneCount> screen;
+    for (int i = 0; i < count; ++i) screen[static_cast<size_t>(i)] = Project(polygon[i]);
+    AddProjected(screen.data(), count, state);
+}
+
+void DrawList::AddProjected(const ScreenVertex* screen, int count, int state) {
+    bool perspective = false;
+    for (int i = 0; i < count; ++i) perspective = perspective || screen[i].invW != 1;
     const PixelRect clip = states_[static_cast<size_t>(state)].clip;
     // A fan over the cut polygon, which stays convex.
     for (int i = 1; i + 1 < count; ++i) {
-        Triangle t{{screen[0], screen[static_cast<size_t>(i)], screen[static_cast<size_t>(i + 1)]},
-                   {},
-                   state,
-                   perspective};
+        Triangle t{{screen[0], screen[i], screen[i + 1]}, {}, state, perspective};
         const std::int64_t area = (t.v[1].x - t.v[0].x) * (t.v[2].y - t.v[0].y) -
                                   (t.v[1].y - t.v[0].y) * (t.v[2].x - t.v[0].x);
         if (area == 0) continue;
@@ -220,7 +284,7 @@ void DrawList::Draw(const RasterSurface& surface) const {
     const int chunks = (surface.height + kChunkRows - 1) / kChunkRows;
     const unsigned cores = std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
     const long long pixels = static_cast<long long>(surface.width) * surface.height;
-    const int workers = pixels <= 256 * 256 ? 1 : std::min(static_cast<int>(cores), chunks / 2);
+    const int workers = pixels < 128 * 128 ? 1 : std::min(static_cast<int>(cores), chunks / 4);
     std::atomic<int> next{0};
     const auto work = [&] {
         for (int chunk = next++; chunk < chunks; chunk = next++) {
@@ -302,22 +366,31 @@ void DrawList::DrawTriangle(const Triangle& t, const RasterSurface& surface, int
     const bool depthWrite = depth && state.depthWrite;
     const std::int64_t s0 = -edges[0].dy * kSubpixel, s1 = -edges[1].dy * kSubpixel,
                        s2 = -edges[2].dy * kSubpixel;
+    const bool wide = x1 - x0 > 16;
 
-    for (int y = y0; y < y1; ++y) {
-        const std::int64_t py = static_cast<std::int64_t>(y) * kSubpixel + kHalfPixel;
-        const std::int64_t px = static_cast<std::int64_t>(x0) * kSubpixel + kHalfPixel;
-        std::int64_t e0 = edgeAt(edges[0], px, py), e1 = edgeAt(edges[1], px, py),
-                     e2 = edgeAt(edges[2], px, py);
-        // The run of pixels inside all three edges, found without testing each pixel.
+    // The edge values at the first pixel of the first row, stepped a row at a time.
+    const std::int64_t px = static_cast<std::int64_t>(x0) * kSubpixel + kHalfPixel;
+    const std::int64_t py = static_cast<std::int64_t>(y0) * kSubpixel + kHalfPixel;
+    std::int64_t left0 = edgeAt(edges[0], px, py), left1 = edgeAt(edges[1], px, py),
+                 left2 = edgeAt(edges[2], px, py);
+    for (int y = y0; y < y1; ++y, left0 += edges[0].dx * kSubpixel,
+             left1 += edges[1].dx * kSubpixel, left2 += edges[2].dx * kSubpixel) {
+        std::int64_t e0 = left0, e1 = left1, e2 = left2;
+        // A wide triangle finds the run of pixels inside all three edges once a row; a narrow
+        // one, where the divisions would cost more than they save, tests each pixel.
         int first = x0, last = x1;
-        Narrow(e0, s0, x0, first, last);
-        Narrow(e1, s1, x0, first, last);
-        Narrow(e2, s2, x0, first, last);
-        if (first >= last) continue;
-        e0 += s0 * (first - x0);
-        e1 += s1 * (first - x0);
+        if (wide) {
+            Narrow(e0, s0, x0, first, last);
+            Narrow(e1, s1, x0, first, last);
+            Narrow(e2, s2, x0, first, last);
+            if (first >= last) continue;
+            e0 += s0 * (first - x0);
+            e1 += s1 * (first - x0);
+            e2 += s2 * (first - x0);
+        }
         const size_t rowStart = static_cast<size_t>(y) * surface.width;
-        for (int x = first; x < last; ++x, e0 += s0, e1 += s1) {
+        for (int x = first; x < last; ++x, e0 += s0, e1 += s1, e2 += s2) {
+            if ((e0 | e1 | e2) < 0) continue;
             const float l0 = static_cast<float>(e0 + edges[0].bias) * invArea;
             const float l1 = static_cast<float>(e1 + edges[1].bias) * invArea;
             const float l2 = 1 - l0 - l1;

@@ -40,10 +40,25 @@ void DrawOverlayPass(RenderPass& pass) {
     }
 }
 
+// A blank screen-sized target: the last capture's, wiped, when no one holds it any more, since
+// a fresh one costs more to allocate and fault in than the whole picture costs to draw.
+std::shared_ptr<RenderTarget> BlankTarget() {
+    static std::shared_ptr<RenderTarget> last;
+    const int width = std::max(1, Screen::Width()), height = std::max(1, Screen::Height());
+    if (last && last.use_count() == 1 && !last->IsReleased() && last->Width() == width &&
+        last->Height() == height) {
+        last->Fill(0, 0, width, height, Color::Clear());
+        last->ClearDepth(0, 0, width, height);
+    } else {
+        last = std::make_shared<RenderTarget>(width, height, 24);
+    }
+    return last;
+}
+
 }  // namespace
 
 std::shared_ptr<RenderTarget> ScreenCapture::CaptureTarget() {
-    auto target = std::make_shared<RenderTarget>(Screen::Width(), Screen::Height(), 24);
+    auto target = BlankTarget();
     std::vector<Camera*> cameras = Camera::AllEnabled();
     std::erase_if(cameras, [](const Camera* c) { return c->TargetTexture() != nullptr; });
     std::stable_sort(cameras.begin(), cameras.end(),
