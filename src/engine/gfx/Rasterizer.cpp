@@ -298,13 +298,19 @@ void DrawList::Draw(const RasterSurface& surface) const {
 }
 
 void DrawList::DrawRows(const RasterSurface& surface, int row0, int row1) const {
+    // One inner loop for each kind of target and triangle, so that a pixel does only the work
+    // its kind needs.
+    using DrawFunction = void (DrawList::*)(const Triangle&, const RasterSurface&, int, int) const;
+    static constexpr DrawFunction kDraw[2][2][2] = {
+        {{&DrawList::DrawTriangle<false, false, false>,
+          &DrawList::DrawTriangle<false, false, true>},
+         {&DrawList::DrawTriangle<false, true, false>, &DrawList::DrawTriangle<false, true, true>}},
+        {{&DrawList::DrawTriangle<true, false, false>, &DrawList::DrawTriangle<true, false, true>},
+         {&DrawList::DrawTriangle<true, true, false>, &DrawList::DrawTriangle<true, true, true>}}};
+    const auto& draw = kDraw[surface.floats ? 1 : 0][surface.depth ? 1 : 0];
     for (const Triangle& t : triangles_) {
         if (t.bounds.y1 <= row0 || t.bounds.y0 >= row1) continue;
-        if (surface.floats) {
-            DrawTriangle<true>(t, surface, row0, row1);
-        } else {
-            DrawTriangle<false>(t, surface, row0, row1);
-        }
+        (this->*draw[t.perspective ? 1 : 0])(t, surface, row0, row1);
     }
 }
 
@@ -332,7 +338,7 @@ void Narrow(std::int64_t value, std::int64_t step, int x0, int& first, int& last
 
 }  // namespace
 
-template <bool kFloats>
+template <bool kFloats, bool kDepth, bool kPerspective>
 void DrawList::DrawTriangle(const Triangle& t, const RasterSurface& surface, int row0,
                             int row1) const {
     const RasterState& state = states_[static_cast<size_t>(t.state)];
@@ -395,11 +401,14 @@ void DrawList::DrawTriangle(const Triangle& t, const RasterSurface& surface, int
             const float l1 = static_cast<float>(e1 + edges[1].bias) * invArea;
             const float l2 = 1 - l0 - l1;
             const size_t i = rowStart + static_cast<size_t>(x);
-            const float z = l0 * v0.z + l1 * v1.z + l2 * v2.z;
-            if (depth && !(z < depth[i])) continue;
+            float z = 0;
+            if constexpr (kDepth) {
+                z = l0 * v0.z + l1 * v1.z + l2 * v2.z;
+                if (!(z < depth[i])) continue;
+            }
             Lanes c = c0 * l0 + c1 * l1 + c2 * l2;
             float r = 1;
-            if (t.perspective) {
+            if constexpr (kPerspective) {
                 r = 1 / (l0 * v0.invW + l1 * v1.invW + l2 * v2.invW);
                 c *= r;
             }
@@ -424,7 +433,9 @@ void DrawList::DrawTriangle(const Triangle& t, const RasterSurface& surface, int
             } else {
                 surface.bytes[i] = ToBytes(c);
             }
-            if (depthWrite) depth[i] = z;
+            if constexpr (kDepth) {
+                if (depthWrite) depth[i] = z;
+            }
         }
     }
 }

@@ -96,7 +96,7 @@ private:
     void AddProjected(const ClipVertex* polygon, int count, int state);
     void AddProjected(const ScreenVertex* screen, int count, int state);
     void DrawRows(const RasterSurface& surface, int row0, int row1) const;
-    template <bool kFloats>
+    template <bool kFloats, bool kDepth, bool kPerspective>
     void DrawTriangle(const Triangle& t, const RasterSurface& surface, int row0, int row1) const;
 
     Rect viewport_;
