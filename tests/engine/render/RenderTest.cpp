@@ -377,6 +377,19 @@ TEST_F(RenderTest, TheSameSceneGivesTheSameBytesAndReadsKeepWhatWasDrawn) {
     EXPECT_EQ(copy.GetPixels32()[0], kBlack);
 }
 
+TEST_F(RenderTest, EachCaptureStartsBlankAndAHeldCaptureKeepsItsPixels) {
+    eng::Camera* camera = MakeCamera();
+    camera->SetTargetTexture(nullptr);
+    camera->backgroundColor = {1, 0, 0, 1};
+    const auto held = eng::ScreenCapture::CaptureTarget();
+    camera->backgroundColor = {0, 1, 0, 1};
+    (void)eng::ScreenCapture::CaptureTarget();  // dropped at once: its pixels may be drawn over
+    camera->clearFlags = eng::CameraClearFlags::Nothing;
+    const auto uncleared = eng::ScreenCapture::CaptureTarget();
+    EXPECT_EQ(held->Pixel32(5, 5), (Color32{255, 0, 0, 255}));
+    EXPECT_EQ(uncleared->Pixel32(5, 5), (Color32{0, 0, 0, 0}));
+}
+
 TEST_F(RenderTest, ItemsThatCannotBeDrawnAreWarnedAndSkipped) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float inf = std::numeric_limits<float>::infinity();
