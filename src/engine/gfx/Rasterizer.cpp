@@ -284,7 +284,7 @@ void DrawList::Draw(const RasterSurface& surface) const {
     const int chunks = (surface.height + kChunkRows - 1) / kChunkRows;
     const unsigned cores = std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
     const long long pixels = static_cast<long long>(surface.width) * surface.height;
-    const int workers = pixels < 128 * 128 ? 1 : std::min(static_cast<int>(cores), chunks / 4);
+    const int workers = pixels <= 256 * 256 ? 1 : std::min(static_cast<int>(cores), chunks / 4);
     std::atomic<int> next{0};
     const auto work = [&] {
         for (int chunk = next++; chunk < chunks; chunk = next++) {
