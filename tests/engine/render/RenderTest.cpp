@@ -456,11 +456,17 @@ TEST_F(RenderTest, EachCaptureStartsBlankAndAHeldCaptureKeepsItsPixels) {
     camera->backgroundColor = {1, 0, 0, 1};
     const auto held = eng::ScreenCapture::CaptureTarget();
     camera->backgroundColor = {0, 1, 0, 1};
-    (void)eng::ScreenCapture::CaptureTarget();  // dropped at once: its pixels may be drawn over
+    const Color32 blank{0, 0, 0, 0};
+    // Dropped at once, a capture's pixels may be drawn over by the next one, where what its
+    // cameras do not clear starts blank.
+    (void)eng::ScreenCapture::CaptureTarget();
     camera->clearFlags = eng::CameraClearFlags::Nothing;
-    const auto uncleared = eng::ScreenCapture::CaptureTarget();
+    EXPECT_EQ(eng::ScreenCapture::CaptureTarget()->Pixel32(5, 5), blank) << "a camera not clearing";
+    camera->clearFlags = eng::CameraClearFlags::SolidColor;
+    (void)eng::ScreenCapture::CaptureTarget();
+    camera->rect = {0.5f, 0, 0.5f, 1};
+    EXPECT_EQ(eng::ScreenCapture::CaptureTarget()->Pixel32(5, 5), blank) << "beside the camera";
     EXPECT_EQ(held->Pixel32(5, 5), (Color32{255, 0, 0, 255}));
-    EXPECT_EQ(uncleared->Pixel32(5, 5), (Color32{0, 0, 0, 0}));
 }
 
 TEST_F(RenderTest, ItemsThatCannotBeDrawnAreWarnedAndSkipped) {
