@@ -59,7 +59,6 @@ bool Finite(const ClipVertex& v) {
 // The four channels of a colour, worked on at once; each lane does what the same sum on one
 // float would, so the result is the same to the bit.
 using Lanes = float __attribute__((vector_size(16)));
-using LaneBytes = std::uint8_t __attribute__((vector_size(4)));
 using LaneInts = std::int32_t __attribute__((vector_size(16)));
 
 // Pixels to the nearest 1/256 pixel, halves away from zero (as std::llround, without the call).
@@ -86,6 +85,7 @@ Lanes FromBytes(const std::uint8_t* texel) {
     const __m128i wide = _mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(word), zero), zero);
     return reinterpret_cast<Lanes>(_mm_cvtepi32_ps(wide));
 #else
+    using LaneBytes = std::uint8_t __attribute__((vector_size(4)));
     LaneBytes bytes;
     std::memcpy(&bytes, texel, sizeof bytes);
     return __builtin_convertvector(__builtin_convertvector(bytes, LaneInts), Lanes);
