@@ -44,7 +44,8 @@ void DrawOverlayPass(RenderPass& pass) {
 // one costs more to allocate and fault in than the whole picture costs to draw. It is wiped
 // unless `coveredByClear` (the first camera clears all of it anyway).
 std::shared_ptr<RenderTarget> BlankTarget(bool coveredByClear) {
-    static std::shared_ptr<RenderTarget> last;
+    // Never destroyed: at exit, the register of live assets its target leaves may be gone.
+    static auto& last = *new std::shared_ptr<RenderTarget>();
     const int width = std::max(1, Screen::Width()), height = std::max(1, Screen::Height());
     if (last && last.use_count() == 1 && !last->IsReleased() && last->Width() == width &&
         last->Height() == height) {
