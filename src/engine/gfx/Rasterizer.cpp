@@ -2,8 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
+#include <cstring>
 #include <thread>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace eng {
 
@@ -50,15 +56,65 @@ bool Finite(const ClipVertex& v) {
     return std::isfinite(sum);
 }
 
-std::uint8_t ToByte(float channel) {
-    return static_cast<std::uint8_t>(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f);
+// The four channels of a colour, worked on at once; each lane does what the same sum on one
+// float would, so the result is the same to the bit.
+using Lanes = float __attribute__((vector_size(16)));
+using LaneInts = std::int32_t __attribute__((vector_size(16)));
+
+// Pixels to the nearest 1/256 pixel, halves away from zero (as std::llround, without the call).
+// Cut to the guard band, the value fits; below 2^23 its whole part is a float, and the rest is
+// exact.
+std::int64_t RoundToSubpixel(float pixels) {
+    const float scaled = pixels * kSubpixel;
+    const auto whole = static_cast<std::int64_t>(scaled);
+    const float rest = scaled - static_cast<float>(whole);
+    return whole + (rest >= 0.5f ? 1 : 0) - (rest <= -0.5f ? 1 : 0);
 }
 
 constexpr float kByteToUnit = 1.0f / 255.0f;
 
-}  // namespace
+Lanes ToLanes(Color c) { return Lanes{c.r, c.g, c.b, c.a}; }
 
-Color TextureSampler::Bilinear(float u, float v) const {
+// SSE2 widens and narrows the four bytes of a texel in a few steps, where the generic conversions
+// go a lane at a time; both give the same values.
+Lanes FromBytes(const std::uint8_t* texel) {
+#if defined(__SSE2__)
+    int word = 0;
+    std::memcpy(&word, texel, sizeof word);
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i wide = _mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(word), zero), zero);
+    return reinterpret_cast<Lanes>(_mm_cvtepi32_ps(wide));
+#else
+    using LaneBytes = std::uint8_t __attribute__((vector_size(4)));
+    LaneBytes bytes;
+    std::memcpy(&bytes, texel, sizeof bytes);
+    return __builtin_convertvector(__builtin_convertvector(bytes, LaneInts), Lanes);
+#endif
+}
+
+// Each channel clamped to [0, 1], times 255, rounded.
+Color32 ToBytes(Lanes c) {
+    const Lanes zero{}, one = zero + 1;
+    c = c < zero ? zero : c;
+    c = one < c ? one : c;
+    c = c * 255.0f + 0.5f;
+#if defined(__SSE2__)
+    const __m128i whole = _mm_cvttps_epi32(reinterpret_cast<__m128>(c));
+    const __m128i narrow = _mm_packs_epi32(whole, whole);
+    const auto word =
+        static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(narrow, narrow)));
+    return {static_cast<std::uint8_t>(word), static_cast<std::uint8_t>(word >> 8),
+            static_cast<std::uint8_t>(word >> 16), static_cast<std::uint8_t>(word >> 24)};
+#else
+    const LaneInts i = __builtin_convertvector(c, LaneInts);
+    return {static_cast<std::uint8_t>(i[0]), static_cast<std::uint8_t>(i[1]),
+            static_cast<std::uint8_t>(i[2]), static_cast<std::uint8_t>(i[3])};
+#endif
+}
+
+// The colour between the four nearest texel centres.
+[[gnu::always_inline]] inline Lanes Bilinear(const TextureSampler& texture, float u, float v) {
+    const int width = texture.width, height = texture.height;
     const float fx = std::clamp(u * static_cast<float>(width) - 0.5f, -1e9f, 1e9f);
     const float fy = std::clamp(v * static_cast<float>(height) - 0.5f, -1e9f, 1e9f);
     // Clamped, the values fit an int, and a truncation stepped down below 0 is a floor.
@@ -68,30 +124,35 @@ Color TextureSampler::Bilinear(float u, float v) const {
     };
     const int xi = floorOf(fx), yi = floorOf(fy);
     const float tx = fx - static_cast<float>(xi), ty = fy - static_cast<float>(yi);
-    const auto place = [this](long long i, int size) -> std::array<int, 2> {
-        if (i >= 0 && i + 1 < size) return {static_cast<int>(i), static_cast<int>(i) + 1};
-        if (!repeat) {
-            return {static_cast<int>(std::clamp<long long>(i, 0, size - 1)),
-                    static_cast<int>(std::clamp<long long>(i + 1, 0, size - 1))};
+    const bool repeat = texture.repeat;
+    // The texel index at `i` and the one after it, wrapped or clamped off the picture.
+    const auto place = [repeat](int i, int size, int& first, int& second) {
+        if (i >= 0 && i + 1 < size) {
+            first = i;
+            second = i + 1;
+        } else if (!repeat) {
+            first = std::clamp(i, 0, size - 1);
+            second = std::clamp(i + 1, 0, size - 1);
+        } else {
+            first = i % size;
+            if (first < 0) first += size;
+            second = first + 1 == size ? 0 : first + 1;
         }
-        long long m = i % size;
-        if (m < 0) m += size;
-        const int first = static_cast<int>(m);
-        return {first, first + 1 == size ? 0 : first + 1};
     };
-    const auto [x0, x1] = place(xi, width);
-    const auto [y0, y1] = place(yi, height);
+    int x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+    place(xi, width, x0, x1);
+    place(yi, height, y0, y1);
     const size_t stride = static_cast<size_t>(width) * 4;
-    const std::uint8_t* a = texels + y0 * stride + static_cast<size_t>(x0) * 4;
-    const std::uint8_t* b = texels + y0 * stride + static_cast<size_t>(x1) * 4;
-    const std::uint8_t* c = texels + y1 * stride + static_cast<size_t>(x0) * 4;
-    const std::uint8_t* d = texels + y1 * stride + static_cast<size_t>(x1) * 4;
+    const std::uint8_t* low = texture.texels + static_cast<size_t>(y0) * stride;
+    const std::uint8_t* high = texture.texels + static_cast<size_t>(y1) * stride;
+    const size_t left = static_cast<size_t>(x0) * 4, right = static_cast<size_t>(x1) * 4;
     const float wa = (1 - tx) * (1 - ty), wb = tx * (1 - ty), wc = (1 - tx) * ty, wd = tx * ty;
-    const auto mix = [&](int k) {
-        return (a[k] * wa + b[k] * wb + c[k] * wc + d[k] * wd) * kByteToUnit;
-    };
-    return {mix(0), mix(1), mix(2), mix(3)};
+    return (FromBytes(low + left) * wa + FromBytes(low + right) * wb + FromBytes(high + left) * wc +
+            FromBytes(high + right) * wd) *
+           kByteToUnit;
 }
+
+}  // namespace
 
 PixelRect PixelRect::Intersect(PixelRect other) const {
     return {std::max(x0, other.x0), std::max(y0, other.y0), std::min(x1, other.x1),
@@ -107,14 +168,9 @@ bool DrawList::AddTriangle(const ClipVertex& a, const ClipVertex& b, const ClipV
                            int state) {
     if (!Finite(a) || !Finite(b) || !Finite(c)) return false;
     // Most triangles lie wholly inside every plane, or wholly outside one.
-    bool inside = true;
-    for (int plane = 0; plane < kPlaneCount; ++plane) {
-        const float da = PlaneDistance(plane, a.position), db = PlaneDistance(plane, b.position),
-                    dc = PlaneDistance(plane, c.position);
-        if (da < 0 && db < 0 && dc < 0) return true;
-        inside = inside && da >= 0 && db >= 0 && dc >= 0;
-    }
-    if (inside) {
+    const int outA = Outside(a), outB = Outside(b), outC = Outside(c);
+    if ((outA & outB & outC) != 0) return true;
+    if ((outA | outB | outC) == 0) {
         const ClipVertex whole[3] = {a, b, c};
         AddProjected(whole, 3, state);
         return true;
@@ -141,31 +197,67 @@ bool DrawList::AddTriangle(const ClipVertex& a, const ClipVertex& b, const ClipV
     return true;
 }
 
-void DrawList::AddProjected(const ClipVertex* polygon, int count, int state) {
-    std::array<ScreenVertex, 3 + kPlaneCount> screen{};
-    bool perspective = false;
-    for (int i = 0; i < count; ++i) {
-        const ClipVertex& p = polygon[i];
-        const float invW = 1 / p.position.w;
-        const float x = viewport_.x + (p.position.x * invW * 0.5f + 0.5f) * viewport_.width;
-        const float y = viewport_.y + (p.position.y * invW * 0.5f + 0.5f) * viewport_.height;
-        perspective = perspective || invW != 1;
-        screen[static_cast<size_t>(i)] = {
-            std::llround(x * kSubpixel),
-            std::llround(y * kSubpixel),
+int DrawList::Outside(const ClipVertex& v) {
+    int planes = 0;
+    for (int plane = 0; plane < kPlaneCount; ++plane) {
+        if (PlaneDistance(plane, v.position) < 0) planes |= 1 << plane;
+    }
+    return planes;
+}
+
+void DrawList::AddTriangles(std::span<const ClipVertex> vertices, std::span<const int> indices,
+                            int state) {
+    // Each vertex is tested against the planes and projected once, however many triangles share
+    // it; only the triangles that cross a plane are cut one by one.
+    constexpr int kNotFinite = -1;
+    std::vector<int> outside(vertices.size());
+    std::vector<ScreenVertex> screen(vertices.size());
+    for (size_t i = 0; i < vertices.size(); ++i) {
+        const ClipVertex& v = vertices[i];
+        outside[i] = Finite(v) ? Outside(v) : kNotFinite;
+        if (outside[i] == 0) screen[i] = Project(v);
+    }
+    for (size_t t = 0; t + 2 < indices.size(); t += 3) {
+        const auto a = static_cast<size_t>(indices[t]), b = static_cast<size_t>(indices[t + 1]),
+                   c = static_cast<size_t>(indices[t + 2]);
+        if (outside[a] == kNotFinite || outside[b] == kNotFinite || outside[c] == kNotFinite)
+            continue;
+        if ((outside[a] & outside[b] & outside[c]) != 0) continue;
+        if ((outside[a] | outside[b] | outside[c]) != 0) {
+            AddTriangle(vertices[a], vertices[b], vertices[c], state);
+            continue;
+        }
+        const ScreenVertex whole[3] = {screen[a], screen[b], screen[c]};
+        AddProjected(whole, 3, state);
+    }
+}
+
+DrawList::ScreenVertex DrawList::Project(const ClipVertex& p) const {
+    const float invW = 1 / p.position.w;
+    const float x = viewport_.x + (p.position.x * invW * 0.5f + 0.5f) * viewport_.width;
+    const float y = viewport_.y + (p.position.y * invW * 0.5f + 0.5f) * viewport_.height;
+    return {RoundToSubpixel(x),
+            RoundToSubpixel(y),
             p.position.z * invW,
             invW,
             p.uv.x * invW,
             p.uv.y * invW,
             {p.color.r * invW, p.color.g * invW, p.color.b * invW, p.color.a * invW}};
-    }
+}
+
+void DrawList::AddProjected(const ClipVertex* polygon, int count, int state) {
+    std::array<ScreenVertex, 3 + kPlaneCount> screen;
+    for (int i = 0; i < count; ++i) screen[static_cast<size_t>(i)] = Project(polygon[i]);
+    AddProjected(screen.data(), count, state);
+}
+
+void DrawList::AddProjected(const ScreenVertex* screen, int count, int state) {
+    bool perspective = false;
+    for (int i = 0; i < count; ++i) perspective = perspective || screen[i].invW != 1;
     const PixelRect clip = states_[static_cast<size_t>(state)].clip;
     // A fan over the cut polygon, which stays convex.
     for (int i = 1; i + 1 < count; ++i) {
-        Triangle t{{screen[0], screen[static_cast<size_t>(i)], screen[static_cast<size_t>(i + 1)]},
-                   {},
-                   state,
-                   perspective};
+        Triangle t{{screen[0], screen[i], screen[i + 1]}, {}, state, perspective};
         const std::int64_t area = (t.v[1].x - t.v[0].x) * (t.v[2].y - t.v[0].y) -
                                   (t.v[1].y - t.v[0].y) * (t.v[2].x - t.v[0].x);
         if (area == 0) continue;
@@ -186,38 +278,67 @@ void DrawList::AddProjected(const ClipVertex* polygon, int count, int state) {
 
 void DrawList::Draw(const RasterSurface& surface) const {
     if (triangles_.empty() || surface.width <= 0 || surface.height <= 0) return;
-    // Pictures up to a snapshot's size are not worth a thread; large ones are split in bands of at
-    // least 32 rows.
+    // Rows are handed out in chunks to whichever worker is free, so a band crowded with triangles
+    // does not hold up the rest; pictures up to a snapshot's size are not worth a thread.
+    constexpr int kChunkRows = 16;
+    const int chunks = (surface.height + kChunkRows - 1) / kChunkRows;
     const unsigned cores = std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
     const long long pixels = static_cast<long long>(surface.width) * surface.height;
-    const int bands =
-        pixels < 256 * 256 ? 1 : static_cast<int>(std::min<long long>(cores, surface.height / 32));
-    if (bands <= 1) {
-        DrawRows(surface, 0, surface.height);
-        return;
-    }
-    std::vector<std::jthread> workers;
-    const int rows = (surface.height + bands - 1) / bands;
-    for (int band = 1; band < bands; ++band) {
-        const int row0 = band * rows, row1 = std::min(surface.height, row0 + rows);
-        if (row0 < row1)
-            workers.emplace_back([this, &surface, row0, row1] { DrawRows(surface, row0, row1); });
-    }
-    DrawRows(surface, 0, std::min(surface.height, rows));
+    const int workers = pixels <= 256 * 256 ? 1 : std::min(static_cast<int>(cores), chunks / 4);
+    std::atomic<int> next{0};
+    const auto work = [&] {
+        for (int chunk = next++; chunk < chunks; chunk = next++) {
+            const int row0 = chunk * kChunkRows;
+            DrawRows(surface, row0, std::min(surface.height, row0 + kChunkRows));
+        }
+    };
+    std::vector<std::jthread> helpers;
+    for (int i = 1; i < workers; ++i) helpers.emplace_back(work);
+    work();
 }
 
 void DrawList::DrawRows(const RasterSurface& surface, int row0, int row1) const {
+    // One inner loop for each kind of target and triangle, so that a pixel does only the work
+    // its kind needs.
+    using DrawFunction = void (DrawList::*)(const Triangle&, const RasterSurface&, int, int) const;
+    static constexpr DrawFunction kDraw[2][2][2] = {
+        {{&DrawList::DrawTriangle<false, false, false>,
+          &DrawList::DrawTriangle<false, false, true>},
+         {&DrawList::DrawTriangle<false, true, false>, &DrawList::DrawTriangle<false, true, true>}},
+        {{&DrawList::DrawTriangle<true, false, false>, &DrawList::DrawTriangle<true, false, true>},
+         {&DrawList::DrawTriangle<true, true, false>, &DrawList::DrawTriangle<true, true, true>}}};
+    const auto& draw = kDraw[surface.floats ? 1 : 0][surface.depth ? 1 : 0];
     for (const Triangle& t : triangles_) {
         if (t.bounds.y1 <= row0 || t.bounds.y0 >= row1) continue;
-        if (surface.floats) {
-            DrawTriangle<true>(t, surface, row0, row1);
-        } else {
-            DrawTriangle<false>(t, surface, row0, row1);
-        }
+        (this->*draw[t.perspective ? 1 : 0])(t, surface, row0, row1);
     }
 }
 
-template <bool kFloats>
+namespace {
+
+// Narrows [first, last) to the pixels where an edge value, `value` at `x0` and growing by `step`
+// a pixel, is not negative.
+void Narrow(std::int64_t value, std::int64_t step, int x0, int& first, int& last) {
+    if (step == 0) {
+        if (value < 0) last = first;
+    } else if (step > 0) {
+        if (value < 0) {
+            const std::int64_t skip = (-value + step - 1) / step;
+            first = static_cast<int>(
+                std::min<std::int64_t>(last, std::max<std::int64_t>(first, x0 + skip)));
+        }
+    } else if (value < 0) {
+        last = first;
+    } else {
+        const std::int64_t keep = value / -step + 1;
+        last = static_cast<int>(
+            std::max<std::int64_t>(first, std::min<std::int64_t>(last, x0 + keep)));
+    }
+}
+
+}  // namespace
+
+template <bool kFloats, bool kDepth, bool kPerspective>
 void DrawList::DrawTriangle(const Triangle& t, const RasterSurface& surface, int row0,
                             int row1) const {
     const RasterState& state = states_[static_cast<size_t>(t.state)];
@@ -244,55 +365,77 @@ void DrawList::DrawTriangle(const Triangle& t, const RasterSurface& surface, int
     const float invArea =
         1.0f / static_cast<float>(edgeAt(edges[0], t.v[0].x, t.v[0].y) + edges[0].bias);
     const ScreenVertex &v0 = t.v[0], &v1 = t.v[1], &v2 = t.v[2];
+    const Lanes c0 = ToLanes(v0.color), c1 = ToLanes(v1.color), c2 = ToLanes(v2.color);
+    // The rest of what is interpolated, in four more lanes: u, v (over w), 1 / w and depth.
+    const Lanes a0{v0.u, v0.v, v0.invW, v0.z}, a1{v1.u, v1.v, v1.invW, v1.z},
+        a2{v2.u, v2.v, v2.invW, v2.z};
     const TextureSampler* texture = state.texture;
     const bool blend = state.blend == BlendMode::Alpha;
+    float* const depth = surface.depth;
+    const bool depthWrite = depth && state.depthWrite;
+    const std::int64_t s0 = -edges[0].dy * kSubpixel, s1 = -edges[1].dy * kSubpixel,
+                       s2 = -edges[2].dy * kSubpixel;
+    const bool wide = x1 - x0 > 16;
 
-    for (int y = y0; y < y1; ++y) {
-        const std::int64_t py = static_cast<std::int64_t>(y) * kSubpixel + kHalfPixel;
-        const std::int64_t px = static_cast<std::int64_t>(x0) * kSubpixel + kHalfPixel;
-        std::int64_t e0 = edgeAt(edges[0], px, py), e1 = edgeAt(edges[1], px, py),
-                     e2 = edgeAt(edges[2], px, py);
-        const std::int64_t s0 = -edges[0].dy * kSubpixel, s1 = -edges[1].dy * kSubpixel,
-                           s2 = -edges[2].dy * kSubpixel;
+    // The edge values at the first pixel of the first row, stepped a row at a time.
+    const std::int64_t px = static_cast<std::int64_t>(x0) * kSubpixel + kHalfPixel;
+    const std::int64_t py = static_cast<std::int64_t>(y0) * kSubpixel + kHalfPixel;
+    std::int64_t left0 = edgeAt(edges[0], px, py), left1 = edgeAt(edges[1], px, py),
+                 left2 = edgeAt(edges[2], px, py);
+    for (int y = y0; y < y1; ++y, left0 += edges[0].dx * kSubpixel,
+             left1 += edges[1].dx * kSubpixel, left2 += edges[2].dx * kSubpixel) {
+        std::int64_t e0 = left0, e1 = left1, e2 = left2;
+        // A wide triangle finds the run of pixels inside all three edges once a row; a narrow
+        // one, where the divisions would cost more than they save, tests each pixel.
+        int first = x0, last = x1;
+        if (wide) {
+            Narrow(e0, s0, x0, first, last);
+            Narrow(e1, s1, x0, first, last);
+            Narrow(e2, s2, x0, first, last);
+            if (first >= last) continue;
+            e0 += s0 * (first - x0);
+            e1 += s1 * (first - x0);
+            e2 += s2 * (first - x0);
+        }
         const size_t rowStart = static_cast<size_t>(y) * surface.width;
-        for (int x = x0; x < x1; ++x, e0 += s0, e1 += s1, e2 += s2) {
+        for (int x = first; x < last; ++x, e0 += s0, e1 += s1, e2 += s2) {
             if ((e0 | e1 | e2) < 0) continue;
             const float l0 = static_cast<float>(e0 + edges[0].bias) * invArea;
             const float l1 = static_cast<float>(e1 + edges[1].bias) * invArea;
             const float l2 = 1 - l0 - l1;
             const size_t i = rowStart + static_cast<size_t>(x);
-            const float z = l0 * v0.z + l1 * v1.z + l2 * v2.z;
-            if (surface.depth && !(z < surface.depth[i])) continue;
-            float r = 1;
-            if (t.perspective) r = 1 / (l0 * v0.invW + l1 * v1.invW + l2 * v2.invW);
-            const auto at = [&](float p, float q, float s) {
-                return (l0 * p + l1 * q + l2 * s) * r;
-            };
-            Color c{at(v0.color.r, v1.color.r, v2.color.r), at(v0.color.g, v1.color.g, v2.color.g),
-                    at(v0.color.b, v1.color.b, v2.color.b), at(v0.color.a, v1.color.a, v2.color.a)};
-            if (texture) {
-                const Color s = texture->Bilinear(at(v0.u, v1.u, v2.u), at(v0.v, v1.v, v2.v));
-                c = {c.r * s.r, c.g * s.g, c.b * s.b, c.a * s.a};
+            const Lanes at = a0 * l0 + a1 * l1 + a2 * l2;
+            const float z = at[3];
+            if constexpr (kDepth) {
+                if (!(z < depth[i])) continue;
             }
+            Lanes c = c0 * l0 + c1 * l1 + c2 * l2;
+            float r = 1;
+            if constexpr (kPerspective) {
+                r = 1 / at[2];
+                c *= r;
+            }
+            if (texture) c *= Bilinear(*texture, at[0] * r, at[1] * r);
             if (blend) {
-                const float a = std::clamp(c.a, 0.0f, 1.0f);
-                Color d;
+                const float a = std::clamp(c[3], 0.0f, 1.0f);
+                Lanes d;
                 if constexpr (kFloats) {
-                    d = surface.floats[i];
+                    d = ToLanes(surface.floats[i]);
                 } else {
-                    const Color32 b = surface.bytes[i];
-                    d = {b.r * kByteToUnit, b.g * kByteToUnit, b.b * kByteToUnit,
-                         b.a * kByteToUnit};
+                    d = FromBytes(&surface.bytes[i].r) * kByteToUnit;
                 }
-                c = {c.r * a + d.r * (1 - a), c.g * a + d.g * (1 - a), c.b * a + d.b * (1 - a),
-                     a + d.a * (1 - a)};
+                const float alpha = a + d[3] * (1 - a);
+                c = c * a + d * (1 - a);
+                c[3] = alpha;
             }
             if constexpr (kFloats) {
-                surface.floats[i] = c;
+                surface.floats[i] = {c[0], c[1], c[2], c[3]};
             } else {
-                surface.bytes[i] = {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
+                surface.bytes[i] = ToBytes(c);
             }
-            if (surface.depth && state.depthWrite) surface.depth[i] = z;
+            if constexpr (kDepth) {
+                if (depthWrite) depth[i] = z;
+            }
         }
     }
 }

@@ -9,6 +9,7 @@
 // Work is split over threads by bands of rows; every pixel sees the triangles in the order they
 // were added, whatever the split.
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/Geometry.h"
@@ -21,8 +22,6 @@ struct TextureSampler {
     int width = 0;
     int height = 0;
     bool repeat = true;
-    // The colour between the four nearest texel centres.
-    Color Bilinear(float u, float v) const;
 };
 
 enum class BlendMode { Opaque, Alpha };
@@ -67,6 +66,10 @@ public:
     // Cuts the triangle by the planes, projects and snaps what is left; a triangle with a
     // non-finite coordinate is dropped and false returned.
     bool AddTriangle(const ClipVertex& a, const ClipVertex& b, const ClipVertex& c, int state);
+    // The triangles of an indexed mesh, in order, as AddTriangle would add them one by one; the
+    // indices must lie inside `vertices`.
+    void AddTriangles(std::span<const ClipVertex> vertices, std::span<const int> indices,
+                      int state);
     size_t TriangleCount() const { return triangles_.size(); }
 
     // Draws every triangle into the surface, in the order added.
@@ -87,9 +90,13 @@ private:
         bool perspective;
     };
 
+    // The planes (a bit each) the vertex lies outside of.
+    static int Outside(const ClipVertex& v);
+    ScreenVertex Project(const ClipVertex& p) const;
     void AddProjected(const ClipVertex* polygon, int count, int state);
+    void AddProjected(const ScreenVertex* screen, int count, int state);
     void DrawRows(const RasterSurface& surface, int row0, int row1) const;
-    template <bool kFloats>
+    template <bool kFloats, bool kDepth, bool kPerspective>
     void DrawTriangle(const Triangle& t, const RasterSurface& surface, int row0, int row1) const;
 
     Rect viewport_;

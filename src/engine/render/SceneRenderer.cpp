@@ -121,11 +121,7 @@ private:
             const Vector4& p = clip[i].position;
             if (!std::isfinite(p.x + p.y + p.z + p.w)) return Warn("a vertex is not finite");
         }
-        for (size_t t = 0; t + 2 < triangles.size(); t += 3) {
-            Add(clip[static_cast<size_t>(triangles[t])],
-                clip[static_cast<size_t>(triangles[t + 1])],
-                clip[static_cast<size_t>(triangles[t + 2])]);
-        }
+        pass_.Triangles().AddTriangles(clip, triangles, state_);
     }
 
     void DrawSprite(const SpriteRenderer& renderer) {

@@ -36,6 +36,53 @@ char32_t NextCodePoint(const std::string& text, size_t& i) {
     return code;
 }
 
+// One axis of a sliced or tiled image: where it starts and how long it is, its two borders and
+// the middle's tile (canvas units), and the sprite's texture coordinates with its borders' share.
+struct Axis {
+    float start, length, low, high, tile;
+    float uv0, uv1, uvLow, uvHigh;
+    bool tiled;
+};
+
+// A piece of an axis and the texture coordinates it shows.
+struct Span {
+    float from, to, uvFrom, uvTo;
+};
+
+// At most this many tiles along an axis; smaller tiles grow to fit, so that a tiny tile cannot
+// make millions of quads.
+constexpr float kMaxTiles = 256;
+
+// The low border, the middle (in tiles, when tiled) and the high border; borders longer than the
+// axis together shrink in proportion.
+std::vector<Span> Spans(Axis a) {
+    std::vector<Span> spans;
+    if (!(a.length > 0)) return spans;
+    if (a.low + a.high > a.length) {
+        const float scale = a.length / (a.low + a.high);
+        a.low *= scale;
+        a.high *= scale;
+    }
+    const float m0 = a.start + a.low, m1 = a.start + a.length - a.high;
+    const float u0 = a.uv0 + a.uvLow, u1 = a.uv1 - a.uvHigh;
+    if (a.low > 0) spans.push_back({a.start, m0, a.uv0, u0});
+    if (m1 > m0) {
+        if (a.tiled && a.tile > 0 && std::isfinite(a.tile)) {
+            const float tile = std::max(a.tile, (m1 - m0) / kMaxTiles);
+            for (int k = 0;; ++k) {
+                const float from = m0 + static_cast<float>(k) * tile;
+                if (!(from < m1)) break;
+                const float to = std::min(m0 + static_cast<float>(k + 1) * tile, m1);
+                spans.push_back({from, to, u0, u0 + (u1 - u0) * (to - from) / tile});
+            }
+        } else {
+            spans.push_back({m0, m1, u0, u1});
+        }
+    }
+    if (a.high > 0) spans.push_back({m1, a.start + a.length, u1, a.uv1});
+    return spans;
+}
+
 class ElementPainter {
 public:
     ElementPainter(RenderPass& pass, const Transform& transform, PixelRect clip, float alpha)
@@ -56,7 +103,10 @@ public:
         }
         const int state = State(sampler);
         const Color color = Faded(image.color);
-        if (image.type != ImageType::Filled || image.FillAmount() >= 1) {
+        const bool patched = image.type == ImageType::Sliced || image.type == ImageType::Tiled;
+        if (patched && image.sprite && image.sprite->Texture()) {
+            Patches(rect, *image.sprite, uv, color, state, image.type == ImageType::Tiled);
+        } else if (image.type != ImageType::Filled || image.FillAmount() >= 1) {
             Quad(rect, uv, color, state);
         } else if (image.FillAmount() > 0) {
             Radial(rect, uv, color, state, image.FillAmount(), image.fillClockwise);
@@ -127,6 +177,30 @@ private:
         const ClipVertex d = Vertex({rect.x, rect.YMax()}, {uv.x, uv.YMax()}, color);
         pass_.Triangles().AddTriangle(a, b, c, state);
         pass_.Triangles().AddTriangle(a, c, d, state);
+    }
+
+    // A sliced or tiled sprite: its borders keep their size at the corners and stretch (tiled:
+    // repeat) along the edges, and its middle stretches (tiled: repeats) over the rest. A sprite
+    // pixel is one canvas unit at 100 pixels per unit.
+    void Patches(Rect rect, const Sprite& sprite, Rect uv, Color color, int state, bool tiled) {
+        const Vector4 border = sprite.Border();
+        const Rect pixels = sprite.GetRect();
+        const float unit = 100 / sprite.PixelsPerUnit();
+        const float w = static_cast<float>(sprite.Texture()->Width()),
+                    h = static_cast<float>(sprite.Texture()->Height());
+        const std::vector<Span> across =
+            Spans({rect.x, rect.width, border.x * unit, border.z * unit,
+                   (pixels.width - border.x - border.z) * unit, uv.x, uv.XMax(), border.x / w,
+                   border.z / w, tiled});
+        const std::vector<Span> up = Spans({rect.y, rect.height, border.y * unit, border.w * unit,
+                                            (pixels.height - border.y - border.w) * unit, uv.y,
+                                            uv.YMax(), border.y / h, border.w / h, tiled});
+        for (const Span& y : up) {
+            for (const Span& x : across) {
+                Quad({x.from, y.from, x.to - x.from, y.to - y.from},
+                     {x.uvFrom, y.uvFrom, x.uvTo - x.uvFrom, y.uvTo - y.uvFrom}, color, state);
+            }
+        }
     }
 
     // A radial fill from the bottom, by `amount` of the full turn: a fan from the centre through

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <limits>
 #include <memory>
@@ -113,6 +114,25 @@ protected:
                          {half, half, z},
                          {-half, half, z}},
                         std::move(m));
+    }
+
+    // An overlay canvas of one unit a pixel.
+    static eng::SceneObject* MakeCanvas() {
+        auto* object = eng::SceneObject::Create("Canvas");
+        object->AddComponent<eng::Canvas>()->referenceHeight = kSize;
+        object->AddComponent<eng::UiRect>();
+        return object;
+    }
+
+    // A UI element at `position` from its parent's centre.
+    static eng::SceneObject* Element(const char* name, eng::SceneObject* parent,
+                                     eng::Vector2 position, eng::Vector2 size) {
+        auto* object = eng::SceneObject::Create(name);
+        object->GetTransform().SetParent(&parent->GetTransform(), false);
+        auto* rect = object->AddComponent<eng::UiRect>();
+        rect->SetAnchoredPosition(position);
+        rect->SetSizeDelta(size);
+        return object;
     }
 
     std::vector<Color32> Pixels() const {
@@ -265,28 +285,16 @@ TEST_F(RenderTest, ScreenCapturesDrawUiImagesMasksAndTextOverTheScene) {
     eng::Camera* camera = MakeCamera();
     camera->SetTargetTexture(nullptr);
     MakeQuad("Box", 3, Flat({0, 0, 1, 1}), 1);
-    auto* canvasObject = eng::SceneObject::Create("Canvas");
-    auto* canvas = canvasObject->AddComponent<eng::Canvas>();
-    canvas->referenceHeight = kSize;
-    canvasObject->AddComponent<eng::UiRect>();
-    const auto element = [&](const char* name, eng::SceneObject* parent, eng::Vector2 position,
-                             eng::Vector2 size) {
-        auto* object = eng::SceneObject::Create(name);
-        object->GetTransform().SetParent(&parent->GetTransform(), false);
-        auto* rect = object->AddComponent<eng::UiRect>();
-        rect->SetAnchoredPosition(position);
-        rect->SetSizeDelta(size);
-        return object;
-    };
-    auto* image = element("Image", canvasObject, {-16, 16}, {16, 16})->AddComponent<eng::Image>();
+    eng::SceneObject* canvasObject = MakeCanvas();
+    auto* image = Element("Image", canvasObject, {-16, 16}, {16, 16})->AddComponent<eng::Image>();
     image->color = {1, 0, 0, 1};
-    auto* maskObject = element("Mask", canvasObject, {16, 16}, {16, 16});
+    auto* maskObject = Element("Mask", canvasObject, {16, 16}, {16, 16});
     maskObject->AddComponent<eng::Mask>()->showMaskGraphic = false;
     maskObject->AddComponent<eng::Image>();
-    auto* masked = element("Masked", maskObject, {8, 8}, {32, 32})->AddComponent<eng::Image>();
+    auto* masked = Element("Masked", maskObject, {8, 8}, {32, 32})->AddComponent<eng::Image>();
     masked->color = {0, 1, 0, 1};
     const bool font = eng::GlyphCache::Instance().HasFont();
-    auto* text = element("Label", canvasObject, {0, -20}, {40, 16})->AddComponent<eng::Text>();
+    auto* text = Element("Label", canvasObject, {0, -20}, {40, 16})->AddComponent<eng::Text>();
     text->text = "Hi";
     text->fontSize = 16;
     text->color = {1, 1, 1, 1};
@@ -307,6 +315,71 @@ TEST_F(RenderTest, ScreenCapturesDrawUiImagesMasksAndTextOverTheScene) {
         for (int x = 12; x < 20; ++x) lit += pixels[static_cast<size_t>(y) * kSize + x].r > 128;
     EXPECT_GT(lit, 4) << "the first letter's cell shows white";
     ExpectGolden(pixels, "ui_over_scene");
+}
+
+TEST_F(RenderTest, SlicedImagesKeepTheirBordersAndTiledImagesRepeatTheirSprite) {
+    const Color32 red{255, 0, 0, 255}, green{0, 255, 0, 255}, blue{0, 0, 255, 255};
+    // 16 x 16 texels at 50 pixels a unit: two canvas units (pixels here) a texel.
+    const auto framed = [&](int x, int y) {  // a border of 4 red texels round green
+        return x < 4 || x > 11 || y < 4 || y > 11 ? red : green;
+    };
+    const auto halves = [&](int x, int) { return x < 8 ? red : blue; };
+    struct Probe {
+        int x, y;
+        Color32 colour;
+        const char* what;
+    };
+    const struct Case {
+        const char* what;
+        eng::ImageType type;
+        std::function<Color32(int, int)> texel;
+        eng::Vector4 border;
+        eng::Vector2 size;
+        std::vector<Probe> probes;
+    } cases[] = {
+        // 48 x 48 over pixels 8..55: 8-pixel borders (stretched, the border would take 12).
+        {"sliced",
+         eng::ImageType::Sliced,
+         framed,
+         {4, 4, 4, 4},
+         {48, 48},
+         {{11, 32, red, "the left border"},
+          {18, 32, green, "the middle, where a stretched border would still show"},
+          {52, 32, red, "the right border"},
+          {11, 11, red, "a corner"},
+          {32, 32, green, "the centre"},
+          {2, 32, kBlack, "beside the image"}}},
+        // 40 x 32 over pixels 12..51: tiles of 32 pixels at 12 and 44, the last cut to 8.
+        {"tiled",
+         eng::ImageType::Tiled,
+         halves,
+         {},
+         {40, 32},
+         {{15, 32, red, "the first tile's left half"},
+          {36, 32, blue, "the first tile's right half"},
+          {47, 32, red, "the cut last tile, which starts again from the left"},
+          {8, 32, kBlack, "beside the image"}}},
+    };
+    eng::Camera* camera = MakeCamera();
+    camera->SetTargetTexture(nullptr);
+    eng::SceneObject* canvas = MakeCanvas();
+    for (const Case& c : cases) {
+        auto texture = std::make_shared<eng::Texture2D>(16, 16);
+        std::vector<Color32> texels;
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x) texels.push_back(c.texel(x, y));
+        ASSERT_TRUE(texture->SetPixels32(texels));
+        texture->wrapMode = eng::TextureWrapMode::Clamp;
+        eng::SceneObject* object = Element(c.what, canvas, {0, 0}, c.size);
+        auto* image = object->AddComponent<eng::Image>();
+        image->sprite = eng::Sprite::Create(texture, {0, 0, 16, 16}, {0.5f, 0.5f}, 50, c.border);
+        image->type = c.type;
+        target = eng::ScreenCapture::CaptureTarget();
+        const auto pixels = Pixels();
+        for (const Probe& p : c.probes) ExpectPixel(pixels, p.x, p.y, p.colour, p.what);
+        ExpectGolden(pixels, std::string(c.what) + "_image");
+        object->SetActive(false);
+    }
 }
 
 TEST_F(RenderTest, ASkinnedMeshDrawsItsBakedPose) {
@@ -375,6 +448,25 @@ TEST_F(RenderTest, TheSameSceneGivesTheSameBytesAndReadsKeepWhatWasDrawn) {
     eng::Texture2D copy(1, 1);
     ASSERT_TRUE(copy.ReadPixels({0, 0, 1, 1}, 0, 0));
     EXPECT_EQ(copy.GetPixels32()[0], kBlack);
+}
+
+TEST_F(RenderTest, EachCaptureStartsBlankAndAHeldCaptureKeepsItsPixels) {
+    eng::Camera* camera = MakeCamera();
+    camera->SetTargetTexture(nullptr);
+    camera->backgroundColor = {1, 0, 0, 1};
+    const auto held = eng::ScreenCapture::CaptureTarget();
+    camera->backgroundColor = {0, 1, 0, 1};
+    const Color32 blank{0, 0, 0, 0};
+    // Dropped at once, a capture's pixels may be drawn over by the next one, where what its
+    // cameras do not clear starts blank.
+    (void)eng::ScreenCapture::CaptureTarget();
+    camera->clearFlags = eng::CameraClearFlags::Nothing;
+    EXPECT_EQ(eng::ScreenCapture::CaptureTarget()->Pixel32(5, 5), blank) << "a camera not clearing";
+    camera->clearFlags = eng::CameraClearFlags::SolidColor;
+    (void)eng::ScreenCapture::CaptureTarget();
+    camera->rect = {0.5f, 0, 0.5f, 1};
+    EXPECT_EQ(eng::ScreenCapture::CaptureTarget()->Pixel32(5, 5), blank) << "beside the camera";
+    EXPECT_EQ(held->Pixel32(5, 5), (Color32{255, 0, 0, 255}));
 }
 
 TEST_F(RenderTest, ItemsThatCannotBeDrawnAreWarnedAndSkipped) {
