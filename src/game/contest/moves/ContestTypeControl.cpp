@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/anim/Animator.h"
 #include "game/contest/flow/ContestSignals.h"
 #include "game/contest/moves/ContestTypeSelectItem.h"
 #include "game/core/rules/GLDContestUnit.h"
@@ -12,6 +13,7 @@
 #include "kit/guides/QBGuideManager.h"
 #include "kit/localisation/GameLocalization.h"
 #include "kit/resources/QuibLoad.h"
+#include "kit/role/QuibRoleEntity.h"
 
 namespace game {
 

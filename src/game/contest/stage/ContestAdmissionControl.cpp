@@ -24,8 +24,9 @@ void ContestAdmissionControl::OnStarted() {
 eng::Routine ContestAdmissionControl::Play() {
     if (m_AnimatorCamera) CameraFollow::FindRigNodes(*m_AnimatorCamera, m_CamMove, m_CamFocus);
     m_Role = m_RoleControl ? m_RoleControl->CurRole() : nullptr;
-    kit::QBCharacterAnimation* animation = m_Role ? m_Role->Animation() : nullptr;
+    // Shown first: her animation player lives on an active animator only.
     if (m_Role) m_Role->Owner()->SetActive(true);
+    kit::QBCharacterAnimation* animation = m_Role ? m_Role->Animation() : nullptr;
     if (animation) animation->SetAnimatorController(kRoleController);
     if (m_AnimatorCamera) m_AnimatorCamera->Play("admission_01");
     if (m_AnimatorRoute) m_AnimatorRoute->Play("admission_01");

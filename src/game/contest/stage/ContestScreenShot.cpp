@@ -7,6 +7,7 @@
 
 #include "engine/Console.h"
 #include "engine/Instantiate.h"
+#include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "engine/WriteFile.h"
 #include "engine/gfx/Screen.h"
