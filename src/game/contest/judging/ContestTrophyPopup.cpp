@@ -14,13 +14,14 @@ ContestTrophyPopup* ContestTrophyPopup::Create() {
 }
 
 void ContestTrophyPopup::OnStarted() {
+    // Not closable until the show animation below has finished (at once without a panel).
+    m_CloseEnable = false;
     QuibGenericPopupBase::OnStarted();
     if (m_ImageIcon) {
         const std::string sprite =
             "trophy/trophy_" + PaddedNumber(m_RoleModule->TrophyData().needPlayIndex(), 2) + "_big";
         kit::QuibSprite::SetSprite(*m_ImageIcon, sprite, true);
     }
-    m_CloseEnable = false;
 }
 
 void ContestTrophyPopup::ShowPopup() {
