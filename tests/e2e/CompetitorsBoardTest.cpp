@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ContestStageFixture.h"
 #include "app/Game.h"
 #include "engine/World.h"
 #include "engine/test/ConsoleCapture.h"
@@ -37,16 +38,9 @@ class CompetitorsBoard : public ::testing::Test {
 protected:
     CompetitorsBoard() {
         kernel::GameApplication::ResetStatics();
-        std::filesystem::copy(GLIMMER_CONTENT_DIR, content.Path(),
-                              std::filesystem::copy_options::recursive |
-                                  std::filesystem::copy_options::overwrite_existing);
-        content.Write("build.json",
-                      R"({"scenes": ["Startup", "Bootstrap", "CoverPage", "Empty", "Contest"]})");
-        content.Write("Scenes/Contest.scene.json", R"({"objects": [
-            {"name": "Manager", "components": [{"type": "game::GameGenericSceneBase",
-                                                "fields": {"BackSceneID": 2}}]},
+        game::test::WriteContestContent(content, R"([
             {"name": "Canvas", "components": [{"type": "eng::UiRect"}, {"type": "eng::Canvas"}],
-             "children": [{"template": "contest_competitor", "name": "Board"}]}]})");
+             "children": [{"template": "contest_competitor", "name": "Board"}]}])");
         game::ContestSignals::ContestSaveSingal().AddListener(
             [this](const bool& failed) {
                 saved.push_back(failed);

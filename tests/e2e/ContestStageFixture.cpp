@@ -16,8 +16,7 @@
 
 namespace game::test {
 
-ContestStageFixture::ContestStageFixture() {
-    kernel::GameApplication::ResetStatics();
+void WriteContestContent(eng::test::TestContent& content, const std::string& objects) {
     std::filesystem::copy(GLIMMER_CONTENT_DIR, content.Path(),
                           std::filesystem::copy_options::recursive |
                               std::filesystem::copy_options::overwrite_existing);
@@ -25,9 +24,14 @@ ContestStageFixture::ContestStageFixture() {
                   R"({"scenes": ["Startup", "Bootstrap", "CoverPage", "Empty", "Contest"]})");
     content.Write("Scenes/Contest.scene.json", R"({"objects": [
         {"name": "Manager", "components": [{"type": "game::GameGenericSceneBase",
-                                            "fields": {"BackSceneID": 2}}]},
-        {"template": "contest_stage", "name": "Stage"},
-        {"name": "Canvas", "components": [{"type": "eng::UiRect"}, {"type": "eng::Canvas"}]}]})");
+                                            "fields": {"BackSceneID": 2}}]}, )" +
+                                                   objects.substr(1) + "}");
+}
+
+ContestStageFixture::ContestStageFixture() {
+    kernel::GameApplication::ResetStatics();
+    WriteContestContent(content, R"([{"template": "contest_stage", "name": "Stage"},
+        {"name": "Canvas", "components": [{"type": "eng::UiRect"}, {"type": "eng::Canvas"}]}])");
     ContestSignals::ContestStepSingal().AddListener(
         [this](const ContestSceneStep& step) { steps.push_back(step); }, this);
 }

@@ -23,6 +23,10 @@
 
 namespace game::test {
 
+// The shipped content copied into `content`, with a build of the start scenes and a test scene
+// "Contest" of the given objects (a JSON array) after its scene manager.
+void WriteContestContent(eng::test::TestContent& content, const std::string& objects);
+
 class ContestStageFixture : public ::testing::Test {
 protected:
     ContestStageFixture();
