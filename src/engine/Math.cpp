@@ -1,5 +1,7 @@
 #include "engine/Math.h"
 
+#include <algorithm>
+#include <cmath>
 #include <numbers>
 
 namespace eng {
@@ -39,6 +41,14 @@ Quaternion Quaternion::Euler(Vector3 d) {
         return Quaternion{ax * s, ay * s, az * s, std::cos(h)};
     };
     return axis(d.y, 0, 1, 0) * axis(d.x, 1, 0, 0) * axis(d.z, 0, 0, 1);
+}
+
+Quaternion Quaternion::LookRotation(Vector3 f) {
+    const float length = f.Magnitude();
+    if (!(length > 0)) return Identity();
+    const float pitch = std::asin(std::clamp(-f.y / length, -1.0f, 1.0f));
+    const float yaw = std::atan2(f.x, f.z);
+    return Euler({pitch * kRadToDeg, yaw * kRadToDeg, 0});
 }
 
 Vector3 Quaternion::EulerAngles() const {

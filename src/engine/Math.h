@@ -41,6 +41,8 @@ struct Quaternion {
     static constexpr Quaternion Identity() { return {0, 0, 0, 1}; }
     // Rotation by Euler angles in degrees, applied Z, then X, then Y.
     static Quaternion Euler(Vector3 degrees);
+    // Turns +Z to `forward` with no roll (world up stays up); identity for a zero vector.
+    static Quaternion LookRotation(Vector3 forward);
     Vector3 EulerAngles() const;
     Quaternion Inverse() const { return {-x, -y, -z, w}; }
     friend Quaternion operator*(Quaternion a, Quaternion b);

@@ -50,6 +50,10 @@ public:
     void SetRotation(Quaternion world);
     Vector3 EulerAngles() const { return Rotation().EulerAngles(); }
     void SetEulerAngles(Vector3 e) { SetRotation(Quaternion::Euler(e)); }
+    // Turns the forward axis toward a world point (no roll); no turn when standing on it.
+    void LookAt(Vector3 worldTarget) {
+        SetRotation(Quaternion::LookRotation(worldTarget - Position()));
+    }
     // The world scale, ignoring skew from rotated parents.
     Vector3 LossyScale() const;
 

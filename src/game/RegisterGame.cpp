@@ -14,12 +14,34 @@
 #include "game/contest/judging/CompetitorStar.h"
 #include "game/contest/judging/CompetitorStarItem.h"
 #include "game/contest/judging/ContestCompetitor.h"
+#include "game/contest/judging/ContestEliminationTip.h"
+#include "game/contest/judging/ContestResultPopup.h"
+#include "game/contest/judging/ContestTrophyPopup.h"
+#include "game/contest/moves/ContestStepControl.h"
+#include "game/contest/moves/ContestStepGoButton.h"
+#include "game/contest/moves/ContestStepItem.h"
+#include "game/contest/moves/ContestStepSelectItem.h"
+#include "game/contest/moves/ContestTypeControl.h"
+#include "game/contest/moves/ContestTypeSelectItem.h"
+#include "game/contest/moves/ContestTypeSelectState.h"
 #include "game/contest/records/GameSeasonText.h"
 #include "game/contest/records/RankControl.h"
 #include "game/contest/records/RankFansView.h"
 #include "game/contest/records/RankItem.h"
 #include "game/contest/records/TrophyControl.h"
 #include "game/contest/records/TrophyItem.h"
+#include "game/contest/stage/CameraFollow.h"
+#include "game/contest/stage/ContestAdmissionControl.h"
+#include "game/contest/stage/ContestEffect.h"
+#include "game/contest/stage/ContestNPCControl.h"
+#include "game/contest/stage/ContestPausePopup.h"
+#include "game/contest/stage/ContestProcessControl.h"
+#include "game/contest/stage/ContestProcessItem.h"
+#include "game/contest/stage/ContestReadyControl.h"
+#include "game/contest/stage/ContestScreenShot.h"
+#include "game/contest/stage/ContestStepCameraControl.h"
+#include "game/contest/stage/ContestTypeAnimation.h"
+#include "game/contest/stage/TestStageDevice.h"
 #include "game/core/FTUEDressupControl.h"
 #include "game/core/GameAudioData.h"
 #include "game/core/GameBackView.h"
@@ -158,6 +180,35 @@ void RegisterGame(meta::Registry& registry) {
     registry.Type<DrawTest>().Base<presentation::GameView>().Method("OnCustomGesture",
                                                                     &DrawTest::OnCustomGesture);
     registry.Type<DrawTip>().Base<presentation::GameView>();
+    // The show's staging, the judges' figures and the popups that close a show.
+    registry.Type<ContestTypeAnimation>().Base<eng::Behaviour>();
+    registry.Type<ContestTypeSelectState>().Base<ButtonStateControl>();
+    registry.Type<ContestTypeSelectItem>().Base<kit::QuibUINormalButton>();
+    registry.Type<ContestTypeControl>().Base<presentation::GameView>();
+    registry.Type<ContestStepGoButton>().Base<kit::QuibUINormalButton>();
+    registry.Type<ContestStepSelectItem>().Base<kit::QuibUIDragButton>();
+    registry.Type<ContestStepItem>().Base<kit::QuibUIDragButton>();
+    registry.Type<ContestStepControl>().Base<presentation::GameView>();
+    registry.Type<ContestAdmissionControl>().Base<presentation::GameView>();
+    registry.Type<ContestStepCameraControl>().Base<presentation::GameView>();
+    registry.Type<ContestScreenShot>().Base<presentation::GameView>();
+    registry.Type<ContestReadyControl>().Base<eng::Behaviour>();
+    registry.Type<ContestProcessItem>().Base<eng::Behaviour>();
+    registry.Type<ContestProcessControl>().Base<eng::Behaviour>();
+    registry.Type<ContestPausePopup>()
+        .Base<kit::QuibGenericPopupBase>()
+        .Implements<kernel::IBackButtonListener>();
+    registry.Type<ContestNPCControl>().Base<presentation::GameView>();
+    registry.Type<ContestEffect>().Base<eng::Behaviour>();
+    registry.Type<CameraFollow>().Base<eng::Behaviour>();
+    registry.Type<TestStageDevice>().Base<presentation::GameView>();
+    registry.Type<ContestEliminationTip>().Base<presentation::GameView>();
+    registry.Type<ContestResultPopup>()
+        .Base<kit::QuibGenericPopupBase>()
+        .Implements<kernel::IBackButtonListener>();
+    registry.Type<ContestTrophyPopup>()
+        .Base<kit::QuibGenericPopupBase>()
+        .Implements<kernel::IBackButtonListener>();
     // The title scene, its first-run flow, role select, the profile and the intro.
     registry.Type<FTUEStartSceneFlowSignal>();
     registry.Type<FTUESceneFlowEndedSignal>();

@@ -62,6 +62,8 @@ public:
     void SetIgnoreTimeScale(bool ignore) { m_IgnoreTimeScale = ignore; }
     // Closing has begun (and will not begin again).
     bool IsClosing() const { return closing_; }
+    // The modal close has run (once).
+    bool IsClosed() const { return closed_; }
 
     void SubscribeToBackButtonEvent() override;
     void UnSubscribeFromBackButtonEvent() override;

@@ -163,6 +163,30 @@ TEST_F(CameraTest, PosesLookWhereTheScenesExpect) {
     }
 }
 
+TEST_F(CameraTest, LookAtPutsTheTargetInTheMiddleWithoutRoll) {
+    struct Case {
+        const char* what;
+        Vector3 position;
+        Vector3 target;
+    };
+    const Case cases[] = {
+        {"ahead", {0, 0, -1}, {0, 0, 3}},
+        {"behind and to the left", {1, 2, 3}, {-2, 2, -1}},
+        {"below and to the right", {0, 5, 0}, {3, 0, 4}},
+        {"above", {0, 0, 0}, {0.5f, 4, 0.5f}},
+    };
+    for (const Case& c : cases) {
+        Camera* camera = MakeCamera(c.position);
+        camera->Owner()->GetTransform().LookAt(c.target);
+        const Vector3 viewport = camera->WorldToViewportPoint(c.target);
+        EXPECT_NEAR(viewport.x, 0.5f, 1e-3f) << c.what;
+        EXPECT_NEAR(viewport.y, 0.5f, 1e-3f) << c.what;
+        EXPECT_GT(viewport.z, 0) << c.what;
+        const Vector3 right = camera->Owner()->GetTransform().Rotation() * Vector3{1, 0, 0};
+        EXPECT_NEAR(right.y, 0, 1e-3f) << c.what << ": the horizon stays level";
+    }
+}
+
 TEST_F(CameraTest, MainIsTheFirstEnabledCameraTaggedMain) {
     Camera* plain = MakeCamera({});
     Camera* first = MakeCamera({});

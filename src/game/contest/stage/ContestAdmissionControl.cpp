@@ -1,0 +1,74 @@
+#include "game/contest/stage/ContestAdmissionControl.h"
+
+#include <memory>
+
+#include "game/contest/flow/ContestSignals.h"
+#include "game/contest/stage/CameraFollow.h"
+#include "kit/audio/QuibAudio.h"
+#include "kit/resources/QuibLoad.h"
+#include "kit/tools/QBAnimationData.h"
+#include "platform/tween/Tweener.h"
+
+namespace game {
+
+ContestAdmissionControl* ContestAdmissionControl::Create() {
+    return kit::QuibLoad::Instantiate<ContestAdmissionControl>(kTemplatePath, nullptr,
+                                                               kit::QuibLoad::TransStayOption::Non);
+}
+
+void ContestAdmissionControl::OnStarted() {
+    GameView::OnStarted();
+    StartRoutine(Play());
+}
+
+eng::Routine ContestAdmissionControl::Play() {
+    if (m_AnimatorCamera) CameraFollow::FindRigNodes(*m_AnimatorCamera, m_CamMove, m_CamFocus);
+    m_Role = m_RoleControl ? m_RoleControl->CurRole() : nullptr;
+    // Shown first: her animation player lives on an active animator only.
+    if (m_Role) m_Role->Owner()->SetActive(true);
+    kit::QBCharacterAnimation* animation = m_Role ? m_Role->Animation() : nullptr;
+    if (animation) animation->SetAnimatorController(kRoleController);
+    if (m_AnimatorCamera) m_AnimatorCamera->Play("admission_01");
+    if (m_AnimatorRoute) m_AnimatorRoute->Play("admission_01");
+    m_MainCamera = eng::Camera::Main();
+    m_InPlay = true;
+    kit::QuibAudio::PlayOnTarget(Owner(), "contest/player_stage_steps");
+    if (animation)
+        co_yield animation->StartPlay(
+            std::make_shared<kit::QBAnimationData>("admission_walk", "", eng::WrapMode::Once));
+
+    kit::QuibAudio::StopOnTarget(Owner());
+    if (animation)
+        animation->Play(
+            std::make_shared<kit::QBAnimationData>("admission_standby", "", eng::WrapMode::Loop));
+    m_InPlay = false;
+    eng::SceneObject* camera = m_MainCamera ? m_MainCamera->Owner() : nullptr;
+    if (camera && m_PosCamera02) {
+        camera->GetTransform().SetPosition(m_PosCamera02->GetTransform().Position());
+        camera->GetTransform().SetRotation(m_PosCamera02->GetTransform().Rotation());
+    }
+    co_yield eng::Seconds{kHoldSeconds};
+
+    if (camera && m_PosCamera03) {
+        auto& tweener = tween::Tweener::Current();
+        tweener.Move(*camera, m_PosCamera03->GetTransform().Position(), kGlideSeconds)
+            .SetEase(tween::Ease::InOutSine);
+        tweener.Rotate(*camera, m_PosCamera03->GetTransform().LocalEulerAngles(), kGlideSeconds)
+            .SetEase(tween::Ease::InOutSine);
+    }
+    co_yield eng::Seconds{kHoldSeconds};
+
+    m_InPlay = false;
+    ContestSignals::ContestStepSingal().Dispatch(ContestSceneStep::Admission);
+    eng::SceneObject::Destroy(Owner());
+}
+
+void ContestAdmissionControl::Tick() {
+    if (!m_InPlay) return;
+    CameraFollow::FollowRig(m_MainCamera.Get(), m_CamMove.Get(), m_CamFocus.Get());
+    if (m_Role && m_AnimatorRoute)
+        m_Role->Owner()->GetTransform().SetPosition(
+            m_AnimatorRoute->Owner()->GetTransform().Position());
+}
+
+}  // namespace game

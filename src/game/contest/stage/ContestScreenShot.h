@@ -1,0 +1,48 @@
+#pragma once
+// The pose picture of a show: a copy of the stage camera that sees only the stage and the posed
+// gymnast renders the whole screen; the PNG goes into the data folder's "contest" folder under
+// the local time in 100 ns ticks and ".jpg" (the saved shows know it by that name), and the show
+// keeps the name once the file is written.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/Ref.h"
+#include "engine/Routine.h"
+#include "engine/gfx/Camera.h"
+#include "game/contest/flow/ContestData.h"
+#include "presentation/views/GameView.h"
+
+namespace game {
+
+class ContestScreenShot : public presentation::GameView {
+public:
+    static constexpr int kDefaultLayer = 0;
+    static constexpr int kSnapshotLayer = 31;
+
+    eng::Ref<eng::Camera> m_Camera;
+    eng::Ref<eng::Camera> m_CameraShot;
+    std::shared_ptr<ContestData> m_ContestData;
+
+    template <class V>
+    void Fields(V& v) {
+        v("m_Camera", m_Camera);
+    }
+    template <class I>
+    void Inject(I& in) {
+        GameView::Inject(in);
+        in(m_ContestData);
+    }
+
+    // The copy of the stage camera beside it; null without a stage camera.
+    eng::Camera* CloneCamera();
+    eng::Camera* CameraShot() const { return m_CameraShot.Get(); }
+    // At the end of the frame: the picture, the copy removed, `end`, ContestStepSingal(ScreenShot).
+    eng::Routine PlayShot(std::function<void()> end);
+
+    // The local date and time in 100 ns ticks since 0001-01-01.
+    static int64_t LocalTicks();
+};
+
+}  // namespace game
