@@ -1,5 +1,6 @@
 #include "game/styling/RegisterStyling.h"
 
+#include "game/styling/clinic/RegisterClinic.h"
 #include "game/styling/dressup/DressupConfigData.h"
 #include "game/styling/dressup/DressupDressUnit.h"
 #include "game/styling/dressup/DressupModule.h"
@@ -53,6 +54,8 @@ void RegisterStyling(meta::Registry& registry) {
 
     registry.Type<MakeupRoleControl>().Implements<IMakeupRoleControl>();
     registry.Type<NailRootControl>().Base<presentation::GameView>();
+
+    clinic::RegisterClinic(registry);
 }
 
 }  // namespace game
