@@ -1,5 +1,8 @@
 #include "ClinicFixture.h"
 
+#include <algorithm>
+#include <fstream>
+
 #include "engine/Random.h"
 #include "engine/Ref.h"
 #include "engine/World.h"
@@ -14,6 +17,26 @@ namespace game::test {
 using clinic::ClinicItemId;
 using clinic::ClinicItemView;
 using clinic::ClinicSickItemView;
+
+void ClinicFixture::EditJson(const std::string& path,
+                             const std::function<void(nlohmann::json&)>& edit) {
+    const std::string relative = "Resources/" + path + ".json";
+    std::ifstream file(content.Path() / relative);
+    nlohmann::json document = nlohmann::json::parse(file);
+    edit(document);
+    content.Write(relative, document.dump());
+}
+
+void ClinicFixture::OfferOnly(const std::vector<ClinicItemId>& ids) {
+    EditJson("clinic/clinic_config_data", [&](nlohmann::json& config) {
+        nlohmann::json kept = nlohmann::json::array();
+        for (const auto& item : config["ItemDatas"]) {
+            const auto id = static_cast<ClinicItemId>(item["ItemId"].get<int>());
+            if (std::find(ids.begin(), ids.end(), id) != ids.end()) kept.push_back(item);
+        }
+        config["ItemDatas"] = kept;
+    });
+}
 
 void ClinicFixture::Visit(uint32_t seed) {
     Boot();
@@ -84,6 +107,8 @@ void ClinicFixture::Lift() {
 void ClinicFixture::PickUp(ClinicItemView& tool) {
     Press(ScreenOf(*tool.Owner()));
     MoveTo({finger_.x + 60, finger_.y + 20});
+    // A content that first shows now starts in the next frame.
+    engine->RunFrames(1);
 }
 
 void ClinicFixture::DragOnto(const ClinicItemView& tool, const eng::SceneObject& spot) {

@@ -2,6 +2,8 @@
 // The booted game in the clinic (scene id Clinic) with a finger of its own: it presses, moves and
 // lifts through the UI as a player would, and finds the visit's tools, spots and puzzle pieces.
 #include <cstdint>
+#include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,11 @@ namespace game::test {
 
 class ClinicFixture : public StylingFixture {
 protected:
+    // The shipped resource (path without ".json"), edited and written back before Boot.
+    void EditJson(const std::string& path, const std::function<void(nlohmann::json&)>& edit);
+    // The pool holds only these treatments of the shipped configuration, in its order.
+    void OfferOnly(const std::vector<clinic::ClinicItemId>& ids);
+
     // Boots and enters the clinic with the random source seeded; the treatments are loaded.
     void Visit(uint32_t seed = 7);
 

@@ -224,11 +224,13 @@ eng::Routine ClinicControl::PlayItemAnim(ClinicItemId itemId) {
         co_yield eng::Seconds{length};
         ItemDragSignal->Dispatch(true);
     } else if (IsLockingTreatment(itemId)) {
-        // Without its clip nothing else would unlock the tools again.
+        // Without its clip nothing else would unlock the tools again. The next frame, so that the
+        // touch that locked them has counted its spot.
         eng::Console::LogWarning([itemId] {
             return "ClinicControl->PlayItemAnim: no patient clip for the locking treatment [" +
                    std::to_string(static_cast<int>(itemId)) + "], the tools unlock at once";
         });
+        co_yield eng::NextFrame{};
         ItemDragSignal->Dispatch(true);
     }
 }
