@@ -45,6 +45,7 @@ struct TreatmentCase {
     const char* what;
     ClinicItemId id;
     float lockedFor;  // 0: never locks
+    bool fadesHead = false;
     friend void PrintTo(const TreatmentCase& c, std::ostream* out) { *out << c.what; }
 };
 
@@ -82,6 +83,10 @@ TEST_P(ClinicTreatment, LocksForItsClipCompletesByItsRuleAndAddsOneStep) {
     EXPECT_TRUE(Data()->GetClinicItemState(c.id));
     EXPECT_TRUE(tool->IsCompleted());
     EXPECT_EQ(Progress(), 25);
+    if (c.fadesHead) {
+        // The head layer faded out in 2 s, within the clip.
+        EXPECT_EQ(Control()->FindEntity(c.id)->HeadMaterial->GetColorValue().a, 0);
+    }
     // Completed: dragged again it hits nothing and sends no step.
     PickUp(*tool);
     MoveTo({960, 540});
@@ -97,8 +102,10 @@ INSTANTIATE_TEST_SUITE_P(
         TreatmentCase{"the thermometer locks for its clip", ClinicItemId::Thermometer, 3},
         TreatmentCase{"the stethoscope waits a second, then its clip", ClinicItemId::Stethoscope,
                       4},
-        TreatmentCase{"the pill locks for its clip", ClinicItemId::Pill, 2.5f},
-        TreatmentCase{"the ice bag locks for its clip", ClinicItemId::IceBag, 3},
+        TreatmentCase{"the pill locks for its clip and fades the head", ClinicItemId::Pill, 2.5f,
+                      true},
+        TreatmentCase{"the ice bag locks for its clip and fades the head", ClinicItemId::IceBag, 3,
+                      true},
         TreatmentCase{"the spray clears both its wounds unlocked", ClinicItemId::Spray, 0},
         TreatmentCase{"the cotton clears its wound unlocked", ClinicItemId::Cotton, 0}));
 

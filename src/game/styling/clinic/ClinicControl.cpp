@@ -268,7 +268,6 @@ eng::Routine ClinicControl::FadeHeadMaterial(std::shared_ptr<eng::Material> mate
 
 void ClinicControl::OnPlayWinAnim() {
     _isWinning = true;
-    StopItemAnim();
     if (RoleUnit) RoleUnit->PlayWinAnim();
 }
 
