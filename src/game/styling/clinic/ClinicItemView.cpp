@@ -100,7 +100,8 @@ eng::Routine ClinicItemView::WinAnimWaintTime(float seconds) {
 }
 
 void ClinicItemView::OnQBDragMove(const eng::PointerEvent& event) {
-    if (!CanDraged) return;
+    // Also after a completing wipe ended the drag while the finger still moves.
+    if (!CanDraged || !m_InDrag) return;
     QuibUIDragButton::OnQBDragMove(event);
     if (m_DragTrans) {
         eng::Transform& drag = m_DragTrans->GetTransform();
