@@ -33,6 +33,11 @@ const std::vector<std::shared_ptr<Material>>& Renderer::GetMaterials() {
     return sharedMaterials;
 }
 
+void Renderer::SetMaterials(std::vector<std::shared_ptr<Material>> materials) {
+    sharedMaterials = std::move(materials);
+    instanced_.assign(sharedMaterials.size(), true);
+}
+
 Bounds Renderer::GetBounds() const {
     const Bounds local = LocalBounds();
     if (BoundsInWorld()) return local;

@@ -28,6 +28,8 @@ public:
     // This renderer's own copy of its first material.
     std::shared_ptr<Material> GetMaterial();
     const std::vector<std::shared_ptr<Material>>& GetMaterials();
+    // The materials become this renderer's own as they are: no copies are made of them.
+    void SetMaterials(std::vector<std::shared_ptr<Material>> materials);
 
     // Where the drawn shape lies in the world; empty at the object's position when it draws
     // nothing.

@@ -1,6 +1,7 @@
 #include "game/styling/RegisterStyling.h"
 
 #include "game/core/common/IBackButtonOwner.h"
+#include "game/styling/clinic/RegisterClinic.h"
 #include "game/styling/dressup/DressupConfigData.h"
 #include "game/styling/dressup/DressupDressUnit.h"
 #include "game/styling/dressup/DressupModule.h"
@@ -76,6 +77,7 @@ void RegisterStyling(meta::Registry& registry) {
     registry.Type<MakeupHairColorButton>().Base<MakeupSelectableButton>();
     registry.Type<MakeupEffectControl>().Base<eng::Behaviour>();
     registry.Type<MakeupRoleUnit>().Base<presentation::GameView>();
+    clinic::RegisterClinic(registry);
 }
 
 }  // namespace game

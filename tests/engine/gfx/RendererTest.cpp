@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
@@ -95,6 +98,19 @@ TEST_F(RendererTest, TheFirstMaterialAccessMakesTheRenderersOwnCopy) {
     EXPECT_EQ(renderer->SharedMaterial(), own);
     own->SetFloat("_now", 9);
     EXPECT_FLOAT_EQ(shared->GetFloat("_now"), 0.5f);
+}
+
+TEST_F(RendererTest, MaterialsSetAsAListAreTheRenderersOwnWithoutCopies) {
+    auto shared = eng::Resources::Load<eng::Material>("Materials/glow");
+    auto* renderer = eng::SceneObject::Create("Quad")->AddComponent<eng::MeshRenderer>();
+    renderer->SetSharedMaterial(shared);
+    std::vector<std::shared_ptr<eng::Material>> layers = renderer->GetMaterials();
+    layers.push_back(shared->Clone());
+    renderer->SetMaterials(layers);
+    // The caller keeps changing the very materials drawn.
+    EXPECT_EQ(renderer->GetMaterials(), layers);
+    layers.back()->SetFloat("_now", 3);
+    EXPECT_FLOAT_EQ(renderer->GetMaterials().back()->GetFloat("_now"), 3);
 }
 
 TEST_F(RendererTest, BoundsFollowTheShapeAndTheObject) {

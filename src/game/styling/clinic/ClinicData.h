@@ -1,0 +1,39 @@
+#pragma once
+// The working data of one clinic visit: which treatments are complete, the tool buttons by
+// treatment and the patient's reaction clips. Bound new for every visit; nothing is saved.
+#include <map>
+#include <vector>
+
+#include "engine/Ref.h"
+#include "engine/SceneObject.h"
+#include "game/styling/clinic/ClinicItemId.h"
+#include "kit/tools/QBAnimationData.h"
+
+namespace game::clinic {
+
+class ClinicData {
+public:
+    ClinicData();
+
+    // The eight tracked treatments, all false at first.
+    std::map<ClinicItemId, bool> mItemIsCompleted;
+    int completeCount = 0;
+    bool isAllComplete = false;
+    std::map<ClinicItemId, eng::Ref<eng::SceneObject>> treatItemsDic;
+    std::vector<ClinicItemId> userItemList;
+    std::map<ClinicItemId, kit::QBAnimationData> ClinicAnimations;
+    kit::QBAnimationData ClinicStandBy;
+    kit::QBAnimationData ClinicWin;
+
+    void SetClinicItemState(ClinicItemId itemId, bool state);
+    [[nodiscard]] bool GetClinicItemState(ClinicItemId itemId) const;
+    void StarScore(ClinicItemId itemId);
+    // The first button of a treatment stays registered.
+    void AddTreatItems(ClinicItemId id, eng::SceneObject* object);
+    eng::SceneObject* GetTreatItem(ClinicItemId id) const;
+    // Owned by this record, or null.
+    const kit::QBAnimationData* GetItemAnim(ClinicItemId id) const;
+    void Clean();
+};
+
+}  // namespace game::clinic
