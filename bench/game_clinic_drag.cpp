@@ -6,15 +6,11 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <memory>
-#include <optional>
 
 #include "BenchWorld.h"
-#include "engine/Console.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
 #include "engine/gfx/Camera.h"
-#include "engine/test/TestEngine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiRect.h"
 #include "game/RegisterGame.h"
@@ -28,7 +24,6 @@
 #include "game/styling/clinic/ClinicToolUnit.h"
 #include "kit/core/KitSignals.h"
 #include "kit/resources/QuibLoad.h"
-#include "platform/ioc/Context.h"
 
 namespace {
 
@@ -37,12 +32,7 @@ using game::clinic::ClinicItemId;
 class ClinicDrag {
 public:
     ClinicDrag() {
-        bench::RegisterOnce(game::RegisterGame);
-        eng::Console::SetStderrEnabled(false);
-        engine_ = std::make_unique<eng::test::TestEngine>(GLIMMER_CONTENT_DIR);
-        context_.emplace();
-        ioc::InjectionBinder& in = context_->Injection();
-        bench::BindViewServices(in, database_.db.get());
+        ioc::InjectionBinder& in = world_.Injection();
         in.Bind<kit::QuibUIButtonClickSignal>().ToSingleton();
         in.Bind<kit::QuibUIButtonTriggerClickSignal>().ToSingleton();
         in.Bind<game::StylingProgressAddStepSignal>().ToSingleton();
@@ -59,8 +49,7 @@ public:
                       [](const auto& item) { return item.ItemId != ClinicItemId::Spray; });
         in.Bind<game::clinic::ClinicConfigData>().ToValue(config);
 
-        eng::SceneObject* root = eng::SceneObject::Create("Game");
-        root->AddComponent<bench::ContextHolder>()->context = &*context_;
+        eng::SceneObject* root = world_.Root();
         eng::SceneObject* camera = eng::SceneObject::Create("MainCamera", root);
         camera->SetTag("MainCamera");
         camera->AddComponent<eng::Camera>();
@@ -76,9 +65,9 @@ public:
         control_ =
             eng::SceneObject::Create("Control", root)->AddComponent<game::clinic::ClinicControl>();
         in.Bind<game::clinic::ClinicControl>().ToValue(control_);
-        engine_->RunFrames(3);
+        world_.Engine().RunFrames(3);
         tools->Show();
-        engine_->RunFrames(10);
+        world_.Engine().RunFrames(10);
         const auto* entity = control_->FindEntity(ClinicItemId::Spray);
         if (!entity || !entity->Item) std::abort();
         spray_ = entity->Item.Get();
@@ -87,19 +76,14 @@ public:
              eng::World::Current().FindObjectsOfType<game::clinic::ClinicSickItemView>())
             if (spot->Wound) spot_ = spot;
         if (!spot_) std::abort();
-        context_->Injection().GetInstance<game::clinic::ClinicPlayItemAnimSignal>()->AddListener(
+        in.GetInstance<game::clinic::ClinicPlayItemAnimSignal>()->AddListener(
             [this](const ClinicItemId&) { ++touches_; });
         // Pressed (hints on) and dragged onto the spot.
         spray_->OnButtonPress(true);
         eng::PointerEvent event;
         spray_->OnQBDragStart(event);
-        engine_->RunFrames(2);
+        world_.Engine().RunFrames(2);
     }
-    ~ClinicDrag() {
-        engine_->Shutdown();
-        context_.reset();
-    }
-
     void Frame() {
         // The trigger over the spot, which keeps following its wound.
         const eng::Vector3 at = spot_->GetTransform().Position();
@@ -108,15 +92,13 @@ public:
         eng::PointerEvent event;
         event.position = {at.x + drag.x - trigger.x, at.y + drag.y - trigger.y};
         spray_->OnQBDragMove(event);
-        engine_->RunFrames(1);
+        world_.Engine().RunFrames(1);
     }
     // Every frame touched the spot.
     bool Touching(int64_t frames) const { return touches_ >= frames && !spray_->IsCompleted(); }
 
 private:
-    bench::ShippedDatabase database_{"glimmer-bench-clinic"};
-    std::unique_ptr<eng::test::TestEngine> engine_;
-    std::optional<ioc::Context> context_;
+    bench::ViewWorld world_{"glimmer-bench-clinic", game::RegisterGame};
     game::clinic::ClinicControl* control_ = nullptr;
     game::clinic::ClinicItemView* spray_ = nullptr;
     game::clinic::ClinicSickItemView* spot_ = nullptr;
