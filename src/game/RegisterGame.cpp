@@ -20,6 +20,10 @@
 #include "game/contest/records/RankItem.h"
 #include "game/contest/records/TrophyControl.h"
 #include "game/contest/records/TrophyItem.h"
+#include "game/contest/replay/GameReplayItemView.h"
+#include "game/contest/replay/GameReplayView.h"
+#include "game/contest/replay/RankTalkControl.h"
+#include "game/contest/replay/ReplayTalkItem.h"
 #include "game/core/FTUEDressupControl.h"
 #include "game/core/GameAudioData.h"
 #include "game/core/GameBackView.h"
@@ -152,6 +156,11 @@ void RegisterGame(meta::Registry& registry) {
     registry.Type<TrophyItem>().Base<eng::Behaviour>();
     registry.Type<TrophyControl>().Base<presentation::GameView>();
     registry.Type<GameSeasonText>().Base<eng::Behaviour>();
+    // The season popup's saved-show carousel.
+    registry.Type<ReplayTalkItem>().Base<eng::Behaviour>();
+    registry.Type<RankTalkControl>().Base<eng::Behaviour>();
+    registry.Type<GameReplayItemView>().Base<presentation::GameView>();
+    registry.Type<GameReplayView>().Base<presentation::GameView>();
     // The dance's gesture prompts and stroke input.
     registry.Type<DrawTipModelControl>().Base<eng::Behaviour>();
     registry.Type<DrawGesturesTip>().Base<eng::Behaviour>();
