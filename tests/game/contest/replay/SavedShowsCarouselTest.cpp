@@ -1,6 +1,7 @@
 // The season popup's saved-show carousel over its shipped template: which frames, arrows and play
-// button show for 0, 1 and 3 saved shows, slides and play while a slide runs, the screenshot
-// area on a 4:3 screen, the screenshots read from the contest folder and the names refused.
+// button show for 0, 1 and 3 saved shows, slides and play while a slide runs (the replay scene
+// asked for, the map's cached canvas forgotten), the screenshot area on a 4:3 screen, the
+// screenshots read from the contest folder and the names refused.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -17,6 +18,7 @@
 #include "game/contest/ContestFixture.h"
 #include "game/contest/replay/GameReplayView.h"
 #include "game/contest/replay/ReplayTalkItem.h"
+#include "kit/main/QuibMainController.h"
 
 namespace game::test {
 namespace {
@@ -146,12 +148,16 @@ TEST_F(SavedShowsCarouselTest, PlayDuringASlideReplaysTheShowInTheMiddleThen) {
     Click(view, view.m_ButtonLeft.Get());
     ASSERT_TRUE(view.m_InMove);
     controllerObject->DontDestroyOnLoad();  // as the game's own main controller
+    // A canvas cached from the map, which outlives it here: the replay's scene must not get it.
+    eng::SceneObject* mapCanvas = eng::SceneObject::Create("MapCanvas", controllerObject.Get());
+    kit::QuibMainController::SetCanvas_UI(mapCanvas);
     Click(view, view.m_ButtonPlay.Get());
     ASSERT_TRUE(Role().CurReplayData);
     EXPECT_EQ(Role().CurReplayData->level, 2) << "the slide has not arrived";
     EXPECT_FALSE(TouchOn()) << "the replay scene is on its way";
     EXPECT_TRUE(engine.RunUntil([this] { return TouchOn(); }, 100));
     EXPECT_TRUE(console.Contains("ContestReplay")) << "the replay scene was asked for";
+    EXPECT_NE(kit::QuibMainController::Canvas_UI(), mapCanvas) << "the cached canvas is forgotten";
 }
 
 TEST_F(SavedShowsCarouselTest, OnA4To3ScreenTheScreenshotAreaWidens) {
