@@ -30,6 +30,13 @@
 #include "game/contest/records/RankItem.h"
 #include "game/contest/records/TrophyControl.h"
 #include "game/contest/records/TrophyItem.h"
+#include "game/contest/replay/GameRankTypeButton.h"
+#include "game/contest/replay/GameReplayItemView.h"
+#include "game/contest/replay/GameReplayView.h"
+#include "game/contest/replay/RankTalkControl.h"
+#include "game/contest/replay/RankVideoCategoryControl.h"
+#include "game/contest/replay/RankVideoPopup.h"
+#include "game/contest/replay/ReplayTalkItem.h"
 #include "game/contest/stage/CameraFollow.h"
 #include "game/contest/stage/ContestAdmissionControl.h"
 #include "game/contest/stage/ContestEffect.h"
@@ -174,6 +181,16 @@ void RegisterGame(meta::Registry& registry) {
     registry.Type<TrophyItem>().Base<eng::Behaviour>();
     registry.Type<TrophyControl>().Base<presentation::GameView>();
     registry.Type<GameSeasonText>().Base<eng::Behaviour>();
+    // The season popup, its tab bar and its saved-show carousel.
+    registry.Type<GameRankTypeButton>().Base<kit::QuibUINormalButton>();
+    registry.Type<RankVideoCategoryControl>().Base<eng::Behaviour>();
+    registry.Type<RankVideoPopup>()
+        .Base<kit::QuibGenericPopupBase>()
+        .Implements<kernel::IBackButtonListener>();
+    registry.Type<ReplayTalkItem>().Base<eng::Behaviour>();
+    registry.Type<RankTalkControl>().Base<eng::Behaviour>();
+    registry.Type<GameReplayItemView>().Base<presentation::GameView>();
+    registry.Type<GameReplayView>().Base<presentation::GameView>();
     // The dance's gesture prompts and stroke input.
     registry.Type<DrawTipModelControl>().Base<eng::Behaviour>();
     registry.Type<DrawGesturesTip>().Base<eng::Behaviour>();

@@ -1,14 +1,13 @@
 #pragma once
-// The saved shows in the role record, oldest first. The contest writes and reads the entries; the
-// record keeps each one as the contest wrote it.
+// The saved shows in the role record, oldest first; nothing removes an entry.
 #include <vector>
 
-#include "meta/Json.h"
+#include "game/core/ContestReplayItemData.h"
 
 namespace game {
 
 struct ContestReplayData {
-    std::vector<meta::Json> replayData;
+    std::vector<ContestReplayItemData> replayData;
 
     template <class V>
     void Fields(V& v) {
@@ -16,6 +15,10 @@ struct ContestReplayData {
     }
 
     void Init() { replayData.clear(); }
+    // Appends the show; a missing one is ignored. Saving is the caller's.
+    void AddContestReplayData(const ContestReplayItemData* item) {
+        if (item) replayData.push_back(*item);
+    }
 };
 
 }  // namespace game

@@ -79,6 +79,9 @@ void GameRoleModule::Normalise() {
         Repaired("eliminationIndex [" + std::to_string(rival) + "] is off the ladder, -1 is used");
         rival = -1;
     }
+
+    for (ContestReplayItemData& show : _data.replayData.replayData)
+        (void)show.Normalise("GameRoleModule->Init");
 }
 
 }  // namespace game

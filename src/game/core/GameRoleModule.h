@@ -2,12 +2,12 @@
 // The model of the player's role record, a singleton of the game context. Its users change the
 // record through the accessors, which do not save, and then call SaveState.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 
 #include "data/models/StateModel.h"
 #include "game/core/GameRoleData.h"
-#include "meta/Json.h"
 
 namespace game {
 
@@ -18,8 +18,9 @@ public:
     // Loads the record (a row with bad fields keeps the others; a look index outside 0..3 reads
     // 0); a new one gets its first-start values and is saved at once, but a stored row that does
     // not read at all is left as it is. A stored record is put in shape for the contest (nine
-    // trophy counters, the sixteen ladder entries, rivals and elimination rival on the ladder),
-    // each repair warned; the stored text stays until the next save.
+    // trophy counters, the sixteen ladder entries, rivals and elimination rival on the ladder,
+    // saved shows fit for their replay), each repair warned; the stored text stays until the next
+    // save.
     void Init() override;
 
     const std::string& RoleName() const { return _data.roleName; }
@@ -37,9 +38,9 @@ public:
     // False, logged as an error, when the record could not be stored.
     bool SaveState();
 
-    // Run memory, never saved: the saved show being replayed (null when none), and the contest's
+    // Run memory, never saved: the saved show being replayed (none when none), and the contest's
     // request that the map open the photo activity next.
-    meta::Json CurReplayData;
+    std::optional<ContestReplayItemData> CurReplayData;
     bool ContestGoPhoto = false;
 
 private:

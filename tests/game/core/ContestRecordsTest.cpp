@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/Random.h"
+#include "game/core/ContestReplayItemData.h"
 #include "game/core/ContestSaveData.h"
 #include "game/core/RankConfigData.h"
 #include "game/core/RankData.h"
@@ -149,6 +150,45 @@ TEST(TrophyDataTest, TrophiesGoToTheNineDesignsInTurn) {
     EXPECT_EQ(trophies.GetCount(10), 0);
     trophies.SetPlayed();
     EXPECT_EQ(trophies.needPlayIndex(), -1);
+}
+
+TEST(ContestReplayItemDataTest, ASavedShowDrawsThreeToNineCommentsWithoutRepeats) {
+    std::set<std::size_t> counts;
+    for (uint32_t seed = 1; seed <= 200; ++seed) {
+        eng::Random::Seed(seed);
+        ContestReplayItemData show;
+        show.talkData = {{1, 1}};
+        show.SetRandomTalk();
+        std::set<int32_t> roles;
+        std::set<int32_t> talks;
+        for (const ReplayTalkItemData& talk : show.talkData) {
+            EXPECT_TRUE(talk.roleIndex >= 1 && talk.roleIndex <= 10) << talk.roleIndex;
+            EXPECT_TRUE(talk.talkIndex >= 1 && talk.talkIndex <= 26) << talk.talkIndex;
+            roles.insert(talk.roleIndex);
+            talks.insert(talk.talkIndex);
+        }
+        ASSERT_TRUE(show.talkData.size() >= 3 && show.talkData.size() <= 9) << seed;
+        EXPECT_EQ(roles.size(), show.talkData.size()) << "no spectator twice, seed " << seed;
+        EXPECT_EQ(talks.size(), show.talkData.size()) << "no comment twice, seed " << seed;
+        counts.insert(show.talkData.size());
+    }
+    EXPECT_GT(counts.size(), 1u) << "the count is drawn";
+}
+
+TEST(ContestReplayItemDataTest, OnlyAPlainFileNameIsAScreenshotPath) {
+    struct Case {
+        const char* path;
+        bool plain;
+    };
+    const Case cases[] = {
+        {"shot_3.png", true}, {"", false},         {"../x", false},        {"..", false},
+        {"a/b.png", false},   {"a\\b.png", false}, {"/etc/passwd", false}, {"x..png", false},
+    };
+    for (const Case& c : cases) {
+        ContestReplayItemData show;
+        show.shotPath = c.path;
+        EXPECT_EQ(show.HasPlainShotPath(), c.plain) << c.path;
+    }
 }
 
 }  // namespace

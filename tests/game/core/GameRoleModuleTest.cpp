@@ -121,17 +121,76 @@ TEST_F(GameRoleModuleTest, AChangeWithoutSaveStateIsLostAtTheNextStart) {
 }
 
 TEST_F(GameRoleModuleTest, SavedShowsComeBackAsTheContestWroteThem) {
+    // A row as earlier builds stored it: the show's keys as written, one key unknown to them.
     const auto entry = meta::Json::parse(
-        R"({"type": 1, "season": 2, "level": 3, "shotPath": "show_1.png",
-            "stepDataList": [{"id": "move_01"}], "talkData": [{"roleIndex": 4, "talkIndex": 9}]})");
+        R"({"type": 1, "season": 2, "level": 3, "shotPath": "show_1.png", "roleIndex": 2,
+            "stepDataList": [{"type": 1, "index": 4, "keyFrames": [10, 40], "totalFrame": 90}],
+            "dressList": ["shoe_01"], "makeupData": {"makeupDataList": [], "hairColorIndex": 3},
+            "effectDataList": [{"aniIndex": 0, "effect_index": 2, "normalizedTime": 0.5}],
+            "talkData": [{"roleIndex": 4, "talkIndex": 9}]})");
+    GameRoleData stored;
+    ASSERT_TRUE(stored.Init());
+    meta::Json row = meta::ToJson(stored);
+    row["replayData"]["replayData"].push_back(entry);
+    Store("GameRoleData", meta::DumpJson(row));
     {
         const auto role = Make<GameRoleModule>();
-        role->ReplayData().replayData.push_back(entry);
+        ASSERT_EQ(role->ReplayData().replayData.size(), 1u);
+        const ContestReplayItemData& show = role->ReplayData().replayData[0];
+        EXPECT_EQ(show.type, ContestType::Cyrwheel);
+        EXPECT_EQ(show.stepDataList.at(0).keyFrames, (std::vector<int32_t>{10, 40}));
+        EXPECT_EQ(show.makeupData.hairColorIndex, 3);
+        EXPECT_EQ(show.talkData, (std::vector<ReplayTalkItemData>{{4, 9}}));
+        EXPECT_FALSE(role->CurReplayData) << "no show to replay at start";
+        ContestReplayItemData next = show;
+        next.season = 5;
+        role->ReplayData().AddContestReplayData(&next);
+        role->ReplayData().AddContestReplayData(nullptr);
         ASSERT_TRUE(role->SaveState());
     }
-    const auto role = Make<GameRoleModule>();
-    ASSERT_EQ(role->ReplayData().replayData.size(), 1u);
-    EXPECT_EQ(role->ReplayData().replayData[0], entry);
+    const meta::Json saved = SavedJson()["replayData"]["replayData"];
+    ASSERT_EQ(saved.size(), 2u);
+    EXPECT_EQ(saved[0], entry) << "written back in the stored form";
+    EXPECT_EQ(saved[1]["season"], 5);
+    EXPECT_FALSE(console.Contains("GameRoleModule->Init:"));
+}
+
+TEST_F(GameRoleModuleTest, StoredShowsArePutInShapeForTheirReplayEachRepairWarned) {
+    struct Case {
+        const char* what;
+        const char* show;
+        const char* expected;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"a look outside 0..3", R"({"roleIndex": 4})", R"({"roleIndex": 0})", "roleIndex [4]"},
+        {"a negative look", R"({"roleIndex": -1})", R"({"roleIndex": 0})", "roleIndex [-1]"},
+        {"comments outside their ranges",
+         R"({"talkData": [{"roleIndex": 0, "talkIndex": 3}, {"roleIndex": 10, "talkIndex": 26},
+             {"roleIndex": 11, "talkIndex": 1}, {"roleIndex": 1, "talkIndex": 27}]})",
+         R"({"talkData": [{"roleIndex": 10, "talkIndex": 26}]})", "3 comments"},
+        {"effects of moves the show lacks",
+         R"({"stepDataList": [{"index": 1}], "effectDataList": [{"aniIndex": 0, "effect_index": 1},
+             {"aniIndex": 1, "effect_index": 2}, {"aniIndex": -1, "effect_index": 3}]})",
+         R"({"effectDataList": [{"aniIndex": 0, "effect_index": 1, "normalizedTime": 0.0}]})",
+         "2 effects"},
+    };
+    for (const Case& c : cases) {
+        console.Clear();
+        GameRoleData stored;
+        ASSERT_TRUE(stored.Init());
+        meta::Json row = meta::ToJson(stored);
+        row["replayData"]["replayData"].push_back(meta::Json::parse(c.show));
+        Store("GameRoleData", meta::DumpJson(row));
+
+        const auto role = Make<GameRoleModule>();
+        ASSERT_EQ(role->ReplayData().replayData.size(), 1u) << c.what;
+        const meta::Json show = meta::ToJson(role->ReplayData().replayData[0]);
+        const meta::Json expected = meta::Json::parse(c.expected);
+        for (const auto& [key, value] : expected.items()) EXPECT_EQ(show[key], value) << c.what;
+        EXPECT_TRUE(console.Contains(c.line)) << c.what;
+        EXPECT_EQ(Saved("GameRoleData"), meta::DumpJson(row)) << c.what << ": kept until a save";
+    }
 }
 
 TEST_F(GameRoleModuleTest, AStoredRecordIsPutInShapeForTheContestAndKeptUntilTheNextSave) {

@@ -1,0 +1,95 @@
+// The season popup over its shipped template: the tab it opens on, the tab bar's looks, the map's
+// back-button flag while it is open, and the mask's darkness.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/test/TestEngine.h"
+#include "game/contest/ContestFixture.h"
+#include "game/contest/replay/RankVideoPopup.h"
+#include "game/core/rules/GLDMapUnit.h"
+#include "presentation/sound/SoundManager.h"
+
+namespace game::test {
+namespace {
+
+class SeasonPopupTest : public ContestFixture {
+protected:
+    void SetUp() override {
+        ContestFixture::SetUp();
+        Main()
+            .Injection()
+            .Bind<presentation::SoundManagerReadySignal>()
+            .ToSingleton()
+            .CrossContext();
+        Main().Injection().Bind<presentation::SoundManager>().ToSingleton().CrossContext();
+    }
+    RankVideoPopup* Open() {
+        (void)Rules();
+        RankVideoPopup* popup = Make<RankVideoPopup>(RankVideoPopup::kTemplate);
+        engine.RunFrames(1);
+        return popup;
+    }
+    static bool Active(const eng::Behaviour* tab) { return tab->Owner()->ActiveSelf(); }
+    static bool Selected(const GameRankTypeButton& tab) { return tab.m_TextSelcted->ActiveSelf(); }
+};
+
+TEST_F(SeasonPopupTest, ItOpensOnTheTabWithSomethingToPresent) {
+    struct Case {
+        const char* what;
+        bool needPlay;
+        bool showRank;
+        RankVideoPopup::State first;
+    };
+    const Case cases[] = {
+        {"nothing pending", false, false, RankVideoPopup::State::Video},
+        {"a ladder to show", false, true, RankVideoPopup::State::Rank},
+        {"a trophy before the ladder", true, true, RankVideoPopup::State::Trophy},
+    };
+    for (const Case& c : cases) {
+        Role().TrophyData().needPlay = c.needPlay;
+        Role().ContestSaveData().showRank = c.showRank;
+        RankVideoPopup& popup = *Open();
+        using S = RankVideoPopup::State;
+        EXPECT_EQ(Active(popup.m_Replay.Get()), c.first == S::Video) << c.what;
+        EXPECT_EQ(Active(popup.m_Rank.Get()), c.first == S::Rank) << c.what;
+        EXPECT_EQ(Active(popup.m_TrophyControl.Get()), c.first == S::Trophy) << c.what;
+        const RankVideoCategoryControl& bar = *popup.m_CategoryControl;
+        EXPECT_EQ(bar.m_Sate, c.first) << c.what;
+        EXPECT_EQ(Selected(*bar.m_ButtonVideo), c.first == S::Video) << c.what;
+        EXPECT_EQ(Selected(*bar.m_ButtonRank), c.first == S::Rank) << c.what;
+        EXPECT_EQ(Selected(*bar.m_TrophyButton), c.first == S::Trophy) << c.what;
+        EXPECT_TRUE(Rules().MapUnit().IsRankVideoPopupInProgress()) << c.what;
+        eng::SceneObject::Destroy(popup.Owner());
+        engine.RunFrames(1);
+        EXPECT_FALSE(Rules().MapUnit().IsRankVideoPopupInProgress()) << c.what;
+    }
+}
+
+TEST_F(SeasonPopupTest, ATabClickShowsItsTabAndMovesTheMarker) {
+    RankVideoPopup& popup = *Open();
+    RankVideoCategoryControl& bar = *popup.m_CategoryControl;
+    bar.m_ButtonRank->OnCategoryClick(RankVideoPopup::State::Rank);
+    EXPECT_TRUE(Active(popup.m_Rank.Get()));
+    EXPECT_FALSE(Active(popup.m_Replay.Get()));
+    EXPECT_TRUE(Selected(*bar.m_ButtonRank));
+    EXPECT_FLOAT_EQ(bar.m_SelectedSign->GetTransform().Position().x,
+                    bar.m_ButtonRank->Owner()->GetTransform().Position().x);
+    bar.m_ButtonVideo->OnCategoryClick(RankVideoPopup::State::Video);
+    EXPECT_TRUE(Active(popup.m_Replay.Get()));
+    EXPECT_FALSE(Active(popup.m_Rank.Get()));
+}
+
+TEST_F(SeasonPopupTest, TheMaskNeverGoesDarkerThan150Of255) {
+    RankVideoPopup& popup = *Open();
+    float darkest = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        engine.RunFrames(1);
+        darkest = std::max(darkest, popup.m_Mask->color.a);
+    }
+    EXPECT_FLOAT_EQ(darkest, 150.0f / 255.0f);
+    EXPECT_FLOAT_EQ(popup.m_ScaleParent->GetTransform().LocalPosition().y, 0);
+}
+
+}  // namespace
+}  // namespace game::test
