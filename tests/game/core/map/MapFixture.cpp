@@ -1,6 +1,9 @@
 #include "game/core/map/MapFixture.h"
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
 
 #include "engine/Random.h"
 #include "engine/test/TestContent.h"
@@ -94,9 +97,14 @@ std::string SmallMap() {
           "_drakStars": [{"ref": "d0"}, {"ref": "d1"}, {"ref": "d2"}],
           "_lightStars": [{"ref": "l0"}, {"ref": "l1"}, {"ref": "l2"}],
           "_stylingStarPrefab": {"asset": "test/FlyingStar"},
-          "_stylingStarParent": {"ref": "ui"}}}],
+          "_stylingStarParent": {"ref": "ui"},
+          "_lightRenderer": {"ref": "glow#eng::MeshRenderer"},
+          "_lightAnimTextures": [{"asset": "map/star_glow_1"}, {"asset": "map/star_glow_2"},
+                                 {"asset": "map/star_glow_3"}]}}],
        "children": [)" +
-           Stars("d", 3) + ", " + Stars("l", 3) + R"(]},
+           Stars("d", 3) + ", " + Stars("l", 3) + R"(,
+        {"id": "glow", "name": "Glow", "components": [
+          {"type": "eng::MeshRenderer", "fields": {"materials": [{"asset": "map/star_glow"}]}}]}]},
       {"name": "UI", "components": [{"type": "eng::Camera", "fields": {"orthographic": true}}],
        "children": [
         {"id": "ui", "name": "Canvas", "components": [{"type": "eng::UiRect"}]},
@@ -109,8 +117,11 @@ std::string SmallMap() {
     ]})";
 }
 
-const std::filesystem::path& Content() {
-    static const auto content = [] {
+// A copy of the shipped content per number of final stars a contest needs.
+const std::filesystem::path& Content(int finalStarMax) {
+    static std::map<int, std::unique_ptr<eng::test::TestContent>> contents;
+    std::unique_ptr<eng::test::TestContent>& content = contents[finalStarMax];
+    if (!content) {
         auto folder = std::make_unique<eng::test::TestContent>();
         std::filesystem::copy(GLIMMER_CONTENT_DIR, folder->Path(),
                               std::filesystem::copy_options::recursive |
@@ -127,14 +138,21 @@ const std::filesystem::path& Content() {
         folder->Write("Resources/test/BrokenPopup.tmpl.json", R"({"name": "BrokenPopup"})");
         folder->Write("Resources/test/FlyingStar.tmpl.json",
                       R"({"name": "FlyingStar", "components": [{"type": "eng::UiRect"}]})");
-        return folder;
-    }();
+        const std::filesystem::path config = folder->Path() / "Resources/gld/styling_config.json";
+        std::ifstream in(config);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::string shipped = R"("FinalStarMaxCount": 3)";
+        text.replace(text.find(shipped), shipped.size(),
+                     R"("FinalStarMaxCount": )" + std::to_string(finalStarMax));
+        folder->Write("Resources/gld/styling_config.json", text);
+        content = std::move(folder);
+    }
     return content->Path();
 }
 
 }  // namespace
 
-MapFixture::MapFixture() : RulesFixture(Content()) {
+MapFixture::MapFixture(int finalStarMax) : RulesFixture(Content(finalStarMax)) {
     meta::Registry& registry = meta::Registry::Global();
     if (!registry.FindByName("game::test::TestStagePopup")) {
         registry.Type<TestStagePopup>("game::test::TestStagePopup")

@@ -45,7 +45,8 @@ public:
 
 class MapFixture : public RulesFixture {
 protected:
-    MapFixture();
+    // `finalStarMax`: the stars a contest needs once the first contest is done.
+    explicit MapFixture(int finalStarMax = 3);
     void SetUp() override;
     void TearDown() override;
 
