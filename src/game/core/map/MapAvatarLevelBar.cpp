@@ -12,8 +12,9 @@ namespace game {
 
 namespace {
 
-// Whether every placeholder of the pattern is "{0}" (doubled braces stand for braces).
-bool TakesOnlyFirstArgument(std::string_view pattern) {
+// Whether the pattern shows "{0}" and no other placeholder (doubled braces stand for braces).
+bool IsSeasonFormat(std::string_view pattern) {
+    bool hasSeason = false;
     for (std::size_t i = 0; i < pattern.size(); ++i) {
         const char c = pattern[i];
         if ((c == '{' || c == '}') && i + 1 < pattern.size() && pattern[i + 1] == c) {
@@ -22,10 +23,11 @@ bool TakesOnlyFirstArgument(std::string_view pattern) {
             return false;
         } else if (c == '{') {
             if (pattern.substr(i, 3) != "{0}") return false;
+            hasSeason = true;
             i += 2;
         }
     }
-    return true;
+    return hasSeason;
 }
 
 }  // namespace
@@ -51,11 +53,11 @@ void MapAvatarLevelBar::UpdateLevel() {
     if (_levelText) _levelText->text = foundation::Format("E{0}", level.Level);
     if (!_seasonText) return;
     const std::string pattern = kit::QuibLocalization::Get(SEASON_TEXT_KEY);
-    if (TakesOnlyFirstArgument(pattern)) {
+    if (IsSeasonFormat(pattern)) {
         _seasonText->text = foundation::Format(pattern, level.Season);
         return;
     }
-    // A translation with other placeholders would show half-filled: show it as it stands.
+    // A missing key, or a translation with other placeholders, is shown as it stands.
     eng::Console::LogWarning(std::string("MapAvatarLevelBar->UpdateLevel: the text [") +
                              SEASON_TEXT_KEY + "] is not a format of the season: " + pattern);
     _seasonText->text = pattern;

@@ -26,7 +26,17 @@ namespace game::test {
 
 namespace {
 
-// One figure: its trigger box, and its animator object (named as the sound table) with an outline.
+// The bubble's head bone path, 1.8 above the figure.
+std::string HeadBone() {
+    std::string bones = R"({"name": "Bip001 Head", "transform": {"position": [0, 1.8, 0]}})";
+    for (const char* name : {"Bip001 Neck1", "Bip001 Neck", "Bip001 Spine2", "Bip001 Spine1",
+                             "Bip001 Spine", "Bip001 Pelvis", "Bip001"})
+        bones = std::string(R"({"name": ")") + name + R"(", "children": [)" + bones + "]}";
+    return bones;
+}
+
+// One figure: its trigger box, and its animator object (named as the sound table) with an
+// outline; the dress-up figure has a head bone.
 std::string Figure(const std::string& id, const std::string& animatorName, float x) {
     return R"({"id": ")" + id + R"(Npc", "name": "NPC", "transform": {"position": [)" +
            std::to_string(x) + R"(, 0, 6]},
@@ -37,7 +47,9 @@ std::string Figure(const std::string& id, const std::string& animatorName, float
           {"type": "eng::BoxCollider", "fields": {"center": [0, 1, 0], "size": [1, 2, 1]}}],
         "children": [{"id": ")" +
            id + R"(Anim", "name": ")" + animatorName + R"(",
-          "components": [{"type": "eng::Animator"}, {"type": "eng::Outline"}]}]})";
+          "components": [{"type": "eng::Animator"}, {"type": "eng::Outline"}],
+          "children": [)" +
+           (id == "Dressup" ? HeadBone() : std::string()) + "]}]}";
 }
 
 std::string Entrance(const std::string& id, const std::string& type, const std::string& fields,
@@ -93,6 +105,7 @@ std::string SmallMap() {
                     2) +
            R"(]},
       {"name": "Styling", "components": [{"type": "game::MapStylingControl"}]},
+      {"name": "EndShow", "components": [{"type": "game::MapEndShowControl"}]},
       {"name": "StarBar", "components": [{"type": "game::MapContestStarBar", "fields": {
           "_drakStars": [{"ref": "d0"}, {"ref": "d1"}, {"ref": "d2"}],
           "_lightStars": [{"ref": "l0"}, {"ref": "l1"}, {"ref": "l2"}],
@@ -108,6 +121,16 @@ std::string SmallMap() {
       {"name": "UI", "components": [{"type": "eng::Camera", "fields": {"orthographic": true}}],
        "children": [
         {"id": "ui", "name": "Canvas", "components": [{"type": "eng::UiRect"}]},
+        {"id": "avatar", "name": "Avatar", "components": [
+          {"type": "eng::UiRect"}, {"type": "eng::TextureImage"},
+          {"type": "game::MapAvatarDisplayer", "fields": {"_iconImage": {"ref": "avatar#eng::TextureImage"}}}]},
+        {"name": "LevelBar", "components": [
+          {"type": "eng::UiRect"},
+          {"type": "game::MapAvatarLevelBar", "fields": {
+            "_levelText": {"ref": "level#eng::Text"}, "_seasonText": {"ref": "season#eng::Text"}}}],
+         "children": [
+          {"id": "level", "name": "Level", "components": [{"type": "eng::UiRect"}, {"type": "eng::Text"}]},
+          {"id": "season", "name": "Season", "components": [{"type": "eng::UiRect"}, {"type": "eng::Text"}]}]},
         {"id": "bubble", "name": "Bubble", "components": [
           {"type": "eng::UiRect"},
           {"type": "kit::QuibTweenScale", "fields": {"tweenTime": 0.1}},
@@ -130,7 +153,8 @@ const std::filesystem::path& Content(int finalStarMax) {
         for (const char* popup : {"RankVideoPopup", "SeasonPopup", "Panel_RateUSPop"}) {
             folder->Write(std::string("Resources/") + popup + ".tmpl.json",
                           std::string(R"({"name": ")") + popup +
-                              R"(", "components": [{"type": "kit::QuibGenericPopupBase"}]})");
+                              R"(", "components": [{"type": "presentation::AppModalView"},
+                                                       {"type": "kit::QuibGenericPopupBase"}]})");
         }
         folder->Write(
             "Resources/test/StagePopup.tmpl.json",

@@ -3,9 +3,10 @@
 // (camera switch, entrances, styling, after-show, avatar) bound as the map's module binds them,
 // a main controller, and the template "test/SmallMap": a brain camera, the main virtual camera,
 // an entrance control over a dress-up, a make-up, a photo and a contest entrance (figures
-// "muartist", "dustylist", "photo", "floormanager", each with a box trigger and an outline), a
-// star bar of three plus three stars and a bubble; the popups "RankVideoPopup", "SeasonPopup" and
-// "Panel_RateUSPop" open through a recording modality. The engine's random draws are seeded.
+// "muartist", "dustylist", "photo", "floormanager", each with a box trigger and an outline; the
+// first has a head bone), a star bar of three plus three stars and a bubble; the popups
+// "RankVideoPopup", "SeasonPopup" and "Panel_RateUSPop" open through a recording modality. The
+// engine's random draws are seeded.
 #include <memory>
 #include <set>
 #include <string>
@@ -19,6 +20,7 @@
 #include "game/core/map/MapEntranceControl.h"
 #include "kernel/services/null/NullPresentationServices.h"
 #include "kit/core/QuibRoot.h"
+#include "presentation/modals/AppModalHandle.h"
 #include "presentation/sound/SoundManager.h"
 
 namespace game::test {
@@ -28,8 +30,10 @@ class RecordingModality : public kernel::NullModalityManager {
 public:
     std::shared_ptr<kernel::IModalHandle> Add(std::shared_ptr<kernel::IModalHandle> handle, bool,
                                               bool) override {
-        names.push_back(handle->Name());
-        if (!refused.contains(handle->Name())) handle->Open();
+        auto* modal = dynamic_cast<presentation::AppModalHandleBase*>(handle.get());
+        const std::string name = modal && modal->templatePath ? *modal->templatePath : "";
+        names.push_back(name);
+        if (!refused.contains(name)) handle->Open();
         return handle;
     }
     std::vector<std::string> names;
