@@ -481,7 +481,6 @@ TEST_F(TitleFlow, WithoutACurrentRoleTheCinematicRunsWithoutHerWithOneError) {
 
 TEST_F(TitleFlow, TheProfileFliesOutOfTheAvatarButtonAndBackAndReloadsTheAvatar) {
     Boot();
-    kit::QuibRoot::Bind<game::MapAvatarUpdatedSignal>();
     kit::QuibMainController::ShowPopup("ProfilePopup", kernel::IModalMaskType::NonMasked,
                                        kit::QuibAudioID::None);
     ASSERT_TRUE(engine->RunUntil([] { return Find<game::ProfilePopup>(); }, 30));
