@@ -26,6 +26,12 @@ MapEntranceBase* Lookup(const std::map<K, eng::Ref<MapEntranceBase>>& map, const
 void MapEntranceControl::OnRegister() {
     GameView::OnRegister();
     if (ControlModule) ControlModule->RegisterControl(this);
+}
+
+void MapEntranceControl::OnStarted() {
+    GameView::OnStarted();
+    // A scene's objects register as they are made, before their children exist; the entrances
+    // are gathered once the whole scene is there, before its first frame is drawn.
     InitEntrances();
     RestoreCurrEntrance();
     RestoreCurrEntranceCamera();

@@ -75,6 +75,7 @@ public:
     // An entrance reports that its activity is over; only the current one is heard.
     void OnEntranceExited(MapEntranceBase* entrance);
 
+    void OnStarted() override;
     bool IsShowed() override { return static_cast<bool>(_currEntrance); }
     bool IsBackButtonHolded() override { return IsShowed(); }
     kit::QuibUINormalButton* CloseButton() override { return nullptr; }

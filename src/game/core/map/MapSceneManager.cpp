@@ -32,9 +32,13 @@ void MapSceneManager::OnRegister() {
 }
 
 void MapSceneManager::OnStarted() {
+    const bool opensItself = GlobalData && GlobalData->CurSceneID() == kit::QuibSceneID::None;
     GameGenericSceneBase::OnStarted();
     EnableCameraMovement(false);
     HideBasePanel();
+    // A switch without a transition reports its end before the scene's first frame: the map
+    // is entered now.
+    if (!opensItself && !kit::QuibMainController::sceneSwitchControl) OnLoadingFinished();
 }
 
 void MapSceneManager::InitGlobals() {

@@ -115,6 +115,7 @@ TEST_F(MapEntrances, TheFirstRegisteredWinsItsIdItsCollidersAndItsStylingType) {
     eng::SceneObject* first = eng::Instantiate(*dressup, copies);
     first->GetTransform().SetSiblingIndex(0);
     auto* other = copies->AddComponent<MapEntranceControl>();
+    engine.RunFrames(1);
     EXPECT_EQ(other->GetEntrance(Id::Dressup)->Owner(), first);
     EXPECT_NE(other->GetEntrance(Id::Dressup)->Owner(), second);
 }
