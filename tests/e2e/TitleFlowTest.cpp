@@ -426,6 +426,9 @@ TEST_F(TitleFlow, WithoutBarOrEntitiesPlayBeginsAtOnceAndTheSessionSignalComesOn
     const size_t to = text.find(bar, from) + bar.size();
     text.replace(from, to - from, R"("BackSceneID": 0)");
     content.Write("Scenes/CoverPage.scene.json", text);
+    // Without the map in the build the title stays when the map is asked for.
+    content.Write("build.json",
+                  R"({"scenes": ["Startup", "Bootstrap", "CoverPage", "Empty", "Intro"]})");
     Boot();
     EXPECT_EQ(games.ageGates, 1);
     Steps().SetIsSkiped(true);
