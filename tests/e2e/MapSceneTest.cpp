@@ -5,6 +5,9 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 #include "StylingFixture.h"
 #include "engine/World.h"
@@ -144,6 +147,32 @@ TEST_F(MapScene, ThePhotoPopupsBackButtonBlendsHome) {
     ASSERT_TRUE(RunUntilControl());
     EXPECT_EQ(eng::World::Current().FindObjectOfType<StandInStagePopup>(), nullptr);
 }
+
+// The map's camera as the scene would set it wrongly: the camera never moves, and nothing divides
+// by zero.
+class MapSceneCamera : public MapScene, public testing::WithParamInterface<const char*> {};
+
+TEST_P(MapSceneCamera, AnUnusableCameraLeavesTheMovementOffWithAnError) {
+    const std::filesystem::path scene = content.Path() / "Scenes/Map.scene.json";
+    std::ifstream in(scene);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string shipped = R"("fieldOfView": 60,)";
+    text.replace(text.find(shipped), shipped.size(), GetParam());
+    content.Write("Scenes/Map.scene.json", text);
+    Boot();
+    Enter(kit::QuibSceneID::Map);
+    engine->RunSeconds(3);
+    ASSERT_NE(Map(), nullptr);
+    EXPECT_TRUE(console.Contains("MapSceneManager->InitCameraMovement"));
+    EXPECT_FALSE(Map()->IsCameraMoveEnabled());
+    EXPECT_FLOAT_EQ(Map()->CameraMoveRatio(), 0.025f);
+    EXPECT_EQ(console.Count(eng::LogKind::Exception), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MapSceneCamera,
+    testing::Values(R"("fieldOfView": 0,)", R"("fieldOfView": 180,)",
+                    R"("fieldOfView": 60, "rect": {"x": 0, "y": 0, "width": 0, "height": 1},)"));
 
 }  // namespace
 }  // namespace game::test
