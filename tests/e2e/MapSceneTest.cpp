@@ -148,6 +148,16 @@ TEST_F(MapScene, ThePhotoPopupsBackButtonBlendsHome) {
     EXPECT_EQ(eng::World::Current().FindObjectOfType<StandInStagePopup>(), nullptr);
 }
 
+TEST_F(MapScene, APhotoPopupThatCannotBeMadeIsAnErrorAndTheCameraComesBack) {
+    std::filesystem::remove(content.Path() / "Resources/coverShoot/SelectStagePopup.tmpl.json");
+    EnterMap();
+    ASSERT_TRUE(engine->TapObject("Entrances/Photo/NPC"));
+    ASSERT_TRUE(engine->RunUntil([this] { return !Map()->IsCameraMoveEnabled(); }, 5));
+    ASSERT_TRUE(RunUntilControl());
+    EXPECT_TRUE(console.Contains("MapStylingPhotoEntrance->Enter"));
+    EXPECT_EQ(Entrances()->CurrEntrance(), nullptr);
+}
+
 // The map's camera as the scene would set it wrongly: the camera never moves, and nothing divides
 // by zero.
 class MapSceneCamera : public MapScene, public testing::WithParamInterface<const char*> {};
