@@ -2,7 +2,6 @@
 // The sounds of the map's figures, keyed by the name of the figure's animator object: one for an
 // idle or a pose style as the figure switches to it, and a few for its invitation gesture.
 #include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
