@@ -115,4 +115,14 @@ Vector3 Transform::InverseTransformVector(Vector3 world) const {
     return Vector3::InverseScale(Rotation().Inverse() * world, LossyScale());
 }
 
+Bounds Transform::TransformBounds(const Bounds& local) const {
+    const Vector3 lo = local.Min(), hi = local.Max();
+    Bounds world{TransformPoint(lo), {}};
+    for (int corner = 1; corner < 8; ++corner) {
+        world.Encapsulate(TransformPoint(
+            {corner & 1 ? hi.x : lo.x, corner & 2 ? hi.y : lo.y, corner & 4 ? hi.z : lo.z}));
+    }
+    return world;
+}
+
 }  // namespace eng

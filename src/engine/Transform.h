@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Geometry.h"
 #include "engine/Math.h"
 
 namespace eng {
@@ -58,6 +59,8 @@ public:
     Vector3 LossyScale() const;
 
     Vector3 TransformPoint(Vector3 local) const;
+    // The world box around a box of this transform's local space.
+    Bounds TransformBounds(const Bounds& local) const;
     Vector3 InverseTransformPoint(Vector3 world) const;
     // Directions with their length: rotation and scale, no translation.
     Vector3 TransformVector(Vector3 local) const;

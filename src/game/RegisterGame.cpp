@@ -100,6 +100,7 @@
 #include "game/core/map/MapSignals.h"
 #include "game/core/map/MapStylingCompleteButton.h"
 #include "game/core/map/MapStylingModuleBase.h"
+#include "game/core/map/RegisterMap.h"
 #include "game/core/rules/GLDControl.h"
 #include "game/core/rules/GLDModule.h"
 #include "game/core/rules/GLDNotificationCommand.h"
@@ -259,6 +260,7 @@ void RegisterGame(meta::Registry& registry) {
     registry.Type<MapAvatarUpdatedSignal>();
     registry.Type<MapRecordCameraInfoSignal>();
     registry.Type<MapRankButton>().Base<kit::QuibUINormalButton>();
+    RegisterMap(registry);
     registry.Type<IntroDanceStep>().Base<presentation::GameView>();
     registry.Type<IntroGuide>().Base<eng::Behaviour>();
     registry.Type<IntroControl>().Base<GameBackView>().Implements<kernel::IBackButtonListener>();

@@ -46,7 +46,7 @@ TEST(ProgramScript, TheExitStatusSaysWhetherTheScriptRanThrough) {
 }
 
 // The first run as a player gives it, on a fresh data folder: a start press (late enough for a
-// slow start-up), a look picked, the cinematic, the way on to the map.
+// slow start-up), a look picked, the cinematic, the way on to the map, which renders the avatar.
 TEST(ProgramScript, TheFirstRunScriptRunsThroughToTheMap) {
     eng::test::ConsoleCapture console;
     const eng::test::TempFolder folder("glimmer-first-run");
@@ -61,6 +61,8 @@ TEST(ProgramScript, TheFirstRunScriptRunsThroughToTheMap) {
     EXPECT_EQ(app::RunProgram(args), 0);
     EXPECT_TRUE(console.Contains("当前人物名字是："));
     EXPECT_TRUE(console.Contains("EnterScene is Map"));
+    for (const char* picture : {"poster.png", "profile.png", "avatar.png"})
+        EXPECT_TRUE(std::filesystem::exists(folder / "data" / "snapshot" / picture)) << picture;
 }
 
 }  // namespace

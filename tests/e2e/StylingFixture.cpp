@@ -49,7 +49,7 @@ void Exec(const std::filesystem::path& file, const char* sql, int* count = nullp
 
 }  // namespace
 
-StylingFixture::StylingFixture() {
+StylingFixture::StylingFixture(bool mapStandIn) {
     meta::Registry& registry = meta::Registry::Global();
     if (!registry.FindByName("game::MapSceneModule"))
         registry.Type<MapModuleStandIn>("game::MapSceneModule").Base<kit::QuibSceneModuleBase>();
@@ -57,7 +57,8 @@ StylingFixture::StylingFixture() {
     std::filesystem::copy(GLIMMER_CONTENT_DIR, content.Path(),
                           std::filesystem::copy_options::recursive |
                               std::filesystem::copy_options::overwrite_existing);
-    content.Write("Scenes/Map.scene.json", R"({"objects": [{"name": "MapStandIn"}]})");
+    if (mapStandIn)
+        content.Write("Scenes/Map.scene.json", R"({"objects": [{"name": "MapStandIn"}]})");
     content.Write("build.json", R"({"scenes": ["Startup", "Bootstrap", "CoverPage", "Empty",
                                               "StylingScene", "Map"]})");
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The shipped game booted to its title over a copy of the shipped content, with a map scene
-// stand-in (the map is not part of these tests), the first-time steps completed and a seeded
+// stand-in unless told otherwise, the first-time steps completed and a seeded
 // random source, ready to enter the styling scene ids. Every save of the rules state is counted
 // by a trigger in the player's database.
 #include <gtest/gtest.h>
@@ -24,7 +24,8 @@ namespace game::test {
 
 class StylingFixture : public ::testing::Test {
 protected:
-    StylingFixture();
+    // Without `mapStandIn` the shipped map is entered.
+    explicit StylingFixture(bool mapStandIn = true);
     ~StylingFixture() override;
 
     // Starts the game and runs to the title; the first-time steps are completed unless told.

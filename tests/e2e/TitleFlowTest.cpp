@@ -426,6 +426,9 @@ TEST_F(TitleFlow, WithoutBarOrEntitiesPlayBeginsAtOnceAndTheSessionSignalComesOn
     const size_t to = text.find(bar, from) + bar.size();
     text.replace(from, to - from, R"("BackSceneID": 0)");
     content.Write("Scenes/CoverPage.scene.json", text);
+    // Without the map in the build the title stays when the map is asked for.
+    content.Write("build.json",
+                  R"({"scenes": ["Startup", "Bootstrap", "CoverPage", "Empty", "Intro"]})");
     Boot();
     EXPECT_EQ(games.ageGates, 1);
     Steps().SetIsSkiped(true);
@@ -481,7 +484,6 @@ TEST_F(TitleFlow, WithoutACurrentRoleTheCinematicRunsWithoutHerWithOneError) {
 
 TEST_F(TitleFlow, TheProfileFliesOutOfTheAvatarButtonAndBackAndReloadsTheAvatar) {
     Boot();
-    kit::QuibRoot::Bind<game::MapAvatarUpdatedSignal>();
     kit::QuibMainController::ShowPopup("ProfilePopup", kernel::IModalMaskType::NonMasked,
                                        kit::QuibAudioID::None);
     ASSERT_TRUE(engine->RunUntil([] { return Find<game::ProfilePopup>(); }, 30));

@@ -10,6 +10,7 @@
 #include "engine/gfx/Material.h"
 #include "engine/gfx/Mesh.h"
 #include "engine/gfx/MeshRenderer.h"
+#include "engine/gfx/Outline.h"
 #include "engine/gfx/ParticleSystem.h"
 #include "engine/gfx/SkinnedMeshRenderer.h"
 #include "engine/gfx/SpriteRenderer.h"
@@ -28,6 +29,7 @@ void RegisterGfx(meta::Registry& registry) {
     registry.Type<SpriteRenderer>().Base<Renderer>();
     registry.Type<LineRenderer>().Base<Renderer>();
     registry.Type<ParticleSystem>().Base<Behaviour>();
+    registry.Type<Outline>().Base<Behaviour>();
     AssetKinds::Add(".mat.json", Material::Load);
     AssetKinds::Add(".mesh.json", Mesh::Load);
 }

@@ -41,14 +41,7 @@ void Renderer::SetMaterials(std::vector<std::shared_ptr<Material>> materials) {
 Bounds Renderer::GetBounds() const {
     const Bounds local = LocalBounds();
     if (BoundsInWorld()) return local;
-    const Transform& t = GetTransform();
-    const Vector3 lo = local.Min(), hi = local.Max();
-    Bounds world{t.TransformPoint(lo), {}};
-    for (int corner = 1; corner < 8; ++corner) {
-        world.Encapsulate(t.TransformPoint(
-            {corner & 1 ? hi.x : lo.x, corner & 2 ? hi.y : lo.y, corner & 4 ? hi.z : lo.z}));
-    }
-    return world;
+    return GetTransform().TransformBounds(local);
 }
 
 }  // namespace eng

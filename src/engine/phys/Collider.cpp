@@ -18,4 +18,6 @@ std::optional<RaycastHit> Collider::Raycast(const Ray& ray, float maxDistance) {
     return hit;
 }
 
+Bounds Collider::GetBounds() const { return GetTransform().TransformBounds(LocalBounds()); }
+
 }  // namespace eng

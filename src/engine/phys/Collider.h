@@ -24,6 +24,8 @@ public:
                                       float maxDistance = std::numeric_limits<float>::infinity());
     // The box around the shape, in the collider's own space.
     [[nodiscard]] virtual Bounds LocalBounds() const = 0;
+    // The box around the shape in world space.
+    [[nodiscard]] Bounds GetBounds() const;
 
 protected:
     // The hit in the collider's own space: `origin` and `direction` are the ray brought into it,

@@ -13,6 +13,7 @@
 #include "game/core/common/GameCenterRecordModel.h"
 #include "game/core/common/GroupItemStateModel.h"
 #include "game/core/flows/ShapingRoleData.h"
+#include "game/core/map/MapAvatarModule.h"
 #include "game/core/rules/GLDControl.h"
 #include "game/core/rules/GLDModule.h"
 #include "game/core/rules/GLDNotificationCommand.h"
@@ -100,10 +101,12 @@ void GameStartModule::InitSubModules() {
     QuibStartModule::InitSubModules();
     BindSubModule<role::QuibAssetModule>(std::string_view());
     BindSubModule<GLDModule>(std::string_view());
+    BindSubModule<MapAvatarModule>(std::string_view());
 }
 
 void GameStartModule::CleanSubModules() {
     UnbindSubModule<GLDModule>();
+    UnbindSubModule<MapAvatarModule>();
     UnbindSubModule<role::QuibAssetModule>();
     QuibStartModule::CleanSubModules();
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/Console.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 
@@ -30,6 +31,16 @@ float PanScale(float viewDistance, float oldDepth, float newDepth) {
 }  // namespace
 
 void ObjectViewportMovement::Init() {
+    // The view distances divide by the tangent of half the field of view.
+    if (!(_fieldOfView.x > 0 && _fieldOfView.x < 180 && _fieldOfView.y > 0 &&
+          _fieldOfView.y < 180)) {
+        eng::Console::LogError(
+            "ObjectViewportMovement->Init: the field of view is outside (0, 180), "
+            "the movement stays off!");
+        _inited = false;
+        SetEnabled(false);
+        return;
+    }
     _xRange = Normalised(_xRange);
     _yRange = Normalised(_yRange);
     _zRange = Normalised(_zRange);

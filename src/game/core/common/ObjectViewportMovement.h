@@ -4,7 +4,7 @@
 // widen as the object moves forward, so that a camera with the given field of view never shows
 // more than the x and y ranges allow. Moves set a target; with damping the object glides to it
 // in Tick, without it the object jumps. The owner sets the ranges and the field of view, then
-// calls Init.
+// calls Init; a field of view outside (0, 180) is refused and leaves the movement off.
 #include "engine/Behaviour.h"
 #include "engine/Math.h"
 #include "kit/base/QuibOptionalProperty.h"

@@ -126,5 +126,17 @@ TEST_F(ViewportMovement, ReenablingResumesFromWhereTheObjectStands) {
     ExpectNear(movement->CurrOffset(), {1, 0.25f, 1}, "the offsets");
 }
 
+TEST_F(ViewportMovement, AFieldOfViewOutsideTheOpenRangeLeavesTheMovementOff) {
+    for (const eng::Vector2 fieldOfView : {eng::Vector2{0, 30}, eng::Vector2{40, 180},
+                                           eng::Vector2{-10, 30}, eng::Vector2{40, 200}}) {
+        ObjectViewportMovement* movement = Make({0, 0, 0});
+        movement->SetFieldOfView(fieldOfView);
+        movement->Init();
+        EXPECT_FALSE(movement->IsInited()) << fieldOfView.x << " " << fieldOfView.y;
+        EXPECT_FALSE(movement->Enabled());
+        EXPECT_TRUE(std::isfinite(movement->ViewOriginDistance()));
+    }
+}
+
 }  // namespace
 }  // namespace game::test

@@ -1,0 +1,27 @@
+#pragma once
+// Binds the entrance signals and the figures' sound table, and keeps the map's entrance control,
+// bound as a context value while it is registered.
+#include "engine/Ref.h"
+#include "kit/core/QuibModuleBase.h"
+
+namespace game {
+
+class MapEntranceControl;
+
+class MapEntranceControlModule : public kit::QuibModuleBase {
+public:
+    MapEntranceControl* Control() const { return _control.Get(); }
+    void RegisterControl(MapEntranceControl* control);
+    void UnRegisterControl(MapEntranceControl* control);
+
+protected:
+    void InitSignals() override;
+    void CleanSignals() override;
+    void InitDatas() override;
+    void CleanDatas() override;
+
+private:
+    eng::Ref<MapEntranceControl> _control;
+};
+
+}  // namespace game

@@ -1,0 +1,188 @@
+// The shipped map end to end: control after the sub-flows, the camera ratios and a drag to the
+// limit, a styling station entered from its figure and left with a star flying to the bar, and
+// the photo popup's back button.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "StylingFixture.h"
+#include "engine/World.h"
+#include "engine/gfx/Camera.h"
+#include "game/core/map/IMapStagePopup.h"
+#include "game/core/map/MapContestStarBar.h"
+#include "game/core/map/MapEntranceControl.h"
+#include "game/core/map/MapEntranceControlModule.h"
+#include "game/core/map/MapSceneManager.h"
+#include "game/core/map/MapSignals.h"
+#include "game/core/rules/GLDStylingUnit.h"
+#include "kit/core/QuibRoot.h"
+#include "kit/main/QuibMainController.h"
+#include "meta/Registry.h"
+#include "meta/TypeBuilder.h"
+#include "presentation/sound/SoundManager.h"
+
+namespace game::test {
+namespace {
+
+// The styling scene's stand-in: a few frames after its switch, the dress-up station counts as
+// completed and the map is entered again.
+class StandInStation : public eng::Behaviour {
+public:
+    void Tick() override {
+        if (kit::QuibMainController::sceneSwitchControl || ++frames_ != 10) return;
+        kit::QuibRoot::GetInstance<GLDControl>()->StylingUnit().CompleteProgress(
+            GLDStylingType::Dressup);
+        kit::QuibMainController::EnterScene(kit::QuibSceneID::Map);
+    }
+
+private:
+    int frames_ = 0;
+};
+
+// The stage choice popup's stand-in.
+class StandInStagePopup : public eng::Behaviour, public IMapStagePopup {
+public:
+    void Show() override { shown = true; }
+    bool shown = false;
+};
+
+class MapScene : public StylingFixture {
+protected:
+    MapScene() : StylingFixture(false) {
+        meta::Registry& registry = meta::Registry::Global();
+        if (!registry.FindByName("game::test::StandInStation")) {
+            registry.Type<StandInStation>("game::test::StandInStation").Base<eng::Behaviour>();
+            registry.Type<StandInStagePopup>("game::test::StandInStagePopup")
+                .Base<eng::Behaviour>()
+                .Implements<IMapStagePopup>();
+        }
+        content.Write("Scenes/StylingScene.scene.json",
+                      R"({"objects": [{"name": "Station",
+                          "components": [{"type": "game::test::StandInStation"}]}]})");
+        content.Write("Resources/coverShoot/SelectStagePopup.tmpl.json",
+                      R"({"name": "SelectStagePopup", "components": [
+                          {"type": "eng::UiRect"}, {"type": "game::test::StandInStagePopup"}]})");
+    }
+    void EnterMap() {
+        Boot();
+        Enter(kit::QuibSceneID::Map);
+        ASSERT_TRUE(RunUntilControl());
+    }
+    bool RunUntilControl() {
+        return engine->RunUntil([this] { return Map() && Map()->IsCameraMoveEnabled(); }, 200);
+    }
+    static MapSceneManager* Map() {
+        return eng::World::Current().FindObjectOfType<MapSceneManager>();
+    }
+    static MapEntranceControl* Entrances() {
+        return eng::World::Current().FindObjectOfType<MapEntranceControl>();
+    }
+    static bool Playing(const char* sound) {
+        auto* sounds = kit::QuibRoot::GetInstance<presentation::SoundManager>();
+        return sounds && sounds->IsClipPlaying(std::string("Sounds/") + sound,
+                                               presentation::SoundLayer::Main);
+    }
+};
+
+TEST_F(MapScene, TheMapGivesControlAsItsSubFlowsEndAndRendersTheAvatar) {
+    EnterMap();
+    EXPECT_TRUE(console.Contains("nothing runs the sub-flow")) << "no first-run prompts yet";
+    for (const char* picture : {"poster.png", "profile.png", "avatar.png"})
+        EXPECT_TRUE(std::filesystem::exists(data.Path() / "snapshot" / picture)) << picture;
+    // 60 degrees over 1920 pixels: a drag over the screen pans the width seen at distance 7.
+    const eng::Camera* camera = Map()->CameraEntity()->OutputCamera();
+    ASSERT_EQ(camera->PixelWidth(), 1920);
+    const float t = std::tan(camera->Aspect() * 60 * 0.017453292f / 2);
+    EXPECT_NEAR(Map()->CameraMoveRatio(), t * 7 * 2 / 1920, 1e-6);
+    EXPECT_NEAR(Map()->CameraZoomRatio(), 7.0f * 2 / 1920, 1e-6);
+}
+
+TEST_F(MapScene, ADragPansTheRigToItsLimit) {
+    EnterMap();
+    const eng::Transform& rig = Map()->CameraMovement()->GetTransform();
+    const float start = rig.Position().x;
+    ASSERT_TRUE(engine->Drag("Entrances/Clinic/NPC", {-1500, 0}, 8));
+    engine->RunSeconds(1.5f);
+    const float panned = rig.Position().x;
+    EXPECT_GT(panned, start + 0.1f) << "dragging left moves the view right";
+    ASSERT_TRUE(engine->Drag("Entrances/Clinic/NPC", {-1500, 0}, 8));
+    engine->RunSeconds(1.5f);
+    EXPECT_NEAR(rig.Position().x, panned, 0.05f) << "held at its limit";
+}
+
+TEST_F(MapScene, TheDressupFigureOpensItsStationAndTheMapComesBackWithAFlyingStar) {
+    EnterMap();
+    ASSERT_TRUE(engine->TapObject("Entrances/Dressup/NPC"));
+    EXPECT_TRUE(Playing("button_click_02"));
+    EXPECT_FALSE(Map()->IsCameraMoveEnabled());
+    ASSERT_TRUE(engine->RunUntil([this] { return InScene("StylingScene"); }, 200));
+    ASSERT_TRUE(engine->RunUntil([this] { return InScene("Map") && Map() && Entrances(); }, 400));
+    engine->RunFrames(1);
+    MapEntranceControl* entrances = Entrances();
+    MapEntranceBase* dressup = entrances->GetEntrance(MapEntranceId::Dressup);
+    ASSERT_NE(dressup, nullptr);
+    EXPECT_EQ(entrances->CurrEntrance(), dressup) << "the map opens on the figure";
+    EXPECT_EQ(Map()->CameraEntity()->ActiveVirtualCamera(), dressup->CameraPoint());
+    auto* bar = eng::World::Current().FindObjectOfType<MapContestStarBar>();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(engine->RunUntil([bar] { return bar->StylingStarGo(); }, 200))
+        << "the star flies once the camera is home";
+    EXPECT_EQ(entrances->CurrEntrance(), nullptr);
+    ASSERT_TRUE(RunUntilControl());
+    ASSERT_TRUE(engine->RunUntil([bar] { return !bar->IsAddingStars(); }, 60));
+    EXPECT_TRUE(Rules().StylingUnit().WillAddStylingTypes().empty());
+}
+
+TEST_F(MapScene, ThePhotoPopupsBackButtonBlendsHome) {
+    EnterMap();
+    ASSERT_TRUE(engine->TapObject("Entrances/Photo/NPC"));
+    ASSERT_TRUE(engine->RunUntil(
+        [] { return eng::World::Current().FindObjectOfType<StandInStagePopup>(); }, 100));
+    EXPECT_TRUE(eng::World::Current().FindObjectOfType<StandInStagePopup>()->shown);
+    kit::QuibRoot::GetInstance<MapStylingModuleExitedSignal>()->Dispatch(GLDStylingType::None);
+    ASSERT_TRUE(RunUntilControl());
+    EXPECT_EQ(eng::World::Current().FindObjectOfType<StandInStagePopup>(), nullptr);
+}
+
+TEST_F(MapScene, APhotoPopupThatCannotBeMadeIsAnErrorAndTheCameraComesBack) {
+    std::filesystem::remove(content.Path() / "Resources/coverShoot/SelectStagePopup.tmpl.json");
+    EnterMap();
+    ASSERT_TRUE(engine->TapObject("Entrances/Photo/NPC"));
+    ASSERT_TRUE(engine->RunUntil([this] { return !Map()->IsCameraMoveEnabled(); }, 5));
+    ASSERT_TRUE(RunUntilControl());
+    EXPECT_TRUE(console.Contains("MapStylingPhotoEntrance->Enter"));
+    EXPECT_EQ(Entrances()->CurrEntrance(), nullptr);
+}
+
+// The map's camera as the scene would set it wrongly: the camera never moves, and nothing divides
+// by zero.
+class MapSceneCamera : public MapScene, public testing::WithParamInterface<const char*> {};
+
+TEST_P(MapSceneCamera, AnUnusableCameraLeavesTheMovementOffWithAnError) {
+    const std::filesystem::path scene = content.Path() / "Scenes/Map.scene.json";
+    std::ifstream in(scene);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string shipped = R"("fieldOfView": 60,)";
+    text.replace(text.find(shipped), shipped.size(), GetParam());
+    content.Write("Scenes/Map.scene.json", text);
+    Boot();
+    Enter(kit::QuibSceneID::Map);
+    engine->RunSeconds(3);
+    ASSERT_NE(Map(), nullptr);
+    EXPECT_TRUE(console.Contains("MapSceneManager->InitCameraMovement"));
+    EXPECT_FALSE(Map()->IsCameraMoveEnabled());
+    EXPECT_FLOAT_EQ(Map()->CameraMoveRatio(), 0.025f);
+    EXPECT_EQ(console.Count(eng::LogKind::Exception), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MapSceneCamera,
+    testing::Values(R"("fieldOfView": 0,)", R"("fieldOfView": 180,)",
+                    R"("fieldOfView": 60, "rect": {"x": 0, "y": 0, "width": 0, "height": 1},)"));
+
+}  // namespace
+}  // namespace game::test
