@@ -11,6 +11,7 @@
 #include "game/contest/moves/ContestStepControl.h"
 #include "game/contest/moves/ContestTypeControl.h"
 #include "game/contest/moves/ContestTypeSelectItem.h"
+#include "game/core/ContestReplayItemData.h"
 #include "game/core/rules/GLDFTUEUnit.h"
 #include "meta/Json.h"
 
@@ -168,7 +169,13 @@ TEST_F(ContestChoice, GoCountsTheVarietyBonusesAgainstTheLastSavedShow) {
     ASSERT_TRUE(BootIntoContest());
     for (const Case& c : cases) {
         Role().ReplayData().replayData.clear();
-        if (c.lastShow) Role().ReplayData().replayData.push_back(meta::Json::parse(c.lastShow));
+        if (c.lastShow) {
+            ContestReplayItemData show;
+            std::string error;
+            ASSERT_TRUE(meta::FromJson(meta::Json::parse(c.lastShow), show, &error))
+                << c.what << ": " << error;
+            Role().ReplayData().replayData.push_back(show);
+        }
         console.Clear();
         steps.clear();
         ContestStepControl* control = OpenMoves(c.type, false);

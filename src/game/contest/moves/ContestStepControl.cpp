@@ -11,7 +11,6 @@
 #include "kit/audio/QuibAudio.h"
 #include "kit/resources/QuibLoad.h"
 #include "kit/tools/QBTool.h"
-#include "meta/Json.h"
 #include "platform/tween/Tweener.h"
 
 namespace game {
@@ -27,19 +26,10 @@ constexpr float kBeforeGoSeconds = 0.5f;
 // A diagonal sweep over the two rows of three buttons.
 const std::vector<std::vector<std::size_t>> kWaves = {{0}, {1, 3}, {2, 4}, {5}};
 
-// The moves of the player's last saved show; empty when there is none or it names no moves.
+// The moves of the player's last saved show; empty when there is none.
 std::vector<ContestStepData> LastShowMoves(GameRoleModule& role) {
     const auto& shows = role.ReplayData().replayData;
-    std::vector<ContestStepData> moves;
-    if (shows.empty() || !shows.back().is_object() || !shows.back().contains("stepDataList"))
-        return moves;
-    std::string error;
-    if (!meta::FromJson(shows.back()["stepDataList"], moves, &error)) {
-        eng::Console::LogWarning(
-            "ContestStepControl: the last saved show's moves are unreadable: " + error);
-        moves.clear();
-    }
-    return moves;
+    return shows.empty() ? std::vector<ContestStepData>{} : shows.back().stepDataList;
 }
 
 }  // namespace
