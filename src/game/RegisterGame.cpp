@@ -67,6 +67,9 @@
 #include "game/core/flows/RoleSelectItem.h"
 #include "game/core/flows/RoleSelectModule.h"
 #include "game/core/flows/RoleSelectPopupControl.h"
+#include "game/core/flows/SeasonItemView.h"
+#include "game/core/flows/SeasonPopup.h"
+#include "game/core/flows/SeasonTittleView.h"
 #include "game/core/map/MapRankButton.h"
 #include "game/core/map/MapSignals.h"
 #include "game/core/map/MapStylingCompleteButton.h"
@@ -185,6 +188,11 @@ void RegisterGame(meta::Registry& registry) {
         .Base<kit::QuibGenericPopupBase>()
         .Implements<kernel::IBackButtonListener>();
     registry.Type<NamePopup>()
+        .Base<kit::QuibGenericPopupBase>()
+        .Implements<kernel::IBackButtonListener>();
+    registry.Type<SeasonItemView>().Base<eng::Behaviour>();
+    registry.Type<SeasonTittleView>().Base<presentation::GameView>();
+    registry.Type<SeasonPopup>()
         .Base<kit::QuibGenericPopupBase>()
         .Implements<kernel::IBackButtonListener>();
     registry.Type<MapAvatarSnapshotSignal>();
