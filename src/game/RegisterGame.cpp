@@ -58,7 +58,9 @@
 #include "game/core/flows/CoverPageSceneManager.h"
 #include "game/core/flows/CoverPageSceneModule.h"
 #include "game/core/flows/FTUECoverPageControl.h"
+#include "game/core/flows/GameRateUsPopup.h"
 #include "game/core/flows/GameStartButton.h"
+#include "game/core/flows/GuideCircle.h"
 #include "game/core/flows/IntroEntranceButton.h"
 #include "game/core/flows/IntroModule.h"
 #include "game/core/flows/IntroSignals.h"
@@ -195,6 +197,10 @@ void RegisterGame(meta::Registry& registry) {
     registry.Type<SeasonPopup>()
         .Base<kit::QuibGenericPopupBase>()
         .Implements<kernel::IBackButtonListener>();
+    registry.Type<GameRateUsPopup>()
+        .Base<kit::QuibGenericPopupBase>()
+        .Implements<kernel::IBackButtonListener>();
+    registry.Type<GuideCircle>().Base<eng::Behaviour>();
     registry.Type<MapAvatarSnapshotSignal>();
     registry.Type<MapAvatarUpdatedSignal>();
     registry.Type<MapRecordCameraInfoSignal>();

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "game/contest/ContestFixture.h"
+#include "game/core/flows/PopupFixture.h"
 #include "game/core/flows/SeasonItemView.h"
 #include "game/core/flows/SeasonPopup.h"
 #include "kit/localisation/QuibLanguageSetting.h"
@@ -12,17 +12,11 @@
 namespace game::test {
 namespace {
 
-class SeasonPopupTest : public ContestFixture {
+class SeasonPopupTest : public PopupFixture {
 protected:
-    void SetUp() override {
-        ContestFixture::SetUp();
-        ioc::InjectionBinder& shared = Main().Injection();
-        shared.Bind<presentation::SoundManagerReadySignal>().ToSingleton().CrossContext();
-        shared.Bind<presentation::SoundManager>().ToSingleton().CrossContext();
-    }
     void TearDown() override {
         kit::QuibLanguageSetting::SetLanguage(kit::QuibLanguage::English);
-        ContestFixture::TearDown();
+        PopupFixture::TearDown();
     }
     // The career at `level` of `season`, `lastLevel` of the season before a season change.
     void StoreCareer(int season, int level, int lastSeason, int lastLevel) {
