@@ -87,7 +87,9 @@
 #include "game/core/flows/CoverPageSceneManager.h"
 #include "game/core/flows/CoverPageSceneModule.h"
 #include "game/core/flows/FTUECoverPageControl.h"
+#include "game/core/flows/GameRateUsPopup.h"
 #include "game/core/flows/GameStartButton.h"
+#include "game/core/flows/GuideCircle.h"
 #include "game/core/flows/IntroEntranceButton.h"
 #include "game/core/flows/IntroModule.h"
 #include "game/core/flows/IntroSignals.h"
@@ -96,6 +98,9 @@
 #include "game/core/flows/RoleSelectItem.h"
 #include "game/core/flows/RoleSelectModule.h"
 #include "game/core/flows/RoleSelectPopupControl.h"
+#include "game/core/flows/SeasonItemView.h"
+#include "game/core/flows/SeasonPopup.h"
+#include "game/core/flows/SeasonTittleView.h"
 #include "game/core/map/MapRankButton.h"
 #include "game/core/map/MapSignals.h"
 #include "game/core/map/MapStylingCompleteButton.h"
@@ -256,6 +261,15 @@ void RegisterGame(meta::Registry& registry) {
     registry.Type<NamePopup>()
         .Base<kit::QuibGenericPopupBase>()
         .Implements<kernel::IBackButtonListener>();
+    registry.Type<SeasonItemView>().Base<eng::Behaviour>();
+    registry.Type<SeasonTittleView>().Base<presentation::GameView>();
+    registry.Type<SeasonPopup>()
+        .Base<kit::QuibGenericPopupBase>()
+        .Implements<kernel::IBackButtonListener>();
+    registry.Type<GameRateUsPopup>()
+        .Base<kit::QuibGenericPopupBase>()
+        .Implements<kernel::IBackButtonListener>();
+    registry.Type<GuideCircle>().Base<eng::Behaviour>();
     registry.Type<MapAvatarSnapshotSignal>();
     registry.Type<MapAvatarUpdatedSignal>();
     registry.Type<MapRecordCameraInfoSignal>();

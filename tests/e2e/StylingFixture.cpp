@@ -92,6 +92,8 @@ void StylingFixture::Boot(bool completeFirstTimeSteps) {
 }
 
 void StylingFixture::Enter(kit::QuibSceneID id) {
+    // A scene is in place before its switch has uncovered it, and the switch refuses another.
+    ASSERT_TRUE(engine->RunUntil([] { return !kit::QuibMainController::sceneSwitchControl; }, 600));
     ASSERT_TRUE(kit::QuibMainController::EnterScene(id));
     ASSERT_TRUE(engine->RunUntil(
         [] {

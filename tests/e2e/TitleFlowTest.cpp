@@ -26,6 +26,7 @@
 #include "foundation/test/LogCapture.h"
 #include "game/core/GameRoleModule.h"
 #include "game/core/GameStartLoadingEffect.h"
+#include "game/core/common/UIFullScreenTransition.h"
 #include "game/core/flows/CoverPageSceneManager.h"
 #include "game/core/flows/IntroEntranceButton.h"
 #include "game/core/flows/NamePopup.h"
@@ -414,6 +415,30 @@ TEST_F(TitleFlow, ReturningToTheTitleSkipsTheBarAndAsksForTheGateAtOnce) {
         engine->RunUntil([this, &first] { return !first && Title() && Title()->IsInited(); }, 400));
     EXPECT_EQ(games.ageGates, 2);
     EXPECT_EQ(Find<game::GameStartLoadingEffect>(), nullptr) << "no bar";
+}
+
+TEST_F(TitleFlow, ASceneChangeShowsTheLoadingPanelItsBarStoppingMidway) {
+    Boot();
+    for (int change = 0; change < 2; ++change) {
+        SCOPED_TRACE(change);
+        ASSERT_TRUE(kit::QuibMainController::EnterScene(kit::QuibSceneID::CoverPage));
+        game::UIFullScreenTransition* panel = nullptr;
+        ASSERT_TRUE(engine->RunUntil(
+            [&panel] { return (panel = Find<game::UIFullScreenTransition>()) != nullptr; }, 10));
+        EXPECT_GE(panel->InProgress(), 0.3f);
+        EXPECT_LE(panel->InProgress(), 0.7f);
+        float highest = 0;
+        const eng::Ref<game::UIFullScreenTransition> shown = panel;
+        ASSERT_TRUE(engine->RunUntil(
+            [&] {
+                if (shown) highest = std::max(highest, shown->ProgressBar()->Progress());
+                return !shown && Title() && Title()->IsInited();
+            },
+            600));
+        EXPECT_FLOAT_EQ(highest, 1) << "the bar ran to its end before the panel went";
+    }
+    EXPECT_FALSE(console.Contains("Transition")) << "no transition error";
+    EXPECT_EQ(console.Count("EnterScene is CoverPage"), 2);
 }
 
 TEST_F(TitleFlow, WithoutBarOrEntitiesPlayBeginsAtOnceAndTheSessionSignalComesOnceARun) {

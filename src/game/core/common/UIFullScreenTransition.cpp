@@ -1,5 +1,6 @@
 #include "game/core/common/UIFullScreenTransition.h"
 
+#include <cmath>
 #include <utility>
 
 #include "engine/SceneObject.h"
@@ -36,15 +37,12 @@ void UIFullScreenTransition::TweenContent(float alpha, float time, Action endAct
         if (endAction) endAction();
         return;
     }
-    tween::Tweener& tweener = tween::Tweener::Current();
-    tweener.Cancel(*group->Owner());
-    tweener
-        .Value(*group->Owner(), group->alpha, alpha, time,
-               [content = eng::Ref<eng::CanvasGroup>(group)](float value) {
-                   if (content) content->alpha = value;
-               })
-        .SetIgnoreTimeScale(_tweenIgnoreTimeScale)
-        .OnComplete(std::move(endAction));
+    RunTween(
+        *group->Owner(), group->alpha, alpha, time,
+        [content = eng::Ref<eng::CanvasGroup>(group)](float value) {
+            if (content) content->alpha = value;
+        },
+        std::move(endAction));
 }
 
 void UIFullScreenTransition::TweenProgressBar(float progress, float time, Action endAction) {
@@ -53,13 +51,25 @@ void UIFullScreenTransition::TweenProgressBar(float progress, float time, Action
         if (endAction) endAction();
         return;
     }
+    RunTween(
+        *bar->Owner(), bar->Progress(), progress, time,
+        [target = eng::Ref<UIImageProgressBar>(bar)](float value) {
+            if (target) target->SetProgress(value);
+        },
+        std::move(endAction));
+}
+
+void UIFullScreenTransition::RunTween(eng::SceneObject& object, float from, float to, float time,
+                                      std::function<void(float)> apply, Action endAction) {
     tween::Tweener& tweener = tween::Tweener::Current();
-    tweener.Cancel(*bar->Owner());
-    tweener
-        .Value(*bar->Owner(), bar->Progress(), progress, time,
-               [target = eng::Ref<UIImageProgressBar>(bar)](float value) {
-                   if (target) target->SetProgress(value);
-               })
+    tweener.Cancel(object);
+    // A time of no length (or a pace of none) ends at once rather than leaving the switch waiting.
+    if (!(time > 0) || !std::isfinite(time)) {
+        apply(to);
+        if (endAction) endAction();
+        return;
+    }
+    tweener.Value(object, from, to, time, std::move(apply))
         .SetIgnoreTimeScale(_tweenIgnoreTimeScale)
         .OnComplete(std::move(endAction));
 }

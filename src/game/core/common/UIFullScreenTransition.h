@@ -7,6 +7,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Ref.h"
+#include "engine/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "game/core/common/UIImageProgressBar.h"
 
@@ -35,12 +36,15 @@ public:
     void TransitionOut(Action endAction);
     void InitContent();
     void InitProgressBar();
-    // Without a content group or a bar the end action runs at once.
+    // Without a content group or a bar the end action runs at once; so it does, after the end
+    // value is set, for a time that is not above 0.
     void TweenContent(float alpha, float time, Action endAction);
     void TweenProgressBar(float progress, float time, Action endAction);
 
 private:
     float BarTime(float distance) const { return distance / _progressTweenTime; }
+    void RunTween(eng::SceneObject& object, float from, float to, float time,
+                  std::function<void(float)> apply, Action endAction);
 
     eng::Ref<eng::CanvasGroup> _contentGroup;
     eng::Ref<UIImageProgressBar> _progressBar;

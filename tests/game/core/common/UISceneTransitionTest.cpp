@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "engine/ObjectTemplate.h"
 #include "engine/Resources.h"
@@ -74,10 +75,21 @@ const char* const kPanel = R"({"name": "Loading", "components": [
          {"type": "eng::Image", "fields": {"type": 3}},
          {"type": "game::UIImageProgressBar"}]}]}]})";
 
+// The panel with more fields of its transition component.
+std::string PanelWith(const std::string& fields) {
+    std::string panel = kPanel;
+    panel.insert(panel.find("\"_contentGroup\""), fields + ", ");
+    return panel;
+}
+
 class SceneTransition : public ::testing::Test {
 protected:
     SceneTransition() {
         content.Write("Resources/UI/Loading.tmpl.json", kPanel);
+        content.Write("Resources/UI/Zero.tmpl.json",
+                      PanelWith(R"("_bgTweenTime": 0, "_progressTweenTime": 0)"));
+        content.Write("Resources/UI/Negative.tmpl.json",
+                      PanelWith(R"("_bgTweenTime": -1, "_progressTweenTime": -2)"));
         engine.emplace(content.Path());
         transition = eng::SceneObject::Create("Switch")->AddComponent<UISceneTransition>();
         transition->SetTransitionPrefab(eng::Resources::Load<eng::ObjectTemplate>("UI/Loading"));
@@ -142,6 +154,36 @@ TEST_F(SceneTransition, ANewBarTweenCancelsTheRunningOne) {
     EXPECT_TRUE(replaced);
     EXPECT_FALSE(in) << "the cancelled fade never ran its end action";
     EXPECT_NEAR(panel->ContentGroup()->alpha, 0.5f, kEps);
+}
+
+TEST_F(SceneTransition, FadesAndBarRunsOfNoLengthEndAtOnce) {
+    struct Case {
+        const char* what;
+        const char* panel;
+    };
+    const Case cases[] = {{"zero times", "UI/Zero"}, {"negative times", "UI/Negative"}};
+    for (const Case& c : cases) {
+        transition->SetTransitionPrefab(eng::Resources::Load<eng::ObjectTemplate>(c.panel));
+        bool in = false;
+        transition->TransitionIn([&] { in = true; });
+        engine->RunFrames(2);
+        ASSERT_TRUE(in) << c.what;
+        UIFullScreenTransition* shown = transition->Transition();
+        ASSERT_NE(shown, nullptr) << c.what;
+        EXPECT_EQ(shown->ContentGroup()->alpha, 1) << c.what;
+        EXPECT_FLOAT_EQ(shown->ProgressBar()->Progress(), 0.5f) << c.what;
+        int ended = 0;
+        shown->TweenContent(0.3f, 0, [&] { ++ended; });
+        shown->TweenProgressBar(0.8f, -1, [&] { ++ended; });
+        EXPECT_EQ(ended, 2) << c.what << ": within the call";
+        EXPECT_FLOAT_EQ(shown->ContentGroup()->alpha, 0.3f) << c.what;
+        EXPECT_FLOAT_EQ(shown->ProgressBar()->Progress(), 0.8f) << c.what;
+        bool out = false;
+        transition->TransitionOut([&] { out = true; });
+        engine->RunFrames(2);
+        EXPECT_TRUE(out) << c.what;
+        EXPECT_EQ(transition->Transition(), nullptr) << c.what;
+    }
 }
 
 }  // namespace
