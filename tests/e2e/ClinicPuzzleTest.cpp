@@ -61,11 +61,12 @@ TEST_F(ClinicPuzzle, PiecesAreShuffledOverTheirStartPlacesAndReturnWhenDroppedEl
         EXPECT_EQ(piece->startPos, piece->GetTransform().LocalPosition());
         EXPECT_FALSE(piece->targetTrans->GetComponent<eng::Image>()->Enabled());
     }
-    // The template's places: left to right along the bottom.
+    // The template's places: left to right along the bottom, clear of every target, so that a
+    // press on a piece never lands on a target instead.
     const std::vector<eng::Vector3> shipped =
         popup->boneControl->m_PieceDragItem.size() == 3
-            ? std::vector<eng::Vector3>{{-250, -150, 0}, {-100, -150, 0}, {50, -150, 0}}
-            : std::vector<eng::Vector3>{{-250, -150, 0}, {50, -150, 0}};
+            ? std::vector<eng::Vector3>{{-250, -230, 0}, {-100, -230, 0}, {50, -230, 0}}
+            : std::vector<eng::Vector3>{{-250, -230, 0}, {50, -230, 0}};
     EXPECT_EQ(Sorted(places), Sorted(shipped));
 
     const auto& piece = popup->boneControl->m_PieceDragItem.front();

@@ -13,7 +13,7 @@
 namespace game::test {
 namespace {
 
-class SeasonPopupTest : public ContestFixture {
+class RankVideoPopupTest : public ContestFixture {
 protected:
     void SetUp() override {
         ContestFixture::SetUp();
@@ -34,7 +34,7 @@ protected:
     static bool Selected(const GameRankTypeButton& tab) { return tab.m_TextSelcted->ActiveSelf(); }
 };
 
-TEST_F(SeasonPopupTest, ItOpensOnTheTabWithSomethingToPresent) {
+TEST_F(RankVideoPopupTest, ItOpensOnTheTabWithSomethingToPresent) {
     struct Case {
         const char* what;
         bool needPlay;
@@ -66,7 +66,7 @@ TEST_F(SeasonPopupTest, ItOpensOnTheTabWithSomethingToPresent) {
     }
 }
 
-TEST_F(SeasonPopupTest, ATabClickShowsItsTabAndMovesTheMarker) {
+TEST_F(RankVideoPopupTest, ATabClickShowsItsTabAndMovesTheMarker) {
     RankVideoPopup& popup = *Open();
     RankVideoCategoryControl& bar = *popup.m_CategoryControl;
     bar.m_ButtonRank->OnCategoryClick(RankVideoPopup::State::Rank);
@@ -80,7 +80,7 @@ TEST_F(SeasonPopupTest, ATabClickShowsItsTabAndMovesTheMarker) {
     EXPECT_FALSE(Active(popup.m_Rank.Get()));
 }
 
-TEST_F(SeasonPopupTest, TheMaskNeverGoesDarkerThan150Of255) {
+TEST_F(RankVideoPopupTest, TheMaskNeverGoesDarkerThan150Of255) {
     RankVideoPopup& popup = *Open();
     float darkest = 0;
     for (int frame = 0; frame < 60; ++frame) {
