@@ -279,12 +279,12 @@ void DrawList::AddProjected(const ScreenVertex* screen, int count, int state) {
 void DrawList::Draw(const RasterSurface& surface) const {
     if (triangles_.empty() || surface.width <= 0 || surface.height <= 0) return;
     // Rows are handed out in chunks to whichever worker is free, so a band crowded with triangles
-    // does not hold up the rest; pictures up to a snapshot's size are not worth a thread.
+    // does not hold up the rest; pictures below 128 x 128 are not worth a thread.
     constexpr int kChunkRows = 16;
     const int chunks = (surface.height + kChunkRows - 1) / kChunkRows;
     const unsigned cores = std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
     const long long pixels = static_cast<long long>(surface.width) * surface.height;
-    const int workers = pixels <= 256 * 256 ? 1 : std::min(static_cast<int>(cores), chunks / 4);
+    const int workers = pixels < 128 * 128 ? 1 : std::min(static_cast<int>(cores), chunks / 4);
     std::atomic<int> next{0};
     const auto work = [&] {
         for (int chunk = next++; chunk < chunks; chunk = next++) {
