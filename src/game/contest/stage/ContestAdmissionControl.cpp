@@ -1,19 +1,31 @@
 #include "game/contest/stage/ContestAdmissionControl.h"
 
 #include <memory>
+#include <string>
 
+#include "engine/anim/RuntimeController.h"
 #include "game/contest/flow/ContestSignals.h"
 #include "game/contest/stage/CameraFollow.h"
+#include "game/contest/stage/CameraPose.h"
 #include "kit/audio/QuibAudio.h"
 #include "kit/resources/QuibLoad.h"
 #include "kit/tools/QBAnimationData.h"
-#include "platform/tween/Tweener.h"
 
 namespace game {
 
 ContestAdmissionControl* ContestAdmissionControl::Create() {
     return kit::QuibLoad::Instantiate<ContestAdmissionControl>(kTemplatePath, nullptr,
                                                                kit::QuibLoad::TransStayOption::Non);
+}
+
+void ContestAdmissionControl::StandByRole(role::QuibRoleEntity* role) {
+    kit::QBCharacterAnimation* animation = role ? role->Animation() : nullptr;
+    eng::Animator* animator = animation ? animation->Animator() : nullptr;
+    if (!animator || (animator->Controller() &&
+                      animator->Controller()->Name().find(kRoleController) != std::string::npos))
+        return;
+    animation->SetAnimatorController(kRoleController);
+    animation->Play(kStandbyState);
 }
 
 void ContestAdmissionControl::OnStarted() {
@@ -40,22 +52,14 @@ eng::Routine ContestAdmissionControl::Play() {
     kit::QuibAudio::StopOnTarget(Owner());
     if (animation)
         animation->Play(
-            std::make_shared<kit::QBAnimationData>("admission_standby", "", eng::WrapMode::Loop));
+            std::make_shared<kit::QBAnimationData>(kStandbyState, "", eng::WrapMode::Loop));
     m_InPlay = false;
     eng::SceneObject* camera = m_MainCamera ? m_MainCamera->Owner() : nullptr;
-    if (camera && m_PosCamera02) {
-        camera->GetTransform().SetPosition(m_PosCamera02->GetTransform().Position());
-        camera->GetTransform().SetRotation(m_PosCamera02->GetTransform().Rotation());
-    }
+    if (camera && m_PosCamera02) CameraPose::Place(*camera, *m_PosCamera02);
     co_yield eng::Seconds{kHoldSeconds};
 
-    if (camera && m_PosCamera03) {
-        auto& tweener = tween::Tweener::Current();
-        tweener.Move(*camera, m_PosCamera03->GetTransform().Position(), kGlideSeconds)
-            .SetEase(tween::Ease::InOutSine);
-        tweener.Rotate(*camera, m_PosCamera03->GetTransform().LocalEulerAngles(), kGlideSeconds)
-            .SetEase(tween::Ease::InOutSine);
-    }
+    if (camera && m_PosCamera03)
+        CameraPose::Glide(*camera, *m_PosCamera03, kGlideSeconds, tween::Ease::InOutSine);
     co_yield eng::Seconds{kHoldSeconds};
 
     m_InPlay = false;
