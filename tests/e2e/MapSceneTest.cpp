@@ -9,10 +9,9 @@
 #include <iterator>
 #include <string>
 
-#include "StylingFixture.h"
+#include "MapSceneFixture.h"
 #include "engine/World.h"
 #include "engine/gfx/Camera.h"
-#include "game/core/map/IMapStagePopup.h"
 #include "game/core/map/MapContestStarBar.h"
 #include "game/core/map/MapEntranceControl.h"
 #include "game/core/map/MapEntranceControlModule.h"
@@ -21,76 +20,14 @@
 #include "game/core/rules/GLDStylingUnit.h"
 #include "kit/core/QuibRoot.h"
 #include "kit/main/QuibMainController.h"
-#include "meta/Registry.h"
-#include "meta/TypeBuilder.h"
-#include "presentation/sound/SoundManager.h"
 
 namespace game::test {
 namespace {
 
-// The styling scene's stand-in: a few frames after its switch, the dress-up station counts as
-// completed and the map is entered again.
-class StandInStation : public eng::Behaviour {
-public:
-    void Tick() override {
-        if (kit::QuibMainController::sceneSwitchControl || ++frames_ != 10) return;
-        kit::QuibRoot::GetInstance<GLDControl>()->StylingUnit().CompleteProgress(
-            GLDStylingType::Dressup);
-        kit::QuibMainController::EnterScene(kit::QuibSceneID::Map);
-    }
-
-private:
-    int frames_ = 0;
-};
-
-// The stage choice popup's stand-in.
-class StandInStagePopup : public eng::Behaviour, public IMapStagePopup {
-public:
-    void Show() override { shown = true; }
-    bool shown = false;
-};
-
-class MapScene : public StylingFixture {
-protected:
-    MapScene() : StylingFixture(false) {
-        meta::Registry& registry = meta::Registry::Global();
-        if (!registry.FindByName("game::test::StandInStation")) {
-            registry.Type<StandInStation>("game::test::StandInStation").Base<eng::Behaviour>();
-            registry.Type<StandInStagePopup>("game::test::StandInStagePopup")
-                .Base<eng::Behaviour>()
-                .Implements<IMapStagePopup>();
-        }
-        content.Write("Scenes/StylingScene.scene.json",
-                      R"({"objects": [{"name": "Station",
-                          "components": [{"type": "game::test::StandInStation"}]}]})");
-        content.Write("Resources/coverShoot/SelectStagePopup.tmpl.json",
-                      R"({"name": "SelectStagePopup", "components": [
-                          {"type": "eng::UiRect"}, {"type": "game::test::StandInStagePopup"}]})");
-    }
-    void EnterMap() {
-        Boot();
-        Enter(kit::QuibSceneID::Map);
-        ASSERT_TRUE(RunUntilControl());
-    }
-    bool RunUntilControl() {
-        return engine->RunUntil([this] { return Map() && Map()->IsCameraMoveEnabled(); }, 200);
-    }
-    static MapSceneManager* Map() {
-        return eng::World::Current().FindObjectOfType<MapSceneManager>();
-    }
-    static MapEntranceControl* Entrances() {
-        return eng::World::Current().FindObjectOfType<MapEntranceControl>();
-    }
-    static bool Playing(const char* sound) {
-        auto* sounds = kit::QuibRoot::GetInstance<presentation::SoundManager>();
-        return sounds && sounds->IsClipPlaying(std::string("Sounds/") + sound,
-                                               presentation::SoundLayer::Main);
-    }
-};
-
 TEST_F(MapScene, TheMapGivesControlAsItsSubFlowsEndAndRendersTheAvatar) {
     EnterMap();
-    EXPECT_TRUE(console.Contains("nothing runs the sub-flow")) << "no first-run prompts yet";
+    // Each sub-flow has its runner; with the first-time steps done the prompts end at once.
+    EXPECT_FALSE(console.Contains("nothing runs the sub-flow"));
     for (const char* picture : {"poster.png", "profile.png", "avatar.png"})
         EXPECT_TRUE(std::filesystem::exists(data.Path() / "snapshot" / picture)) << picture;
     // 60 degrees over 1920 pixels: a drag over the screen pans the width seen at distance 7.
@@ -135,6 +72,8 @@ TEST_F(MapScene, TheDressupFigureOpensItsStationAndTheMapComesBackWithAFlyingSta
     ASSERT_TRUE(RunUntilControl());
     ASSERT_TRUE(engine->RunUntil([bar] { return !bar->IsAddingStars(); }, 60));
     EXPECT_TRUE(Rules().StylingUnit().WillAddStylingTypes().empty());
+    // The map entered again binds its new entrance control.
+    EXPECT_EQ(console.Count(eng::LogKind::Exception), 0);
 }
 
 TEST_F(MapScene, ThePhotoPopupsBackButtonBlendsHome) {
