@@ -10,8 +10,10 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "StylingFixture.h"
+#include "engine/TapPoint.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
@@ -95,6 +97,13 @@ protected:
             },
             60);
     }
+    // The panel's report of its shown buttons, as after a category's items have slid in.
+    static void RefreshPanel() {
+        std::vector<IDressupPanelItem*> items;
+        for (const eng::Transform* child : Panel()->itemParentGrid->GetTransform().Children())
+            if (auto* item = child->Owner()->GetComponent<DressupUIItem>()) items.push_back(item);
+        kit::QuibRoot::GetInstance<DressupDressPanelItemShowedSignal>()->Dispatch(items);
+    }
     // Taps the panel's category button at the index.
     void Choose(size_t index) {
         const auto& buttons = Panel()->categoryParent->GetTransform().Children();
@@ -104,6 +113,8 @@ protected:
         // The buttons share their template's name.
         eng::SceneObject* button = buttons[index]->Owner();
         button->SetName("chosen" + std::to_string(index));
+        std::string error;
+        ASSERT_TRUE(eng::FindTapPoint(eng::PathOf(*button), error)) << error;
         ASSERT_TRUE(Tap(button));
         engine->RunSeconds(0.5f);  // the old items have slid out, the new ones in
     }
@@ -117,7 +128,10 @@ TEST_F(FTUEDressup, TheStylistIntroducesTheStationAndLeavesOnTheBackKey) {
     stylist->AddComponent<LastPlace>();
     EXPECT_EQ(stylist->GetTransform().Parent(), &control->RolePoint->GetTransform());
     EXPECT_TRUE(control->_npcAnim->CurrentState().IsName("pose"));
+    EXPECT_EQ(control->Role.Get(), Gymnast());
     EXPECT_TRUE(Panel()->panelEntity->IsHided()) << "the panel waits for the introduction";
+    // The first-time bar of the configuration: 60 points.
+    EXPECT_EQ(Steps()->barFullValue, 60);
 
     // The popup shows, then points at its close button.
     ASSERT_TRUE(engine->RunUntil([] { return Popup() && Popup()->IsShowed(); }, 60));
@@ -143,6 +157,8 @@ TEST_F(FTUEDressup, TheStylistIntroducesTheStationAndLeavesOnTheBackKey) {
     ASSERT_TRUE(engine->RunUntil([this] { return PanelShown(); }, 60));
 
     // A back key now goes to the station, not to a popup that is gone.
+    engine->PressBack();
+    ASSERT_TRUE(engine->RunUntil([this] { return InScene("Map"); }, 300));
     EXPECT_EQ(console.Count(eng::LogKind::Exception), 0);
 }
 
@@ -170,15 +186,19 @@ TEST_F(FTUEDressup, TheHintMarksTheFirstFreeUnwornItemUntilTheFirstChange) {
     EXPECT_EQ(Hand(), nullptr);
     Choose(1);
     ASSERT_TRUE(RunUntilHintAt(FirstFreeUnworn()));
+    kit::QuibRoot::GetInstance<DressupDressCategoryChangedSignal>()->Dispatch(nullptr);
+    EXPECT_EQ(Hand(), nullptr) << "a category change hides it";
+    RefreshPanel();
+    ASSERT_TRUE(RunUntilHintAt(FirstFreeUnworn()));
 
     // The first change, even a take-off, ends the hints for the visit.
     kit::QuibRoot::GetInstance<DressupChangeRoleDressSignal>()->Dispatch(
         FirstFreeUnworn()->ItemData, false);
     ASSERT_TRUE(engine->RunUntil([this] { return Control()->IsGuideShowed(); }, 30));
     EXPECT_EQ(Hand(), nullptr);
-    Choose(0);
+    RefreshPanel();
     engine->RunSeconds(0.5f);
-    EXPECT_EQ(Hand(), nullptr);
+    EXPECT_EQ(Hand(), nullptr) << "no hint again in this visit";
     EXPECT_EQ(console.Count(eng::LogKind::Exception), 0);
 }
 

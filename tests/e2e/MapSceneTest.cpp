@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <string>
 
 #include "MapSceneFixture.h"
@@ -20,6 +21,7 @@
 #include "game/core/rules/GLDStylingUnit.h"
 #include "kit/core/QuibRoot.h"
 #include "kit/main/QuibMainController.h"
+#include "kit/ui/QuibTweenShowOrHide.h"
 
 namespace game::test {
 namespace {
@@ -76,6 +78,32 @@ TEST_F(MapScene, TheDressupFigureOpensItsStationAndTheMapComesBackWithAFlyingSta
     EXPECT_EQ(console.Count(eng::LogKind::Exception), 0);
 }
 
+// The replay reloads the map without the scene switch: the camera pose recorded before the
+// season results popup comes back, with the base panels and the player's control.
+TEST_F(MapScene, AReturnFromAReplayRestoresTheCameraAndThePanels) {
+    EnterMap();
+    ObjectViewportMovement* rig = Map()->CameraMovement();
+    rig->MoveX(0.15f);
+    engine->RunSeconds(1);
+    const eng::Vector3 recorded = rig->GetTransform().Position();
+    kit::QuibRoot::GetInstance<MapRecordCameraInfoSignal>()->Dispatch();
+    // As the reload leaves the map: the rig elsewhere, control and panels off.
+    Map()->EnableCameraMovement(false);
+    Map()->HideBasePanel();
+    rig->GetTransform().SetPosition(recorded + eng::Vector3{-0.3f, 0, 0});
+    auto* panel = eng::World::Current().FindByName("MapCanvas/TopPanel");
+    ASSERT_NE(panel, nullptr);
+    auto* panelEntity = panel->GetComponent<kit::QuibTweenShowOrHide>();
+    ASSERT_TRUE(engine->RunUntil([panelEntity] { return panelEntity->IsHided(); }, 30));
+
+    kit::QuibRoot::GetInstance<MapSceneReturnedFromReplaySignal>()->Dispatch();
+    EXPECT_NEAR(rig->GetTransform().Position().x, recorded.x, 1e-4);
+    EXPECT_TRUE(Map()->IsCameraMoveEnabled());
+    ASSERT_TRUE(engine->RunUntil([panelEntity] { return panelEntity->IsShowed(); }, 30));
+    engine->RunSeconds(1);
+    EXPECT_NEAR(rig->GetTransform().Position().x, recorded.x, 1e-3) << "the rig stays there";
+}
+
 TEST_F(MapScene, ThePhotoPopupsBackButtonBlendsHome) {
     EnterMap();
     ASSERT_TRUE(engine->TapObject("Entrances/Photo/NPC"));
@@ -99,14 +127,23 @@ TEST_F(MapScene, APhotoPopupThatCannotBeMadeIsAnErrorAndTheCameraComesBack) {
 
 // The map's camera as the scene would set it wrongly: the camera never moves, and nothing divides
 // by zero.
-class MapSceneCamera : public MapScene, public testing::WithParamInterface<const char*> {};
+struct CameraCase {
+    const char* what;
+    const char* shipped;  // the scene's text, replaced by `broken`
+    const char* broken;
+};
+
+void PrintTo(const CameraCase& c, std::ostream* out) { *out << c.what; }
+
+class MapSceneCamera : public MapScene, public testing::WithParamInterface<CameraCase> {};
 
 TEST_P(MapSceneCamera, AnUnusableCameraLeavesTheMovementOffWithAnError) {
     const std::filesystem::path scene = content.Path() / "Scenes/Map.scene.json";
     std::ifstream in(scene);
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const std::string shipped = R"("fieldOfView": 60,)";
-    text.replace(text.find(shipped), shipped.size(), GetParam());
+    const std::string shipped = GetParam().shipped;
+    ASSERT_NE(text.find(shipped), std::string::npos);
+    text.replace(text.find(shipped), shipped.size(), GetParam().broken);
     content.Write("Scenes/Map.scene.json", text);
     Boot();
     Enter(kit::QuibSceneID::Map);
@@ -118,10 +155,19 @@ TEST_P(MapSceneCamera, AnUnusableCameraLeavesTheMovementOffWithAnError) {
     EXPECT_EQ(console.Count(eng::LogKind::Exception), 0);
 }
 
+constexpr const char* kFieldOfView = R"("fieldOfView": 60,)";
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, MapSceneCamera,
-    testing::Values(R"("fieldOfView": 0,)", R"("fieldOfView": 180,)",
-                    R"("fieldOfView": 60, "rect": {"x": 0, "y": 0, "width": 0, "height": 1},)"));
+    testing::Values(CameraCase{"field of view 0", kFieldOfView, R"("fieldOfView": 0,)"},
+                    CameraCase{"field of view 180", kFieldOfView, R"("fieldOfView": 180,)"},
+                    CameraCase{
+                        "zero pixel width", kFieldOfView,
+                        R"("fieldOfView": 60, "rect": {"x": 0, "y": 0, "width": 0, "height": 1},)"},
+                    CameraCase{"no brain", R"("_cameraEntity": {
+       "ref": "brain#vcam::Brain"
+      },)",
+                               ""}));
 
 }  // namespace
 }  // namespace game::test
