@@ -8,6 +8,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -216,25 +217,39 @@ TEST_F(FTUEDressup, EveryItemLockedOrWornGetsNoHint) {
     EXPECT_EQ(Hand(), nullptr);
 }
 
-// The template without its stylist, or without its popup: the panel shows all the same.
+// The templates without the stylist, the popup or the popup's show-hide entity: the panel shows
+// all the same.
 TEST_F(FTUEDressup, AMissingStylistOrPopupNeverHoldsThePanelBack) {
     struct Case {
         const char* what;
-        const char* field;
+        const char* file;   // under Resources/ftue
+        const char* field;  // left out of the file's first guidance component
+        bool popupShows;
         const char* warning;
     };
     const Case cases[] = {
-        {"no stylist", "_npcAnimatorPrefab", "FTUEDressupControl->HideIntroductionNPC"},
-        {"no popup", "_popupPrefab", "FTUEDressupControl->ShowPopup"},
+        {"no stylist", "ftue_dressup_control", "_npcAnimatorPrefab", true,
+         "FTUEDressupControl->HideIntroductionNPC"},
+        {"no popup", "ftue_dressup_control", "_popupPrefab", false,
+         "FTUEDressupControl->ShowPopup"},
+        {"a popup without its entity", "ftue_dressup_popup", "_entity", false,
+         "FTUEDressupIntroductionPopup->Show"},
     };
-    const std::filesystem::path path =
-        content.Path() / "Resources/ftue/ftue_dressup_control.tmpl.json";
-    const nlohmann::json shipped = nlohmann::json::parse(std::ifstream(path));
+    const auto path = [this](const char* file) {
+        return content.Path() / "Resources/ftue" / (std::string(file) + ".tmpl.json");
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        nlohmann::json control = shipped;
-        control["components"][0]["fields"].erase(c.field);
-        content.Write("Resources/ftue/ftue_dressup_control.tmpl.json", control.dump());
+        const std::filesystem::path file = path(c.file);
+        const std::string shipped = [&file] {
+            std::ifstream in(file);
+            return std::string(std::istreambuf_iterator<char>(in), {});
+        }();
+        nlohmann::json edited = nlohmann::json::parse(shipped);
+        for (auto& component : edited["components"])
+            if (component["type"].get<std::string>().starts_with("game::FTUE"))
+                component["fields"].erase(c.field);
+        content.Write(file.lexically_relative(content.Path()).string(), edited.dump());
         if (!engine) {
             Visit();
         } else {
@@ -242,9 +257,10 @@ TEST_F(FTUEDressup, AMissingStylistOrPopupNeverHoldsThePanelBack) {
             ASSERT_TRUE(engine->RunUntil([this] { return InScene("Map"); }, 300));
             Enter(kit::QuibSceneID::Dressup);
         }
-        if (std::string(c.field) == "_npcAnimatorPrefab") CloseIntroduction();
+        if (c.popupShows) CloseIntroduction();
         ASSERT_TRUE(engine->RunUntil([this] { return PanelShown(); }, 120));
         EXPECT_TRUE(console.Contains(c.warning));
+        content.Write(file.lexically_relative(content.Path()).string(), shipped);
     }
 }
 

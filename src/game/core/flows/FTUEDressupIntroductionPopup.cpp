@@ -1,5 +1,6 @@
 #include "game/core/flows/FTUEDressupIntroductionPopup.h"
 
+#include "engine/Console.h"
 #include "engine/SceneObject.h"
 
 namespace game {
@@ -20,7 +21,14 @@ void FTUEDressupIntroductionPopup::OnStarted() {
 }
 
 void FTUEDressupIntroductionPopup::Show() {
-    if (!_entity) return;
+    if (!_entity) {
+        // A popup that cannot show cannot be closed either: it counts as closed at once.
+        eng::Console::LogWarning(
+            "FTUEDressupIntroductionPopup->Show: the popup has no show-hide entity, it closes at "
+            "once.");
+        if (OnClosed) OnClosed();
+        return;
+    }
     const eng::Ref<FTUEDressupIntroductionPopup> self = this;
     _entity->Show([self] {
         if (self) self->ShowPrompt();
