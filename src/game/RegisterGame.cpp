@@ -54,7 +54,6 @@
 #include "game/contest/stage/ContestStepCameraControl.h"
 #include "game/contest/stage/ContestTypeAnimation.h"
 #include "game/contest/stage/TestStageDevice.h"
-#include "game/core/FTUEDressupControl.h"
 #include "game/core/GameAudioData.h"
 #include "game/core/GameBackView.h"
 #include "game/core/GameFixIphoneXTip.h"
@@ -92,6 +91,9 @@
 #include "game/core/flows/CoverPageSceneManager.h"
 #include "game/core/flows/CoverPageSceneModule.h"
 #include "game/core/flows/FTUECoverPageControl.h"
+#include "game/core/flows/FTUEDressupControl.h"
+#include "game/core/flows/FTUEDressupIntroductionPopup.h"
+#include "game/core/flows/FTUEMapControl.h"
 #include "game/core/flows/GameRateUsPopup.h"
 #include "game/core/flows/GameStartButton.h"
 #include "game/core/flows/GuideCircle.h"
@@ -285,6 +287,7 @@ void RegisterGame(meta::Registry& registry) {
     registry.Type<MapRecordCameraInfoSignal>();
     registry.Type<MapRankButton>().Base<kit::QuibUINormalButton>();
     RegisterMap(registry);
+    registry.Type<FTUEMapControl>().Base<presentation::GameView>();
     registry.Type<IntroDanceStep>().Base<presentation::GameView>();
     registry.Type<IntroGuide>().Base<eng::Behaviour>();
     registry.Type<IntroControl>().Base<GameBackView>().Implements<kernel::IBackButtonListener>();
@@ -297,6 +300,7 @@ void RegisterGame(meta::Registry& registry) {
     registry.Type<StylingProgressModule>().Base<kit::QuibModuleBase>();
     registry.Type<MapStylingModuleBase>().Base<kit::QuibModuleBase>();
     registry.Type<MapStylingCompleteButton>().Base<presentation::GameView>();
+    registry.Type<FTUEDressupIntroductionPopup>().Base<presentation::GameView>();
     registry.Type<FTUEDressupControl>().Base<presentation::GameView>();
     RegisterStyling(registry);
 }

@@ -7,12 +7,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <string>
 
-#include "StylingFixture.h"
+#include "MapSceneFixture.h"
 #include "engine/World.h"
 #include "engine/gfx/Camera.h"
-#include "game/core/map/IMapStagePopup.h"
 #include "game/core/map/MapContestStarBar.h"
 #include "game/core/map/MapEntranceControl.h"
 #include "game/core/map/MapEntranceControlModule.h"
@@ -21,76 +21,15 @@
 #include "game/core/rules/GLDStylingUnit.h"
 #include "kit/core/QuibRoot.h"
 #include "kit/main/QuibMainController.h"
-#include "meta/Registry.h"
-#include "meta/TypeBuilder.h"
-#include "presentation/sound/SoundManager.h"
+#include "kit/ui/QuibTweenShowOrHide.h"
 
 namespace game::test {
 namespace {
 
-// The styling scene's stand-in: a few frames after its switch, the dress-up station counts as
-// completed and the map is entered again.
-class StandInStation : public eng::Behaviour {
-public:
-    void Tick() override {
-        if (kit::QuibMainController::sceneSwitchControl || ++frames_ != 10) return;
-        kit::QuibRoot::GetInstance<GLDControl>()->StylingUnit().CompleteProgress(
-            GLDStylingType::Dressup);
-        kit::QuibMainController::EnterScene(kit::QuibSceneID::Map);
-    }
-
-private:
-    int frames_ = 0;
-};
-
-// The stage choice popup's stand-in.
-class StandInStagePopup : public eng::Behaviour, public IMapStagePopup {
-public:
-    void Show() override { shown = true; }
-    bool shown = false;
-};
-
-class MapScene : public StylingFixture {
-protected:
-    MapScene() : StylingFixture(false) {
-        meta::Registry& registry = meta::Registry::Global();
-        if (!registry.FindByName("game::test::StandInStation")) {
-            registry.Type<StandInStation>("game::test::StandInStation").Base<eng::Behaviour>();
-            registry.Type<StandInStagePopup>("game::test::StandInStagePopup")
-                .Base<eng::Behaviour>()
-                .Implements<IMapStagePopup>();
-        }
-        content.Write("Scenes/StylingScene.scene.json",
-                      R"({"objects": [{"name": "Station",
-                          "components": [{"type": "game::test::StandInStation"}]}]})");
-        content.Write("Resources/coverShoot/SelectStagePopup.tmpl.json",
-                      R"({"name": "SelectStagePopup", "components": [
-                          {"type": "eng::UiRect"}, {"type": "game::test::StandInStagePopup"}]})");
-    }
-    void EnterMap() {
-        Boot();
-        Enter(kit::QuibSceneID::Map);
-        ASSERT_TRUE(RunUntilControl());
-    }
-    bool RunUntilControl() {
-        return engine->RunUntil([this] { return Map() && Map()->IsCameraMoveEnabled(); }, 200);
-    }
-    static MapSceneManager* Map() {
-        return eng::World::Current().FindObjectOfType<MapSceneManager>();
-    }
-    static MapEntranceControl* Entrances() {
-        return eng::World::Current().FindObjectOfType<MapEntranceControl>();
-    }
-    static bool Playing(const char* sound) {
-        auto* sounds = kit::QuibRoot::GetInstance<presentation::SoundManager>();
-        return sounds && sounds->IsClipPlaying(std::string("Sounds/") + sound,
-                                               presentation::SoundLayer::Main);
-    }
-};
-
 TEST_F(MapScene, TheMapGivesControlAsItsSubFlowsEndAndRendersTheAvatar) {
     EnterMap();
-    EXPECT_TRUE(console.Contains("nothing runs the sub-flow")) << "no first-run prompts yet";
+    // Each sub-flow has its runner; with the first-time steps done the prompts end at once.
+    EXPECT_FALSE(console.Contains("nothing runs the sub-flow"));
     for (const char* picture : {"poster.png", "profile.png", "avatar.png"})
         EXPECT_TRUE(std::filesystem::exists(data.Path() / "snapshot" / picture)) << picture;
     // 60 degrees over 1920 pixels: a drag over the screen pans the width seen at distance 7.
@@ -135,6 +74,34 @@ TEST_F(MapScene, TheDressupFigureOpensItsStationAndTheMapComesBackWithAFlyingSta
     ASSERT_TRUE(RunUntilControl());
     ASSERT_TRUE(engine->RunUntil([bar] { return !bar->IsAddingStars(); }, 60));
     EXPECT_TRUE(Rules().StylingUnit().WillAddStylingTypes().empty());
+    // The map entered again binds its new entrance control.
+    EXPECT_EQ(console.Count(eng::LogKind::Exception), 0);
+}
+
+// The replay reloads the map without the scene switch: the camera pose recorded before the
+// season results popup comes back, with the base panels and the player's control.
+TEST_F(MapScene, AReturnFromAReplayRestoresTheCameraAndThePanels) {
+    EnterMap();
+    ObjectViewportMovement* rig = Map()->CameraMovement();
+    rig->MoveX(0.15f);
+    engine->RunSeconds(1);
+    const eng::Vector3 recorded = rig->GetTransform().Position();
+    kit::QuibRoot::GetInstance<MapRecordCameraInfoSignal>()->Dispatch();
+    // As the reload leaves the map: the rig elsewhere, control and panels off.
+    Map()->EnableCameraMovement(false);
+    Map()->HideBasePanel();
+    rig->GetTransform().SetPosition(recorded + eng::Vector3{-0.3f, 0, 0});
+    auto* panel = eng::World::Current().FindByName("MapCanvas/TopPanel");
+    ASSERT_NE(panel, nullptr);
+    auto* panelEntity = panel->GetComponent<kit::QuibTweenShowOrHide>();
+    ASSERT_TRUE(engine->RunUntil([panelEntity] { return panelEntity->IsHided(); }, 30));
+
+    kit::QuibRoot::GetInstance<MapSceneReturnedFromReplaySignal>()->Dispatch();
+    EXPECT_NEAR(rig->GetTransform().Position().x, recorded.x, 1e-4);
+    EXPECT_TRUE(Map()->IsCameraMoveEnabled());
+    ASSERT_TRUE(engine->RunUntil([panelEntity] { return panelEntity->IsShowed(); }, 30));
+    engine->RunSeconds(1);
+    EXPECT_NEAR(rig->GetTransform().Position().x, recorded.x, 1e-3) << "the rig stays there";
 }
 
 TEST_F(MapScene, ThePhotoPopupsBackButtonBlendsHome) {
@@ -160,14 +127,23 @@ TEST_F(MapScene, APhotoPopupThatCannotBeMadeIsAnErrorAndTheCameraComesBack) {
 
 // The map's camera as the scene would set it wrongly: the camera never moves, and nothing divides
 // by zero.
-class MapSceneCamera : public MapScene, public testing::WithParamInterface<const char*> {};
+struct CameraCase {
+    const char* what;
+    const char* shipped;  // the scene's text, replaced by `broken`
+    const char* broken;
+};
+
+void PrintTo(const CameraCase& c, std::ostream* out) { *out << c.what; }
+
+class MapSceneCamera : public MapScene, public testing::WithParamInterface<CameraCase> {};
 
 TEST_P(MapSceneCamera, AnUnusableCameraLeavesTheMovementOffWithAnError) {
     const std::filesystem::path scene = content.Path() / "Scenes/Map.scene.json";
     std::ifstream in(scene);
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const std::string shipped = R"("fieldOfView": 60,)";
-    text.replace(text.find(shipped), shipped.size(), GetParam());
+    const std::string shipped = GetParam().shipped;
+    ASSERT_NE(text.find(shipped), std::string::npos);
+    text.replace(text.find(shipped), shipped.size(), GetParam().broken);
     content.Write("Scenes/Map.scene.json", text);
     Boot();
     Enter(kit::QuibSceneID::Map);
@@ -179,10 +155,19 @@ TEST_P(MapSceneCamera, AnUnusableCameraLeavesTheMovementOffWithAnError) {
     EXPECT_EQ(console.Count(eng::LogKind::Exception), 0);
 }
 
+constexpr const char* kFieldOfView = R"("fieldOfView": 60,)";
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, MapSceneCamera,
-    testing::Values(R"("fieldOfView": 0,)", R"("fieldOfView": 180,)",
-                    R"("fieldOfView": 60, "rect": {"x": 0, "y": 0, "width": 0, "height": 1},)"));
+    testing::Values(CameraCase{"field of view 0", kFieldOfView, R"("fieldOfView": 0,)"},
+                    CameraCase{"field of view 180", kFieldOfView, R"("fieldOfView": 180,)"},
+                    CameraCase{
+                        "zero pixel width", kFieldOfView,
+                        R"("fieldOfView": 60, "rect": {"x": 0, "y": 0, "width": 0, "height": 1},)"},
+                    CameraCase{"no brain", R"("_cameraEntity": {
+       "ref": "brain#vcam::Brain"
+      },)",
+                               ""}));
 
 }  // namespace
 }  // namespace game::test

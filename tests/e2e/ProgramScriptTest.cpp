@@ -45,24 +45,41 @@ TEST(ProgramScript, TheExitStatusSaysWhetherTheScriptRanThrough) {
     }
 }
 
+// A script of tests/e2e/scripts played by the program over the shipped content and a data folder.
+int PlayScript(const std::filesystem::path& data, const char* script) {
+    const std::vector<std::string> args{
+        "--content",
+        GLIMMER_CONTENT_DIR,
+        "--data",
+        data.string(),
+        "--script",
+        (std::filesystem::path(GLIMMER_CONTENT_DIR) / "../tests/e2e/scripts" / script).string()};
+    return app::RunProgram(args);
+}
+
 // The first run as a player gives it, on a fresh data folder: a start press (late enough for a
 // slow start-up), a look picked, the cinematic, the way on to the map, which renders the avatar.
 TEST(ProgramScript, TheFirstRunScriptRunsThroughToTheMap) {
     eng::test::ConsoleCapture console;
     const eng::test::TempFolder folder("glimmer-first-run");
-    const std::vector<std::string> args{
-        "--content",
-        GLIMMER_CONTENT_DIR,
-        "--data",
-        (folder / "data").string(),
-        "--script",
-        (std::filesystem::path(GLIMMER_CONTENT_DIR) / "../tests/e2e/scripts/first_run.json")
-            .string()};
-    EXPECT_EQ(app::RunProgram(args), 0);
+    EXPECT_EQ(PlayScript(folder / "data", "first_run.json"), 0);
     EXPECT_TRUE(console.Contains("当前人物名字是："));
     EXPECT_TRUE(console.Contains("EnterScene is Map"));
     for (const char* picture : {"poster.png", "profile.png", "avatar.png"})
         EXPECT_TRUE(std::filesystem::exists(folder / "data" / "snapshot" / picture)) << picture;
+}
+
+// The next start after the first run: the map prompts the dress-up figure, a tap on the contest
+// figure meanwhile does nothing, and one on the dress-up figure enters the dress-up.
+TEST(ProgramScript, AfterTheFirstRunOnlyThePromptedDressupFigureEnters) {
+    const eng::test::TempFolder folder("glimmer-map-first-prompt");
+    ASSERT_EQ(PlayScript(folder / "data", "first_run.json"), 0);
+    eng::test::ConsoleCapture console;
+    EXPECT_EQ(PlayScript(folder / "data", "map_first_prompt.json"), 0);
+    EXPECT_TRUE(console.Contains("EnterScene is Dressup"));
+    EXPECT_FALSE(console.Contains("EnterScene is Contest"));
+    for (const std::string& error : console.Texts(eng::LogKind::Error))
+        EXPECT_EQ(error.find("Transition"), std::string::npos) << error;
 }
 
 }  // namespace

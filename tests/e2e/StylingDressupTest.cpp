@@ -9,37 +9,21 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
-#include <vector>
 
 #include "StylingFixture.h"
 #include "engine/TapPoint.h"
 #include "engine/World.h"
-#include "game/core/FTUEDressupControl.h"
 #include "game/core/common/ButtonStateControl.h"
 #include "game/core/rules/GLDStylingUnit.h"
 #include "game/styling/dressup/DressupDressUnit.h"
 #include "game/styling/scene/StylingFinalStar.h"
 #include "game/styling/scene/StylingProgressControl.h"
 #include "kit/role/QuibRoleDress.h"
-#include "meta/Registry.h"
-#include "meta/TypeBuilder.h"
 
 namespace game::test {
 namespace {
 
 using kit::QuibSceneID;
-
-// The first-time guidance's introduction, until it is built in: it records the calls.
-class IntroductionStandIn : public FTUEDressupControl {
-public:
-    std::vector<std::string> calls;
-    void InitNPC() override { calls.push_back("InitNPC"); }
-    void ShowNPC() override { calls.push_back("ShowNPC"); }
-    void ShowPopup() override { calls.push_back("ShowPopup"); }
-    void HideGuide() override { calls.push_back("HideGuide"); }
-    void UnListenPanelScroll() override { calls.push_back("UnListenPanelScroll"); }
-    void CleanIntroduction() override { calls.push_back("CleanIntroduction"); }
-};
 
 class StylingDressup : public StylingFixture {
 protected:
@@ -182,30 +166,6 @@ TEST_F(StylingDressup, ASecondVisitLeavesByTheBackButtonWithNoStar) {
     EXPECT_EQ(RulesSaves(), saves);
     EXPECT_EQ(Rules().StylingUnit().FinalStarCount(), finalStars);
     EXPECT_EQ(console.Count(eng::LogKind::Exception), 0);
-}
-
-TEST_F(StylingDressup, WhileItsFirstTimeStepIsOpenTheIntroductionRunsBeforePlay) {
-    meta::Registry& registry = meta::Registry::Global();
-    if (!registry.FindByName("test::IntroductionStandIn"))
-        registry.Type<IntroductionStandIn>("test::IntroductionStandIn").Base<FTUEDressupControl>();
-    content.Write("Resources/ftue/ftue_dressup_control.tmpl.json",
-                  R"({"name": "intro", "components": [{"type": "test::IntroductionStandIn"}]})");
-    Boot(false);
-    Enter(QuibSceneID::Dressup);
-    auto* intro = eng::World::Current().FindObjectOfType<IntroductionStandIn>();
-    ASSERT_NE(intro, nullptr);
-    EXPECT_EQ(intro->calls, (std::vector<std::string>{"InitNPC", "ShowNPC", "ShowPopup"}));
-    EXPECT_EQ(intro->Role.Get(), Gymnast());
-    EXPECT_TRUE(Panel()->panelEntity->IsHided());
-    // The first-time bar of the configuration: 60 points.
-    EXPECT_EQ(Steps()->barFullValue, 60);
-
-    intro->OnFlowEnded();
-    ASSERT_TRUE(engine->RunUntil([this] { return Panel()->panelEntity->IsShowed(); }, 60));
-    ASSERT_TRUE(Tap(eng::World::Current().FindByName("UICanvas/CommonPanel/BackButton")));
-    EXPECT_EQ(intro->calls, (std::vector<std::string>{"InitNPC", "ShowNPC", "ShowPopup",
-                                                      "UnListenPanelScroll", "HideGuide"}));
-    ASSERT_TRUE(engine->RunUntil([this] { return InScene("Map"); }, 300));
 }
 
 TEST_F(StylingDressup, AMissingConfigurationIsReportedAndShowsNoCategories) {

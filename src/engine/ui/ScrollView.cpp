@@ -63,7 +63,10 @@ void ScrollView::OnDrag(const PointerEvent& event) {
     Vector3 move = worldTo - worldFrom;
     if (const Transform* parent = content->GetTransform().Parent())
         move = parent->InverseTransformPoint(worldTo) - parent->InverseTransformPoint(worldFrom);
-    content->SetAnchoredPosition(contentStart_ + Vector2{move.x, move.y});
+    const Vector2 position = contentStart_ + Vector2{move.x, move.y};
+    if (position == content->AnchoredPosition()) return;
+    content->SetAnchoredPosition(position);
+    onValueChanged.Invoke(position);
 }
 
 void ScrollView::OnEndDrag(const PointerEvent& event) {

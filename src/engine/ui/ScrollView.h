@@ -4,10 +4,12 @@
 // along the switched-on axes,
 // kept so that it covers the view (content smaller than the view does not move on that axis),
 // and stops when the finger is lifted: there is no inertia. Items that take drags themselves
-// may pass them on to the drag handlers here.
+// may pass them on to the drag handlers here. `onValueChanged` fires with the content's anchored
+// position each time a drag moves it.
 #include "engine/Behaviour.h"
 #include "engine/Ref.h"
 #include "engine/ui/PointerEvents.h"
+#include "engine/ui/UiAction.h"
 
 namespace eng {
 
@@ -21,12 +23,14 @@ public:
     Ref<UiRect> content;
     bool horizontal = true;
     bool vertical = true;
+    UiAction<Vector2> onValueChanged;
 
     template <class V>
     void Fields(V& v) {
         v("content", content);
         v("horizontal", horizontal);
         v("vertical", vertical);
+        v("onValueChanged", onValueChanged);
     }
 
     // Whether a drag is moving the content.

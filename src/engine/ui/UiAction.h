@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/Component.h"
@@ -39,8 +40,13 @@ public:
         v("calls", calls);
     }
 
-    void AddListener(std::function<void(A...)> listener) {
-        listeners_.push_back(std::move(listener));
+    // The key removes this listener alone.
+    int AddListener(std::function<void(A...)> listener) {
+        listeners_.push_back({++lastKey_, std::move(listener)});
+        return lastKey_;
+    }
+    void RemoveListener(int key) {
+        std::erase_if(listeners_, [key](const Listener& entry) { return entry.first == key; });
     }
     void RemoveAllListeners() { listeners_.clear(); }
     int ListenerCount() const { return static_cast<int>(listeners_.size()); }
@@ -48,8 +54,8 @@ public:
     void Invoke(A... args) const {
         for (const UiCall& call : calls) InvokeCall(call, ToArg(args...));
         // A listener may add listeners; those added during the call wait for the next one.
-        const std::vector<std::function<void(A...)>> listeners = listeners_;
-        for (const auto& listener : listeners) InvokeListener([&] { listener(args...); });
+        const std::vector<Listener> listeners = listeners_;
+        for (const auto& listener : listeners) InvokeListener([&] { listener.second(args...); });
     }
 
 private:
@@ -63,7 +69,9 @@ private:
             return {};
     }
 
-    std::vector<std::function<void(A...)>> listeners_;
+    using Listener = std::pair<int, std::function<void(A...)>>;
+    std::vector<Listener> listeners_;
+    int lastKey_ = 0;
 };
 
 // Shared by every kind of action: one bound call, and one listener with its exception caught.

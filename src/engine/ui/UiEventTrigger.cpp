@@ -5,7 +5,10 @@ namespace eng {
 void UiEventTrigger::AddListener(UiEventType type,
                                  std::function<void(const PointerEvent&)> listener) {
     for (UiTriggerEntry& entry : triggers) {
-        if (entry.eventID == type) return entry.callback.AddListener(std::move(listener));
+        if (entry.eventID == type) {
+            entry.callback.AddListener(std::move(listener));
+            return;
+        }
     }
     triggers.emplace_back().eventID = type;
     triggers.back().callback.AddListener(std::move(listener));

@@ -113,10 +113,17 @@ TEST(UiBindingTest, ContentBuildsScrollViewsGridsAndTextFields) {
     // Content's top left is at (-400, 100); B is the second cell.
     EXPECT_EQ(b->GetTransform().LocalPosition(),
               (eng::Vector3{-400 + 4 + 100 + 45, 100 - 6 - 45, 0}));
+    auto* scroll = world.FindByName("List/View")->GetComponent<eng::ScrollView>();
+    std::vector<eng::Vector2> scrolled;
+    scroll->onValueChanged.AddListener([&scrolled](eng::Vector2 at) { scrolled.push_back(at); });
+    const int removed = scroll->onValueChanged.AddListener(
+        [](eng::Vector2) { ADD_FAILURE() << "a removed listener was called"; });
+    scroll->onValueChanged.RemoveListener(removed);
     EXPECT_TRUE(driver.Drag("List/View/Content/B", {-150, 40}));
-    EXPECT_EQ(
-        world.FindByName("List/View")->GetComponent<eng::ScrollView>()->content->AnchoredPosition(),
-        (eng::Vector2{-150, 0}));
+    EXPECT_EQ(scroll->content->AnchoredPosition(), (eng::Vector2{-150, 0}));
+    // Each move of the content is told, with where it now stands.
+    ASSERT_FALSE(scrolled.empty());
+    EXPECT_EQ(scrolled.back(), (eng::Vector2{-150, 0}));
     auto* field = world.FindByName("List/Field")->GetComponent<eng::TextInput>();
     EXPECT_EQ(field->textComponent->text, "name");
     EXPECT_TRUE(driver.TapObject("List/Field"));

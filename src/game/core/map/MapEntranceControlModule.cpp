@@ -38,21 +38,28 @@ void MapEntranceControlModule::InitDatas() {
 }
 
 void MapEntranceControlModule::CleanDatas() {
+    UnbindControl();
     Unbind<MapEntranceNPCAudioConfigData>();
     QuibModuleBase::CleanDatas();
 }
 
 void MapEntranceControlModule::RegisterControl(MapEntranceControl* control) {
-    if (!control) return;
-    if (_control && _control.Get() != control) UnRegisterControl(_control.Get());
-    if (_control.Get() == control) return;
+    if (!control || _control.Get() == control) return;
+    // The binding of a control already gone (its reference reads empty) goes with it.
+    UnbindControl();
     _control = control;
     BindValue<MapEntranceControl>(control);
+    controlBound_ = true;
 }
 
 void MapEntranceControlModule::UnRegisterControl(MapEntranceControl* control) {
-    if (!control || _control.Get() != control) return;
-    Unbind<MapEntranceControl>();
+    if (!control || (_control && _control.Get() != control)) return;
+    UnbindControl();
+}
+
+void MapEntranceControlModule::UnbindControl() {
+    if (controlBound_) Unbind<MapEntranceControl>();
+    controlBound_ = false;
     _control = nullptr;
 }
 

@@ -21,7 +21,10 @@ protected:
     void CleanDatas() override;
 
 private:
+    void UnbindControl();
+
     eng::Ref<MapEntranceControl> _control;
+    bool controlBound_ = false;
 };
 
 }  // namespace game

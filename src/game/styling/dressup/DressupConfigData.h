@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/styling/dressup/DressupCategoryConfigData.h"
+#include "game/core/common/DressupCategoryConfigData.h"
 #include "game/styling/dressup/DressupSpecialAnimData.h"
 
 namespace game {

@@ -182,7 +182,7 @@ void DressupDressUnit::CleanItems() {
 
 void DressupDressUnit::OnItemShowed() {
     if (!DressPanelItemShowedSignal) return;
-    std::vector<DressupUIItem*> items;
+    std::vector<IDressupPanelItem*> items;
     // In the grid's order, which is the holders' order.
     if (itemParentGrid) {
         for (eng::Transform* child : itemParentGrid->GetTransform().Children()) {

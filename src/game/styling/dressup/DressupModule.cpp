@@ -82,24 +82,22 @@ void DressupModule::InitFTUEFlow() {
     ftueControl->UIPoint = UIPoint();
     ftueControl->Role = RoleControl ? RoleControl->CurRole() : nullptr;
     ftueControl->OnFlowEnded = [this] { OnFlowEnded(); };
-    ftueControl->InitNPC();
+    ftueControl->InitFlow();
 }
 
 bool DressupModule::ShowFTUEFlow() {
     if (!ftueControl) return false;
-    ftueControl->ShowNPC();
-    ftueControl->ShowPopup();
+    ftueControl->StartFlow();
     return true;
 }
 
 void DressupModule::HideFTUEFlow() {
     if (!ftueControl) return;
-    ftueControl->UnListenPanelScroll();
-    ftueControl->HideGuide();
+    ftueControl->HideFlow();
 }
 
 void DressupModule::CleanFTUEFlow() {
-    if (ftueControl) ftueControl->CleanIntroduction();
+    if (ftueControl) ftueControl->CleanFlow();
     ftueControl.Reset();
 }
 

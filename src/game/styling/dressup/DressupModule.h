@@ -7,7 +7,7 @@
 
 #include "engine/ObjectTemplate.h"
 #include "engine/Ref.h"
-#include "game/core/FTUEDressupControl.h"
+#include "game/core/flows/FTUEDressupControl.h"
 #include "game/core/map/MapStylingModuleBase.h"
 #include "game/core/rules/GLDControl.h"
 #include "game/styling/dressup/DressupDressUnit.h"

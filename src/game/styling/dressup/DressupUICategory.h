@@ -6,9 +6,9 @@
 
 #include "engine/Ref.h"
 #include "engine/ui/Graphic.h"
+#include "game/core/common/DressupCategoryConfigData.h"
 #include "game/core/common/GroupItemStateModel.h"
 #include "game/styling/dressup/DressupButtonLock.h"
-#include "game/styling/dressup/DressupCategoryConfigData.h"
 #include "kit/ui/QuibUISelectableButton.h"
 
 namespace game {

@@ -5,6 +5,7 @@
 
 #include "engine/Ref.h"
 #include "engine/ui/Graphic.h"
+#include "game/core/common/IDressupPanelItem.h"
 #include "game/styling/dressup/DressupButtonLock.h"
 #include "game/styling/dressup/DressupSignals.h"
 #include "kit/role/QuibDressStateModel.h"
@@ -14,7 +15,7 @@
 
 namespace game {
 
-class DressupUIItem : public kit::QuibUISelectableButton {
+class DressupUIItem : public kit::QuibUISelectableButton, public IDressupPanelItem {
 public:
     std::shared_ptr<DressupRoleDressChangedSignal> RoleDressChangedSignal;
     role::QuibRoleDressItemHolder* ItemData = nullptr;  // owned by the role's dress holders
@@ -32,6 +33,9 @@ public:
         in(RoleDressChangedSignal);
         in(DressStateModel);
     }
+
+    role::QuibRoleDressItemHolder* DressItemHolder() override { return ItemData; }
+    eng::SceneObject* ItemObject() override { return Owner(); }
 
     void OnStarted() override;
     void UpdateSelectStatus(role::QuibRoleEntity* character);

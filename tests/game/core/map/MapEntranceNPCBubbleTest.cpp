@@ -7,6 +7,7 @@
 #include "engine/Time.h"
 #include "game/core/map/MapEntranceNPCBubble.h"
 #include "game/core/map/MapFixture.h"
+#include "meta/Json.h"
 
 namespace game::test {
 namespace {
@@ -104,6 +105,17 @@ TEST_F(Bubble, AnEntranceStartHidesTheBubbleAndStopsIdleBubbles) {
     EXPECT_TRUE(bubble->IsSpecialShowing()) << "the request stays for the rest of the visit";
     Signal<MapSceneReturnedFromReplaySignal>().Dispatch();
     EXPECT_TRUE(bubble->IsIdleShowEnabled());
+}
+
+TEST_F(Bubble, AnEmptyIdleListShowsNoIdleBubble) {
+    meta::ReadContext context;
+    ASSERT_TRUE(meta::FromJson(meta::Json::parse(R"({"_idleEntranceIds": []})"), *bubble, context));
+    Signal<MapEntranceExitedSignal>().Dispatch(Id::None);
+    ASSERT_TRUE(engine.RunUntil([this] { return bubble->IsIdleShowing(); }, 6 * 30 + 2));
+    EXPECT_EQ(bubble->CurrEntrance(), nullptr);
+    // The idle clock keeps running: the turn ends and the next one comes.
+    ASSERT_TRUE(engine.RunUntil([this] { return !bubble->IsIdleShowing(); }, 5 * 30 + 2));
+    EXPECT_EQ(bubble->CurrEntrance(), nullptr);
 }
 
 }  // namespace
