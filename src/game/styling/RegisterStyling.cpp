@@ -2,6 +2,7 @@
 
 #include "game/core/common/IBackButtonOwner.h"
 #include "game/styling/clinic/RegisterClinic.h"
+#include "game/styling/covershoot/RegisterCoverShoot.h"
 #include "game/styling/dressup/DressupConfigData.h"
 #include "game/styling/dressup/DressupDressUnit.h"
 #include "game/styling/dressup/DressupModule.h"
@@ -78,6 +79,7 @@ void RegisterStyling(meta::Registry& registry) {
     registry.Type<MakeupEffectControl>().Base<eng::Behaviour>();
     registry.Type<MakeupRoleUnit>().Base<presentation::GameView>();
     clinic::RegisterClinic(registry);
+    RegisterCoverShoot(registry);
 }
 
 }  // namespace game
