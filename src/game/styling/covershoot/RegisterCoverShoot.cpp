@@ -5,6 +5,7 @@
 #include "game/styling/covershoot/CoverShootData.h"
 #include "game/styling/covershoot/CoverShootSignals.h"
 #include "game/styling/covershoot/QuibCoverShootModule.h"
+#include "game/styling/covershoot/SelectStagePopup.h"
 #include "meta/Registry.h"
 #include "meta/TypeBuilder.h"
 
@@ -19,6 +20,10 @@ void RegisterCoverShoot(meta::Registry& registry) {
     registry.Type<QuibCoverShootModule>().Base<kit::QuibSceneModuleBase>();
     registry.Type<CSResultItem>().Base<kit::QuibUINormalButton>();
     registry.Type<CSStartItem>().Base<kit::QuibUINormalButton>();
+    registry.Type<SelectStagePopup>()
+        .Base<presentation::GameView>()
+        .Implements<IBackButtonOwner>()
+        .Implements<IMapStagePopup>();
 }
 
 }  // namespace game
