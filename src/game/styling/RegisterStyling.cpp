@@ -2,6 +2,7 @@
 
 #include "game/core/common/IBackButtonOwner.h"
 #include "game/styling/clinic/RegisterClinic.h"
+#include "game/styling/covershoot/RegisterCoverEditor.h"
 #include "game/styling/covershoot/RegisterCoverShoot.h"
 #include "game/styling/dressup/DressupConfigData.h"
 #include "game/styling/dressup/DressupDressUnit.h"
@@ -80,6 +81,7 @@ void RegisterStyling(meta::Registry& registry) {
     registry.Type<MakeupRoleUnit>().Base<presentation::GameView>();
     clinic::RegisterClinic(registry);
     RegisterCoverShoot(registry);
+    RegisterCoverEditor(registry);
 }
 
 }  // namespace game
