@@ -11,12 +11,16 @@
 
 #include "engine/Math.h"
 #include "engine/Ref.h"
+#include "game/styling/covershoot/ContestStickerSaveInfo.h"
 #include "game/styling/covershoot/CoverShootTypes.h"
+#include "game/styling/covershoot/GameInstaFilterData.h"
+#include "game/styling/covershoot/GameInstaFilterType.h"
 #include "platform/ioc/Signal.h"
 
 namespace eng {
+class SceneObject;
 class Texture2D;
-}
+}  // namespace eng
 
 namespace game {
 
@@ -32,7 +36,7 @@ public:
 
     CoverShootData();
 
-    // A fresh sticker catalogue.
+    // A fresh filter table and sticker catalogue.
     void Init();
     // The texture of SelectPhotoId; null when that shot was not taken (or its frame is gone).
     std::shared_ptr<eng::Texture2D> PlayerTargetPhoto() const;
@@ -40,6 +44,12 @@ public:
     static eng::Vector3 GetRandomStickerPostion();
     // Position then Euler angles of the phone camera; two zero vectors for an unknown index.
     static std::array<eng::Vector3, 2> getCameraPosRotationByPhoneIndex(int idx);
+    // One to three stickers of the catalogue, placed, sized and turned at random.
+    std::vector<ContestStickerSaveInfo> GetRandomStickerSaveInfos() const;
+    // A UI image under parent for each sticker, in order; random ones for null.
+    void CreateStickers(eng::SceneObject* parent,
+                        const std::vector<ContestStickerSaveInfo>* infos) const;
+    GameInstaFilterType getRandomFilterType() const;
 
     int PlayerFilterType = kNoFilter;
     std::vector<std::string> StickerFileNames;
@@ -48,12 +58,15 @@ public:
     std::vector<eng::Ref<ContestStickerOperateItemView>> Stickers;
     // The shots; their frames own the textures.
     std::map<CoverPhotoID, std::weak_ptr<eng::Texture2D>> PlayerPhotoDict;
+    std::vector<ContestStickerSaveInfo> PlayerStickerSaveInfos;
     ioc::Signal<ContestStep> signalChangeStep;
     ioc::Signal<int, eng::Vector3> signalAddSticker;
     // -1 for no filter.
     ioc::Signal<int> signalChangeFilter;
+    std::map<GameInstaFilterType, GameInstaFilterData> FilterDataDic;
 
 private:
+    void InitFilterDatas();
     void InitStickerData();
 };
 

@@ -7,8 +7,6 @@
 
 namespace game {
 
-void RegisterCoverEditor(meta::Registry& registry) {
-    registry.Type<ContestStickerSaveInfo>();
-}
+void RegisterCoverEditor(meta::Registry& registry) { registry.Type<ContestStickerSaveInfo>(); }
 
 }  // namespace game
