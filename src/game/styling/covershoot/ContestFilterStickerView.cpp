@@ -177,17 +177,15 @@ void ContestFilterStickerView::AddStickerHandler(int index,
     PlaceSticker(index, local);
 }
 
-ContestStickerOperateItemView* ContestFilterStickerView::PlaceSticker(int index,
-                                                                      eng::Vector3 localPos) {
+void ContestFilterStickerView::PlaceSticker(int index, eng::Vector3 localPos) {
     eng::SceneObject* photoParent = m_ContentImage->GetTransform().Parent()->Owner();
     auto* sticker = kit::QuibLoad::Instantiate<ContestStickerOperateItemView>(
         kOperateItemPath, photoParent, kit::QuibLoad::TransStayOption::Non);
-    if (!sticker) return nullptr;
+    if (!sticker) return;
     contestData->Stickers.emplace_back(sticker);
     sticker->SetData(index);
     sticker->SetSelected(true);
     ContestStickerOperateItemView::PlaceAt(*sticker->Owner(), localPos);
-    return sticker;
 }
 
 void ContestFilterStickerView::OnChangeFilterHandler(int index) {

@@ -28,8 +28,6 @@
 
 namespace game {
 
-class ContestStickerOperateItemView;
-
 class ContestFilterStickerView : public presentation::GameView {
 public:
     static constexpr const char* kStickerItemPath = "FilterSticker/ContestStickerItem";
@@ -116,7 +114,7 @@ private:
     eng::Routine StartStepRoutine();
     eng::Routine OnSavePhoto();
     void ShowSaveButton();
-    ContestStickerOperateItemView* PlaceSticker(int index, eng::Vector3 localPos);
+    void PlaceSticker(int index, eng::Vector3 localPos);
 };
 
 }  // namespace game

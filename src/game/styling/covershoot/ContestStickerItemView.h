@@ -47,7 +47,6 @@ public:
 
     // The catalogue index; the lock and the picture are set once.
     void SetIndex(int index);
-    ButtonStateControl* StateControl() { return lock_.Control(*Owner()); }
 
     void OnStarted() override;
     void OnButtonPress(bool press) override;

@@ -13,8 +13,10 @@
 #include "engine/App.h"
 #include "engine/Random.h"
 #include "engine/gfx/PictureCodec.h"
+#include "engine/gfx/Sprite.h"
 #include "engine/ui/UiRect.h"
 #include "foundation/extensions/RectTransformExtensions.h"
+#include "game/styling/covershoot/ContestFilterItemView.h"
 #include "game/styling/covershoot/ContestStickerItemView.h"
 #include "game/styling/covershoot/ContestStickerOperateDragButton.h"
 #include "game/styling/covershoot/CoverEditorFixture.h"
@@ -29,10 +31,12 @@ namespace fs = std::filesystem;
 
 class CoverEditor : public CoverEditorFixture {
 protected:
+    static std::string Numbered(const char* prefix, int index) {
+        return prefix + std::string(index < 10 ? "00" : "0") + std::to_string(index);
+    }
     ContestStickerItemView* PaletteItem(ContestFilterStickerView& editor, int index) {
-        const std::string name =
-            "StickerItem_" + std::string(index < 10 ? "00" : "0") + std::to_string(index);
-        eng::Transform* item = editor.m_GridSticker->GetTransform().Find(name);
+        eng::Transform* item =
+            editor.m_GridSticker->GetTransform().Find(Numbered("StickerItem_", index));
         return item ? item->Owner()->GetComponent<ContestStickerItemView>() : nullptr;
     }
     static eng::Vector3 Local(const ContestStickerOperateItemView& sticker) {
@@ -275,6 +279,43 @@ TEST_F(CoverEditor, EachOddStickerTappedInAVisitCountsTheRewardedVideoBonusOnce)
     engine.RunFrames(1);
     EXPECT_EQ(Stickers().size(), 5u);
     EXPECT_EQ(UseRVCount(), 2);
+}
+
+TEST_F(CoverEditor, FilterButtonsShowTheirThumbnailsInTurnAndChooseOrClearTheFilter) {
+    ContestFilterStickerView* editor = OpenEditor();
+    editor->LoadFilterItem();
+    ASSERT_EQ(editor->filterList.size(), 18u);
+    editor->m_ScorllFilter->SetActive(true);  // as a filter step would show it
+    engine.RunSeconds(0.8f);
+    ASSERT_EQ(editor->m_GridFilter->GetTransform().ChildCount(), 18u) << "moved into the grid";
+    for (const auto& button : editor->filterList) {
+        const auto& item = *button->GetComponent<ContestFilterItemView>();
+        EXPECT_EQ(button->Name(), Numbered("FilterItem_", item.m_Index));
+    }
+    struct Case {
+        int index, frames;
+    };
+    for (const Case c : {Case{0, 1}, Case{4, 1}, Case{5, 10}, Case{6, 12}, Case{17, 34}})
+        EXPECT_EQ(ContestFilterItemView::ShowDelayFrames(c.index), c.frames) << c.index;
+    engine.RunFrames(40);
+    auto& four = *editor->filterList[4]->GetComponent<ContestFilterItemView>();
+    ASSERT_TRUE(four.m_ContentImage->sprite);
+    EXPECT_EQ(four.m_ContentImage->sprite->Texture(), shot);
+    const eng::Vector2 thumb = four.ThumbnailSize({947, 1080});
+    EXPECT_NEAR(thumb.x, 947.0f * 180 / 1080, 0.01f);
+    EXPECT_EQ(thumb.y, 180);
+    EXPECT_EQ(four.ThumbnailSize({400, 200}), (eng::Vector2{160, 80}));
+    EXPECT_EQ(four.m_ContentImage->material, four.data->GenerateFilterMaterial());
+
+    four.OnButtonClick();
+    EXPECT_EQ(data->PlayerFilterType, 4);
+    EXPECT_EQ(editor->m_ContentImage->material, four.data->GenerateFilterMaterial());
+    EXPECT_TRUE(four.IsSelected() && four._selectBg->ActiveSelf());
+    EXPECT_FALSE(editor->filterList[2]->GetComponent<ContestFilterItemView>()->IsSelected());
+    four.OnButtonClick();
+    EXPECT_EQ(data->PlayerFilterType, CoverShootData::kNoFilter);
+    EXPECT_EQ(editor->m_ContentImage->material, nullptr);
+    EXPECT_FALSE(four.IsSelected() || four._selectBg->ActiveSelf());
 }
 
 }  // namespace
