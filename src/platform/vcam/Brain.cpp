@@ -4,14 +4,13 @@
 #include <cmath>
 
 #include "engine/Engine.h"
+#include "engine/QuaternionSlerp.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "engine/gfx/Camera.h"
 #include "platform/tween/Ease.h"
 
 namespace vcam {
-
-using eng::Quaternion;
 
 eng::Camera* Brain::OutputCamera() const { return GetComponent<eng::Camera>(); }
 
@@ -69,7 +68,7 @@ void Brain::UpdateOutput() {
                         ? progress
                         : tween::Evaluate(tween::Ease::InOutSine, progress);
     Put({blendFrom_.position + (wanted.position - blendFrom_.position) * w,
-         Quaternion::Slerp(blendFrom_.rotation, wanted.rotation, w),
+         eng::Slerp(blendFrom_.rotation, wanted.rotation, w),
          blendFrom_.fieldOfView + (wanted.fieldOfView - blendFrom_.fieldOfView) * w});
 }
 

@@ -105,6 +105,9 @@ void ContestStickerOperateItemView::Tick() {
     const eng::UiRect* handleRect = eng::UiRect::Of(*btnScale);
     const eng::Vector3 v =
         handleRect ? handleRect->AnchoredPosition3D() : btnScale->GetTransform().LocalPosition();
+    // Only a moved handle changes the sticker; the others cost nothing a frame.
+    if (shownHandle_ == v) return;
+    shownHandle_ = v;
     const eng::Vector2 handle{v.x, v.y};
     const float side = SideOf(handle);
     Resize(Frame.Get(), side);

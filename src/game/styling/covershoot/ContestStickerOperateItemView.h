@@ -4,6 +4,7 @@
 // handle's offset from the centre sets the sticker's size (a handle at (50, -50) gives 100 units)
 // and its turn about z (the signed angle from (50, -50)); the remove button mirrors the handle.
 #include <memory>
+#include <optional>
 
 #include "engine/Math.h"
 #include "engine/Ref.h"
@@ -76,6 +77,8 @@ protected:
 private:
     void UpdateImage();
     void UpdateSelectStatus();
+
+    std::optional<eng::Vector3> shownHandle_;
 };
 
 }  // namespace game

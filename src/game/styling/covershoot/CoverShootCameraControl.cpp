@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "engine/QuaternionSlerp.h"
 #include "foundation/tree/TransformExtensions.h"
 #include "kit/role/QuibRoleEntity.h"
 #include "kit/tools/QBAction.h"
@@ -60,7 +61,7 @@ void CoverShootCameraControl::Tick() {
     eng::Transform& transform = GetTransform();
     const eng::Quaternion toward =
         eng::Quaternion::LookRotation(neck->GetTransform().Position() - transform.Position());
-    transform.SetRotation(eng::Quaternion::Slerp(transform.Rotation(), toward, kLookWeight));
+    transform.SetRotation(eng::Slerp(transform.Rotation(), toward, kLookWeight));
 }
 
 void CoverShootCameraControl::SetTempCenterRole(eng::SceneObject* target) {
