@@ -59,7 +59,7 @@ void ContestStickerItemView::OnQBDragMove(const eng::PointerEvent& event) {
 
 void ContestStickerItemView::OnQBDragEnd(const eng::PointerEvent& event) {
     ShowDragImage(false);
-    if (coverShootData_ && m_DragTrans)
+    if (InDrag() && coverShootData_ && m_DragTrans)
         coverShootData_->signalAddSticker.Dispatch(m_Index, m_DragTrans->GetTransform().Position());
     QuibScrollDragButton::OnQBDragEnd(event);
 }
