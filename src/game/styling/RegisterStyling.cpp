@@ -2,6 +2,8 @@
 
 #include "game/core/common/IBackButtonOwner.h"
 #include "game/styling/clinic/RegisterClinic.h"
+#include "game/styling/covershoot/RegisterCoverEditor.h"
+#include "game/styling/covershoot/RegisterCoverShoot.h"
 #include "game/styling/dressup/DressupConfigData.h"
 #include "game/styling/dressup/DressupDressUnit.h"
 #include "game/styling/dressup/DressupModule.h"
@@ -78,6 +80,8 @@ void RegisterStyling(meta::Registry& registry) {
     registry.Type<MakeupEffectControl>().Base<eng::Behaviour>();
     registry.Type<MakeupRoleUnit>().Base<presentation::GameView>();
     clinic::RegisterClinic(registry);
+    RegisterCoverShoot(registry);
+    RegisterCoverEditor(registry);
 }
 
 }  // namespace game

@@ -9,6 +9,9 @@
 #include "engine/WriteFile.h"
 #include "engine/gfx/RenderTarget.h"
 #include "engine/test/ConsoleCapture.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/UiRect.h"
 #include "kit/shots/QBShot.h"
 #include "kit/tools/KitSceneFixture.h"
 
@@ -142,6 +145,33 @@ TEST_F(Shot, CamerasDrawOverEachOtherAndOnlyThePresentOnesAreReset) {
     EXPECT_EQ(Pixel(*shot, 19, 0), kRed);
     EXPECT_EQ(back->TargetTexture(), nullptr);
     EXPECT_EQ(front->TargetTexture(), nullptr);
+}
+
+TEST_F(Shot, TheScreenCaptureShowsTheOverlayInterfaceOverTheCamerasAndCropsIt) {
+    eng::Screen::SetSize(800, 600);
+    Main({0, 0, 1, 1});
+    eng::SceneObject* canvas = eng::SceneObject::Create("Canvas");
+    canvas->AddComponent<eng::UiRect>();
+    canvas->AddComponent<eng::Canvas>()->referenceHeight = 600;
+    eng::SceneObject* panel = eng::SceneObject::Create("Panel", canvas);
+    auto* rect = panel->AddComponent<eng::UiRect>();
+    rect->SetAnchorMin({0, 0});
+    rect->SetAnchorMax({0, 0});
+    rect->SetPivot({0, 0});
+    rect->SetSizeDelta({100, 50});
+    panel->AddComponent<eng::Image>()->color = kRed;
+
+    const auto shot = QBShot::CaptureScreen({90, 0, 20, 10});
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->Format(), eng::TextureFormat::RGB24);
+    EXPECT_EQ(shot->Width(), 20);
+    EXPECT_EQ(Pixel(*shot, 0, 0), kRed) << "the overlay image";
+    EXPECT_EQ(Pixel(*shot, 19, 0), (eng::Color{0, 0, 1, 1})) << "the camera beside it";
+    EXPECT_EQ(eng::RenderTarget::Active(), nullptr);
+
+    console.Clear();
+    EXPECT_EQ(QBShot::CaptureScreen({790, 0, 20, 10}), nullptr);
+    EXPECT_EQ(console.Count("QBShot->CaptureScreen: the rectangle"), 1);
 }
 
 TEST_F(Shot, ScalingSamplesFromTheCorner) {

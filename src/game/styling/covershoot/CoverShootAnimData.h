@@ -1,0 +1,33 @@
+#pragma once
+// The cover shoot's pose sequence, asked by the role's animation player whenever its queue runs
+// dry: the fans stage loops the three selfies then their standby, the judges stage each pose
+// followed by the standby; the training stage drives its own loop and gets nothing.
+#include <memory>
+#include <vector>
+
+#include "game/core/GameGlobalData.h"
+#include "kit/tools/ISceneAnimationData.h"
+#include "kit/tools/QBAnimationData.h"
+
+namespace game {
+
+class CoverShootAnimData : public kit::ISceneAnimationData {
+public:
+    using Request = std::shared_ptr<kit::QBAnimationData>;
+
+    CoverShootAnimData();
+
+    Request GetNextAnimData() override;
+    // 0, 1, 2, 0, …
+    int GetNextIndex();
+
+    GameGlobalData* _globalData = nullptr;
+    std::vector<Request> _standbyData;
+    std::vector<Request> m_JudgesData;
+    std::vector<Request> m_FansData;
+    Request _fansTypeStandbyData;
+    int _counter = 0;
+    int _returnIndex = -1;
+};
+
+}  // namespace game

@@ -1,0 +1,29 @@
+#include "game/styling/covershoot/RegisterCoverShoot.h"
+
+#include "game/styling/covershoot/CSResultItem.h"
+#include "game/styling/covershoot/CSStartItem.h"
+#include "game/styling/covershoot/CoverShootData.h"
+#include "game/styling/covershoot/CoverShootSignals.h"
+#include "game/styling/covershoot/QuibCoverShootModule.h"
+#include "game/styling/covershoot/SelectStagePopup.h"
+#include "meta/Registry.h"
+#include "meta/TypeBuilder.h"
+
+namespace game {
+
+void RegisterCoverShoot(meta::Registry& registry) {
+    registry.Type<CSCoverShowSingal>();
+    registry.Type<CSStartSelectedSingal>();
+    registry.Type<CSRetrySingal>();
+    registry.Type<CSCreateStarSignal>();
+    registry.Type<CoverShootData>();
+    registry.Type<QuibCoverShootModule>().Base<kit::QuibSceneModuleBase>();
+    registry.Type<CSResultItem>().Base<kit::QuibUINormalButton>();
+    registry.Type<CSStartItem>().Base<kit::QuibUINormalButton>();
+    registry.Type<SelectStagePopup>()
+        .Base<presentation::GameView>()
+        .Implements<IBackButtonOwner>()
+        .Implements<IMapStagePopup>();
+}
+
+}  // namespace game

@@ -1,0 +1,11 @@
+#pragma once
+// The cover shoot's types, registered by RegisterStyling.
+namespace meta {
+class Registry;
+}
+
+namespace game {
+
+void RegisterCoverShoot(meta::Registry& registry);
+
+}  // namespace game
