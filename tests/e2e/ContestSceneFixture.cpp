@@ -11,11 +11,14 @@
 
 namespace e2e {
 
-ContestSceneFixture::ContestSceneFixture(std::string_view objects) {
+ContestSceneFixture::ContestSceneFixture() {
     kernel::GameApplication::ResetStatics();
     std::filesystem::copy(GLIMMER_CONTENT_DIR, content.Path(),
                           std::filesystem::copy_options::recursive |
                               std::filesystem::copy_options::overwrite_existing);
+}
+
+ContestSceneFixture::ContestSceneFixture(std::string_view objects) : ContestSceneFixture() {
     content.Write("build.json",
                   R"({"scenes": ["Startup", "Bootstrap", "CoverPage", "Empty", "Contest"]})");
     content.Write("Scenes/Contest.scene.json",

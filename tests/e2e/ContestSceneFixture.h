@@ -1,6 +1,7 @@
 #pragma once
-// The game booted from the shipped content into a test contest scene over the scene table's
-// ContestSceneModule: a scene manager (back to the title) and the objects a test gives.
+// The game booted from a copy of the shipped content into the contest scene: the shipped one, or
+// a test scene over the scene table's ContestSceneModule with a scene manager (back to the title)
+// and the objects a test gives.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -17,6 +18,8 @@ namespace e2e {
 
 class ContestSceneFixture : public ::testing::Test {
 protected:
+    // The shipped scenes.
+    ContestSceneFixture();
     // `objects`: the scene's objects after the manager, as JSON object texts joined by commas.
     explicit ContestSceneFixture(std::string_view objects);
     ~ContestSceneFixture() override;
