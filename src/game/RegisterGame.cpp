@@ -15,8 +15,13 @@
 #include "game/contest/judging/CompetitorStarItem.h"
 #include "game/contest/judging/ContestCompetitor.h"
 #include "game/contest/judging/ContestEliminationTip.h"
+#include "game/contest/judging/ContestRaterControl.h"
+#include "game/contest/judging/ContestRaterDialogControl.h"
+#include "game/contest/judging/ContestRaterDialogItem.h"
+#include "game/contest/judging/ContestRaterStar.h"
 #include "game/contest/judging/ContestResultPopup.h"
 #include "game/contest/judging/ContestTrophyPopup.h"
+#include "game/contest/judging/JudgeButtonControl.h"
 #include "game/contest/moves/ContestStepControl.h"
 #include "game/contest/moves/ContestStepGoButton.h"
 #include "game/contest/moves/ContestStepItem.h"
@@ -232,6 +237,11 @@ void RegisterGame(meta::Registry& registry) {
     registry.Type<ContestTrophyPopup>()
         .Base<kit::QuibGenericPopupBase>()
         .Implements<kernel::IBackButtonListener>();
+    registry.Type<ContestRaterStar>().Base<eng::Behaviour>();
+    registry.Type<ContestRaterDialogItem>().Base<presentation::GameView>();
+    registry.Type<ContestRaterDialogControl>().Base<presentation::GameView>();
+    registry.Type<ContestRaterControl>().Base<presentation::GameView>();
+    registry.Type<JudgeButtonControl>().Base<kit::QuibUINormalButton>();
     // The title scene, its first-run flow, role select, the profile and the intro.
     registry.Type<FTUEStartSceneFlowSignal>();
     registry.Type<FTUESceneFlowEndedSignal>();

@@ -1,10 +1,8 @@
 #include "game/contest/moves/ContestTypeControl.h"
 
-#include <string>
-
-#include "engine/anim/Animator.h"
 #include "game/contest/flow/ContestSignals.h"
 #include "game/contest/moves/ContestTypeSelectItem.h"
+#include "game/contest/stage/ContestAdmissionControl.h"
 #include "game/core/rules/GLDContestUnit.h"
 #include "game/core/rules/GLDFTUEUnit.h"
 #include "game/core/rules/GLDLevelUnit.h"
@@ -13,7 +11,6 @@
 #include "kit/guides/QBGuideManager.h"
 #include "kit/localisation/GameLocalization.h"
 #include "kit/resources/QuibLoad.h"
-#include "kit/role/QuibRoleEntity.h"
 
 namespace game {
 
@@ -33,14 +30,7 @@ void ContestTypeControl::OnStarted() {
         item->OnClickAction = [this](ContestType type) { SelectContestType(type); };
     StartRoutine(Show());
 
-    role::QuibRoleEntity* role = roleControl ? roleControl->CurRole() : nullptr;
-    kit::QBCharacterAnimation* animation = role ? role->Animation() : nullptr;
-    eng::Animator* animator = animation ? animation->Animator() : nullptr;
-    if (animator && (!animator->Controller() ||
-                     animator->Controller()->Name().find(kRoleController) == std::string::npos)) {
-        animation->SetAnimatorController(kRoleController);
-        animation->Play("admission_standby");
-    }
+    ContestAdmissionControl::StandByRole(roleControl ? roleControl->CurRole() : nullptr);
 }
 
 eng::Routine ContestTypeControl::Show() {

@@ -20,7 +20,6 @@ namespace game {
 class ContestTypeControl : public presentation::GameView {
 public:
     static constexpr const char* kTemplatePath = "contest_selecttype";
-    static constexpr const char* kRoleController = "animator_admission_player";
     static constexpr float kHeadingSeconds = 0.7f;
     static constexpr float kButtonSeconds = 0.15f;
     static constexpr float kGuideSeconds = 0.2f;

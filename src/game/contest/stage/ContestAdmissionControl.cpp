@@ -1,7 +1,9 @@
 #include "game/contest/stage/ContestAdmissionControl.h"
 
 #include <memory>
+#include <string>
 
+#include "engine/anim/RuntimeController.h"
 #include "game/contest/flow/ContestSignals.h"
 #include "game/contest/stage/CameraFollow.h"
 #include "kit/audio/QuibAudio.h"
@@ -14,6 +16,16 @@ namespace game {
 ContestAdmissionControl* ContestAdmissionControl::Create() {
     return kit::QuibLoad::Instantiate<ContestAdmissionControl>(kTemplatePath, nullptr,
                                                                kit::QuibLoad::TransStayOption::Non);
+}
+
+void ContestAdmissionControl::StandByRole(role::QuibRoleEntity* role) {
+    kit::QBCharacterAnimation* animation = role ? role->Animation() : nullptr;
+    eng::Animator* animator = animation ? animation->Animator() : nullptr;
+    if (!animator || (animator->Controller() &&
+                      animator->Controller()->Name().find(kRoleController) != std::string::npos))
+        return;
+    animation->SetAnimatorController(kRoleController);
+    animation->Play(kStandbyState);
 }
 
 void ContestAdmissionControl::OnStarted() {
@@ -40,7 +52,7 @@ eng::Routine ContestAdmissionControl::Play() {
     kit::QuibAudio::StopOnTarget(Owner());
     if (animation)
         animation->Play(
-            std::make_shared<kit::QBAnimationData>("admission_standby", "", eng::WrapMode::Loop));
+            std::make_shared<kit::QBAnimationData>(kStandbyState, "", eng::WrapMode::Loop));
     m_InPlay = false;
     eng::SceneObject* camera = m_MainCamera ? m_MainCamera->Owner() : nullptr;
     if (camera && m_PosCamera02) {

@@ -18,6 +18,7 @@ class ContestAdmissionControl : public presentation::GameView {
 public:
     static constexpr const char* kTemplatePath = "contest_admission";
     static constexpr const char* kRoleController = "animator_admission_player";
+    static constexpr const char* kStandbyState = "admission_standby";
     static constexpr float kHoldSeconds = 1;
     static constexpr float kGlideSeconds = 0.6f;
 
@@ -46,6 +47,9 @@ public:
     }
 
     static ContestAdmissionControl* Create();
+    // The role standing by in the walk-in's controller; left as she is when her controller is
+    // already that one, so a standby that plays is not restarted.
+    static void StandByRole(role::QuibRoleEntity* role);
 
     void OnStarted() override;
     void Tick() override;
