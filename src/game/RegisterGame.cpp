@@ -8,6 +8,7 @@
 #include "game/contest/dance/DrawTip.h"
 #include "game/contest/dance/DrawTipModelControl.h"
 #include "game/contest/flow/ContestData.h"
+#include "game/contest/flow/ContestSceneManager.h"
 #include "game/contest/flow/ContestSceneModule.h"
 #include "game/contest/judging/CompetitorFans.h"
 #include "game/contest/judging/CompetitorItem.h"
@@ -179,6 +180,9 @@ void RegisterGame(meta::Registry& registry) {
     // The contest: show data, the competitors board, the ladder and trophy tabs.
     registry.Type<ContestData>();
     registry.Type<ContestSceneModule>().Base<kit::QuibSceneModuleBase>();
+    registry.Type<ContestSceneManager>()
+        .Base<GameGenericSceneBase>()
+        .Implements<kernel::IBackButtonListener>();
     registry.Type<CompetitorStarItem>().Base<eng::Behaviour>();
     registry.Type<CompetitorStar>().Base<eng::Behaviour>();
     registry.Type<CompetitorName>().Base<eng::Behaviour>();
