@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "ContestPrompts.h"
 #include "ContestStageFixture.h"
 #include "engine/TapPoint.h"
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "game/contest/dance/DanceControl.h"
-#include "game/contest/dance/DrawConfigData.h"
 #include "game/contest/dance/DrawSignals.h"
 #include "game/contest/moves/ContestStepConfigData.h"
 #include "game/contest/stage/ContestEffect.h"
@@ -25,8 +25,6 @@
 #include "kit/main/QuibMainController.h"
 #include "kit/tools/QBCharacterAnimation.h"
 #include "kit/ui/QuibUINormalButton.h"
-#include "support/PlayerStrokes.h"
-#include "support/ShippedShapes.h"
 
 namespace game::test {
 namespace {
@@ -93,18 +91,7 @@ protected:
         return engine->RunUntil([this] { return Danced(); }, 4000);
     }
     // Traces every shape of the last prompt, in order.
-    void TraceLastPrompt() {
-        std::string why;
-        const DrawConfigData config;
-        const auto shapes = config.GestureShapes(prompts.back(), why);
-        ASSERT_TRUE(shapes) << why;
-        for (const int32_t shape : *shapes) {
-            const auto stroke = shape::test::PlayerStroke(
-                shape::test::DrawnPoints(config.GetGesturesName(shape - 1)),
-                shape::test::kPlayerVariants[1], {900, 560});
-            shape::test::TraceStroke(*engine, shape::test::Faster(stroke, 3));
-        }
-    }
+    void TraceLastPrompt() { e2e::TracePromptShapes(*engine, prompts.back()); }
     // Lets the last prompt's window run out.
     void MissLastPrompt() {
         const int before = misses;

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "engine/test/ConsoleCapture.h"
@@ -27,6 +28,8 @@ protected:
     // Starts the game, waits for the title with touch on and enters the contest scene; then
     // steps frames until `ready` holds with touch on (a test failure when it never does).
     void BootIntoContest(const std::function<bool()>& ready);
+    // Drags the object at `from` onto the screen point of the object at `to`.
+    [[nodiscard]] bool DragOnto(const std::string& from, const std::string& to);
 
     foundation::test::LoggerSandbox sandbox;
     eng::test::ConsoleCapture console;

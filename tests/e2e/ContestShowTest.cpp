@@ -1,0 +1,151 @@
+// A whole show played by a scripted player in the shipped contest scene, entered through the
+// kit's scene switch: the board skipped, a type picked, three moves dragged in, Go tapped, every
+// prompted shape traced; the rules configuration decides the outcome.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "ContestFlowFixture.h"
+#include "ContestPrompts.h"
+#include "engine/SceneManager.h"
+#include "engine/TapPoint.h"
+#include "engine/Time.h"
+#include "engine/World.h"
+#include "game/contest/dance/DrawSignals.h"
+#include "game/contest/flow/ContestSignals.h"
+#include "game/contest/judging/ContestEliminationTip.h"
+#include "game/core/rules/GLDFTUEUnit.h"
+#include "kit/main/QuibMainController.h"
+
+namespace game::test {
+namespace {
+
+using Step = ContestSceneStep;
+constexpr const char* kUI = "UICanvas/UIRoot/";
+
+// Rivals' stars of every level.
+std::string RivalStars(const char* stars) {
+    std::string levels;
+    for (int level = 1; level <= 15; ++level) {
+        levels += std::string(level > 1 ? ", " : "") + R"({"Level": )" + std::to_string(level) +
+                  R"(, "JudgeStars": )" + stars + "}";
+    }
+    return R"({"LevelConfigDatas": [)" + levels + "]}";
+}
+
+class ContestShow : public ContestFlowFixture {
+protected:
+    explicit ContestShow(const char* rivalStars = "[0, 0, 0]") {
+        content.Write("Resources/gld/contest_competitor_config.json", RivalStars(rivalStars));
+        DrawSignals::PlayDrawSingal().AddListener(
+            [this](const int32_t& id) { prompts.push_back(id); }, this);
+        ContestSignals::ContestSaveSingal().AddListener(
+            [this](const bool& failed) {
+                outcomes.push_back(failed);
+                savedAt = eng::Time::GameTime();
+            },
+            this);
+    }
+    ~ContestShow() override {
+        DrawSignals::PlayDrawSingal().RemoveListeners(this);
+        ContestSignals::ContestSaveSingal().RemoveListeners(this);
+    }
+
+    bool Tap(const std::string& path) { return engine->TapObject(kUI + path); }
+    bool UntilStep(Step step, int frames = 900) {
+        return engine->RunUntil(
+            [step] {
+                return Manager()->m_CurStep == step && kit::QuibMainController::TouchEnable();
+            },
+            frames);
+    }
+    static bool InScene(const char* name) {
+        eng::Scene* scene = eng::SceneManager::GetActiveScene();
+        return scene && scene->Name() == name;
+    }
+
+    // From the board to the end of the dance, tracing every prompt.
+    void PlayTheShow() {
+        ASSERT_TRUE(BootIntoShow());
+        Rules().FTUEUnit().CompleteStep(GLDFTUEStepId::Contest);
+        ASSERT_TRUE(
+            engine->TapObject(eng::PathOf(*Manager()->m_ContestCompetitor->m_ButtonNext->Owner())));
+        ASSERT_TRUE(UntilStep(Step::SelectType));
+        engine->RunSeconds(1.5f);
+        ASSERT_TRUE(Tap("contest_selecttype/Types/Flexibility/Button"));
+        ASSERT_TRUE(UntilStep(Step::SelectStep, 300));
+        engine->RunSeconds(1.5f);
+        const std::string moves = std::string(kUI) + "contest_selectstep/";
+        for (const char* slot : {"1", "2", "3"}) {
+            ASSERT_TRUE(DragOnto(moves + "Moves/Move" + slot, moves + "Slots/Slot" + slot)) << slot;
+        }
+        ASSERT_TRUE(Tap("contest_selectstep/Go"));
+        std::size_t traced = 0;
+        ASSERT_TRUE(engine->RunUntil(
+            [&] {
+                if (prompts.size() > traced) e2e::TracePromptShapes(*engine, prompts[traced++]);
+                return Manager()->m_CurStep == Step::Rater;
+            },
+            6000));
+        EXPECT_EQ(Data().stepDataList.size(), 3u);
+        EXPECT_FALSE(prompts.empty());
+    }
+
+    std::vector<int32_t> prompts;
+    std::vector<bool> outcomes;
+    float savedAt = 0;
+};
+
+TEST_F(ContestShow, AWinReturnsToTheMapThreeSecondsAfterTheBoard) {
+    ASSERT_NO_FATAL_FAILURE(PlayTheShow());
+    ASSERT_TRUE(engine->RunUntil([this] { return !outcomes.empty(); }, 900));
+    EXPECT_EQ(outcomes, std::vector<bool>{false});
+    ASSERT_TRUE(engine->RunUntil([] { return InScene("Map"); }, 1500));
+    EXPECT_GE(eng::Time::GameTime() - savedAt, ContestSceneManager::kWinSeconds);
+    EXPECT_EQ(eng::Time::TimeScale(), 1);
+
+    ASSERT_TRUE(Role().Load());
+    ASSERT_FALSE(Role().ReplayData().replayData.empty());
+    const ContestReplayItemData& show = Role().ReplayData().replayData.back();
+    EXPECT_EQ(show.type, ContestType::Flexibility);
+    EXPECT_EQ(show.stepDataList.size(), 3u);
+    ASSERT_TRUE(show.HasPlainShotPath()) << show.shotPath;
+    std::ifstream picture(ContestData::GetLoadPath(show.shotPath), std::ios::binary);
+    std::string signature(8, '\0');
+    picture.read(signature.data(), 8);
+    EXPECT_EQ(signature, "\x89PNG\r\n\x1a\n") << "PNG data, whatever the name says";
+    EXPECT_FALSE(Role().ContestSaveData().IsContestFailed());
+    EXPECT_TRUE(Role().ContestSaveData().showRank);
+}
+
+class ContestShowLost : public ContestShow {
+protected:
+    ContestShowLost() : ContestShow("[4, 4, 4]") {}
+};
+
+TEST_F(ContestShowLost, ALossOffersTheEliminationChoiceAndAnotherTryIsAnEliminationShow) {
+    ASSERT_NO_FATAL_FAILURE(PlayTheShow());
+    ASSERT_TRUE(engine->RunUntil(
+        [] { return eng::World::Current().FindObjectOfType<ContestEliminationTip>(); }, 1500));
+    EXPECT_EQ(outcomes, std::vector<bool>{true});
+    EXPECT_FALSE(Manager()->m_ContestCompetitor) << "the lost board has removed itself";
+    ASSERT_TRUE(Role().Load());
+    EXPECT_TRUE(Role().ContestSaveData().IsContestFailed());
+    EXPECT_EQ(Role().ContestSaveData().contestMode, ContestMode::None);
+    EXPECT_EQ(Role().ReplayData().replayData.size(), 1u) << "a lost show is saved too";
+
+    engine->RunSeconds(1.2f);
+    ASSERT_TRUE(Tap("contest_elimination/Contest/ButtonContest"));
+    ASSERT_TRUE(engine->RunUntil(
+        [] {
+            return Manager() && Manager()->m_CurStep == Step::Competitor &&
+                   kit::QuibMainController::TouchEnable() && Data().IsEliminationMode();
+        },
+        900));
+    EXPECT_EQ(Role().ContestSaveData().contestMode, ContestMode::Contest);
+}
+
+}  // namespace
+}  // namespace game::test
