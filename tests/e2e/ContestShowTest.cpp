@@ -16,7 +16,11 @@
 #include "game/contest/dance/DrawSignals.h"
 #include "game/contest/flow/ContestSignals.h"
 #include "game/contest/judging/ContestEliminationTip.h"
+#include "game/contest/judging/ContestResultPopup.h"
+#include "game/contest/judging/ContestTrophyPopup.h"
 #include "game/core/rules/GLDFTUEUnit.h"
+#include "game/core/rules/GLDLevelUnit.h"
+#include "game/core/rules/GLDStateModel.h"
 #include "kit/main/QuibMainController.h"
 
 namespace game::test {
@@ -66,9 +70,8 @@ protected:
         return scene && scene->Name() == name;
     }
 
-    // From the board to the end of the dance, tracing every prompt.
+    // From the board to the end of the dance, tracing every prompt; after BootIntoShow.
     void PlayTheShow() {
-        ASSERT_TRUE(BootIntoShow());
         Rules().FTUEUnit().CompleteStep(GLDFTUEStepId::Contest);
         ASSERT_TRUE(
             engine->TapObject(eng::PathOf(*Manager()->m_ContestCompetitor->m_ButtonNext->Owner())));
@@ -99,6 +102,7 @@ protected:
 };
 
 TEST_F(ContestShow, AWinReturnsToTheMapThreeSecondsAfterTheBoard) {
+    ASSERT_TRUE(BootIntoShow());
     ASSERT_NO_FATAL_FAILURE(PlayTheShow());
     ASSERT_TRUE(engine->RunUntil([this] { return !outcomes.empty(); }, 900));
     EXPECT_EQ(outcomes, std::vector<bool>{false});
@@ -126,6 +130,7 @@ protected:
 };
 
 TEST_F(ContestShowLost, ALossOffersTheEliminationChoiceAndAnotherTryIsAnEliminationShow) {
+    ASSERT_TRUE(BootIntoShow());
     ASSERT_NO_FATAL_FAILURE(PlayTheShow());
     ASSERT_TRUE(engine->RunUntil(
         [] { return eng::World::Current().FindObjectOfType<ContestEliminationTip>(); }, 1500));
@@ -145,6 +150,48 @@ TEST_F(ContestShowLost, ALossOffersTheEliminationChoiceAndAnotherTryIsAnEliminat
         },
         900));
     EXPECT_EQ(Role().ContestSaveData().contestMode, ContestMode::Contest);
+}
+
+TEST_F(ContestShowLost, ALossSettledByThePhotoContestLeavesForTheMap) {
+    ASSERT_TRUE(BootIntoShow());
+    ASSERT_NO_FATAL_FAILURE(PlayTheShow());
+    ASSERT_TRUE(engine->RunUntil(
+        [] { return eng::World::Current().FindObjectOfType<ContestEliminationTip>(); }, 1500));
+    engine->RunSeconds(1.2f);
+    ASSERT_TRUE(Tap("contest_elimination/Photo/ButtonPhoto"));
+    EXPECT_TRUE(Role().ContestGoPhoto) << "the map opens the photo entrance";
+    EXPECT_EQ(Role().ContestSaveData().contestMode, ContestMode::Photo);
+    ASSERT_TRUE(engine->RunUntil([] { return InScene("Map"); }, 900));
+}
+
+TEST_F(ContestShow, AWinAtLevelFifteenEndsWithTheTrophyAndTheNewSeason) {
+    ASSERT_TRUE(BootIntoShow());
+    (void)Rules().LevelUnit();
+    Rules().StateModel().LevelRecordData().CurrLevel = {15, 1};
+    Rules().StateModel().LevelRecordData().LastLevel = {14, 1};
+    ASSERT_NO_FATAL_FAILURE(PlayTheShow());
+    ASSERT_TRUE(engine->RunUntil(
+        [] {
+            auto* popup = eng::World::Current().FindObjectOfType<ContestTrophyPopup>();
+            return popup && !popup->IsClosed();
+        },
+        1500));
+    EXPECT_EQ(outcomes, std::vector<bool>{false});
+    EXPECT_EQ(Rules().LevelUnit().CurrLevelData(), (GLDLevelData{1, 2}));
+    EXPECT_EQ(Role().TrophyData().GetCount(1), 1);
+    // The trophy closes itself and opens the new season; closing that leaves for the map.
+    ContestResultPopup* season = nullptr;
+    ASSERT_TRUE(engine->RunUntil(
+        [&] {
+            season = eng::World::Current().FindObjectOfType<ContestResultPopup>();
+            return season && season->m_PopupKey == ContestResultPopup::kNewSeasonPopup;
+        },
+        300));
+    engine->RunSeconds(1);
+    eng::Transform* close = season->Owner()->GetTransform().Find("Panel/Close");
+    ASSERT_NE(close, nullptr);
+    ASSERT_TRUE(engine->TapObject(eng::PathOf(*close->Owner())));
+    ASSERT_TRUE(engine->RunUntil([] { return InScene("Map"); }, 900));
 }
 
 }  // namespace
