@@ -41,8 +41,17 @@ std::string RivalStars(const char* stars) {
 
 class ContestShow : public ContestFlowFixture {
 protected:
-    explicit ContestShow(const char* rivalStars = "[0, 0, 0]") {
+    // `votesMultiplier`: the votes per bonus point, the random share fixed at 1; the shipped
+    // votes when none.
+    explicit ContestShow(const char* rivalStars = "[0, 0, 0]",
+                         const char* votesMultiplier = nullptr) {
         content.Write("Resources/gld/contest_competitor_config.json", RivalStars(rivalStars));
+        if (votesMultiplier) {
+            content.Write("Resources/gld/contest_like_config.json",
+                          std::string(R"({"BaseVotes": 100, "VotesMultiplier": )") +
+                              votesMultiplier +
+                              R"(, "VotesLevelIncrease": 0.1, "MinRandom": 1, "MaxRandom": 1})");
+        }
         DrawSignals::PlayDrawSingal().AddListener(
             [this](const int32_t& id) { prompts.push_back(id); }, this);
         ContestSignals::ContestSaveSingal().AddListener(
@@ -85,7 +94,8 @@ protected:
             ASSERT_TRUE(DragOnto(moves + "Moves/Move" + slot, moves + "Slots/Slot" + slot)) << slot;
         }
         ASSERT_TRUE(Tap("contest_selectstep/Go"));
-        std::size_t traced = 0;
+        const std::size_t before = prompts.size();
+        std::size_t traced = before;
         ASSERT_TRUE(engine->RunUntil(
             [&] {
                 if (prompts.size() > traced) e2e::TracePromptShapes(*engine, prompts[traced++]);
@@ -93,7 +103,7 @@ protected:
             },
             6000));
         EXPECT_EQ(Data().stepDataList.size(), 3u);
-        EXPECT_FALSE(prompts.empty());
+        EXPECT_GT(prompts.size(), before) << "the dance prompted";
     }
 
     std::vector<int32_t> prompts;
@@ -126,38 +136,58 @@ TEST_F(ContestShow, AWinReturnsToTheMapThreeSecondsAfterTheBoard) {
 
 class ContestShowLost : public ContestShow {
 protected:
-    ContestShowLost() : ContestShow("[4, 4, 4]") {}
+    explicit ContestShowLost(const char* votesMultiplier = "15")
+        : ContestShow("[4, 4, 4]", votesMultiplier) {}
+
+    // After the loss, until the elimination choice has shown its buttons.
+    void WaitForTheChoice() {
+        ASSERT_TRUE(engine->RunUntil(
+            [] { return eng::World::Current().FindObjectOfType<ContestEliminationTip>(); }, 1500));
+        engine->RunSeconds(1.2f);
+    }
+    // Another try: the scene again, an elimination show at its board.
+    void AnotherTry() {
+        ASSERT_TRUE(Tap("contest_elimination/Contest/ButtonContest"));
+        ASSERT_TRUE(engine->RunUntil(
+            [] {
+                return Manager() && Manager()->m_CurStep == Step::Competitor &&
+                       kit::QuibMainController::TouchEnable() && Data().IsEliminationMode();
+            },
+            900));
+    }
+    // After the loss: another try, and the elimination show played to its result.
+    void PlayTheElimination() {
+        ASSERT_NO_FATAL_FAILURE(WaitForTheChoice());
+        ASSERT_NO_FATAL_FAILURE(AnotherTry());
+        ASSERT_NO_FATAL_FAILURE(PlayTheShow());
+        ASSERT_TRUE(engine->RunUntil([this] { return outcomes.size() == 2; }, 1500));
+    }
+};
+
+// Votes that fall with the bonus points: the player, with stars from the lost show, has fewer.
+class ContestShowLostTwice : public ContestShowLost {
+protected:
+    ContestShowLostTwice() : ContestShowLost("-15") {}
 };
 
 TEST_F(ContestShowLost, ALossOffersTheEliminationChoiceAndAnotherTryIsAnEliminationShow) {
     ASSERT_TRUE(BootIntoShow());
     ASSERT_NO_FATAL_FAILURE(PlayTheShow());
-    ASSERT_TRUE(engine->RunUntil(
-        [] { return eng::World::Current().FindObjectOfType<ContestEliminationTip>(); }, 1500));
+    ASSERT_NO_FATAL_FAILURE(WaitForTheChoice());
     EXPECT_EQ(outcomes, std::vector<bool>{true});
     EXPECT_FALSE(Manager()->m_ContestCompetitor) << "the lost board has removed itself";
     ASSERT_TRUE(Role().Load());
     EXPECT_TRUE(Role().ContestSaveData().IsContestFailed());
     EXPECT_EQ(Role().ContestSaveData().contestMode, ContestMode::None);
     EXPECT_EQ(Role().ReplayData().replayData.size(), 1u) << "a lost show is saved too";
-
-    engine->RunSeconds(1.2f);
-    ASSERT_TRUE(Tap("contest_elimination/Contest/ButtonContest"));
-    ASSERT_TRUE(engine->RunUntil(
-        [] {
-            return Manager() && Manager()->m_CurStep == Step::Competitor &&
-                   kit::QuibMainController::TouchEnable() && Data().IsEliminationMode();
-        },
-        900));
+    ASSERT_NO_FATAL_FAILURE(AnotherTry());
     EXPECT_EQ(Role().ContestSaveData().contestMode, ContestMode::Contest);
 }
 
 TEST_F(ContestShowLost, ALossSettledByThePhotoContestLeavesForTheMap) {
     ASSERT_TRUE(BootIntoShow());
     ASSERT_NO_FATAL_FAILURE(PlayTheShow());
-    ASSERT_TRUE(engine->RunUntil(
-        [] { return eng::World::Current().FindObjectOfType<ContestEliminationTip>(); }, 1500));
-    engine->RunSeconds(1.2f);
+    ASSERT_NO_FATAL_FAILURE(WaitForTheChoice());
     ASSERT_TRUE(Tap("contest_elimination/Photo/ButtonPhoto"));
     EXPECT_TRUE(Role().ContestGoPhoto) << "the map opens the photo entrance";
     EXPECT_EQ(Role().ContestSaveData().contestMode, ContestMode::Photo);
@@ -189,6 +219,40 @@ TEST_F(ContestShow, AWinAtLevelFifteenEndsWithTheTrophyAndTheNewSeason) {
         300));
     engine->RunSeconds(1);
     eng::Transform* close = season->Owner()->GetTransform().Find("Panel/Close");
+    ASSERT_NE(close, nullptr);
+    ASSERT_TRUE(engine->TapObject(eng::PathOf(*close->Owner())));
+    ASSERT_TRUE(engine->RunUntil([] { return InScene("Map"); }, 900));
+}
+
+TEST_F(ContestShowLost, AnEliminationWonByVotesKeepsTheSeasonAndLeavesForTheMap) {
+    ASSERT_TRUE(BootIntoShow());
+    ASSERT_NO_FATAL_FAILURE(PlayTheShow());
+    ASSERT_NO_FATAL_FAILURE(PlayTheElimination());
+    EXPECT_EQ(outcomes, (std::vector<bool>{true, false}));
+    ASSERT_TRUE(engine->RunUntil([] { return InScene("Map"); }, 1500));
+    ASSERT_TRUE(Role().Load());
+    EXPECT_FALSE(Role().ContestSaveData().IsContestFailed());
+    EXPECT_TRUE(Role().ContestSaveData().contestFiled_first) << "the first-failure trial is over";
+    EXPECT_EQ(Rules().LevelUnit().CurrLevelData(), (GLDLevelData{2, 1}));
+    EXPECT_EQ(Role().ReplayData().replayData.size(), 2u);
+}
+
+TEST_F(ContestShowLostTwice, AnEliminationLostEndsTheSeasonWithGameOver) {
+    ASSERT_TRUE(BootIntoShow());
+    ASSERT_NO_FATAL_FAILURE(PlayTheShow());
+    ASSERT_NO_FATAL_FAILURE(PlayTheElimination());
+    EXPECT_EQ(outcomes, (std::vector<bool>{true, true}));
+    ContestResultPopup* over = nullptr;
+    ASSERT_TRUE(engine->RunUntil(
+        [&] {
+            over = eng::World::Current().FindObjectOfType<ContestResultPopup>();
+            return over && over->m_PopupKey == ContestResultPopup::kGameOverPopup;
+        },
+        600));
+    EXPECT_EQ(Rules().LevelUnit().CurrLevelData(), (GLDLevelData{1, 2})) << "a new season";
+    EXPECT_FALSE(Role().ContestSaveData().IsContestFailed()) << "the progress starts again";
+    engine->RunSeconds(1);
+    eng::Transform* close = over->Owner()->GetTransform().Find("Panel/Close");
     ASSERT_NE(close, nullptr);
     ASSERT_TRUE(engine->TapObject(eng::PathOf(*close->Owner())));
     ASSERT_TRUE(engine->RunUntil([] { return InScene("Map"); }, 900));
