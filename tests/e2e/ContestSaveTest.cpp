@@ -45,143 +45,90 @@ protected:
 };
 
 TEST_F(ContestSave, EachOutcomeSavesWhatItOwes) {
-    struct Case {
-        const char* what;
-        bool elimination;
-        bool firstFailedTrial;
-        bool failed;
-        GLDLevelData last, current;  // before the show
-        GLDLevelData after;
+    struct Show {
+        bool elimination, firstFailedTrial, failed;
+    };
+    struct Owed {
         bool contestFailed, firstFailedFinished, showRank, newLadder, trophy;
         int saveYourself, winner;
     };
+    struct Case {
+        const char* what;
+        Show show;
+        GLDLevelData last, current, after;  // {level, season}; before and after the show
+        Owed owed;
+    };
     const Case cases[] = {
         {"a regular win",
-         false,
-         false,
-         false,
+         {false, false, false},
          {2, 1},
          {3, 1},
-         {4, 1},  //
-         false,
-         false,
-         true,
-         false,
-         false,
-         0,
-         0},
+         {4, 1},
+         {false, false, true, false, false, 0, 0}},
         {"a regular win at level 15",
-         false,
-         false,
-         false,
+         {false, false, false},
          {14, 1},
          {15, 1},
-         {1, 2},  //
-         false,
-         false,
-         true,
-         true,
-         true,
-         0,
-         1},
+         {1, 2},
+         {false, false, true, true, true, 0, 1}},
         {"a regular failure later in a season",
-         false,
-         false,
-         true,
+         {false, false, true},
          {3, 2},
          {4, 2},
-         {4, 2},  //
-         true,
-         false,
-         false,
-         false,
-         false,
-         0,
-         0},
+         {4, 2},
+         {true, false, false, false, false, 0, 0}},
         {"a regular failure in a season's first show",
-         false,
-         false,
-         true,
+         {false, false, true},
          {15, 1},
          {1, 2},
-         {1, 2},  //
-         true,
-         false,
-         false,
-         true,
-         false,
-         0,
-         0},
+         {1, 2},
+         {true, false, false, true, false, 0, 0}},
         {"the first-failure trial won",
-         true,
-         true,
-         false,
+         {true, true, false},
          {4, 2},
          {5, 2},
-         {6, 2},  //
-         false,
-         true,
-         true,
-         false,
-         false,
-         1,
-         0},
+         {6, 2},
+         {false, true, true, false, false, 1, 0}},
         {"the first-failure trial lost",
-         true,
-         true,
-         true,
+         {true, true, true},
          {4, 2},
          {5, 2},
-         {1, 3},  //
-         false,
-         true,
-         false,
-         true,
-         false,
-         0,
-         0},
+         {1, 3},
+         {false, true, false, true, false, 0, 0}},
         {"an elimination lost",
-         true,
-         false,
-         true,
+         {true, false, true},
          {7, 3},
          {8, 3},
-         {1, 4},  //
-         false,
-         true,
-         false,
-         true,
-         false,
-         0,
-         0},
+         {1, 4},
+         {false, true, false, true, false, 0, 0}},
     };
     ASSERT_TRUE(BootIntoShow());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ContestSaveData& progress = Role().ContestSaveData();
         progress.Init();
-        progress.SetContestFailed(c.elimination);
-        if (c.elimination && !c.firstFailedTrial) progress.SetFirstFailedFinished();
-        Manager()->InFirstFailedGuide = c.firstFailedTrial;
-        Prepare(c.last, c.current, c.elimination);
+        progress.SetContestFailed(c.show.elimination);
+        if (c.show.elimination && !c.show.firstFailedTrial) progress.SetFirstFailedFinished();
+        Manager()->InFirstFailedGuide = c.show.firstFailedTrial;
+        Prepare(c.last, c.current, c.show.elimination);
         const std::size_t shows = Role().ReplayData().replayData.size();
         const int trophies = Role().TrophyData().GetCount(1);
         const int saveYourself = Behaviours(GameCenterData::KEY_SAVEYOURSELF);
         const int winner = Behaviours(GameCenterData::KEY_WINNER);
 
-        ContestSignals::ContestSaveSingal().Dispatch(c.failed);
+        ContestSignals::ContestSaveSingal().Dispatch(c.show.failed);
 
         // What the rows hold, read back.
         ASSERT_TRUE(Role().Load());
         ASSERT_TRUE(Rules().StateModel().Load());
         EXPECT_EQ(Rules().LevelUnit().CurrLevelData(), c.after);
-        EXPECT_EQ(progress.IsContestFailed(), c.contestFailed);
-        EXPECT_EQ(progress.contestFiled_first, c.firstFailedFinished);
-        EXPECT_EQ(progress.showRank, c.showRank);
-        EXPECT_EQ(Role().RankData().IsFailed(kKnockedOut), !c.newLadder);
-        EXPECT_EQ(Role().TrophyData().GetCount(1), trophies + (c.trophy ? 1 : 0));
-        EXPECT_EQ(Behaviours(GameCenterData::KEY_SAVEYOURSELF), saveYourself + c.saveYourself);
-        EXPECT_EQ(Behaviours(GameCenterData::KEY_WINNER), winner + c.winner);
+        EXPECT_EQ(progress.IsContestFailed(), c.owed.contestFailed);
+        EXPECT_EQ(progress.contestFiled_first, c.owed.firstFailedFinished);
+        EXPECT_EQ(progress.showRank, c.owed.showRank);
+        EXPECT_EQ(Role().RankData().IsFailed(kKnockedOut), !c.owed.newLadder);
+        EXPECT_EQ(Role().TrophyData().GetCount(1), trophies + (c.owed.trophy ? 1 : 0));
+        EXPECT_EQ(Behaviours(GameCenterData::KEY_SAVEYOURSELF), saveYourself + c.owed.saveYourself);
+        EXPECT_EQ(Behaviours(GameCenterData::KEY_WINNER), winner + c.owed.winner);
         EXPECT_EQ(Role().Likes(), kVotes) << "replaced by the show's votes, though lower";
         EXPECT_TRUE(Rules().FTUEUnit().IsStepCompleted(GLDFTUEStepId::Contest));
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -104,6 +105,24 @@ protected:
             6000));
         EXPECT_EQ(Data().stepDataList.size(), 3u);
         EXPECT_GT(prompts.size(), before) << "the dance prompted";
+    }
+
+    // Waits for the result popup of that key, checks what it must while it is up, closes it and
+    // runs until the map is in.
+    void CloseIntoTheMap(const char* popupKey, const std::function<void()>& whileOpen = {}) {
+        ContestResultPopup* popup = nullptr;
+        ASSERT_TRUE(engine->RunUntil(
+            [&] {
+                popup = eng::World::Current().FindObjectOfType<ContestResultPopup>();
+                return popup && popup->m_PopupKey == popupKey;
+            },
+            600));
+        if (whileOpen) whileOpen();
+        engine->RunSeconds(1);
+        eng::Transform* close = popup->Owner()->GetTransform().Find("Panel/Close");
+        ASSERT_NE(close, nullptr);
+        ASSERT_TRUE(engine->TapObject(eng::PathOf(*close->Owner())));
+        ASSERT_TRUE(engine->RunUntil([] { return InScene("Map"); }, 900));
     }
 
     std::vector<int32_t> prompts;
@@ -210,18 +229,7 @@ TEST_F(ContestShow, AWinAtLevelFifteenEndsWithTheTrophyAndTheNewSeason) {
     EXPECT_EQ(Rules().LevelUnit().CurrLevelData(), (GLDLevelData{1, 2}));
     EXPECT_EQ(Role().TrophyData().GetCount(1), 1);
     // The trophy closes itself and opens the new season; closing that leaves for the map.
-    ContestResultPopup* season = nullptr;
-    ASSERT_TRUE(engine->RunUntil(
-        [&] {
-            season = eng::World::Current().FindObjectOfType<ContestResultPopup>();
-            return season && season->m_PopupKey == ContestResultPopup::kNewSeasonPopup;
-        },
-        300));
-    engine->RunSeconds(1);
-    eng::Transform* close = season->Owner()->GetTransform().Find("Panel/Close");
-    ASSERT_NE(close, nullptr);
-    ASSERT_TRUE(engine->TapObject(eng::PathOf(*close->Owner())));
-    ASSERT_TRUE(engine->RunUntil([] { return InScene("Map"); }, 900));
+    ASSERT_NO_FATAL_FAILURE(CloseIntoTheMap(ContestResultPopup::kNewSeasonPopup));
 }
 
 TEST_F(ContestShowLost, AnEliminationWonByVotesKeepsTheSeasonAndLeavesForTheMap) {
@@ -242,20 +250,10 @@ TEST_F(ContestShowLostTwice, AnEliminationLostEndsTheSeasonWithGameOver) {
     ASSERT_NO_FATAL_FAILURE(PlayTheShow());
     ASSERT_NO_FATAL_FAILURE(PlayTheElimination());
     EXPECT_EQ(outcomes, (std::vector<bool>{true, true}));
-    ContestResultPopup* over = nullptr;
-    ASSERT_TRUE(engine->RunUntil(
-        [&] {
-            over = eng::World::Current().FindObjectOfType<ContestResultPopup>();
-            return over && over->m_PopupKey == ContestResultPopup::kGameOverPopup;
-        },
-        600));
-    EXPECT_EQ(Rules().LevelUnit().CurrLevelData(), (GLDLevelData{1, 2})) << "a new season";
-    EXPECT_FALSE(Role().ContestSaveData().IsContestFailed()) << "the progress starts again";
-    engine->RunSeconds(1);
-    eng::Transform* close = over->Owner()->GetTransform().Find("Panel/Close");
-    ASSERT_NE(close, nullptr);
-    ASSERT_TRUE(engine->TapObject(eng::PathOf(*close->Owner())));
-    ASSERT_TRUE(engine->RunUntil([] { return InScene("Map"); }, 900));
+    ASSERT_NO_FATAL_FAILURE(CloseIntoTheMap(ContestResultPopup::kGameOverPopup, [] {
+        EXPECT_EQ(Rules().LevelUnit().CurrLevelData(), (GLDLevelData{1, 2})) << "a new season";
+        EXPECT_FALSE(Role().ContestSaveData().IsContestFailed()) << "the progress starts again";
+    }));
 }
 
 }  // namespace
