@@ -97,18 +97,27 @@ protected:
     bool RunUntilDanced() {
         return engine->RunUntil([this] { return Danced(); }, 4000);
     }
-    // Traces every shape of the last prompt, in order.
-    void TraceLastPrompt() {
+    // Traces the shapes of the last prompt, in order; all of them unless told.
+    void TraceLastPrompt(size_t count = 2) {
         std::string why;
         const DrawConfigData config;
         const auto shapes = config.GestureShapes(prompts.back(), why);
         ASSERT_TRUE(shapes) << why;
-        for (const int32_t shape : *shapes) {
+        for (size_t i = 0; i < shapes->size() && i < count; ++i) {
             const auto stroke = shape::test::PlayerStroke(
-                shape::test::DrawnPoints(config.GetGesturesName(shape - 1)),
+                shape::test::DrawnPoints(config.GetGesturesName((*shapes)[i] - 1)),
                 shape::test::kPlayerVariants[1], {900, 560});
             shape::test::TraceStroke(*engine, shape::test::Faster(stroke, 3));
         }
+    }
+    // Before the boot: the shipped gesture rules with level 1's list replaced.
+    void WriteGestureRules(const char* possible) {
+        std::ifstream in(std::string(GLIMMER_CONTENT_DIR) +
+                         "/Resources/gld/contest_gesture_config.json");
+        nlohmann::json rules = nlohmann::json::parse(in);
+        for (auto& level : rules.at("LevelConfigDatas"))
+            if (level.at("Level") == 1) level["PossibleGestures"] = nlohmann::json::parse(possible);
+        content.Write("Resources/gld/contest_gesture_config.json", rules.dump());
     }
     // Lets the last prompt's window run out.
     void MissLastPrompt() {
@@ -334,18 +343,7 @@ struct Gestures {
 };
 void PrintTo(const Gestures& gestures, std::ostream* os) { *os << gestures.what; }
 
-class ContestDanceGestures : public ContestDance, public ::testing::WithParamInterface<Gestures> {
-protected:
-    // The shipped gesture rules with level 1's list replaced.
-    void WriteGestureRules(const char* possible) {
-        std::ifstream in(std::string(GLIMMER_CONTENT_DIR) +
-                         "/Resources/gld/contest_gesture_config.json");
-        nlohmann::json rules = nlohmann::json::parse(in);
-        for (auto& level : rules.at("LevelConfigDatas"))
-            if (level.at("Level") == 1) level["PossibleGestures"] = nlohmann::json::parse(possible);
-        content.Write("Resources/gld/contest_gesture_config.json", rules.dump());
-    }
-};
+class ContestDanceGestures : public ContestDance, public ::testing::WithParamInterface<Gestures> {};
 
 TEST_P(ContestDanceGestures, KeyFramesWithoutAPromptKeepFullSpeedAndWarnOncePerShow) {
     WriteGestureRules(GetParam().possible);
@@ -410,6 +408,26 @@ TEST_F(ContestDance, AFirstShowDancesWithTheGuidedInterface) {
     ASSERT_TRUE(dance->m_DrawTip && dance->m_ProcessControl && dance->m_ReadyControl);
     EXPECT_TRUE(dance->m_DrawTip->m_InIntroMode);
     EXPECT_EQ(dance->m_DrawTip->m_GesturesTip.Get(), dance->m_GesturesTip.Get());
+}
+
+TEST_F(ContestDance, APromptOfTwoShapesCountsOnceAndOnlyWhenBothAreTraced) {
+    WriteGestureRules("[307]");
+    ASSERT_TRUE(SetUpShow(ContestType::Cyrwheel, {1}));
+    dance->Play();
+    ASSERT_TRUE(RunUntilPrompt(1));
+    TraceLastPrompt();
+    EXPECT_EQ(successes, 1);
+    EXPECT_EQ(dance->m_SuccessCount, 1);
+    EXPECT_FLOAT_EQ(eng::Time::TimeScale(), 1);
+
+    ASSERT_TRUE(RunUntilPrompt(2));
+    TraceLastPrompt(1);
+    EXPECT_EQ(dance->m_SuccessCount, 1) << "one shape of two";
+    EXPECT_FLOAT_EQ(eng::Time::TimeScale(), DanceControl::kPromptTimeScale);
+    MissLastPrompt();
+    EXPECT_EQ(misses, 1);
+    EXPECT_EQ(dance->m_SuccessCount, 0) << "a miss ends the run";
+    ASSERT_TRUE(RunUntilDanced());
 }
 
 }  // namespace
