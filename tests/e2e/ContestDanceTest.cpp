@@ -15,6 +15,7 @@
 #include "engine/TapPoint.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "engine/gfx/Camera.h"
 #include "game/contest/dance/DanceControl.h"
 #include "game/contest/dance/DrawSignals.h"
 #include "game/contest/moves/ContestStepConfigData.h"
@@ -47,11 +48,9 @@ protected:
         DrawSignals::DrawSuccess().RemoveListeners(this);
     }
 
-    // Boots, chooses the moves of the type and shows the dance view as the scene flow does:
-    // Init, the pose picture's pose and back to standby, the key frames put on. Past the first
-    // show unless told, so that a prompt's window runs out.
-    DanceControl* SetUpShow(ContestType type, const std::vector<int>& moves,
-                            bool firstShow = false) {
+    // Boots, chooses the moves of the type, shows the dance view and calls Init, as the scene
+    // flow does. Past the first show unless told, so that a prompt's window runs out.
+    DanceControl* ShowView(ContestType type, const std::vector<int>& moves, bool firstShow) {
         if (!BootIntoContest()) return nullptr;
         if (!firstShow) Rules().FTUEUnit().CompleteStep(GLDFTUEStepId::Contest);
         const ContestStepConfigData table;
@@ -62,6 +61,12 @@ protected:
         dance->m_UIParent = Canvas();
         dance->Owner()->SetActive(true);
         dance->Init();
+        return dance.Get();
+    }
+    // Then the pose picture's pose, back to standby and the key frames put on.
+    DanceControl* SetUpShow(ContestType type, const std::vector<int>& moves,
+                            bool firstShow = false) {
+        if (!ShowView(type, moves, firstShow)) return nullptr;
         dance->SetStateScreenShot();
         dance->ShotClear();
         dance->AddClipEvent();
@@ -90,8 +95,19 @@ protected:
     bool RunUntilDanced() {
         return engine->RunUntil([this] { return Danced(); }, 4000);
     }
-    // Traces every shape of the last prompt, in order.
-    void TraceLastPrompt() { e2e::TracePromptShapes(*engine, prompts.back()); }
+    // Traces the shapes of the last prompt, in order; all of them unless told.
+    void TraceLastPrompt(size_t count = 2) {
+        e2e::TracePromptShapes(*engine, prompts.back(), count);
+    }
+    // Before the boot: the shipped gesture rules with level 1's list replaced.
+    void WriteGestureRules(const char* possible) {
+        std::ifstream in(std::string(GLIMMER_CONTENT_DIR) +
+                         "/Resources/gld/contest_gesture_config.json");
+        nlohmann::json rules = nlohmann::json::parse(in);
+        for (auto& level : rules.at("LevelConfigDatas"))
+            if (level.at("Level") == 1) level["PossibleGestures"] = nlohmann::json::parse(possible);
+        content.Write("Resources/gld/contest_gesture_config.json", rules.dump());
+    }
     // Lets the last prompt's window run out.
     void MissLastPrompt() {
         const int before = misses;
@@ -242,12 +258,12 @@ TEST_F(ContestDance, ClosingThePauseRestoresThePromptsSlowMotionOrFullSpeedBetwe
         ASSERT_TRUE(engine->TapObject(eng::PathOf(*popup->m_ButtonResume->Owner())));
         closedAt = eng::Time::TimeScale();
         // The popup's closing takes the touches while it lasts.
-        engine->RunUntil(
+        ASSERT_TRUE(engine->RunUntil(
             [] {
                 return !eng::World::Current().FindObjectOfType<ContestPausePopup>() &&
                        kit::QuibMainController::TouchEnable();
             },
-            60);
+            60));
     };
     dance->Play();
     ASSERT_TRUE(engine->RunUntil([this] { return played.size() == 1; }, 200)) << "dancing";
@@ -287,9 +303,7 @@ TEST_F(ContestDance, LosingFocusInTheCountdownFreezesTimeAndTheReturnShowsThePau
 
 TEST_F(ContestDance, ClearRunsOnceAndLeavesTheGameAtFullSpeed) {
     ASSERT_TRUE(SetUpShow(ContestType::Trapze, {1}));
-    eng::Animator* prop = dance->m_PropAnimator.Get();
-    CameraFollow* rig = dance->m_CameraFollow.Get();
-    ASSERT_TRUE(prop && rig);
+    ASSERT_TRUE(dance->m_PropAnimator && dance->m_CameraFollow);
     dance->Play();
     ASSERT_TRUE(RunUntilPrompt(1));
     ASSERT_FLOAT_EQ(eng::Time::TimeScale(), DanceControl::kPromptTimeScale);
@@ -318,18 +332,7 @@ struct Gestures {
 };
 void PrintTo(const Gestures& gestures, std::ostream* os) { *os << gestures.what; }
 
-class ContestDanceGestures : public ContestDance, public ::testing::WithParamInterface<Gestures> {
-protected:
-    // The shipped gesture rules with level 1's list replaced.
-    void WriteGestureRules(const char* possible) {
-        std::ifstream in(std::string(GLIMMER_CONTENT_DIR) +
-                         "/Resources/gld/contest_gesture_config.json");
-        nlohmann::json rules = nlohmann::json::parse(in);
-        for (auto& level : rules.at("LevelConfigDatas"))
-            if (level.at("Level") == 1) level["PossibleGestures"] = nlohmann::json::parse(possible);
-        content.Write("Resources/gld/contest_gesture_config.json", rules.dump());
-    }
-};
+class ContestDanceGestures : public ContestDance, public ::testing::WithParamInterface<Gestures> {};
 
 TEST_P(ContestDanceGestures, KeyFramesWithoutAPromptKeepFullSpeedAndWarnOncePerShow) {
     WriteGestureRules(GetParam().possible);
@@ -354,6 +357,67 @@ INSTANTIATE_TEST_SUITE_P(Rules, ContestDanceGestures,
                          ::testing::Values(Gestures{"an empty list", "[]"},
                                            Gestures{"ids that name no prompt",
                                                     "[0, 11, 303, 10101, -2]"}));
+
+TEST_F(ContestDance, ThePosePutsRoleAndPropOnTheSnapshotLayerAndStandbyBringsThemBack) {
+    ASSERT_TRUE(ShowView(ContestType::Flexibility, {2, 4}, false));
+    eng::SceneObject* shotObject = eng::SceneObject::Create("ShotCamera");
+    auto* shot = shotObject->AddComponent<eng::Camera>();
+    dance->SetShotCamera(shot);
+    const eng::Ref<CameraFollow> posingRig = dance->m_CameraFollow;
+    dance->SetStateScreenShot();
+    eng::SceneObject* prop = dance->m_PropAnimator->Owner();
+    EXPECT_EQ(prop->Layer(), static_cast<int>(GameLayerID::Snapshot));
+    EXPECT_EQ(Gymnast()->Owner()->Layer(), static_cast<int>(GameLayerID::Snapshot));
+    const std::string posed = dance->m_PropAnimator->CurrentState(0).IsName("jujutsu_dance02")
+                                  ? "jujutsu_dance02"
+                                  : "jujutsu_dance04";
+    EXPECT_TRUE(Gymnast()->Animation()->Animator()->CurrentState(0).IsName(posed));
+    const float t = dance->m_PropAnimator->CurrentState(0).normalizedTime;
+    EXPECT_GE(t, 0.2f);
+    EXPECT_LE(t, 0.8f);
+    EXPECT_EQ(shot->Owner()->GetTransform().Position(),
+              posingRig->camMove->GetTransform().Position())
+        << "the rig drives the picture's camera";
+
+    dance->ShotClear();
+    engine->RunFrames(1);
+    EXPECT_FALSE(posingRig) << "a fresh rig for the main camera";
+    ASSERT_TRUE(dance->m_CameraFollow);
+    EXPECT_NE(dance->m_CameraFollow->m_MainCamera.Get(), shot);
+    EXPECT_EQ(prop->Layer(), static_cast<int>(GameLayerID::Default));
+    EXPECT_EQ(Gymnast()->Owner()->Layer(), static_cast<int>(GameLayerID::Default));
+    EXPECT_TRUE(Gymnast()->Animation()->Animator()->CurrentState(0).IsName("jujutsu_standby"));
+    EXPECT_TRUE(dance->m_PropAnimator->CurrentState(0).IsName("jujutsu_standby"));
+}
+
+TEST_F(ContestDance, AFirstShowDancesWithTheGuidedInterface) {
+    ASSERT_TRUE(ShowView(ContestType::Flexibility, {1}, true));
+    EXPECT_EQ(dance->m_UIRoot->Name(), DanceControl::kUIDanceGuide);
+    EXPECT_EQ(dance->m_UIRoot->Parent(), Canvas());
+    ASSERT_TRUE(dance->m_DrawTip && dance->m_ProcessControl && dance->m_ReadyControl);
+    EXPECT_TRUE(dance->m_DrawTip->m_InIntroMode);
+    EXPECT_EQ(dance->m_DrawTip->m_GesturesTip.Get(), dance->m_GesturesTip.Get());
+}
+
+TEST_F(ContestDance, APromptOfTwoShapesCountsOnceAndOnlyWhenBothAreTraced) {
+    WriteGestureRules("[307]");
+    ASSERT_TRUE(SetUpShow(ContestType::Cyrwheel, {1}));
+    dance->Play();
+    ASSERT_TRUE(RunUntilPrompt(1));
+    TraceLastPrompt();
+    EXPECT_EQ(successes, 1);
+    EXPECT_EQ(dance->m_SuccessCount, 1);
+    EXPECT_FLOAT_EQ(eng::Time::TimeScale(), 1);
+
+    ASSERT_TRUE(RunUntilPrompt(2));
+    TraceLastPrompt(1);
+    EXPECT_EQ(dance->m_SuccessCount, 1) << "one shape of two";
+    EXPECT_FLOAT_EQ(eng::Time::TimeScale(), DanceControl::kPromptTimeScale);
+    MissLastPrompt();
+    EXPECT_EQ(misses, 1);
+    EXPECT_EQ(dance->m_SuccessCount, 0) << "a miss ends the run";
+    ASSERT_TRUE(RunUntilDanced());
+}
 
 }  // namespace
 }  // namespace game::test

@@ -10,15 +10,15 @@
 
 namespace e2e {
 
-void TracePromptShapes(eng::test::TestEngine& engine, int32_t gestureId) {
+void TracePromptShapes(eng::test::TestEngine& engine, int32_t gestureId, std::size_t count) {
     std::string why;
     const game::DrawConfigData config;
     const auto shapes = config.GestureShapes(gestureId, why);
     ASSERT_TRUE(shapes) << why;
-    for (const int32_t shape : *shapes) {
-        const auto stroke =
-            shape::test::PlayerStroke(shape::test::DrawnPoints(config.GetGesturesName(shape - 1)),
-                                      shape::test::kPlayerVariants[1], {900, 560});
+    for (std::size_t i = 0; i < shapes->size() && i < count; ++i) {
+        const auto stroke = shape::test::PlayerStroke(
+            shape::test::DrawnPoints(config.GetGesturesName((*shapes)[i] - 1)),
+            shape::test::kPlayerVariants[1], {900, 560});
         shape::test::TraceStroke(engine, shape::test::Faster(stroke, 3));
     }
 }

@@ -75,7 +75,8 @@ void DanceControl::LoadProp() {
     const std::string propName = ContestTypeExtension::GetPropName(m_ContestType);
     eng::SceneObject* prop =
         kit::QuibLoad::Instantiate(propName, nullptr, kit::QuibLoad::TransStayOption::Non);
-    m_PropAnimator = prop ? prop->GetComponentInChildren<eng::Animator>(true) : nullptr;
+    // On the prop's root, so that removing the animator's object removes the prop.
+    m_PropAnimator = prop ? prop->GetComponent<eng::Animator>() : nullptr;
     if (!m_PropAnimator) eng::Console::LogError("DanceControl->LoadProp: no prop " + propName);
     MakeCamera();
     const bool guided =
