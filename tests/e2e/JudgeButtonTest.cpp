@@ -10,6 +10,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiRect.h"
 #include "game/contest/judging/JudgeButtonControl.h"
+#include "game/contest/moves/ContestStepControl.h"
 
 namespace game::test {
 namespace {
@@ -83,6 +84,21 @@ TEST_F(JudgeButton, WithoutALockControlItIsAPlainButtonThatCountsNothing) {
     EXPECT_EQ(clicks, 2);
     EXPECT_EQ(Bonuses(), 0);
     EXPECT_EQ(VideoAsks(), 0);
+}
+
+TEST_F(JudgeButton, TheMoveChoiceHoldsOneLockedBehindAVideo) {
+    ASSERT_TRUE(BootIntoContest());
+    ContestStepControl* choice = ContestStepControl::Create(Canvas());
+    ASSERT_NE(choice, nullptr);
+    engine->RunFrames(2);
+    auto* button = choice->Owner()->GetComponentInChildren<JudgeButtonControl>(true);
+    ASSERT_NE(button, nullptr);
+    ASSERT_NE(button->StateControl(), nullptr);
+    EXPECT_EQ(button->StateControl()->StateData().itemId, "JudgeButton");
+    EXPECT_FALSE(button->StateControl()->IsPurchased());
+    ASSERT_TRUE(Tap(*button));
+    EXPECT_EQ(VideoAsks(), 1);
+    EXPECT_EQ(Bonuses(), 0);
 }
 
 }  // namespace

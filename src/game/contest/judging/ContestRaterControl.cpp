@@ -5,10 +5,10 @@
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "foundation/extensions/AnimatorExtensions.h"
+#include "game/contest/stage/CameraPose.h"
 #include "game/contest/stage/ContestAdmissionControl.h"
 #include "kit/audio/QuibAudio.h"
 #include "kit/role/QuibRoleEntity.h"
-#include "platform/tween/Tweener.h"
 
 namespace game {
 
@@ -42,10 +42,7 @@ eng::Animator* ContestRaterControl::RoleAnimator() const {
 }
 
 void ContestRaterControl::PlaceCamera(const eng::SceneObject* pose) {
-    if (!m_CameraMain || !pose) return;
-    eng::Transform& camera = m_CameraMain->GetTransform();
-    camera.SetPosition(pose->GetTransform().Position());
-    camera.SetRotation(pose->GetTransform().Rotation());
+    if (m_CameraMain && pose) CameraPose::Place(*m_CameraMain, *pose);
 }
 
 void ContestRaterControl::SetCameraStep() { PlaceCamera(m_CameraStep.Get()); }
@@ -65,13 +62,8 @@ void ContestRaterControl::RaterCameraRole() { PlaceCamera(m_CameraRaterRole.Get(
 void ContestRaterControl::RaterCameraDefault() { PlaceCamera(m_CameraEnd.Get()); }
 
 eng::Routine ContestRaterControl::MoveCamera(eng::Ref<eng::SceneObject> pose, float seconds) {
-    if (m_CameraMain && pose) {
-        auto& tweener = tween::Tweener::Current();
-        tweener.Move(*m_CameraMain, pose->GetTransform().Position(), seconds)
-            .SetEase(tween::Ease::OutSine);
-        tweener.Rotate(*m_CameraMain, pose->GetTransform().EulerAngles(), seconds)
-            .SetEase(tween::Ease::OutSine);
-    }
+    if (m_CameraMain && pose)
+        CameraPose::Glide(*m_CameraMain, *pose, seconds, tween::Ease::OutSine);
     co_yield eng::Seconds{seconds};
 }
 

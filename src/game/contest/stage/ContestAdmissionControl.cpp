@@ -6,10 +6,10 @@
 #include "engine/anim/RuntimeController.h"
 #include "game/contest/flow/ContestSignals.h"
 #include "game/contest/stage/CameraFollow.h"
+#include "game/contest/stage/CameraPose.h"
 #include "kit/audio/QuibAudio.h"
 #include "kit/resources/QuibLoad.h"
 #include "kit/tools/QBAnimationData.h"
-#include "platform/tween/Tweener.h"
 
 namespace game {
 
@@ -55,19 +55,11 @@ eng::Routine ContestAdmissionControl::Play() {
             std::make_shared<kit::QBAnimationData>(kStandbyState, "", eng::WrapMode::Loop));
     m_InPlay = false;
     eng::SceneObject* camera = m_MainCamera ? m_MainCamera->Owner() : nullptr;
-    if (camera && m_PosCamera02) {
-        camera->GetTransform().SetPosition(m_PosCamera02->GetTransform().Position());
-        camera->GetTransform().SetRotation(m_PosCamera02->GetTransform().Rotation());
-    }
+    if (camera && m_PosCamera02) CameraPose::Place(*camera, *m_PosCamera02);
     co_yield eng::Seconds{kHoldSeconds};
 
-    if (camera && m_PosCamera03) {
-        auto& tweener = tween::Tweener::Current();
-        tweener.Move(*camera, m_PosCamera03->GetTransform().Position(), kGlideSeconds)
-            .SetEase(tween::Ease::InOutSine);
-        tweener.Rotate(*camera, m_PosCamera03->GetTransform().LocalEulerAngles(), kGlideSeconds)
-            .SetEase(tween::Ease::InOutSine);
-    }
+    if (camera && m_PosCamera03)
+        CameraPose::Glide(*camera, *m_PosCamera03, kGlideSeconds, tween::Ease::InOutSine);
     co_yield eng::Seconds{kHoldSeconds};
 
     m_InPlay = false;

@@ -2,6 +2,7 @@
 
 #include "engine/Random.h"
 #include "foundation/extensions/AnimatorExtensions.h"
+#include "game/contest/stage/CameraPose.h"
 #include "kit/audio/QuibAudio.h"
 
 namespace game {
@@ -48,11 +49,8 @@ eng::Routine ContestNPCControl::PlayResult(int index, bool yesEnable) {
 eng::Routine ContestNPCControl::PlayMiss() {
     const int variant = eng::Random::Range(1, 3);
     const std::size_t pose = static_cast<std::size_t>(variant - 1);
-    if (m_MainCamera && pose < m_CameraMissTrans.size() && m_CameraMissTrans[pose]) {
-        const eng::Transform& to = m_CameraMissTrans[pose]->GetTransform();
-        m_MainCamera->Owner()->GetTransform().SetPosition(to.Position());
-        m_MainCamera->Owner()->GetTransform().SetRotation(to.Rotation());
-    }
+    if (m_MainCamera && pose < m_CameraMissTrans.size() && m_CameraMissTrans[pose])
+        CameraPose::Place(*m_MainCamera->Owner(), *m_CameraMissTrans[pose]);
     if (variant == 1) {
         kit::QuibAudio::PlaySound("contest/judge_reaction_01");
         if (eng::Animator* judge = Judge(0)) judge->Play("reaction");
