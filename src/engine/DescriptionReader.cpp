@@ -210,7 +210,7 @@ void DescriptionReader::ReadOverrides(const meta::Json& overrides, int root) {
     if (!overrides.is_object()) return Error(root, "\"overrides\" is not an object");
     const meta::Registry& registry = meta::Registry::Global();
     for (auto it = overrides.begin(); it != overrides.end(); ++it) {
-        const int target = FindBelow(root, it.key());
+        const int target = out_.FindBelow(root, it.key());
         if (target < 0) {
             Error(root, "overrides: the template has no object '" + it.key() + "'");
             continue;
@@ -252,23 +252,6 @@ void DescriptionReader::RegisterId(const meta::Json& node, int object) {
     if (!out_.scopes[scope_].ids.emplace(id->get<std::string>(), object).second) {
         Error(object, "id '" + id->get<std::string>() + "' is used twice");
     }
-}
-
-int DescriptionReader::FindBelow(int root, const std::string& path) const {
-    int current = root;
-    size_t start = 0;
-    while (start < path.size()) {
-        size_t end = path.find('/', start);
-        if (end == std::string::npos) end = path.size();
-        const std::string_view name(path.data() + start, end - start);
-        const auto& children = out_.objects[current].children;
-        const auto next = std::find_if(children.begin(), children.end(),
-                                       [&](int c) { return out_.objects[c].name == name; });
-        if (next == children.end()) return -1;
-        current = *next;
-        start = end + 1;
-    }
-    return current;
 }
 
 int DescriptionReader::Depth(int object) const {

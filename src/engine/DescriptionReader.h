@@ -42,7 +42,6 @@ private:
     void ReadChildren(const meta::Json& list, int object);
     void ReadOverrides(const meta::Json& overrides, int root);
     void RegisterId(const meta::Json& node, int object);
-    int FindBelow(int root, const std::string& path) const;
     // Levels from the root down to `object` (a root is 1; none is 0).
     int Depth(int object) const;
     // False (after the error) when `levels` more below `parent` would be too deep.

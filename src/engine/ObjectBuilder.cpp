@@ -62,22 +62,33 @@ private:
     Object* ResolveId(const std::string& text) {
         const size_t hash = text.find('#');
         const std::string id = text.substr(0, hash);
-        const auto& ids = description_.scopes[scope_].ids;
-        const auto found = ids.find(id);
-        if (found == ids.end()) {
+        const int object = FindId(id);
+        if (object < 0) {
             Error("no object with the id '" + id + "'");
             return nullptr;
         }
-        if (hash == std::string::npos) return objects_[found->second];
+        if (hash == std::string::npos) return objects_[object];
         const std::string typeName = text.substr(hash + 1);
         const meta::TypeInfo* type = meta::Registry::Global().FindByName(typeName);
-        const auto& described = description_.objects[found->second].components;
+        const auto& described = description_.objects[object].components;
         for (size_t i = 0; type && i < described.size(); ++i) {
             if (described[i].type == type || described[i].type->Is(type->Type()))
-                return components_[found->second][i];
+                return components_[object][i];
         }
         Error("the object '" + id + "' has no component '" + typeName + "'");
         return nullptr;
+    }
+
+    // An id of this scope, or "id/Child/Leaf": an object below it, so that a file can point
+    // into a template it nests. -1 when there is none.
+    int FindId(const std::string& id) const {
+        const auto& ids = description_.scopes[scope_].ids;
+        if (const auto found = ids.find(id); found != ids.end()) return found->second;
+        const size_t slash = id.find('/');
+        if (slash == std::string::npos) return -1;
+        const auto base = ids.find(id.substr(0, slash));
+        if (base == ids.end()) return -1;
+        return description_.FindBelow(base->second, std::string_view(id).substr(slash + 1));
     }
 
     // A copy's references: into the copied subtree they lead to the copies, elsewhere to the

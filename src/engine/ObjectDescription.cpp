@@ -1,5 +1,7 @@
 #include "engine/ObjectDescription.h"
 
+#include <algorithm>
+
 namespace eng {
 
 int ObjectDescription::AddObject(int parent) {
@@ -43,6 +45,23 @@ std::string ObjectDescription::PathOf(int object) const {
     for (int p = objects[object].parent; p >= 0; p = objects[p].parent)
         path = objects[p].name + "/" + path;
     return path;
+}
+
+int ObjectDescription::FindBelow(int root, std::string_view path) const {
+    int current = root;
+    size_t start = 0;
+    while (start < path.size()) {
+        size_t end = path.find('/', start);
+        if (end == std::string_view::npos) end = path.size();
+        const std::string_view name = path.substr(start, end - start);
+        const auto& children = objects[current].children;
+        const auto next = std::find_if(children.begin(), children.end(),
+                                       [&](int c) { return objects[c].name == name; });
+        if (next == children.end()) return -1;
+        current = *next;
+        start = end + 1;
+    }
+    return current;
 }
 
 }  // namespace eng

@@ -5,6 +5,7 @@
 // copied in with a scope of its own; its overrides add field layers read after its own.
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -63,6 +64,9 @@ struct ObjectDescription {
     int Append(const ObjectDescription& nested, int parent);
     // "Root/Child/Leaf", for messages.
     std::string PathOf(int object) const;
+    // The object reached from `root` by the child names of `path` ("Child/Leaf"; root itself for
+    // an empty path), the first child of each name; -1 when there is none.
+    int FindBelow(int root, std::string_view path) const;
 };
 
 }  // namespace eng

@@ -1,11 +1,14 @@
 #include "game/RegisterGame.h"
 
 #include "engine/EngineJson.h"
+#include "game/contest/dance/DanceControl.h"
+#include "game/contest/dance/DrawAnimationEvent.h"
 #include "game/contest/dance/DrawGesturesTip.h"
 #include "game/contest/dance/DrawTest.h"
 #include "game/contest/dance/DrawTip.h"
 #include "game/contest/dance/DrawTipModelControl.h"
 #include "game/contest/flow/ContestData.h"
+#include "game/contest/flow/ContestSceneManager.h"
 #include "game/contest/flow/ContestSceneModule.h"
 #include "game/contest/judging/CompetitorFans.h"
 #include "game/contest/judging/CompetitorItem.h"
@@ -179,6 +182,9 @@ void RegisterGame(meta::Registry& registry) {
     // The contest: show data, the competitors board, the ladder and trophy tabs.
     registry.Type<ContestData>();
     registry.Type<ContestSceneModule>().Base<kit::QuibSceneModuleBase>();
+    registry.Type<ContestSceneManager>()
+        .Base<GameGenericSceneBase>()
+        .Implements<kernel::IBackButtonListener>();
     registry.Type<CompetitorStarItem>().Base<eng::Behaviour>();
     registry.Type<CompetitorStar>().Base<eng::Behaviour>();
     registry.Type<CompetitorName>().Base<eng::Behaviour>();
@@ -210,6 +216,10 @@ void RegisterGame(meta::Registry& registry) {
     registry.Type<DrawTest>().Base<presentation::GameView>().Method("OnCustomGesture",
                                                                     &DrawTest::OnCustomGesture);
     registry.Type<DrawTip>().Base<presentation::GameView>();
+    // The dance itself.
+    registry.Type<DrawAnimationEvent>().Base<eng::Behaviour>().Method(
+        "AnimationPlay", &DrawAnimationEvent::AnimationPlay);
+    registry.Type<DanceControl>().Base<presentation::GameView>();
     // The show's staging, the judges' figures and the popups that close a show.
     registry.Type<ContestTypeAnimation>().Base<eng::Behaviour>();
     registry.Type<ContestTypeSelectState>().Base<ButtonStateControl>();

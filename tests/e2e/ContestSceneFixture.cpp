@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/Game.h"
+#include "engine/TapPoint.h"
 #include "game/core/rules/GLDControl.h"
 #include "kernel/app/GameApplication.h"
 #include "kit/core/QuibRoot.h"
@@ -11,11 +12,14 @@
 
 namespace e2e {
 
-ContestSceneFixture::ContestSceneFixture(std::string_view objects) {
+ContestSceneFixture::ContestSceneFixture() {
     kernel::GameApplication::ResetStatics();
     std::filesystem::copy(GLIMMER_CONTENT_DIR, content.Path(),
                           std::filesystem::copy_options::recursive |
                               std::filesystem::copy_options::overwrite_existing);
+}
+
+ContestSceneFixture::ContestSceneFixture(std::string_view objects) : ContestSceneFixture() {
     content.Write("build.json",
                   R"({"scenes": ["Startup", "Bootstrap", "CoverPage", "Empty", "Contest"]})");
     content.Write("Scenes/Contest.scene.json",
@@ -46,6 +50,14 @@ void ContestSceneFixture::BootIntoContest(const std::function<bool()>& ready) {
     ASSERT_TRUE(kit::QuibMainController::EnterScene(kit::QuibSceneID::Contest));
     ASSERT_TRUE(engine->RunUntil(
         [&ready] { return ready() && kit::QuibMainController::TouchEnable(); }, 900));
+}
+
+bool ContestSceneFixture::DragOnto(const std::string& from, const std::string& to) {
+    std::string error;
+    const auto start = eng::FindTapPoint(from, error);
+    const auto end = eng::FindTapPoint(to, error);
+    if (!start || !end) return false;
+    return engine->Drag(from, *end - *start, 6);
 }
 
 }  // namespace e2e

@@ -1,10 +1,12 @@
 #pragma once
-// The game booted from the shipped content into a test contest scene over the scene table's
-// ContestSceneModule: a scene manager (back to the title) and the objects a test gives.
+// The game booted from a copy of the shipped content into the contest scene: the shipped one, or
+// a test scene over the scene table's ContestSceneModule with a scene manager (back to the title)
+// and the objects a test gives.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "engine/test/ConsoleCapture.h"
@@ -17,6 +19,8 @@ namespace e2e {
 
 class ContestSceneFixture : public ::testing::Test {
 protected:
+    // The shipped scenes.
+    ContestSceneFixture();
     // `objects`: the scene's objects after the manager, as JSON object texts joined by commas.
     explicit ContestSceneFixture(std::string_view objects);
     ~ContestSceneFixture() override;
@@ -24,6 +28,8 @@ protected:
     // Starts the game, waits for the title with touch on and enters the contest scene; then
     // steps frames until `ready` holds with touch on (a test failure when it never does).
     void BootIntoContest(const std::function<bool()>& ready);
+    // Drags the object at `from` onto the screen point of the object at `to`.
+    [[nodiscard]] bool DragOnto(const std::string& from, const std::string& to);
 
     foundation::test::LoggerSandbox sandbox;
     eng::test::ConsoleCapture console;

@@ -1,7 +1,6 @@
 #include "ContestStageFixture.h"
 
 #include "engine/Random.h"
-#include "engine/TapPoint.h"
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "game/contest/flow/ContestSignals.h"
@@ -55,14 +54,6 @@ eng::SceneObject* ContestStageFixture::Canvas() {
 
 eng::SceneObject* ContestStageFixture::Stage() {
     return eng::World::Current().FindObjectOfType<ContestNPCControl>()->Owner();
-}
-
-bool ContestStageFixture::DragOnto(const std::string& from, const std::string& to) {
-    std::string error;
-    const auto start = eng::FindTapPoint(from, error);
-    const auto end = eng::FindTapPoint(to, error);
-    if (!start || !end) return false;
-    return engine->Drag(from, *end - *start, 6);
 }
 
 int ContestStageFixture::Lines(eng::LogKind kind, const std::string& text) const {

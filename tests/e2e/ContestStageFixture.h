@@ -30,8 +30,6 @@ protected:
     static role::QuibRoleEntity* Gymnast();
     static eng::SceneObject* Canvas();
     static eng::SceneObject* Stage();
-    // Drags the object at `from` onto the screen point of the object at `to`.
-    [[nodiscard]] bool DragOnto(const std::string& from, const std::string& to);
     // The count of console lines of that kind containing the text.
     int Lines(eng::LogKind kind, const std::string& text) const;
 

@@ -1,10 +1,8 @@
 #include "StylingFixture.h"
 
-#include <sqlite3.h>
-
-#include <cstdlib>
 #include <filesystem>
 
+#include "PlayerDatabase.h"
 #include "app/Game.h"
 #include "engine/Random.h"
 #include "engine/SceneManager.h"
@@ -27,25 +25,6 @@ namespace {
 
 // The map's scene module until the map is built in.
 class MapModuleStandIn : public kit::QuibSceneModuleBase {};
-
-std::filesystem::path Database(const std::filesystem::path& dataFolder) {
-    return dataFolder / "DB" / "game.db";
-}
-
-void Exec(const std::filesystem::path& file, const char* sql, int* count = nullptr) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(file.string().c_str(), &db), SQLITE_OK);
-    auto read = [](void* out, int, char** values, char**) {
-        *static_cast<int*>(out) = values[0] ? std::atoi(values[0]) : 0;
-        return 0;
-    };
-    char* error = nullptr;
-    const int rc = sqlite3_exec(db, sql, count ? +read : nullptr, count, &error);
-    const std::string message = error ? error : "";
-    sqlite3_free(error);
-    sqlite3_close(db);
-    ASSERT_EQ(rc, SQLITE_OK) << message;
-}
 
 }  // namespace
 
@@ -82,12 +61,12 @@ void StylingFixture::Boot(bool completeFirstTimeSteps) {
         400));
     engine->RunFrames(2);
     if (completeFirstTimeSteps) Rules().FTUEUnit().CompleteStep(GLDFTUEStepId::All);
-    Exec(Database(data.Path()),
-         "CREATE TABLE rules_saves (n INTEGER);"
-         "CREATE TRIGGER rules_saved_insert AFTER INSERT ON state WHEN NEW.state_id = "
-         "'gameGLDState' BEGIN INSERT INTO rules_saves VALUES (1); END;"
-         "CREATE TRIGGER rules_saved_update AFTER UPDATE ON state WHEN NEW.state_id = "
-         "'gameGLDState' BEGIN INSERT INTO rules_saves VALUES (1); END;");
+    e2e::ExecSql(data.Path(),
+                 "CREATE TABLE rules_saves (n INTEGER);"
+                 "CREATE TRIGGER rules_saved_insert AFTER INSERT ON state WHEN NEW.state_id = "
+                 "'gameGLDState' BEGIN INSERT INTO rules_saves VALUES (1); END;"
+                 "CREATE TRIGGER rules_saved_update AFTER UPDATE ON state WHEN NEW.state_id = "
+                 "'gameGLDState' BEGIN INSERT INTO rules_saves VALUES (1); END;");
     eng::Random::Seed(7);
 }
 
@@ -143,28 +122,16 @@ role::QuibRoleEntity* StylingFixture::Gymnast() const {
     return roles ? roles->CurRole() : nullptr;
 }
 
-void StylingFixture::ExecSql(const char* sql) const { Exec(Database(data.Path()), sql); }
+void StylingFixture::ExecSql(const char* sql) const { e2e::ExecSql(data.Path(), sql); }
 
 int StylingFixture::RulesSaves() const {
     int count = 0;
-    Exec(Database(data.Path()), "SELECT count(*) FROM rules_saves", &count);
+    e2e::ExecSql(data.Path(), "SELECT count(*) FROM rules_saves", &count);
     return count;
 }
 
 std::string StylingFixture::SavedState(const char* stateId) const {
-    sqlite3* db = nullptr;
-    std::string text;
-    if (sqlite3_open(Database(data.Path()).string().c_str(), &db) != SQLITE_OK) return text;
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT state_data FROM state WHERE state_id = ?", -1, &statement,
-                           nullptr) == SQLITE_OK &&
-        sqlite3_bind_text(statement, 1, stateId, -1, SQLITE_STATIC) == SQLITE_OK &&
-        sqlite3_step(statement) == SQLITE_ROW) {
-        text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
-    }
-    sqlite3_finalize(statement);
-    sqlite3_close(db);
-    return text;
+    return e2e::SavedState(data.Path(), stateId);
 }
 
 }  // namespace game::test

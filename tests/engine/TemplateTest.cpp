@@ -155,6 +155,23 @@ TEST_F(TemplateTest, NestedTemplatesTakeOverridesAndAddedObjects) {
                                         "Cancel:button->Icon", "Icon:icon->Cancel"}));
 }
 
+TEST_F(TemplateTest, AFilePointsIntoANestedTemplateByAPathBelowAnId) {
+    content.Write("Resources/Pieces/Holder.tmpl.json", R"({
+      "name": "Holder",
+      "components": [{"type": "test::Part", "fields": {"target": {"ref": "ok/Icon"},
+                                                       "peer": {"ref": "ok/Icon#test::Part"}}}],
+      "children": [{"template": "Pieces/Button", "id": "ok", "name": "Ok"}]
+    })");
+    eng::test::TestEngine engine(content.Path());
+    const auto holder = Template("Pieces/Holder");
+    ASSERT_TRUE(holder);
+    SceneObject* root = eng::Instantiate(*holder);
+    ASSERT_TRUE(root);
+    SceneObject* icon = root->GetTransform().Find("Ok/Icon")->Owner();
+    EXPECT_EQ(root->GetComponent<Part>()->target.Get(), icon);
+    EXPECT_EQ(root->GetComponent<Part>()->peer.Get(), icon->GetComponent<Part>());
+}
+
 TEST_F(TemplateTest, StayOptionsPlaceTheRootUnderItsParent) {
     eng::test::TestEngine engine(content.Path());
     const auto button = Template("Pieces/Button");
@@ -214,6 +231,9 @@ TEST_F(TemplateTest, BrokenTemplatesDoNotLoadAndNameTheFileAndObject) {
         {"WrongTarget",
          R"({"id": "a", "name": "A", "components": [{"type": "test::Marker"}, {"type": "test::Part", "fields": {"peer": {"ref": "b"}}}], "children": [{"id": "b", "name": "B"}]})",
          "A: Part.peer: the reference does not lead to a"},
+        {"PathBelowId",
+         R"({"id": "a", "name": "A", "components": [{"type": "test::Part", "fields": {"target": {"ref": "a/Ghost"}}}]})",
+         "A: Part.target: no object with the id 'a/Ghost'"},
         {"NoComponent",
          R"({"id": "a", "name": "A", "components": [{"type": "test::Part", "fields": {"peer": {"ref": "a#test::Marker"}}}]})",
          "the object 'a' has no component 'test::Marker'"},
