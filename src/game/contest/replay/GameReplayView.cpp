@@ -112,7 +112,7 @@ void GameReplayView::RemoveListeners() {
 void GameReplayView::OnButtonClick(kit::QuibUINormalButton* button) {
     if (!button || !m_DataControl) return;
     const std::string key = button->ButtonKey();
-    if (key == "replay_play") {
+    if (key == kPlayKey) {
         Play();
     } else if (!m_InMove && key == "replay_left") {
         Slide(-1);
