@@ -239,12 +239,22 @@ TEST_F(ContestReplay, ThePauseStopsTheDanceTheBackKeyResumesItAndTheMapButtonLea
     EXPECT_LT(goneOn, stoppedAt + 0.2f);
     EXPECT_EQ(replay.m_Index, 1);
 
-    // The back key opens it again; the map button leaves at once.
+    // The back key opens it too, and the resume button closes it.
     engine->PressBack();
     engine->RunFrames(1);
     ASSERT_TRUE(pause.Owner()->ActiveSelf());
+    EXPECT_EQ(eng::Time::TimeScale(), 0);
+    engine->RunSeconds(0.6f);
+    ASSERT_TRUE(Press(pause.m_ButtonResume));
+    engine->RunSeconds(0.6f);
+    EXPECT_FALSE(pause.Owner()->ActiveSelf());
+    EXPECT_EQ(eng::Time::TimeScale(), 1);
+
+    // The map button leaves at once.
+    ASSERT_TRUE(Tap(pauseButton));
     engine->RunSeconds(0.6f);
     ASSERT_TRUE(Press(pause.m_ButtonMap));
+    EXPECT_FALSE(pauseButton->ActiveSelf());
     EXPECT_EQ(eng::Time::TimeScale(), 1);
     ASSERT_TRUE(engine->RunUntil([this] { return returns == 1; }, 200));
     EXPECT_TRUE(InScene("Map"));
