@@ -17,6 +17,8 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/gfx/Camera.h"
+#include "engine/gfx/Material.h"
+#include "engine/gfx/SkinnedMeshRenderer.h"
 #include "game/contest/replay/ContestReplayControl.h"
 #include "game/contest/replay/GameReplayView.h"
 #include "game/contest/replay/RankVideoPopup.h"
@@ -25,6 +27,7 @@
 #include "game/core/map/MapRankButton.h"
 #include "game/core/map/MapSceneManager.h"
 #include "game/core/map/MapSignals.h"
+#include "game/styling/makeup/NailRootControl.h"
 #include "kit/core/QuibRoot.h"
 #include "kit/main/QuibMainController.h"
 #include "kit/resources/ResourceManager.h"
@@ -84,7 +87,8 @@ protected:
             300);
     }
 
-    // Flexibility moves 1 and 2 (4 s and 4.67 s), worn items and a look of the record's own.
+    // Flexibility moves 1 and 2 (4 s and 4.67 s), the gymnast's clothes, a look and a nail colour
+    // of the show's own.
     ContestReplayItemData Show() const {
         ContestReplayItemData show;
         show.season = 1;
@@ -93,6 +97,8 @@ protected:
         show.stepDataList = {{ContestType::Flexibility, 1, {30, 60}, 120},
                              {ContestType::Flexibility, 2, {30, 60}, 140}};
         show.dressList = Gymnast()->Dress()->GetAllDressIds();
+        show.makeupData = Role().MakeUpData();
+        show.makeupData.SetItemData({GameMakeupCategory::NailColor, 5});
         show.SetRandomTalk();
         return show;
     }
@@ -157,6 +163,12 @@ TEST_F(ContestReplay, TheSeasonPopupsPlayRunsTheShowToItsEndAndReturnsToTheMap) 
     EXPECT_EQ(replay.m_Role->Owner()->GetTransform().Parent(), &replay.Owner()->GetTransform());
     EXPECT_NE(replay.m_Role->Owner()->GetTransform().Find("nailRoot"), nullptr);
     EXPECT_EQ(replay.m_Role->Dress()->GetAllDressIds(), Gymnast()->Dress()->GetAllDressIds());
+    const auto* nails = replay.m_Role->Owner()->GetComponentInChildren<NailRootControl>(true);
+    ASSERT_NE(nails, nullptr);
+    const auto nail = nails->Owner()->GetComponentsInChildren<eng::SkinnedMeshRenderer>(true);
+    ASSERT_FALSE(nail.empty());
+    const auto colour = nail.front()->GetMaterials()[0]->GetTexture("_MainTex");
+    EXPECT_EQ(colour ? colour->Name() : "none", "nailcolor_005") << "the show's make-up";
     ASSERT_TRUE(replay.m_PropAnimator && replay.m_CameraFollow);
     EXPECT_EQ(replay.m_CameraFollow->m_MainCamera, replay.m_CameraReplay);
     EXPECT_EQ(replay.m_Index, 1) << "the first move plays";
