@@ -38,28 +38,11 @@
 namespace game::test {
 namespace {
 
-// A rig whose animator knows the moves' states: the camera node stands 2 behind and 1 above it.
-constexpr const char* kRigController = R"({"defaultState": "empty", "states": [
-    {"name": "empty"},
-    {"name": "jujutsu_dance01", "clip": {"asset": "contest/anim/jujutsu_dance01"}},
-    {"name": "jujutsu_dance02", "clip": {"asset": "contest/anim/jujutsu_dance02"}}]})";
-constexpr const char* kProp = R"({"name": "Prop", "components": [
-    {"type": "eng::Animator", "fields": {"controller": {"asset": "test/replay_rig"}}}]})";
-constexpr const char* kCamera = R"({"name": "Rig", "components": [
-    {"type": "eng::Animator", "fields": {"controller": {"asset": "test/replay_rig"}}},
-    {"type": "game::CameraFollow", "fields": {"camAnim": {"ref": "rig#eng::Animator"}}}],
-  "id": "rig",
-  "children": [{"name": "camera", "transform": {"position": [0, 1, -2]},
-                "children": [{"name": "cameratarget", "transform": {"position": [0, 0, 2]}}]}]})";
-
 class ContestReplay : public StylingFixture {
 protected:
     ContestReplay() : StylingFixture(false) {
         content.Write("build.json", R"({"scenes": ["Startup", "Bootstrap", "CoverPage", "Empty",
                                                   "StylingScene", "Map", "ContestReplay"]})");
-        content.Write("Resources/test/replay_rig.ctrl.json", kRigController);
-        content.Write("Resources/draw_jujutsu_prop.tmpl.json", kProp);
-        content.Write("Resources/draw_jujutsu_camera.tmpl.json", kCamera);
         content.Write(
             std::string("Resources/Sounds/") + GameAudioID::bgm_cover_map_music + ".sound.json",
             R"({"length": 4.0})");

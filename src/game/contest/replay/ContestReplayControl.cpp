@@ -1,11 +1,12 @@
 #include "game/contest/replay/ContestReplayControl.h"
 
+#include <utility>
+
 #include "engine/Console.h"
-#include "engine/Resources.h"
-#include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/anim/AnimClip.h"
 #include "engine/anim/RuntimeController.h"
+#include "game/contest/replay/ReplaySceneSwitch.h"
 #include "game/contest/stage/ContestEffect.h"
 #include "game/core/ContestTypeExtension.h"
 #include "game/core/GameAudioID.h"
@@ -13,7 +14,6 @@
 #include "kit/audio/QuibAudio.h"
 #include "kit/main/QuibMainController.h"
 #include "kit/resources/QuibLoad.h"
-#include "kit/resources/ResourceManager.h"
 #include "kit/role/QuibRoleDress.h"
 #include "kit/tools/QBCharacterAnimation.h"
 #include "meta/Registry.h"
@@ -210,18 +210,8 @@ eng::Routine ContestReplayControl::ReturnToMap(
     if (soundSource) kit::QuibAudio::StopOnTarget(soundSource.Get());
     kit::QuibAudio::PauseBgMusic(false);
     eng::Time::SetTimeScale(1);
-    // The cached camera and canvas belong to the replay and go with it, as in a scene switch.
-    kit::QuibMainController::SetCanvas_UI(nullptr);
-    kit::QuibMainController::SetUICamera(nullptr);
-    if (auto unload = eng::SceneManager::UnloadSceneAsync(kScene))
-        co_yield std::static_pointer_cast<eng::AsyncOperation>(unload);
-    if (auto empty = kit::ResourceManager::LoadSceneAsync("Empty"))
-        co_yield std::static_pointer_cast<eng::AsyncOperation>(empty);
-    co_yield eng::EndOfFrame{};
-    (void)eng::Resources::UnloadUnusedAssets();
-    co_yield eng::EndOfFrame{};
-    if (auto map = kit::ResourceManager::LoadSceneAsync("Map"))
-        co_yield std::static_pointer_cast<eng::AsyncOperation>(map);
+    eng::Routine toMap = ReplaySceneSwitch::Switch(kScene, "Map");
+    co_yield std::move(toMap);
     co_yield eng::EndOfFrame{};
     co_yield eng::EndOfFrame{};
     if (returned) returned->Dispatch();
