@@ -38,6 +38,8 @@
 #include "game/contest/records/RankItem.h"
 #include "game/contest/records/TrophyControl.h"
 #include "game/contest/records/TrophyItem.h"
+#include "game/contest/replay/ContestReplayControl.h"
+#include "game/contest/replay/ContestReplayPause.h"
 #include "game/contest/replay/GameRankTypeButton.h"
 #include "game/contest/replay/GameReplayItemView.h"
 #include "game/contest/replay/GameReplayView.h"
@@ -210,6 +212,13 @@ void RegisterGame(meta::Registry& registry) {
     registry.Type<RankTalkControl>().Base<eng::Behaviour>();
     registry.Type<GameReplayItemView>().Base<presentation::GameView>();
     registry.Type<GameReplayView>().Base<presentation::GameView>();
+    // The replay scene.
+    registry.Type<ContestReplayPause>()
+        .Base<GameBackView>()
+        .Implements<kernel::IBackButtonListener>();
+    registry.Type<ContestReplayControl>()
+        .Base<GameBackView>()
+        .Implements<kernel::IBackButtonListener>();
     // The dance's gesture prompts and stroke input.
     registry.Type<DrawTipModelControl>().Base<eng::Behaviour>();
     registry.Type<DrawGesturesTip>().Base<eng::Behaviour>();

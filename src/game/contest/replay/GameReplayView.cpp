@@ -1,12 +1,12 @@
 #include "game/contest/replay/GameReplayView.h"
 
-#include "engine/Resources.h"
-#include "engine/SceneManager.h"
+#include <utility>
+
 #include "engine/gfx/Screen.h"
+#include "game/contest/replay/ReplaySceneSwitch.h"
 #include "kit/audio/QuibAudio.h"
 #include "kit/localisation/GameLocalization.h"
 #include "kit/main/QuibMainController.h"
-#include "kit/resources/ResourceManager.h"
 #include "platform/tween/Tweener.h"
 
 namespace game {
@@ -112,7 +112,7 @@ void GameReplayView::RemoveListeners() {
 void GameReplayView::OnButtonClick(kit::QuibUINormalButton* button) {
     if (!button || !m_DataControl) return;
     const std::string key = button->ButtonKey();
-    if (key == "replay_play") {
+    if (key == kPlayKey) {
         Play();
     } else if (!m_InMove && key == "replay_left") {
         Slide(-1);
@@ -170,19 +170,10 @@ void GameReplayView::Play() {
 
 eng::Routine GameReplayView::OpenReplay() {
     kit::QuibMainController::SetTouchEnable(false);
-    // The cached camera and canvas belong to the map and go with it, as in a scene switch.
-    kit::QuibMainController::SetCanvas_UI(nullptr);
-    kit::QuibMainController::SetUICamera(nullptr);
-    if (auto unload = eng::SceneManager::UnloadSceneAsync("Map"))
-        co_yield std::static_pointer_cast<eng::AsyncOperation>(unload);
-    if (auto empty = kit::ResourceManager::LoadSceneAsync("Empty"))
-        co_yield std::static_pointer_cast<eng::AsyncOperation>(empty);
-    co_yield eng::EndOfFrame{};
-    (void)eng::Resources::UnloadUnusedAssets();
-    co_yield eng::EndOfFrame{};
     kit::QuibAudio::PauseBgMusic(true);
-    if (auto replay = kit::ResourceManager::LoadSceneAsync(kReplayScene))
-        co_yield std::static_pointer_cast<eng::AsyncOperation>(replay);
+    // Made before the wait: a temporary inside a co_yield is not safe with every compiler.
+    eng::Routine toReplay = ReplaySceneSwitch::Switch("Map", kReplayScene);
+    co_yield std::move(toReplay);
     kit::QuibMainController::SetTouchEnable(true);
 }
 

@@ -23,6 +23,7 @@ namespace game {
 class GameReplayView : public presentation::GameView {
 public:
     static constexpr const char* kReplayScene = "ContestReplay";
+    static constexpr const char* kPlayKey = "replay_play";
     // The carousel's layout at a 1:1 screen; widths scale with width / height.
     static constexpr float kRootWidth = 468;
     static constexpr float kViewOffset = 165;

@@ -1,5 +1,7 @@
 #include "game/contest/replay/RankVideoPopup.h"
 
+#include <utility>
+
 #include "game/core/rules/GLDLevelUnit.h"
 #include "game/core/rules/GLDMapUnit.h"
 #include "kit/localisation/QuibLanguageSetting.h"
@@ -131,6 +133,30 @@ void RankVideoPopup::CloseBtnClick() {
         .OnComplete([self] {
             if (self) self->ClosePopup();
         });
+}
+
+void RankVideoPopup::OnButtonClickWithButtonName(const std::string& buttonName) {
+    QuibGenericPopupBase::OnButtonClickWithButtonName(buttonName);
+    if (buttonName != GameReplayView::kPlayKey) return;
+    // The carousel plays the show in a scene of its own; the popup waits for the map.
+    hiddenForReplay_ = true;
+    Owner()->SetActive(false);
+}
+
+void RankVideoPopup::OnReturnedFromReplay() {
+    if (!std::exchange(hiddenForReplay_, false)) return;
+    Owner()->SetActive(true);
+}
+
+void RankVideoPopup::AddListeners() {
+    QuibGenericPopupBase::AddListeners();
+    if (returnedFromReplaySignal)
+        returnedFromReplaySignal->AddListener(this, &RankVideoPopup::OnReturnedFromReplay);
+}
+
+void RankVideoPopup::RemoveListeners() {
+    if (returnedFromReplaySignal) returnedFromReplaySignal->RemoveListeners(this);
+    QuibGenericPopupBase::RemoveListeners();
 }
 
 void RankVideoPopup::FadeMask(float from, float to, float time) {

@@ -2,8 +2,10 @@
 // The season popup: slides up from the screen's bottom over a dimming mask with three tabs under
 // the season number: the saved shows, the contestant ladder and the trophies. After a show it
 // opens on what there is to present (a new trophy, else the ladder's new elimination), plays it
-// and closes itself. While it is open the map's back button is blocked.
+// and closes itself. While it is open the map's back button is blocked. It stays open over a
+// replay started from its carousel, hidden until the replay has returned to the map.
 #include <memory>
+#include <string>
 
 #include "engine/Ref.h"
 #include "engine/ui/Graphic.h"
@@ -14,6 +16,7 @@
 #include "game/contest/replay/RankVideoCategoryControl.h"
 #include "game/contest/replay/RankVideoState.h"
 #include "game/core/GameRoleModule.h"
+#include "game/core/map/MapSignals.h"
 #include "game/core/rules/GLDControl.h"
 #include "kit/screens/QuibGenericPopupBase.h"
 
@@ -36,6 +39,8 @@ public:
     eng::Ref<GameSeasonText> m_SeasonText_CN;
     std::shared_ptr<GameRoleModule> roleModule;
     eng::Ref<GLDControl> gldControl;
+    // The map's; absent when the popup is opened elsewhere.
+    std::shared_ptr<MapSceneReturnedFromReplaySignal> returnedFromReplaySignal;
 
     template <class V>
     void Fields(V& v) {
@@ -53,6 +58,7 @@ public:
         QuibGenericPopupBase::Inject(in);
         in(roleModule);
         in(gldControl);
+        in.Optional(returnedFromReplaySignal);
     }
 
     // Opened through the main controller without a mask of its own and without a sound.
@@ -67,12 +73,17 @@ protected:
     void ShowPopup() override;
     void OnShowFinished() override;
     void CloseBtnClick() override;
+    void OnButtonClickWithButtonName(const std::string& buttonName) override;
+    void AddListeners() override;
+    void RemoveListeners() override;
 
 private:
+    void OnReturnedFromReplay();
     void FadeMask(float from, float to, float time);
     void SetInProgress(bool on);
 
     bool m_Closing = false;
+    bool hiddenForReplay_ = false;
 };
 
 }  // namespace game
