@@ -45,8 +45,9 @@ TEST(ProgramScript, TheExitStatusSaysWhetherTheScriptRanThrough) {
     }
 }
 
-// The first run as a player gives it, on a fresh data folder: a start press (late enough for a
-// slow start-up), a look picked, the cinematic, the way on to the map, which renders the avatar.
+// The first run as a player gives it, on a fresh data folder: a start press while the loading bar
+// fills (ignored), the age gate skipped, a start press, a look picked, the cinematic, the way on
+// to the map, which renders the avatar.
 TEST(ProgramScript, TheFirstRunScriptRunsThroughToTheMap) {
     eng::test::ConsoleCapture console;
     const eng::test::TempFolder folder("glimmer-first-run");

@@ -39,6 +39,7 @@
 #include "game/intro/IntroDanceStep.h"
 #include "kernel/app/GameApplication.h"
 #include "kernel/interfaces/IGcGpgsService.h"
+#include "kit/agegate/GameAgeGateManagerView.h"
 #include "kit/core/QuibRoot.h"
 #include "kit/localisation/GameLocalization.h"
 #include "kit/main/QuibMainController.h"
@@ -61,7 +62,8 @@ public:
     void Finish() { Complete(); }
 };
 
-// The games service behind the age gate, counting the title's requests.
+// The games service behind the age gate, counting the title's requests, for the tests that
+// count them (the others answer the shipped gate).
 class StandInGamesService final : public kernel::IGcGpgsService {
 public:
     int ageGates = 0;
@@ -78,7 +80,6 @@ public:
 class TitleFlow : public ::testing::Test {
 protected:
     TitleFlow() {
-        kernel::IGcGpgsService::Install(&games);
         meta::Registry::Global()
             .Type<StandInDance>("test::StandInDance")
             .Base<game::IntroDanceStep>();
@@ -131,7 +132,23 @@ protected:
         engine = std::make_unique<eng::test::TestEngine>(options);
         app::StartGame();
         ASSERT_TRUE(engine->RunUntil([this] { return Title() && Title()->IsInited(); }, 600));
+        AnswerAgeGate();
     }
+    // The shipped gate opens once the title has started, while no age is stored: the player
+    // skips it.
+    void AnswerAgeGate() {
+        gateAnswered = false;
+        const kernel::IGcGpgsService& service = kernel::IGcGpgsService::Current();
+        if (&service == &games || service.AgeGateAgeSelected()) return;
+        ASSERT_TRUE(engine->RunUntil([] { return Find<kit::GameAgeGateManagerView>(); }, 60))
+            << "a fresh run shows the age gate";
+        engine->RunSeconds(1);  // shown
+        Click(kit::GameAgeGateManagerView::kSkipKey);
+        ASSERT_TRUE(engine->RunUntil([] { return !Find<kit::GameAgeGateManagerView>(); }, 60));
+        gateAnswered = true;
+    }
+    // The title's requests go to the counting stand-in.
+    void CountGateRequests() { kernel::IGcGpgsService::Install(&games); }
     void Restart() {
         engine.reset();
         kernel::GameApplication::ResetStatics();
@@ -177,6 +194,7 @@ protected:
     }
 
     StandInGamesService games;
+    bool gateAnswered = false;
     foundation::test::LoggerSandbox sandbox;
     eng::test::ConsoleCapture console;
     eng::test::TestContent content;
@@ -185,6 +203,7 @@ protected:
 };
 
 TEST_F(TitleFlow, AStartDuringTheBarIsIgnoredAndTheAgeGateComesAfterIt) {
+    CountGateRequests();
     eng::EngineOptions options;
     options.contentPath = content.Path();
     options.dataPath = data.Path();
@@ -206,7 +225,7 @@ TEST_F(TitleFlow, AStartDuringTheBarIsIgnoredAndTheAgeGateComesAfterIt) {
 
 TEST_F(TitleFlow, TheFirstRunPicksALookPlaysTheCinematicAndEntersTheMapOnce) {
     Boot();
-    EXPECT_EQ(games.ageGates, 1);
+    EXPECT_TRUE(gateAnswered);
     int sessions = 0;
     kit::QuibRoot::GetInstance<publishing::YoxaSessionStartSignal>()->AddListener(
         [&sessions] { ++sessions; });
@@ -235,8 +254,12 @@ TEST_F(TitleFlow, TheFirstRunPicksALookPlaysTheCinematicAndEntersTheMapOnce) {
         EXPECT_FALSE(console.Contains(std::string("[") + sound + "] is missing")) << sound;
     EXPECT_EQ(console.Count(eng::LogKind::Exception), 0);
 
-    // A second run: no role select, the replay button shows, and its cinematic leads to the map.
+    // A second run: no age gate, no role select, the replay button shows, and its cinematic
+    // leads to the map.
     Restart();
+    EXPECT_FALSE(gateAnswered);
+    engine->RunFrames(30);
+    EXPECT_EQ(Find<kit::GameAgeGateManagerView>(), nullptr);
     ASSERT_FALSE(Title()->FTUEInProgress());
     ASSERT_NE(Find<game::IntroEntranceButton>(), nullptr);
     Click(kit::QuibUIButtonID::CoverPage_Intro);
@@ -292,6 +315,8 @@ TEST_F(TitleFlow, RoleSelectClosesOnTheCurrentLookAndAppliesAPickInFull) {
     game::RoleSelectPopupControl* popup = OpenRoleSelect();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->RoleRenderTexture()->Width(), 2000);
+    ASSERT_NE(popup->m_RoleRawImage, nullptr);
+    EXPECT_EQ(popup->m_RoleRawImage->renderTexture, popup->RoleRenderTexture()) << "shown";
     Click("character3");
     ASSERT_TRUE(engine->RunUntil([] { return !Find<game::RoleSelectPopupControl>(); }, 60));
     EXPECT_EQ(RoleRecord().CurRoleIndex(), 2) << "the current look's button changes nothing";
@@ -406,6 +431,7 @@ TEST_F(TitleFlow, TheProfileShowsTheLevelAndTheNamePopupSavesOnlyANewName) {
 }
 
 TEST_F(TitleFlow, ReturningToTheTitleSkipsTheBarAndAsksForTheGateAtOnce) {
+    CountGateRequests();
     Boot();
     ASSERT_EQ(games.ageGates, 1);
     ASSERT_TRUE(kit::QuibMainController::EnterScene(kit::QuibSceneID::CoverPage));
@@ -454,6 +480,7 @@ TEST_F(TitleFlow, WithoutBarOrEntitiesPlayBeginsAtOnceAndTheSessionSignalComesOn
     // Without the map in the build the title stays when the map is asked for.
     content.Write("build.json",
                   R"({"scenes": ["Startup", "Bootstrap", "CoverPage", "Empty", "Intro"]})");
+    CountGateRequests();
     Boot();
     EXPECT_EQ(games.ageGates, 1);
     Steps().SetIsSkiped(true);
