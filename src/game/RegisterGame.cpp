@@ -1,6 +1,7 @@
 #include "game/RegisterGame.h"
 
 #include "engine/EngineJson.h"
+#include "game/contest/dance/DrawAnimationEvent.h"
 #include "game/contest/dance/DrawGesturesTip.h"
 #include "game/contest/dance/DrawTest.h"
 #include "game/contest/dance/DrawTip.h"
@@ -111,7 +112,7 @@
 #include "game/core/rules/GLDNotificationCommand.h"
 #include "game/core/rules/GLDStateModel.h"
 #include "game/intro/IntroControl.h"
-#include "game/intro/IntroDanceStep.h"
+#include "game/intro/IntroDanceControl.h"
 #include "game/intro/IntroGuide.h"
 #include "game/styling/RegisterStyling.h"
 #include "kit/role/RegisterRole.h"
@@ -199,6 +200,8 @@ void RegisterGame(meta::Registry& registry) {
     registry.Type<GameReplayView>().Base<presentation::GameView>();
     // The dance's gesture prompts and stroke input.
     registry.Type<DrawTipModelControl>().Base<eng::Behaviour>();
+    registry.Type<DrawAnimationEvent>().Base<eng::Behaviour>().Method(
+        "AnimationPlay", &DrawAnimationEvent::AnimationPlay);
     registry.Type<DrawGesturesTip>().Base<eng::Behaviour>();
     registry.Type<DrawTest>().Base<presentation::GameView>().Method("OnCustomGesture",
                                                                     &DrawTest::OnCustomGesture);
@@ -275,7 +278,7 @@ void RegisterGame(meta::Registry& registry) {
     registry.Type<MapRecordCameraInfoSignal>();
     registry.Type<MapRankButton>().Base<kit::QuibUINormalButton>();
     RegisterMap(registry);
-    registry.Type<IntroDanceStep>().Base<presentation::GameView>();
+    registry.Type<IntroDanceControl>().Base<presentation::GameView>();
     registry.Type<IntroGuide>().Base<eng::Behaviour>();
     registry.Type<IntroControl>().Base<GameBackView>().Implements<kernel::IBackButtonListener>();
     // Styling progress, the map's styling pieces and the styling activities.
