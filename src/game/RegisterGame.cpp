@@ -1,6 +1,7 @@
 #include "game/RegisterGame.h"
 
 #include "engine/EngineJson.h"
+#include "game/contest/dance/DanceControl.h"
 #include "game/contest/dance/DrawAnimationEvent.h"
 #include "game/contest/dance/DrawGesturesTip.h"
 #include "game/contest/dance/DrawTest.h"
@@ -200,12 +201,14 @@ void RegisterGame(meta::Registry& registry) {
     registry.Type<GameReplayView>().Base<presentation::GameView>();
     // The dance's gesture prompts and stroke input.
     registry.Type<DrawTipModelControl>().Base<eng::Behaviour>();
-    registry.Type<DrawAnimationEvent>().Base<eng::Behaviour>().Method(
-        "AnimationPlay", &DrawAnimationEvent::AnimationPlay);
     registry.Type<DrawGesturesTip>().Base<eng::Behaviour>();
     registry.Type<DrawTest>().Base<presentation::GameView>().Method("OnCustomGesture",
                                                                     &DrawTest::OnCustomGesture);
     registry.Type<DrawTip>().Base<presentation::GameView>();
+    // The dance itself.
+    registry.Type<DrawAnimationEvent>().Base<eng::Behaviour>().Method(
+        "AnimationPlay", &DrawAnimationEvent::AnimationPlay);
+    registry.Type<DanceControl>().Base<presentation::GameView>();
     // The show's staging, the judges' figures and the popups that close a show.
     registry.Type<ContestTypeAnimation>().Base<eng::Behaviour>();
     registry.Type<ContestTypeSelectState>().Base<ButtonStateControl>();

@@ -6,6 +6,7 @@
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "engine/anim/AnimClip.h"
+#include "game/contest/dance/DanceControl.h"
 #include "game/contest/dance/DrawSignals.h"
 #include "game/contest/dance/DrawTip.h"
 #include "game/contest/flow/ContestSignals.h"
@@ -21,11 +22,6 @@
 #include "platform/tween/Tweener.h"
 
 namespace game {
-
-namespace {
-constexpr const char* kPropRestState = "empty";
-constexpr int kLoseVariants = 2;
-}  // namespace
 
 void IntroDanceControl::OnStarted() {
     GameView::OnStarted();
@@ -153,7 +149,7 @@ void IntroDanceControl::PlayAnimation() {
 }
 
 void IntroDanceControl::StopProp() {
-    if (m_PropAnimator) m_PropAnimator->Play(kPropRestState);
+    if (m_PropAnimator) m_PropAnimator->Play(DanceControl::kEmptyState);
     if (m_CameraFollow) m_CameraFollow->Stop();
 }
 
@@ -165,7 +161,7 @@ void IntroDanceControl::PlayAnimationEvent() {
                                  std::to_string(m_TipIndex + 1) + " has no prompt left, ignored");
         return;
     }
-    eng::Time::SetTimeScale(kKeyFrameTimeScale);
+    eng::Time::SetTimeScale(DanceControl::kPromptTimeScale);
     const int id = m_TipList[static_cast<size_t>(m_TipIndex)];
     DrawSignals::PlayDrawSingal().Dispatch(id);
     ++m_TipIndex;
@@ -191,9 +187,9 @@ void IntroDanceControl::OnMiss() { StartRoutine(PlayMiss()); }
 
 eng::Routine IntroDanceControl::PlayMiss() {
     eng::Time::SetTimeScale(1);
-    co_yield eng::Seconds{kMissWaitSeconds};
-    const std::string lose =
-        ContestTypeExtension::GetLoseName(m_ContestType, eng::Random::Range(1, kLoseVariants + 1));
+    co_yield eng::Seconds{DanceControl::kMissPauseSeconds};
+    const std::string lose = ContestTypeExtension::GetLoseName(
+        m_ContestType, eng::Random::Range(1, DanceControl::kLoseVariants + 1));
     if (m_PropAnimator) m_PropAnimator->CrossFade(lose, 0, 0);
     if (m_CameraFollow) m_CameraFollow->Play(lose, 0);
     if (kit::QBCharacterAnimation* animation = RoleAnimation()) co_yield animation->StartPlay(lose);
@@ -209,7 +205,7 @@ void IntroDanceControl::OnAnimationFinish(const kit::QBCharacterAnimation::Reque
 }
 
 void IntroDanceControl::OnButtonClick(kit::QuibUINormalButton* button) {
-    if (button && button->ButtonKey() == PAUSE_KEY) (void)ContestPausePopup::Create();
+    if (button && button->ButtonKey() == DanceControl::kPauseKey) (void)ContestPausePopup::Create();
 }
 
 void IntroDanceControl::Complete() {
@@ -221,14 +217,8 @@ void IntroDanceControl::Complete() {
 
 void IntroDanceControl::Clear() {
     if (m_Role) {
-        if (kit::QBCharacterAnimation* animation = RoleAnimation()) {
-            animation->m_OnPlayAnimation = nullptr;
-            animation->m_OnFinishAnimation = nullptr;
-            if (eng::Animator* animator = animation->Animator(); animator && animator->Controller())
-                for (const std::shared_ptr<eng::AnimClip>& clip : animator->Controller()->Clips())
-                    if (clip) clip->SetEvents({});
-            animation->CleanAnimatorController();
-        }
+        if (kit::QBCharacterAnimation* animation = RoleAnimation())
+            DanceControl::ReleaseRole(*animation);
         m_Role->Owner()->SetActive(false);
         if (role::QuibRoleShadow* shadow = m_Role->Shadow()) shadow->Owner()->SetActive(true);
         m_Role.Reset();

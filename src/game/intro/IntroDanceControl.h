@@ -30,11 +30,8 @@ namespace game {
 class IntroDanceControl : public presentation::GameView {
 public:
     static constexpr const char* UI_PATH = "UI_Intro_Dance";
-    static constexpr const char* PAUSE_KEY = "contest_pause";
     static constexpr const char* MESSAGE_SOUND = "contest/sms_massage_sfx";
-    static constexpr float kKeyFrameTimeScale = 0.08f;
     static constexpr float kMessageSoundDelay = 2.2f;
-    static constexpr float kMissWaitSeconds = 0.2f;
 
     eng::Ref<eng::SceneObject> m_UIParent;
     eng::Ref<eng::SceneObject> m_DanceRoot;

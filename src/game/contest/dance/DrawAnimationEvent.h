@@ -1,6 +1,6 @@
 #pragma once
-// The receiver of the key-frame event "AnimationPlay" that the dance puts on a role's move clips:
-// added to the object that holds the role's animator, it runs its action at each key frame.
+// The receiver of the dance clips' key-frame event "AnimationPlay", put on the object that holds
+// the dancer's animator.
 #include <functional>
 
 #include "engine/Behaviour.h"
@@ -11,10 +11,8 @@ class DrawAnimationEvent : public eng::Behaviour {
 public:
     std::function<void()> OnPlayEvent;
 
-    // The clip event; nothing while no action is set.
-    void AnimationPlay() {
-        if (OnPlayEvent) OnPlayEvent();
-    }
+    // Does nothing while no action is set.
+    void AnimationPlay();
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Console.h"
 #include "engine/Resources.h"
 #include "platform/shape/PointCloudRecognizer.h"
 
@@ -44,8 +45,9 @@ void DrawConfigData::LoadTemplates(shape::PointCloudRecognizer& recognizer, int3
     const auto shapes = GestureShapes(id, why);
     if (!shapes) return;
     for (int32_t number : *shapes) {
-        (void)recognizer.AddTemplate(eng::Resources::Load<shape::PointCloud>(
-            kTemplatePathPrefix + GetGesturesName(number - 1)));
+        const std::string path = kTemplatePathPrefix + GetGesturesName(number - 1);
+        if (!recognizer.AddTemplate(eng::Resources::Load<shape::PointCloud>(path)))
+            eng::Console::LogError("DrawConfigData->LoadTemplates: no shape template " + path);
     }
 }
 
