@@ -3,6 +3,8 @@
 #include "engine/EngineJson.h"
 #include "game/contest/dance/DanceControl.h"
 #include "game/contest/dance/DrawAnimationEvent.h"
+#include "game/contest/dance/DrawDemo.h"
+#include "game/contest/dance/DrawEdit.h"
 #include "game/contest/dance/DrawGesturesTip.h"
 #include "game/contest/dance/DrawTest.h"
 #include "game/contest/dance/DrawTip.h"
@@ -209,6 +211,9 @@ void RegisterGame(meta::Registry& registry) {
     registry.Type<DrawAnimationEvent>().Base<eng::Behaviour>().Method(
         "AnimationPlay", &DrawAnimationEvent::AnimationPlay);
     registry.Type<DanceControl>().Base<presentation::GameView>();
+    // The dance's development tools, for a scene of their own.
+    registry.Type<DrawDemo>().Base<presentation::GameView>();
+    registry.Type<DrawEdit>().Base<eng::Behaviour>();
     // The show's staging, the judges' figures and the popups that close a show.
     registry.Type<ContestTypeAnimation>().Base<eng::Behaviour>();
     registry.Type<ContestTypeSelectState>().Base<ButtonStateControl>();
