@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Game.h"
+#include "ContestSceneFixture.h"
 #include "engine/SceneManager.h"
 #include "engine/World.h"
 #include "engine/test/ConsoleCapture.h"
@@ -24,7 +24,6 @@
 #include "kernel/app/GameApplication.h"
 #include "kernel/interfaces/IGcGpgsService.h"
 #include "kit/core/QuibRoot.h"
-#include "kit/main/QuibMainController.h"
 #include "kit/role/QuibRoleControl.h"
 #include "kit/role/QuibRoleEntity.h"
 #include "kit/tools/QBCharacterAnimation.h"
@@ -51,19 +50,7 @@ protected:
     // Boots to the title, binds the show's data as the contest scene's module would, and loads
     // the demo scene past the first show (so that a prompt's window runs out).
     void OpenDemo() {
-        eng::EngineOptions options;
-        options.contentPath = GLIMMER_CONTENT_DIR;
-        options.dataPath = data.Path();
-        options.platform = "LinuxPlayer";
-        engine = std::make_unique<eng::test::TestEngine>(options);
-        app::StartGame();
-        ASSERT_TRUE(engine->RunUntil(
-            [] {
-                return kit::QuibMainController::Instance() &&
-                       kit::QuibRoot::GetInstance<game::GLDControl>() &&
-                       kit::QuibMainController::TouchEnable();
-            },
-            600));
+        ASSERT_NO_FATAL_FAILURE(e2e::BootToTitle(engine, GLIMMER_CONTENT_DIR, data.Path()));
         kit::QuibRoot::GetInstance<game::GLDControl>()->FTUEUnit().CompleteStep(
             game::GLDFTUEStepId::Contest);
         show = std::make_shared<game::ContestData>();

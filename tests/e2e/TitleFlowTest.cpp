@@ -125,14 +125,17 @@ protected:
                          3));
     }
 
-    // A later run (both steps done) whose replay button loads the cinematic; its guided move is
-    // traced.
-    void ReplayToTheCinematic() {
-        Boot();
+    // A later run (both steps done) whose replay button loads the scene "Intro".
+    void Replay() {
+        ASSERT_NO_FATAL_FAILURE(Boot());
         Steps().CompleteStep(GLDFTUEStepId::RoleSelect);
         Steps().CompleteStep(GLDFTUEStepId::Intro);
-        Restart();
+        ASSERT_NO_FATAL_FAILURE(Restart());
         Click(kit::QuibUIButtonID::CoverPage_Intro);
+    }
+    // The same, its guided move traced.
+    void ReplayToTheCinematic() {
+        ASSERT_NO_FATAL_FAILURE(Replay());
         TraceTheMove();
     }
 
@@ -333,11 +336,7 @@ TEST_F(TitleFlow, TheBackKeyAtThePhoneTapLeavesTheRestUndone) {
 }
 
 TEST_F(TitleFlow, EachPromptSlowsTheMoveThenFreezesItForTheFingerAndTheSecondBringsTheMessage) {
-    ASSERT_NO_FATAL_FAILURE(Boot());
-    Steps().CompleteStep(GLDFTUEStepId::RoleSelect);
-    Steps().CompleteStep(GLDFTUEStepId::Intro);
-    Restart();
-    Click(kit::QuibUIButtonID::CoverPage_Intro);
+    ASSERT_NO_FATAL_FAILURE(Replay());
     game::IntroDanceControl* dance = WaitForDance();
     ASSERT_NE(dance, nullptr);
     game::IntroGuide* guide = Find<game::IntroGuide>();
@@ -380,11 +379,7 @@ TEST_F(TitleFlow, EachPromptSlowsTheMoveThenFreezesItForTheFingerAndTheSecondBri
 }
 
 TEST_F(TitleFlow, AfterItsPromptsTheMoveIgnoresAKeyFrameAndTheEndsOfLoseAndStandbyClips) {
-    ASSERT_NO_FATAL_FAILURE(Boot());
-    Steps().CompleteStep(GLDFTUEStepId::RoleSelect);
-    Steps().CompleteStep(GLDFTUEStepId::Intro);
-    Restart();
-    Click(kit::QuibUIButtonID::CoverPage_Intro);
+    ASSERT_NO_FATAL_FAILURE(Replay());
     const eng::Ref<game::IntroDanceControl> dance = WaitForDance();
     ASSERT_TRUE(dance);
     for (const char* shape : {"l", "z"}) {
