@@ -29,7 +29,9 @@
 #include "engine/test/TestContent.h"
 #include "engine/test/TestEngine.h"
 #include "foundation/test/LogCapture.h"
+#include "game/contest/dance/DanceControl.h"
 #include "game/contest/dance/DrawTip.h"
+#include "game/contest/stage/ContestPausePopup.h"
 #include "game/core/GameRoleModule.h"
 #include "game/core/GameStartLoadingEffect.h"
 #include "game/core/common/UIFullScreenTransition.h"
@@ -403,6 +405,18 @@ TEST_F(TitleFlow, AfterItsPromptsTheMoveIgnoresAKeyFrameAndTheEndsOfLoseAndStand
     animation->m_OnFinishAnimation(
         std::make_shared<kit::QBAnimationData>("swing_dance01", "", eng::WrapMode::Once));
     EXPECT_FALSE(dance && dance->Owner()->ActiveSelf()) << "the move's own end completes it";
+}
+
+TEST_F(TitleFlow, TheMovesPauseButtonOpensThePausePopupExceptWhileAShapeWaits) {
+    ASSERT_NO_FATAL_FAILURE(Replay());
+    ASSERT_NE(WaitForDance(), nullptr);
+    ASSERT_TRUE(RunUntilFrozen());
+    Click(game::DanceControl::kPauseKey);
+    engine->RunFrames(10);
+    EXPECT_EQ(Find<game::ContestPausePopup>(), nullptr) << "frozen for the shape";
+    Trace("l");
+    Click(game::DanceControl::kPauseKey);
+    EXPECT_TRUE(engine->RunUntil([] { return Find<game::ContestPausePopup>(); }, 30));
 }
 
 TEST_F(TitleFlow, RoleSelectClosesOnTheCurrentLookAndAppliesAPickInFull) {
