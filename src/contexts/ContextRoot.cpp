@@ -11,6 +11,7 @@
 #include "kernel/interfaces/ISceneManager.h"
 #include "kernel/services/IServiceResolver.h"
 #include "kernel/signals/KernelSignals.h"
+#include "online/SocialBindings.h"
 #include "presentation/PresentationSignals.h"
 
 namespace kernel {
@@ -48,6 +49,8 @@ eng::Routine ContextRoot::StartCoro() {
 
 void ContextRoot::OnDestroyed() {
     if (!_mainContext) return;
+    // Nothing may make the games service for a world whose contexts are gone.
+    online::UnbindGamesService();
     _mainContext->SendOnDestroySignal();
     if (ioc::Context* first = ioc::Context::First(); first && first != _mainContext.get()) {
         first->RemoveContext(*_mainContext);

@@ -3,6 +3,8 @@
 #include "engine/EngineJson.h"
 #include "game/contest/dance/DanceControl.h"
 #include "game/contest/dance/DrawAnimationEvent.h"
+#include "game/contest/dance/DrawDemo.h"
+#include "game/contest/dance/DrawEdit.h"
 #include "game/contest/dance/DrawGesturesTip.h"
 #include "game/contest/dance/DrawTest.h"
 #include "game/contest/dance/DrawTip.h"
@@ -123,7 +125,7 @@
 #include "game/core/rules/GLDNotificationCommand.h"
 #include "game/core/rules/GLDStateModel.h"
 #include "game/intro/IntroControl.h"
-#include "game/intro/IntroDanceStep.h"
+#include "game/intro/IntroDanceControl.h"
 #include "game/intro/IntroGuide.h"
 #include "game/styling/RegisterStyling.h"
 #include "kit/role/RegisterRole.h"
@@ -229,6 +231,9 @@ void RegisterGame(meta::Registry& registry) {
     registry.Type<DrawAnimationEvent>().Base<eng::Behaviour>().Method(
         "AnimationPlay", &DrawAnimationEvent::AnimationPlay);
     registry.Type<DanceControl>().Base<presentation::GameView>();
+    // The dance's development tools, for a scene of their own.
+    registry.Type<DrawDemo>().Base<presentation::GameView>();
+    registry.Type<DrawEdit>().Base<eng::Behaviour>();
     // The show's staging, the judges' figures and the popups that close a show.
     registry.Type<ContestTypeAnimation>().Base<eng::Behaviour>();
     registry.Type<ContestTypeSelectState>().Base<ButtonStateControl>();
@@ -307,7 +312,7 @@ void RegisterGame(meta::Registry& registry) {
     registry.Type<MapRankButton>().Base<kit::QuibUINormalButton>();
     RegisterMap(registry);
     registry.Type<FTUEMapControl>().Base<presentation::GameView>();
-    registry.Type<IntroDanceStep>().Base<presentation::GameView>();
+    registry.Type<IntroDanceControl>().Base<presentation::GameView>();
     registry.Type<IntroGuide>().Base<eng::Behaviour>();
     registry.Type<IntroControl>().Base<GameBackView>().Implements<kernel::IBackButtonListener>();
     // Styling progress, the map's styling pieces and the styling activities.

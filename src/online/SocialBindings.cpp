@@ -3,6 +3,7 @@
 #include "online/gamesservice/GamesServiceCommands.h"
 #include "online/gamesservice/GamesServiceSignals.h"
 #include "online/gamesservice/LeaderboardConfigModel.h"
+#include "online/gamesservice/QuibGcGpgsService.h"
 #include "online/images/RemoteImageService.h"
 #include "online/requests/OnRequestReceivedCommand.h"
 #include "online/requests/RequestStateModel.h"
@@ -81,12 +82,15 @@ void BindTeams(ioc::InjectionBinder& binder) {
 }
 
 void BindGamesService(ioc::Context& context) {
+    kernel::IGcGpgsService::InstallMaker(&QuibGcGpgsService::MakeWhenBacked);
     Shared<LeaderboardConfigModel, RequestShowLeaderboardSignal,
            kernel::RequestShowAchievementsSignal>(context.Injection());
     auto& commands = context.Commands();
     commands.Bind<RequestShowLeaderboardSignal>().To<ShowLeaderboardButtonCommand>();
     commands.Bind<kernel::RequestShowAchievementsSignal>().To<ShowAchievementsCommand>();
 }
+
+void UnbindGamesService() { kernel::IGcGpgsService::InstallMaker(nullptr); }
 
 void BindSocialSync(ioc::InjectionBinder& binder) {
     binder.Bind<ISocialSync, SocialSync>().To<SocialSync>().ToSingleton().CrossContext();

@@ -31,9 +31,11 @@ void BindRequests(ioc::Context& context);
 // for every injection point.
 void BindTeams(ioc::InjectionBinder& binder);
 // The games service: LeaderboardConfigModel, RequestShowLeaderboardSignal running
-// ShowLeaderboardButtonCommand, RequestShowAchievementsSignal running ShowAchievementsCommand.
-// The game record behind the age gate (kernel::IGameRecordStore) is the game's to bind.
+// ShowLeaderboardButtonCommand, RequestShowAchievementsSignal running ShowAchievementsCommand;
+// and QuibGcGpgsService as the kernel's games-service maker, until UnbindGamesService. The game
+// record behind the age gate (kernel::IGameRecordStore) is the game's to bind.
 void BindGamesService(ioc::Context& context);
+void UnbindGamesService();
 // Among the model sync bindings: ISocialSync and SocialSync, two keys, one sync; then
 // ServerResponseSignal.
 void BindSocialSync(ioc::InjectionBinder& binder);

@@ -45,6 +45,15 @@ protected:
     void InitSceneModuleDatas() override {}
 };
 
+void UsePopupsOnlyStartModule(const BootedGame& game) {
+    meta::Registry::Global()
+        .Type<PopupsOnlyStartModule>("contextstest::PopupsOnlyStartModule")
+        .Base<kit::QuibStartModule>();
+    game.Write("Resources/GameStartModule.tmpl.json",
+               R"({"name": "GameStartModule",
+                   "components": [{"type": "contextstest::PopupsOnlyStartModule"}]})");
+}
+
 // The game's record, which the game core keeps; here in memory.
 struct GameRecord : kernel::IGameRecordStore {
     std::map<std::string, int32_t> values;
@@ -58,13 +67,8 @@ struct GameRecord : kernel::IGameRecordStore {
 
 TEST(AgeGateOnDevice, ADragTo13AndOkGiveTheNativeSideTheAgeStoreItAndClose) {
     eng::test::ConsoleCapture console;
-    meta::Registry::Global()
-        .Type<PopupsOnlyStartModule>("contextstest::PopupsOnlyStartModule")
-        .Base<kit::QuibStartModule>();
     BootedGame game;
-    game.Write("Resources/GameStartModule.tmpl.json",
-               R"({"name": "GameStartModule",
-                   "components": [{"type": "contextstest::PopupsOnlyStartModule"}]})");
+    UsePopupsOnlyStartModule(game);
     game.platform = "Android";
     game.Boot();
     native::StandInNativeSide& side = native::Runtime::Current().StandIn();
@@ -131,6 +135,30 @@ TEST(AgeGateOnDevice, ADragTo13AndOkGiveTheNativeSideTheAgeStoreItAndClose) {
     // The birth year is nobody's log line.
     const int year = kit::CalendarYear(BootedGame::Main().GetInstance<kernel::IGameClock>());
     EXPECT_FALSE(console.Contains(std::to_string(year - 13)));
+}
+
+// The online bindings leave the games service to the kernel's maker: the first ask once the game
+// binds its record makes it, an ask before that is answered by the null form, and a stopped game
+// makes nothing.
+TEST(AgeGateOnDevice, TheGamesServiceIsMadeOnTheFirstAskOnceTheGameRecordIsBound) {
+    BootedGame game;
+    UsePopupsOnlyStartModule(game);
+    game.Boot();
+    EXPECT_EQ(dynamic_cast<online::QuibGcGpgsService*>(&kernel::IGcGpgsService::Current()), nullptr)
+        << "no record to keep an age in yet";
+    EXPECT_EQ(eng::World::Current().FindObjectOfType<online::QuibGcGpgsService>(), nullptr);
+
+    auto record = std::make_shared<GameRecord>();
+    BootedGame::Game().Bind<kernel::IGameRecordStore>().ToValue(
+        std::shared_ptr<kernel::IGameRecordStore>(record));
+    auto* made = dynamic_cast<online::QuibGcGpgsService*>(&kernel::IGcGpgsService::Current());
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made, online::QuibGcGpgsService::Instance());
+    EXPECT_EQ(made->recordStateModel, record) << "injected with the game's record";
+
+    game.Stop();
+    EXPECT_EQ(dynamic_cast<online::QuibGcGpgsService*>(&kernel::IGcGpgsService::Current()),
+              nullptr);
 }
 
 }  // namespace

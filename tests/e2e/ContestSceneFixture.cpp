@@ -32,10 +32,11 @@ ContestSceneFixture::ContestSceneFixture(std::string_view objects) : ContestScen
 
 ContestSceneFixture::~ContestSceneFixture() { kernel::GameApplication::ResetStatics(); }
 
-void ContestSceneFixture::BootIntoContest(const std::function<bool()>& ready) {
+void BootToTitle(std::unique_ptr<eng::test::TestEngine>& engine,
+                 const std::filesystem::path& content, const std::filesystem::path& data) {
     eng::EngineOptions options;
-    options.contentPath = content.Path();
-    options.dataPath = data.Path();
+    options.contentPath = content;
+    options.dataPath = data;
     options.platform = "LinuxPlayer";
     engine = std::make_unique<eng::test::TestEngine>(options);
     app::StartGame();
@@ -46,6 +47,10 @@ void ContestSceneFixture::BootIntoContest(const std::function<bool()>& ready) {
                    kit::QuibMainController::TouchEnable();
         },
         600));
+}
+
+void ContestSceneFixture::BootIntoContest(const std::function<bool()>& ready) {
+    ASSERT_NO_FATAL_FAILURE(BootToTitle(engine, content.Path(), data.Path()));
     engine->RunFrames(2);
     ASSERT_TRUE(kit::QuibMainController::EnterScene(kit::QuibSceneID::Contest));
     ASSERT_TRUE(engine->RunUntil(

@@ -4,6 +4,7 @@
 // and the objects a test gives.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -16,6 +17,11 @@
 #include "foundation/test/LogCapture.h"
 
 namespace e2e {
+
+// Starts the game from the content folder into `engine` and waits for the title with touch on
+// (a test failure when it never comes).
+void BootToTitle(std::unique_ptr<eng::test::TestEngine>& engine,
+                 const std::filesystem::path& content, const std::filesystem::path& data);
 
 class ContestSceneFixture : public ::testing::Test {
 protected:

@@ -3,12 +3,15 @@
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "PlayerDatabase.h"
 #include "app/Program.h"
 #include "engine/test/ConsoleCapture.h"
 #include "engine/test/TempFolder.h"
+#include "game/core/rules/GLDTypes.h"
 
 namespace {
 
@@ -57,14 +60,28 @@ int PlayScript(const std::filesystem::path& data, const char* script) {
     return app::RunProgram(args);
 }
 
-// The first run as a player gives it, on a fresh data folder: a start press (late enough for a
-// slow start-up), a look picked, the cinematic, the way on to the map, which renders the avatar.
+// The rules record's first-time step flags, as the data folder keeps them.
+int SavedStepFlags(const std::filesystem::path& dataFolder) {
+    const auto record =
+        nlohmann::json::parse(e2e::SavedState(dataFolder, "gameGLDState"), nullptr, false);
+    return record.is_object() ? record.value("/StatisticsStateData/FlagTypes"_json_pointer, 0) : 0;
+}
+
+// The first run as a player gives it, on a fresh data folder: a start press while the loading bar
+// fills (ignored), the age gate skipped, a start press, a look picked, the two shapes of the
+// guided move traced, the cinematic, the way on to the map, which renders the avatar; both
+// first-run steps are saved.
 TEST(ProgramScript, TheFirstRunScriptRunsThroughToTheMap) {
     eng::test::ConsoleCapture console;
     const eng::test::TempFolder folder("glimmer-first-run");
     EXPECT_EQ(PlayScript(folder / "data", "first_run.json"), 0);
     EXPECT_TRUE(console.Contains("当前人物名字是："));
+    EXPECT_EQ(console.Count("gesture judge : performance"), 2);
+    EXPECT_TRUE(console.Contains("complete"));
     EXPECT_TRUE(console.Contains("EnterScene is Map"));
+    const int steps = SavedStepFlags(folder / "data");
+    for (game::GLDFTUEStepId step : {game::GLDFTUEStepId::RoleSelect, game::GLDFTUEStepId::Intro})
+        EXPECT_NE(steps & static_cast<int>(step), 0) << static_cast<int>(step);
     for (const char* picture : {"poster.png", "profile.png", "avatar.png"})
         EXPECT_TRUE(std::filesystem::exists(folder / "data" / "snapshot" / picture)) << picture;
 }

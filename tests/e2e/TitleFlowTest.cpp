@@ -1,20 +1,25 @@
 // The title scene and the first run over the shipped content and a fresh data folder: the loading
-// bar and the age gate, the start button, role select, the opening cinematic (with a stand-in for
-// the guided move where a test needs one) and the way on to the map; a second run; role select
-// and the profile's popups on their own.
+// bar and the age gate, the start button, role select, the guided move with the shapes the player
+// traces, the opening cinematic and the way on to the map; a second run; role select and the
+// profile's popups on their own.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/Game.h"
 #include "engine/App.h"
+#include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "engine/anim/AnimClip.h"
 #include "engine/anim/Animator.h"
 #include "engine/gfx/Material.h"
 #include "engine/gfx/SkinnedMeshRenderer.h"
@@ -24,6 +29,9 @@
 #include "engine/test/TestContent.h"
 #include "engine/test/TestEngine.h"
 #include "foundation/test/LogCapture.h"
+#include "game/contest/dance/DanceControl.h"
+#include "game/contest/dance/DrawTip.h"
+#include "game/contest/stage/ContestPausePopup.h"
 #include "game/core/GameRoleModule.h"
 #include "game/core/GameStartLoadingEffect.h"
 #include "game/core/common/UIFullScreenTransition.h"
@@ -36,9 +44,11 @@
 #include "game/core/rules/GLDControl.h"
 #include "game/core/rules/GLDFTUEUnit.h"
 #include "game/intro/IntroControl.h"
-#include "game/intro/IntroDanceStep.h"
+#include "game/intro/IntroDanceControl.h"
+#include "game/intro/IntroGuide.h"
 #include "kernel/app/GameApplication.h"
 #include "kernel/interfaces/IGcGpgsService.h"
+#include "kit/agegate/GameAgeGateManagerView.h"
 #include "kit/core/QuibRoot.h"
 #include "kit/localisation/GameLocalization.h"
 #include "kit/main/QuibMainController.h"
@@ -46,22 +56,19 @@
 #include "kit/role/QuibRoleControl.h"
 #include "kit/role/QuibRoleDress.h"
 #include "kit/role/QuibRoleEntity.h"
-#include "meta/Registry.h"
-#include "meta/TypeBuilder.h"
+#include "kit/tools/QBCharacterAnimation.h"
+#include "presentation/sound/SoundManager.h"
 #include "publishing/yoxa/YoxaTypes.h"
+#include "support/PlayerStrokes.h"
+#include "support/ShippedShapes.h"
 
 namespace {
 
 using game::GLDFTUEStepId;
 using role::QuibRoleRendererID;
 
-// The guided move's stand-in: done when the test says so.
-class StandInDance : public game::IntroDanceStep {
-public:
-    void Finish() { Complete(); }
-};
-
-// The games service behind the age gate, counting the title's requests.
+// The games service behind the age gate, counting the title's requests, for the tests that
+// count them (the others answer the shipped gate).
 class StandInGamesService final : public kernel::IGcGpgsService {
 public:
     int ageGates = 0;
@@ -78,10 +85,6 @@ public:
 class TitleFlow : public ::testing::Test {
 protected:
     TitleFlow() {
-        kernel::IGcGpgsService::Install(&games);
-        meta::Registry::Global()
-            .Type<StandInDance>("test::StandInDance")
-            .Base<game::IntroDanceStep>();
         kernel::GameApplication::ResetStatics();
         std::filesystem::copy(GLIMMER_CONTENT_DIR, content.Path(),
                               std::filesystem::copy_options::recursive |
@@ -93,33 +96,49 @@ protected:
         kernel::GameApplication::ResetStatics();
     }
 
-    // The Intro scene with the stand-in move, which the cinematic waits on.
-    void UseStandInDance() {
-        const std::filesystem::path scene = content.Path() / "Scenes/Intro.scene.json";
-        std::ifstream in(scene);
-        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        const std::string control = R"("m_Root": {"ref": "root"},)";
-        text.replace(text.find(control), control.size(),
-                     control + R"( "m_Dance": {"ref": "dance#test::StandInDance"},)");
-        const std::string root = R"({"name": "DanceRoot")";
-        text.replace(
-            text.find(root), root.size(),
-            R"({"id": "dance", "name": "DanceRoot", "components": [{"type": "test::StandInDance"}])");
-        content.Write("Scenes/Intro.scene.json", text);
+    // The guided move: at each prompt the game freezes and the player traces the shape the finger
+    // shows ("l" for the first prompt, "z" for the second); the move then plays to its end.
+    void TraceTheMove() {
+        const eng::Ref<game::IntroDanceControl> dance = WaitForDance();
+        ASSERT_TRUE(dance);
+        for (const char* shape : {"l", "z"}) {
+            ASSERT_TRUE(RunUntilFrozen()) << shape;
+            Trace(shape);
+            ASSERT_EQ(eng::Time::TimeScale(), 1) << shape << " traced";
+        }
+        ASSERT_TRUE(
+            engine->RunUntil([&dance] { return !dance || !dance->Owner()->ActiveSelf(); }, 300))
+            << "the move plays to its end";
+    }
+    game::IntroDanceControl* WaitForDance() {
+        game::IntroDanceControl* dance = nullptr;
+        engine->RunUntil([&dance] { return (dance = Find<game::IntroDanceControl>()) != nullptr; },
+                         120);
+        return dance;
+    }
+    bool RunUntilFrozen() {
+        return engine->RunUntil([] { return eng::Time::TimeScale() == 0; }, 600);
+    }
+    void Trace(const char* shape) {
+        shape::test::TraceStroke(
+            *engine, shape::test::Faster(
+                         shape::test::PlayerStroke(shape::test::DrawnPoints(shape),
+                                                   shape::test::kPlayerVariants[1], {900, 560}),
+                         3));
     }
 
-    // A later run (both steps done) whose replay button loads the cinematic with the stand-in
-    // move, finished at once.
-    void ReplayToTheCinematic() {
-        UseStandInDance();
-        Boot();
+    // A later run (both steps done) whose replay button loads the scene "Intro".
+    void Replay() {
+        ASSERT_NO_FATAL_FAILURE(Boot());
         Steps().CompleteStep(GLDFTUEStepId::RoleSelect);
         Steps().CompleteStep(GLDFTUEStepId::Intro);
-        Restart();
+        ASSERT_NO_FATAL_FAILURE(Restart());
         Click(kit::QuibUIButtonID::CoverPage_Intro);
-        ASSERT_TRUE(engine->RunUntil([] { return Find<StandInDance>(); }, 60));
-        engine->RunFrames(2);
-        Find<StandInDance>()->Finish();
+    }
+    // The same, its guided move traced.
+    void ReplayToTheCinematic() {
+        ASSERT_NO_FATAL_FAILURE(Replay());
+        TraceTheMove();
     }
 
     void Boot() {
@@ -131,7 +150,23 @@ protected:
         engine = std::make_unique<eng::test::TestEngine>(options);
         app::StartGame();
         ASSERT_TRUE(engine->RunUntil([this] { return Title() && Title()->IsInited(); }, 600));
+        AnswerAgeGate();
     }
+    // The shipped gate opens once the title has started, while no age is stored: the player
+    // skips it.
+    void AnswerAgeGate() {
+        gateAnswered = false;
+        const kernel::IGcGpgsService& service = kernel::IGcGpgsService::Current();
+        if (&service == &games || service.AgeGateAgeSelected()) return;
+        ASSERT_TRUE(engine->RunUntil([] { return Find<kit::GameAgeGateManagerView>(); }, 60))
+            << "a fresh run shows the age gate";
+        engine->RunSeconds(1);  // shown
+        Click(kit::GameAgeGateManagerView::kSkipKey);
+        ASSERT_TRUE(engine->RunUntil([] { return !Find<kit::GameAgeGateManagerView>(); }, 60));
+        gateAnswered = true;
+    }
+    // The title's requests go to the counting stand-in.
+    void CountGateRequests() { kernel::IGcGpgsService::Install(&games); }
     void Restart() {
         engine.reset();
         kernel::GameApplication::ResetStatics();
@@ -177,6 +212,7 @@ protected:
     }
 
     StandInGamesService games;
+    bool gateAnswered = false;
     foundation::test::LoggerSandbox sandbox;
     eng::test::ConsoleCapture console;
     eng::test::TestContent content;
@@ -185,6 +221,7 @@ protected:
 };
 
 TEST_F(TitleFlow, AStartDuringTheBarIsIgnoredAndTheAgeGateComesAfterIt) {
+    CountGateRequests();
     eng::EngineOptions options;
     options.contentPath = content.Path();
     options.dataPath = data.Path();
@@ -206,7 +243,7 @@ TEST_F(TitleFlow, AStartDuringTheBarIsIgnoredAndTheAgeGateComesAfterIt) {
 
 TEST_F(TitleFlow, TheFirstRunPicksALookPlaysTheCinematicAndEntersTheMapOnce) {
     Boot();
-    EXPECT_EQ(games.ageGates, 1);
+    EXPECT_TRUE(gateAnswered);
     int sessions = 0;
     kit::QuibRoot::GetInstance<publishing::YoxaSessionStartSignal>()->AddListener(
         [&sessions] { ++sessions; });
@@ -225,46 +262,63 @@ TEST_F(TitleFlow, TheFirstRunPicksALookPlaysTheCinematicAndEntersTheMapOnce) {
     EXPECT_FALSE(Steps().IsStepCompleted(GLDFTUEStepId::Intro));
     EXPECT_EQ(RoleRecord().CurRoleIndex(), 1);
 
+    ASSERT_NO_FATAL_FAILURE(TraceTheMove());
+    EXPECT_TRUE(console.Contains("complete"));
     ASSERT_TRUE(RunUntilMapEntered());
     EXPECT_TRUE(Steps().IsStepCompleted(GLDFTUEStepId::Intro));
     EXPECT_EQ(eng::SceneManager::GetSceneByName("Intro"), nullptr) << "the cinematic is unloaded";
     EXPECT_EQ(sessions, 1);
     for (const char* sound :
          {"contest/player_land", "contest/player_look_phone", "contest/player_pick_up_phone",
-          "contest/player_tap_phone", "contest/player_sms_sound", "contest/player_narration_yeah"})
+          "contest/player_tap_phone", "contest/player_sms_sound", "contest/player_narration_yeah",
+          "contest/sms_massage_sfx"})
         EXPECT_FALSE(console.Contains(std::string("[") + sound + "] is missing")) << sound;
     EXPECT_EQ(console.Count(eng::LogKind::Exception), 0);
 
-    // A second run: no role select, the replay button shows, and its cinematic leads to the map.
+    // A second run: no age gate, no role select, the replay button shows, and its cinematic
+    // leads to the map.
     Restart();
+    EXPECT_FALSE(gateAnswered);
+    engine->RunFrames(30);
+    EXPECT_EQ(Find<kit::GameAgeGateManagerView>(), nullptr);
     ASSERT_FALSE(Title()->FTUEInProgress());
     ASSERT_NE(Find<game::IntroEntranceButton>(), nullptr);
     Click(kit::QuibUIButtonID::CoverPage_Intro);
     ASSERT_TRUE(engine->RunUntil([] { return eng::SceneManager::GetSceneByName("Intro"); }, 30));
     EXPECT_EQ(Find<game::RoleSelectPopupControl>(), nullptr);
     console.Clear();
+    ASSERT_NO_FATAL_FAILURE(TraceTheMove());
     ASSERT_TRUE(RunUntilMapEntered());
 }
 
-TEST_F(TitleFlow, TheCinematicWaitsForTheMoveAndTheBackKeyQuitsWithTheStepOpen) {
-    UseStandInDance();
+TEST_F(TitleFlow, TheBackKeyInTheMoveQuitsWithTheStepOpenAndTheGymnastIsCleaned) {
     Boot();
     Steps().CompleteStep(GLDFTUEStepId::RoleSelect);
+    int interrupted = 0;
+    kit::QuibRoot::GetInstance<game::IntroInterruptedSignal>()->AddListener(
+        [&interrupted] { ++interrupted; });
     Click(kit::QuibUIButtonID::CoverPage_Start);
-    ASSERT_TRUE(engine->RunUntil([] { return Find<StandInDance>(); }, 120));
-    engine->RunFrames(60);
+    ASSERT_NE(WaitForDance(), nullptr);
+    ASSERT_TRUE(RunUntilFrozen()) << "the first prompt waits for the player";
     EXPECT_FALSE(Find<game::IntroControl>()->PhoneText()) << "the cinematic waits on the move";
     engine->PressBack();
     ASSERT_TRUE(engine->RunUntil([] { return eng::App::QuitRequested(); }, 60));
+    EXPECT_EQ(interrupted, 1);
     EXPECT_EQ(eng::Time::TimeScale(), 1);
     EXPECT_FALSE(Steps().IsStepCompleted(GLDFTUEStepId::Intro));
     EXPECT_FALSE(console.Contains("EnterScene is Map"));
+    // Cleaned with the scene: put away, without the move's controller or its key frames.
+    role::QuibRoleEntity* gymnast = Gymnast();
+    EXPECT_FALSE(gymnast->Owner()->ActiveSelf());
+    EXPECT_EQ(gymnast->Animation()->Animator()->Controller(), nullptr);
+    EXPECT_TRUE(
+        eng::Resources::Load<eng::AnimClip>("contest/anim/swing_dance01")->Events().empty());
 
     // The next launch resumes at the cinematic.
     Restart();
     ASSERT_TRUE(Title()->FTUEInProgress());
     Click(kit::QuibUIButtonID::CoverPage_Start);
-    ASSERT_TRUE(engine->RunUntil([] { return Find<StandInDance>(); }, 120));
+    EXPECT_NE(WaitForDance(), nullptr);
     EXPECT_EQ(Find<game::RoleSelectPopupControl>(), nullptr);
 }
 
@@ -283,6 +337,88 @@ TEST_F(TitleFlow, TheBackKeyAtThePhoneTapLeavesTheRestUndone) {
     EXPECT_FALSE(console.Contains("EnterScene is Map"));
 }
 
+TEST_F(TitleFlow, EachPromptSlowsTheMoveThenFreezesItForTheFingerAndTheSecondBringsTheMessage) {
+    ASSERT_NO_FATAL_FAILURE(Replay());
+    game::IntroDanceControl* dance = WaitForDance();
+    ASSERT_NE(dance, nullptr);
+    game::IntroGuide* guide = Find<game::IntroGuide>();
+    const auto message = [] {
+        return kit::QuibRoot::GetInstance<presentation::SoundManager>()->IsClipPlaying(
+            "Sounds/contest/sms_massage_sfx", presentation::SoundLayer::Main);
+    };
+    std::vector<float> scales{eng::Time::TimeScale()};
+    bool earlyMessage = false;
+    const auto watch = [&] {
+        if (scales.back() != eng::Time::TimeScale()) scales.push_back(eng::Time::TimeScale());
+        earlyMessage = earlyMessage || message();
+    };
+    for (const auto& [shape, path] : {std::pair{"l", &guide->m_Path01}, {"z", &guide->m_Path02}}) {
+        ASSERT_TRUE(engine->RunUntil(
+            [&] {
+                watch();
+                return eng::Time::TimeScale() == 0;
+            },
+            600));
+        ASSERT_TRUE(guide->m_Finger->ActiveSelf()) << shape;
+        const eng::Vector3 from = (*path)[0]->GetTransform().Position();
+        const eng::Vector3 to = (*path)[1]->GetTransform().Position();
+        EXPECT_LT((guide->m_Finger->GetTransform().Position() - from).Magnitude(),
+                  (to - from).Magnitude() * 0.2f)
+            << shape << ": the finger starts on its own path";
+        Trace(shape);
+        watch();
+        EXPECT_FALSE(guide->m_Finger->ActiveSelf()) << shape << " traced";
+    }
+    EXPECT_EQ(scales, (std::vector<float>{1, 0.08f, 0, 1, 0.08f, 0, 1}));
+    EXPECT_EQ(dance->SuccessCount(), 2);
+    EXPECT_FALSE(earlyMessage) << "the first shape brings no message";
+    int frames = 0;
+    while (!message() && frames < 90) {
+        engine->RunFrames(1);
+        ++frames;
+    }
+    EXPECT_NEAR(frames, 66, 1) << "2.2 s after the second shape";
+}
+
+TEST_F(TitleFlow, AfterItsPromptsTheMoveIgnoresAKeyFrameAndTheEndsOfLoseAndStandbyClips) {
+    ASSERT_NO_FATAL_FAILURE(Replay());
+    const eng::Ref<game::IntroDanceControl> dance = WaitForDance();
+    ASSERT_TRUE(dance);
+    for (const char* shape : {"l", "z"}) {
+        ASSERT_TRUE(RunUntilFrozen());
+        Trace(shape);
+    }
+    kit::QBCharacterAnimation* animation = Gymnast()->Animation();
+    console.Clear();
+    EXPECT_TRUE(animation->Animator()->Owner()->SendMessage("AnimationPlay"));
+    EXPECT_TRUE(console.Contains(
+        "IntroDanceControl->PlayAnimationEvent: key frame 3 has no prompt left, ignored"));
+    EXPECT_EQ(eng::Time::TimeScale(), 1);
+    EXPECT_FALSE(Find<game::DrawTip>()->InPlay());
+
+    for (const char* clip : {"swing_lose01", "swing_standby"}) {
+        animation->m_OnFinishAnimation(
+            std::make_shared<kit::QBAnimationData>(clip, "", eng::WrapMode::Once));
+        engine->RunFrames(1);
+        EXPECT_TRUE(dance->Owner()->ActiveSelf()) << clip << " does not end the move";
+    }
+    animation->m_OnFinishAnimation(
+        std::make_shared<kit::QBAnimationData>("swing_dance01", "", eng::WrapMode::Once));
+    EXPECT_FALSE(dance && dance->Owner()->ActiveSelf()) << "the move's own end completes it";
+}
+
+TEST_F(TitleFlow, TheMovesPauseButtonOpensThePausePopupExceptWhileAShapeWaits) {
+    ASSERT_NO_FATAL_FAILURE(Replay());
+    ASSERT_NE(WaitForDance(), nullptr);
+    ASSERT_TRUE(RunUntilFrozen());
+    Click(game::DanceControl::kPauseKey);
+    engine->RunFrames(10);
+    EXPECT_EQ(Find<game::ContestPausePopup>(), nullptr) << "frozen for the shape";
+    Trace("l");
+    Click(game::DanceControl::kPauseKey);
+    EXPECT_TRUE(engine->RunUntil([] { return Find<game::ContestPausePopup>(); }, 30));
+}
+
 TEST_F(TitleFlow, RoleSelectClosesOnTheCurrentLookAndAppliesAPickInFull) {
     Boot();
     role::QuibRoleEntity* gymnast = Gymnast();
@@ -292,6 +428,8 @@ TEST_F(TitleFlow, RoleSelectClosesOnTheCurrentLookAndAppliesAPickInFull) {
     game::RoleSelectPopupControl* popup = OpenRoleSelect();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->RoleRenderTexture()->Width(), 2000);
+    ASSERT_NE(popup->m_RoleRawImage, nullptr);
+    EXPECT_EQ(popup->m_RoleRawImage->renderTexture, popup->RoleRenderTexture()) << "shown";
     Click("character3");
     ASSERT_TRUE(engine->RunUntil([] { return !Find<game::RoleSelectPopupControl>(); }, 60));
     EXPECT_EQ(RoleRecord().CurRoleIndex(), 2) << "the current look's button changes nothing";
@@ -406,6 +544,7 @@ TEST_F(TitleFlow, TheProfileShowsTheLevelAndTheNamePopupSavesOnlyANewName) {
 }
 
 TEST_F(TitleFlow, ReturningToTheTitleSkipsTheBarAndAsksForTheGateAtOnce) {
+    CountGateRequests();
     Boot();
     ASSERT_EQ(games.ageGates, 1);
     ASSERT_TRUE(kit::QuibMainController::EnterScene(kit::QuibSceneID::CoverPage));
@@ -454,6 +593,7 @@ TEST_F(TitleFlow, WithoutBarOrEntitiesPlayBeginsAtOnceAndTheSessionSignalComesOn
     // Without the map in the build the title stays when the map is asked for.
     content.Write("build.json",
                   R"({"scenes": ["Startup", "Bootstrap", "CoverPage", "Empty", "Intro"]})");
+    CountGateRequests();
     Boot();
     EXPECT_EQ(games.ageGates, 1);
     Steps().SetIsSkiped(true);
@@ -471,6 +611,7 @@ TEST_F(TitleFlow, WithoutBarOrEntitiesPlayBeginsAtOnceAndTheSessionSignalComesOn
     // The map is not in this build, so the title stays; a replay ends on the map again.
     console.Clear();
     Click(kit::QuibUIButtonID::CoverPage_Intro);
+    ASSERT_NO_FATAL_FAILURE(TraceTheMove());
     ASSERT_TRUE(RunUntilMapEntered());
     EXPECT_EQ(sessions, 1) << "once a run";
 }
@@ -503,6 +644,8 @@ TEST_F(TitleFlow, WithoutACurrentRoleTheCinematicRunsWithoutHerWithOneError) {
     Click(kit::QuibUIButtonID::CoverPage_Start);
     ASSERT_TRUE(RunUntilMapEntered());
     EXPECT_EQ(console.Count("IntroControl->PlayIntro: there is no current role"), 1);
+    EXPECT_FALSE(console.Contains("index = ")) << "the move completes at once, unplayed";
+    EXPECT_TRUE(console.Contains("complete"));
     EXPECT_TRUE(Steps().IsStepCompleted(GLDFTUEStepId::Intro));
     EXPECT_EQ(console.Count(eng::LogKind::Exception), 0);
 }

@@ -10,6 +10,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
 #include "engine/gfx/Camera.h"
+#include "engine/gfx/RenderTarget.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/gfx/Texture2D.h"
 #include "engine/render/GlyphCache.h"
@@ -114,10 +115,11 @@ public:
     }
 
     void PaintTexture(const TextureImage& image, Rect rect) {
+        std::shared_ptr<Asset> shown = image.renderTexture;
+        if (!shown) shown = image.texture;
         const TextureSampler* sampler =
-            image.texture
-                ? pass_.Sample(image.texture, image, "TextureImage '" + image.Owner()->Name() + "'")
-                : nullptr;
+            shown ? pass_.Sample(shown, image, "TextureImage '" + image.Owner()->Name() + "'")
+                  : nullptr;
         Quad(rect, {0, 0, 1, 1}, Faded(image.color), State(sampler));
     }
 

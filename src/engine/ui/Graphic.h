@@ -11,6 +11,7 @@
 namespace eng {
 
 class Material;
+class RenderTarget;
 class Sprite;
 class Texture2D;
 
@@ -63,10 +64,12 @@ private:
     float fillAmount_ = 1;
 };
 
-// Shows a whole texture (a picture made at run time, say) where an Image shows a sprite.
+// Shows a whole texture (a picture made at run time, say) where an Image shows a sprite; or, while
+// one is set, a render target, so a camera's live picture shows in the interface.
 class TextureImage : public Graphic {
 public:
     std::shared_ptr<Texture2D> texture;
+    std::shared_ptr<RenderTarget> renderTexture;
 
     template <class V>
     void Fields(V& v) {

@@ -59,7 +59,8 @@ void GameStartModule::InitDatas() {
     BindValue<kit::QuibGlobalData>(globalData_);
     BindValue<GameGlobalData>(globalData_);
     BindType<kit::IQuibAudioData, GameAudioData>();
-    Bind<GameRecordStateModel>();
+    // Also the record the games service keeps the age gate's answer in.
+    Bind<GameRecordStateModel, kernel::IGameRecordStore>();
     Bind<GameRoleModule>();
     Bind<GroupItemStateModel>();
     Bind<GameCenterRecordModel>();
@@ -70,6 +71,7 @@ void GameStartModule::CleanDatas() {
     Unbind<GameGlobalData>();
     Unbind<kit::IQuibAudioData>();
     Unbind<GameRecordStateModel>();
+    Unbind<kernel::IGameRecordStore>();
     Unbind<GameRoleModule>();
     Unbind<GroupItemStateModel>();
     Unbind<GameCenterRecordModel>();

@@ -7,6 +7,8 @@
 #include "engine/gfx/Material.h"
 #include "engine/gfx/Renderer.h"
 #include "foundation/extensions/AnimatorExtensions.h"
+#include "game/contest/dance/DrawSignals.h"
+#include "game/contest/flow/ContestSignals.h"
 #include "kit/audio/QuibAudio.h"
 #include "kit/resources/QuibLoad.h"
 #include "kit/tools/QBCharacterAnimation.h"
@@ -31,17 +33,20 @@ std::string IntroControl::ShotName(int shot) { return "intro_0" + std::to_string
 void IntroControl::OnStarted() {
     GameBackView::OnStarted();
     kit::QuibAudio::PauseBgMusic(true);
-    if (!m_Dance) {
-        PlayIntro();
-        return;
-    }
-    const eng::Ref<IntroControl> self = this;
-    m_Dance->SetEndAction([self] {
-        if (self) self->PlayIntro();
-    });
 }
 
-void IntroControl::PlayIntro() {
+void IntroControl::AddListeners() {
+    GameBackView::AddListeners();
+    ContestSignals::ContestStepSingal().AddListener(this, &IntroControl::PlayIntro);
+}
+
+void IntroControl::RemoveListeners() {
+    ContestSignals::ContestStepSingal().RemoveListeners(this);
+    GameBackView::RemoveListeners();
+}
+
+void IntroControl::PlayIntro(ContestSceneStep step) {
+    if (step != ContestSceneStep::Dance) return;
     m_role = m_RoleControl ? m_RoleControl->CurRole() : nullptr;
     if (m_role) {
         eng::SceneObject* gymnast = m_role->Owner();
@@ -143,6 +148,7 @@ void IntroControl::OnBackButtonClick() {
     GameBackView::OnBackButtonClick();
     StopAllRoutines();
     eng::Time::SetTimeScale(1);
+    DrawSignals::InterruptDraw().Dispatch();
     IntroInterruptedSignal->Dispatch();
     kit::QuibAudio::PauseBgMusic(false);
 }

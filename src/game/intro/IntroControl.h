@@ -1,8 +1,9 @@
 #pragma once
-// The phone cinematic of the scene "Intro", after the guided move: three shots (landing, looking at
-// the phone and tapping a message, a cheer) played on the phone, the camera rig and the player's
-// gymnast, with their sounds. It ends with IntroEndedSignal; the back key ends it at any moment
-// with IntroInterruptedSignal. The background music pauses for the scene.
+// The phone cinematic of the scene "Intro", after the guided move (which ends with the contest
+// step Dance): three shots (landing, looking at the phone and tapping a message, a cheer) played
+// on the phone, the camera rig and the player's gymnast, with their sounds. It ends with
+// IntroEndedSignal; the back key ends it, or the move, at any moment with IntroInterruptedSignal.
+// The background music pauses for the scene.
 #include <memory>
 #include <string>
 
@@ -10,9 +11,9 @@
 #include "engine/Routine.h"
 #include "engine/SceneObject.h"
 #include "engine/anim/Animator.h"
+#include "game/contest/flow/ContestSceneStep.h"
 #include "game/core/GameBackView.h"
 #include "game/core/flows/IntroSignals.h"
-#include "game/intro/IntroDanceStep.h"
 #include "kit/role/QuibRoleControl.h"
 #include "kit/role/QuibRoleEntity.h"
 
@@ -30,8 +31,6 @@ public:
     eng::Ref<eng::Animator> m_Phone;
     eng::Ref<eng::SceneObject> m_Root;
     eng::Ref<eng::SceneObject> m_Prop;
-    // The guided move before the cinematic; without one the cinematic starts at once.
-    eng::Ref<IntroDanceStep> m_Dance;
     std::shared_ptr<game::IntroEndedSignal> IntroEndedSignal;
     std::shared_ptr<game::IntroInterruptedSignal> IntroInterruptedSignal;
     eng::Ref<role::QuibRoleControl> m_RoleControl;
@@ -43,7 +42,6 @@ public:
         v("m_Phone", m_Phone);
         v("m_Root", m_Root);
         v("m_Prop", m_Prop);
-        v("m_Dance", m_Dance);
         v("_uiParent", _uiParent);
     }
     template <class I>
@@ -60,10 +58,13 @@ public:
     eng::SceneObject* PhoneText() const { return _phoneText.Get(); }
 
 protected:
+    void AddListeners() override;
+    void RemoveListeners() override;
     void OnBackButtonClick() override;
 
 private:
-    void PlayIntro();
+    // Every step but Dance is ignored.
+    void PlayIntro(ContestSceneStep step);
     eng::Routine Play();
     eng::Routine PlaySound(int shot);
     eng::Routine PlayPhone();

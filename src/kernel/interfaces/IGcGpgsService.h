@@ -2,7 +2,9 @@
 // The platform games service behind the age gate, for the layers below online that must reach it
 // (the age popup stores the chosen age through it). The online layer installs its service while
 // it exists; until then, and after, Current() is the null form, which stores nothing and allows
-// nothing.
+// nothing. The online layer may also install a maker, which Current() asks while no service is
+// installed: it makes the service once the game can back it (null: not yet, the null form
+// answers this call).
 #include <cstdint>
 #include <string>
 
@@ -20,12 +22,17 @@ public:
     virtual void SetLeaderboardScoreByName(const std::string& name, int32_t score) = 0;
     virtual void SetAchievementProgressByName(const std::string& name, int32_t progress) = 0;
 
+    using Maker = IGcGpgsService* (*)();
+
     static IGcGpgsService& Current();
     // The installed service, or null to return to the null form.
     static void Install(IGcGpgsService* service) { installed_ = service; }
+    // Null: no maker.
+    static void InstallMaker(Maker maker) { maker_ = maker; }
 
 private:
     static inline IGcGpgsService* installed_ = nullptr;
+    static inline Maker maker_ = nullptr;
 };
 
 class NullGcGpgsService final : public IGcGpgsService {
@@ -42,6 +49,9 @@ public:
 
 inline IGcGpgsService& IGcGpgsService::Current() {
     static NullGcGpgsService null;
+    if (!installed_ && maker_) {
+        if (IGcGpgsService* made = maker_()) installed_ = made;
+    }
     return installed_ ? *installed_ : null;
 }
 

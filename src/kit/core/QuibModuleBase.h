@@ -40,9 +40,9 @@ protected:
     virtual void CleanSubModules() {}
     virtual void StuffSubModules() {}
 
-    template <class T>
+    template <class T, class... More>
     ioc::Binding* Bind() {
-        return QuibRoot::Bind<T>(m_ID.Key());
+        return QuibRoot::Bind<T, More...>(m_ID.Key());
     }
     template <class T, class TType>
     ioc::Binding* BindType() {

@@ -37,12 +37,12 @@ public:
     }
 
     // The Bind calls return the binding made in the game context (owned by it), or null without
-    // a context.
-    template <class T>
+    // a context. Bind's More keys share T's one instance (each is unbound on its own).
+    template <class T, class... More>
     static ioc::Binding* Bind(std::string_view name = {}) {
         ioc::Context* context = Required("Bind");
         if (!context) return nullptr;
-        return &context->Injection().Bind<T>(name).ToSingleton().Get();
+        return &context->Injection().Bind<T, More...>(name).ToSingleton().Get();
     }
     template <class T, class TType>
     static ioc::Binding* BindType(std::string_view name = {}) {

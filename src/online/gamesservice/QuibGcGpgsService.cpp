@@ -2,6 +2,9 @@
 
 #include "engine/Console.h"
 #include "engine/SceneObject.h"
+#include "kernel/app/GameApplication.h"
+#include "kernel/modules/IContextRoot.h"
+#include "platform/ioc/Context.h"
 #include "presentation/modals/AppModalHandle.h"
 
 namespace online {
@@ -15,6 +18,16 @@ QuibGcGpgsService* QuibGcGpgsService::Instance() {
         instance_ = object->AddComponent<QuibGcGpgsService>();
     }
     return instance_.Get();
+}
+
+kernel::IGcGpgsService* QuibGcGpgsService::MakeWhenBacked() {
+    // The view registers with the game context, which gives it the record.
+    kernel::IGameApplication* application = kernel::GameApplication::Instance();
+    kernel::IContextRoot* root =
+        application ? kernel::IContextRoot::Find(application->ModuleContainer()) : nullptr;
+    ioc::Context* game = root ? root->GameContext() : nullptr;
+    if (!game || !game->Injection().GetBinding<kernel::IGameRecordStore>()) return nullptr;
+    return Instance();
 }
 
 void QuibGcGpgsService::OnCreated() {

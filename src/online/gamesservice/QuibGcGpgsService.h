@@ -5,7 +5,9 @@
 // without a leaderboard or achievement row sends nothing. The age stays out of the log.
 //
 // One scene view on an object of its own, kept across scene loads and made on first use; while
-// it lives it is the installed kernel::IGcGpgsService. Main thread only.
+// it lives it is the installed kernel::IGcGpgsService. The online bindings install MakeWhenBacked
+// as the kernel's maker, so the first ask after the game binds its record makes it. Main thread
+// only.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -42,6 +44,9 @@ public:
 
     // The one instance, made on first use.
     static QuibGcGpgsService* Instance();
+    // The instance, once the game context can inject its record; null before (made then, the
+    // service would keep no age).
+    static kernel::IGcGpgsService* MakeWhenBacked();
 
     void ShowAgeGatePopup() override;
     bool AgeGateAgeSelected() const override;

@@ -577,4 +577,22 @@ TEST_F(RenderTest, CapturesShowOverlayTexturesWithTheFrameOfTheCamerasDrawingInt
     (void)camera;
 }
 
+TEST_F(RenderTest, ATextureImageShowsTheLivePictureOfACameraTargetOverItsTexture) {
+    MakeCamera();  // draws a red quad into `target`
+    MakeQuad("Quad", 2, Flat({1, 0, 0, 1}), 0.5f);
+    eng::SceneObject* canvas = MakeCanvas();
+    auto* raw = Element("Raw", canvas, {0, 0}, {kSize, kSize})->AddComponent<eng::TextureImage>();
+    raw->texture = Checker({0, 0, 255, 255}, {0, 0, 255, 255});
+    raw->renderTexture = target;
+    target = eng::ScreenCapture::CaptureTarget();
+    auto pixels = Pixels();
+    ExpectPixel(pixels, 32, 32, {255, 0, 0, 255}, "the camera's quad");
+    ExpectPixel(pixels, 2, 2, kBlack, "the camera's background");
+
+    raw->renderTexture.reset();
+    target = eng::ScreenCapture::CaptureTarget();
+    pixels = Pixels();
+    ExpectPixel(pixels, 2, 2, {0, 0, 255, 255}, "the texture once no target is shown");
+}
+
 }  // namespace

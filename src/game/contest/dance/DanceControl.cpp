@@ -2,7 +2,6 @@
 
 #include "engine/Console.h"
 #include "engine/Random.h"
-#include "engine/Resources.h"
 #include "engine/Time.h"
 #include "engine/anim/AnimClip.h"
 #include "game/contest/dance/DrawSignals.h"
@@ -257,15 +256,8 @@ void DanceControl::PlayAnimationEvent() {
     }
     eng::Time::SetTimeScale(kPromptTimeScale);
     DrawSignals::PlayDrawSingal().Dispatch(id);
-    auto* recognizer = Owner()->GetComponent<shape::PointCloudRecognizer>();
-    if (!recognizer) return;
-    recognizer->ClearTemplates();
-    for (const int32_t shape : *shapes) {
-        const std::string path =
-            DrawConfigData::kTemplatePathPrefix + m_ConfigData.GetGesturesName(shape - 1);
-        if (!recognizer->AddTemplate(eng::Resources::Load<shape::PointCloud>(path)))
-            eng::Console::LogError("DanceControl->PlayAnimationEvent: no shape template " + path);
-    }
+    if (auto* recognizer = Owner()->GetComponent<shape::PointCloudRecognizer>())
+        m_ConfigData.LoadTemplates(*recognizer, id);
 }
 
 void DanceControl::OnDrawSuccess(eng::Vector3 /*position*/, bool complete) {
@@ -340,14 +332,7 @@ void DanceControl::Clear() {
     if (m_HaveCleared) return;
     m_HaveCleared = true;
     if (role) {
-        if (kit::QBCharacterAnimation* animation = RoleAnimation()) {
-            animation->m_OnPlayAnimation = nullptr;
-            animation->m_OnFinishAnimation = nullptr;
-            if (eng::Animator* animator = animation->Animator(); animator && animator->Controller())
-                for (const auto& clip : animator->Controller()->Clips())
-                    if (clip) clip->SetEvents({});
-            animation->CleanAnimatorController();
-        }
+        if (kit::QBCharacterAnimation* animation = RoleAnimation()) ReleaseRole(*animation);
         role->Owner()->SetActive(false);
         role = nullptr;
     }
@@ -358,6 +343,15 @@ void DanceControl::Clear() {
     eng::Time::SetTimeScale(1);
     Owner()->SetActive(false);
     DrawSignals::DrawEnable().Dispatch(false);
+}
+
+void DanceControl::ReleaseRole(kit::QBCharacterAnimation& animation) {
+    animation.m_OnPlayAnimation = nullptr;
+    animation.m_OnFinishAnimation = nullptr;
+    if (eng::Animator* animator = animation.Animator(); animator && animator->Controller())
+        for (const auto& clip : animator->Controller()->Clips())
+            if (clip) clip->SetEvents({});
+    animation.CleanAnimatorController();
 }
 
 bool DanceControl::Dancing() const { return role && !m_HaveCleared; }

@@ -107,6 +107,10 @@ public:
     void Play();
     // Once; later calls do nothing.
     void Clear();
+    // Takes a dance off the role's animation: its callbacks, the key-frame events of its
+    // controller's clips (the clips are shared with every user of the controller) and the
+    // controller itself. The opening's guided move lets its gymnast go the same way.
+    static void ReleaseRole(kit::QBCharacterAnimation& animation);
 
     void OnStarted() override;
     void OnAppFocus(bool focused) override;

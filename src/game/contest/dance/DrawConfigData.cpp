@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/Console.h"
+#include "engine/Resources.h"
+#include "platform/shape/PointCloudRecognizer.h"
+
 namespace game {
 
 std::string DrawConfigData::GetGesturesName(int32_t i) const {
@@ -33,6 +37,18 @@ std::optional<std::vector<int32_t>> DrawConfigData::GestureShapes(int32_t id,
         shapes.push_back(pair);
     }
     return shapes;
+}
+
+void DrawConfigData::LoadTemplates(shape::PointCloudRecognizer& recognizer, int32_t id) const {
+    recognizer.ClearTemplates();
+    std::string why;
+    const auto shapes = GestureShapes(id, why);
+    if (!shapes) return;
+    for (int32_t number : *shapes) {
+        const std::string path = kTemplatePathPrefix + GetGesturesName(number - 1);
+        if (!recognizer.AddTemplate(eng::Resources::Load<shape::PointCloud>(path)))
+            eng::Console::LogError("DrawConfigData->LoadTemplates: no shape template " + path);
+    }
 }
 
 }  // namespace game

@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+namespace shape {
+class PointCloudRecognizer;
+}
+
 namespace game {
 
 class DrawConfigData {
@@ -25,6 +29,10 @@ public:
     // that names no prompt (≤ 0, a pair outside 1..10, a shape twice, or more than two shapes).
     [[nodiscard]] std::optional<std::vector<int32_t>> GestureShapes(int32_t id,
                                                                     std::string& why) const;
+
+    // Empties the recogniser, then gives it the templates of the id's shapes, so that a stroke is
+    // scored against what the prompt asks; an id that names no prompt leaves it empty.
+    void LoadTemplates(shape::PointCloudRecognizer& recognizer, int32_t id) const;
 };
 
 }  // namespace game

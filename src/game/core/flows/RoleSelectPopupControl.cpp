@@ -74,6 +74,7 @@ void RoleSelectPopupControl::FideInBg() {
 void RoleSelectPopupControl::InitCameraTexture() {
     m_RoleRenderTexture = std::make_shared<eng::RenderTarget>(kTextureWidth, kTextureHeight, 24,
                                                               eng::RenderTargetFormat::ARGB32);
+    if (m_RoleRawImage) m_RoleRawImage->renderTexture = m_RoleRenderTexture;
     if (m_RoleCamera) m_RoleCamera->SetTargetTexture(m_RoleRenderTexture);
 }
 

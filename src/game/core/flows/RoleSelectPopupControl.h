@@ -46,6 +46,7 @@ public:
     std::vector<eng::Ref<eng::SceneObject>> _roleNameText;
     eng::Ref<eng::SceneObject> m_loadingCircle;
     eng::Ref<eng::Camera> m_RoleCamera;
+    eng::Ref<eng::TextureImage> m_RoleRawImage;
     eng::Ref<eng::SceneObject> m_RoleParent;
 
     template <class V>
@@ -57,6 +58,7 @@ public:
         v("_roleNameText", _roleNameText);
         v("m_loadingCircle", m_loadingCircle);
         v("m_RoleCamera", m_RoleCamera);
+        v("m_RoleRawImage", m_RoleRawImage);
         v("m_RoleParent", m_RoleParent);
     }
     template <class I>

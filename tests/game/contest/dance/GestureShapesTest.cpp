@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/contest/dance/DanceFixture.h"
+#include "game/contest/dance/DrawConfigData.h"
 #include "game/core/rules/GLDContestUnit.h"
 #include "support/PlayerStrokes.h"
 #include "support/ShippedShapes.h"
@@ -74,6 +75,31 @@ TEST_F(GestureShapesTest, LookAlikeShapesLoseClearlyToTheShapeDrawn) {
             EXPECT_EQ(Judge(score, c.againstNumber), GLDGestureJudgeType::Wrong)
                 << c.stroke << " against " << c.against << " " << variant.what << " scores "
                 << score;
+        }
+    }
+}
+
+TEST_F(GestureShapesTest, APromptsTemplatesReplaceTheRecognisersOnePerShape) {
+    struct Case {
+        const char* what;
+        int32_t id;
+        int templates;
+        const char* shape;  // one the prompt asks for
+    };
+    const Case cases[] = {
+        {"one shape", 4, 1, "l"},
+        {"two shapes", 307, 2, "z"},
+        {"an id naming no prompt", 1111, 0, nullptr},
+        {"no shape", 0, 0, nullptr},
+    };
+    const DrawConfigData config;
+    for (const Case& c : cases) {
+        LoadAllTemplates();
+        config.LoadTemplates(*recognizer, c.id);
+        EXPECT_EQ(recognizer->TemplateCount(), c.templates) << c.what;
+        if (c.shape) {
+            const auto stroke = PlayerStroke(DrawnPoints(c.shape), kPlayerVariants[0], {0, 0});
+            EXPECT_GT(recognizer->Recognize(stroke).Score(TemplateName(c.shape)), 0) << c.what;
         }
     }
 }
