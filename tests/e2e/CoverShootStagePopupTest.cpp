@@ -18,8 +18,10 @@ namespace {
 class CoverShootStagePopup : public CoverShootFixture {
 protected:
     static GameGlobalData& Global() { return *kit::QuibRoot::GetInstance<GameGlobalData>(); }
+    // The popup's own tap hint (the map's first-time prompts have another).
     static SimpleClickGuide* Hint() {
-        return eng::World::Current().FindObjectOfType<SimpleClickGuide>();
+        SelectStagePopup* popup = StagePopup();
+        return popup ? popup->Owner()->GetComponentInChildren<SimpleClickGuide>() : nullptr;
     }
     bool MapHasControl() {
         return engine->RunUntil(
@@ -126,16 +128,23 @@ TEST_F(CoverShootStagePopup, TheTapHintShowsUntilTheCoverShootWasEntered) {
     Boot(false);
     Rules().FTUEUnit().CompleteStep(static_cast<GLDFTUEStepId>(
         static_cast<int>(GLDFTUEStepId::All) & ~static_cast<int>(GLDFTUEStepId::Photo)));
-    EnterMap();
     for (const Case& c : cases) {
-        if (c.photoStepDone) Rules().FTUEUnit().CompleteStep(GLDFTUEStepId::Photo);
+        if (c.photoStepDone) {
+            Rules().FTUEUnit().CompleteStep(GLDFTUEStepId::Photo);
+            EnterMap();
+        } else {
+            // With its step open the map first prompts the photo figure, keeping the camera.
+            Enter(kit::QuibSceneID::Map);
+            engine->RunSeconds(2);
+        }
         OpenStagePopup();
         EXPECT_EQ(Hint() && Hint()->IsShowing(), c.hint) << c.what;
         ASSERT_TRUE(TapStage("photoBack"));
         if (c.hint) {
             EXPECT_FALSE(Hint()->IsShowing()) << "a click hides the hint";
+        } else {
+            EXPECT_TRUE(MapHasControl()) << c.what;
         }
-        ASSERT_TRUE(MapHasControl()) << c.what;
     }
 }
 
