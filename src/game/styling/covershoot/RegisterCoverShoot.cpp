@@ -1,5 +1,7 @@
 #include "game/styling/covershoot/RegisterCoverShoot.h"
 
+#include "game/styling/covershoot/CSFansTypeControl.h"
+#include "game/styling/covershoot/CSReplayControl.h"
 #include "game/styling/covershoot/CSResultItem.h"
 #include "game/styling/covershoot/CSStartItem.h"
 #include "game/styling/covershoot/CoverShootData.h"
@@ -20,6 +22,8 @@ void RegisterCoverShoot(meta::Registry& registry) {
     registry.Type<QuibCoverShootModule>().Base<kit::QuibSceneModuleBase>();
     registry.Type<CSResultItem>().Base<kit::QuibUINormalButton>();
     registry.Type<CSStartItem>().Base<kit::QuibUINormalButton>();
+    registry.Type<CSFansTypeControl>().Base<presentation::GameView>();
+    registry.Type<CSReplayControl>().Base<GameBackView>().Implements<kernel::IBackButtonListener>();
     registry.Type<SelectStagePopup>()
         .Base<presentation::GameView>()
         .Implements<IBackButtonOwner>()
