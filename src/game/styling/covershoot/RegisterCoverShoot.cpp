@@ -1,10 +1,12 @@
 #include "game/styling/covershoot/RegisterCoverShoot.h"
 
 #include "game/styling/covershoot/CSFansTypeControl.h"
+#include "game/styling/covershoot/CSPreviewPanel.h"
 #include "game/styling/covershoot/CSReplayControl.h"
 #include "game/styling/covershoot/CSResultItem.h"
 #include "game/styling/covershoot/CSStartItem.h"
 #include "game/styling/covershoot/CoverShootData.h"
+#include "game/styling/covershoot/CoverShootResultPopup.h"
 #include "game/styling/covershoot/CoverShootSignals.h"
 #include "game/styling/covershoot/QuibCoverShootModule.h"
 #include "game/styling/covershoot/SelectStagePopup.h"
@@ -24,6 +26,8 @@ void RegisterCoverShoot(meta::Registry& registry) {
     registry.Type<CSStartItem>().Base<kit::QuibUINormalButton>();
     registry.Type<CSFansTypeControl>().Base<presentation::GameView>();
     registry.Type<CSReplayControl>().Base<GameBackView>().Implements<kernel::IBackButtonListener>();
+    registry.Type<CoverShootResultPopup>().Base<presentation::GameView>();
+    registry.Type<CSPreviewPanel>().Base<presentation::GameView>();
     registry.Type<SelectStagePopup>()
         .Base<presentation::GameView>()
         .Implements<IBackButtonOwner>()
