@@ -44,6 +44,8 @@ struct Quaternion {
     // Turns +Z to `forward` with no roll (world up stays up); identity for a zero vector.
     static Quaternion LookRotation(Vector3 forward);
     Vector3 EulerAngles() const;
+    // The shorter way from a to b, t of it (0 gives a, 1 gives b), normalised.
+    static Quaternion Slerp(Quaternion a, Quaternion b, float t);
     Quaternion Inverse() const { return {-x, -y, -z, w}; }
     friend Quaternion operator*(Quaternion a, Quaternion b);
     friend Vector3 operator*(Quaternion q, Vector3 v);

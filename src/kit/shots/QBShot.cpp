@@ -9,6 +9,7 @@
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/RenderTarget.h"
 #include "engine/gfx/Screen.h"
+#include "engine/render/ScreenCapture.h"
 #include "foundation/text/Format.h"
 #include "kit/shots/QuibShotRender.h"
 
@@ -115,6 +116,28 @@ std::shared_ptr<eng::Texture2D> QBShot::CaptureCameras(eng::Rect rect,
     }
     return Capture("CaptureCameras", present, eng::Screen::Width(), eng::Screen::Height(), 1, rect,
                    eng::TextureFormat::RGB24);
+}
+
+std::shared_ptr<eng::Texture2D> QBShot::CaptureScreen(eng::Rect rect) {
+    const std::shared_ptr<eng::RenderTarget> screen = eng::ScreenCapture::CaptureTarget();
+    if (!screen || !QuibShotRender::Inside(rect, *screen)) {
+        LogError("CaptureScreen",
+                 foundation::Format("the rectangle ({0}, {1}, {2}, {3}) is not on the screen",
+                                    rect.x, rect.y, rect.width, rect.height));
+        return nullptr;
+    }
+    const std::shared_ptr<eng::RenderTarget> active = eng::RenderTarget::Active();
+    eng::RenderTarget::SetActive(screen);
+    auto texture = std::make_shared<eng::Texture2D>(static_cast<int>(rect.width),
+                                                    static_cast<int>(rect.height),
+                                                    eng::TextureFormat::RGB24, false);
+    const eng::Rect whole{static_cast<float>(static_cast<int>(rect.x)),
+                          static_cast<float>(static_cast<int>(rect.y)), rect.width, rect.height};
+    const bool read = texture->ReadPixels(whole, 0, 0);
+    eng::RenderTarget::SetActive(active);
+    if (!read) return nullptr;
+    texture->Apply(false);
+    return texture;
 }
 
 std::shared_ptr<eng::Texture2D> QBShot::ScaleTexture(const eng::Texture2D& source, int targetWidth,

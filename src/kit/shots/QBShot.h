@@ -36,6 +36,9 @@ public:
     // The non-null cameras in order into one screen-sized target, then a crop, RGB.
     static std::shared_ptr<eng::Texture2D> CaptureCameras(eng::Rect rect,
                                                           const std::vector<eng::Camera*>& cameras);
+    // What the player sees (the screen's cameras, then the overlay canvases), then a crop, RGB:
+    // the capture of an interface drawn on overlay canvases, which no camera renders.
+    static std::shared_ptr<eng::Texture2D> CaptureScreen(eng::Rect rect);
 
     // Sampled bilinearly at (j / width, i / height); null for an unreadable source or a size
     // below one pixel.

@@ -11,34 +11,7 @@
 
 namespace vcam {
 
-namespace {
-
 using eng::Quaternion;
-
-float Dot(Quaternion a, Quaternion b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
-
-// The shorter way between two rotations.
-Quaternion Slerp(Quaternion a, Quaternion b, float t) {
-    float cosine = Dot(a, b);
-    if (cosine < 0) {
-        b = {-b.x, -b.y, -b.z, -b.w};
-        cosine = -cosine;
-    }
-    float wa = 1 - t;
-    float wb = t;
-    if (cosine < 0.9995f) {
-        const float angle = std::acos(std::min(cosine, 1.0f));
-        const float sine = std::sin(angle);
-        wa = std::sin((1 - t) * angle) / sine;
-        wb = std::sin(t * angle) / sine;
-    }
-    Quaternion q{a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb,
-                 a.w * wa + b.w * wb};
-    const float length = std::sqrt(Dot(q, q));
-    return {q.x / length, q.y / length, q.z / length, q.w / length};
-}
-
-}  // namespace
 
 eng::Camera* Brain::OutputCamera() const { return GetComponent<eng::Camera>(); }
 
@@ -96,7 +69,7 @@ void Brain::UpdateOutput() {
                         ? progress
                         : tween::Evaluate(tween::Ease::InOutSine, progress);
     Put({blendFrom_.position + (wanted.position - blendFrom_.position) * w,
-         Slerp(blendFrom_.rotation, wanted.rotation, w),
+         Quaternion::Slerp(blendFrom_.rotation, wanted.rotation, w),
          blendFrom_.fieldOfView + (wanted.fieldOfView - blendFrom_.fieldOfView) * w});
 }
 

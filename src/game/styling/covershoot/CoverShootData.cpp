@@ -164,10 +164,12 @@ void CoverShootData::CreateStickers(eng::SceneObject* parent,
         if (!image) continue;
         image->sprite = eng::Resources::Load<eng::Sprite>(kStickerFolder + info.fileName);
         eng::Transform& transform = image->Owner()->GetTransform();
+        auto* rect = kit::QuibLoad::GetOrAddComponent<eng::UiRect>(image->Owner());
+        // The canvas places a rect by its anchored position: the sticker stays where it was put.
+        rect->SetAnchoredPosition3D(info.postion);
         transform.SetLocalPosition(info.postion);
         transform.SetLocalEulerAngles(info.rotation);
-        foundation::RectTransformExtensions::SetSize(
-            kit::QuibLoad::GetOrAddComponent<eng::UiRect>(image->Owner()), info.size);
+        foundation::RectTransformExtensions::SetSize(rect, info.size);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,7 +61,9 @@ public:
     std::map<CoverPhotoID, std::weak_ptr<eng::Texture2D>> PlayerPhotoDict;
     std::vector<ContestStickerSaveInfo> PlayerStickerSaveInfos;
     ioc::Signal<ContestStep> signalChangeStep;
-    ioc::Signal<int, eng::Vector3> signalAddSticker;
+    // A sticker index and where it was dropped in the interface world; a tap carries no place,
+    // so that a drop at the world origin is still a drop.
+    ioc::Signal<int, std::optional<eng::Vector3>> signalAddSticker;
     // -1 for no filter.
     ioc::Signal<int> signalChangeFilter;
     std::map<GameInstaFilterType, GameInstaFilterData> FilterDataDic;
