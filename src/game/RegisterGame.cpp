@@ -34,6 +34,7 @@
 #include "game/contest/moves/ContestTypeControl.h"
 #include "game/contest/moves/ContestTypeSelectItem.h"
 #include "game/contest/moves/ContestTypeSelectState.h"
+#include "game/contest/photo/PhotoContestControl.h"
 #include "game/contest/records/GameSeasonText.h"
 #include "game/contest/records/RankControl.h"
 #include "game/contest/records/RankFansView.h"
@@ -198,6 +199,7 @@ void RegisterGame(meta::Registry& registry) {
     registry.Type<ContestCompetitor>()
         .Base<GameBackView>()
         .Implements<kernel::IBackButtonListener>();
+    registry.Type<PhotoContestControl>().Base<presentation::GameView>();
     registry.Type<RankFansView>().Base<eng::Behaviour>();
     registry.Type<RankItem>().Base<kit::QuibUINormalButton>();
     registry.Type<RankControl>().Base<presentation::GameView>();

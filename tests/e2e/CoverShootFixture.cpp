@@ -11,7 +11,7 @@ namespace game::test {
 
 CoverShootFixture::CoverShootFixture() : StylingFixture(false) {
     content.Write("build.json", R"({"scenes": ["Startup", "Bootstrap", "CoverPage", "Empty",
-                                              "StylingScene", "Map"]})");
+                                              "StylingScene", "Map", "CoverShoot"]})");
 }
 
 void CoverShootFixture::EnterMap() {

@@ -74,6 +74,7 @@ TEST_P(CoverShootStageChoice, AStageStoresTheShootTypeShowsItsMarkAndEntersTheCo
                                        popup->_judgesSelect.Get()};
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(marks[i]->ActiveSelf(), i == static_cast<int>(type)) << key << " mark " << i;
+    ASSERT_TRUE(engine->RunUntil([this] { return InScene("CoverShoot"); }, 600));
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, CoverShootStageChoice,

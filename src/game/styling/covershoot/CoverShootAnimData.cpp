@@ -19,6 +19,19 @@ CoverShootAnimData::CoverShootAnimData()
       m_FansData{Pose("contest_selfie_01"), Pose("contest_selfie_02"), Pose("contest_selfie_03")},
       _fansTypeStandbyData(Pose("contest_selfie_standby")) {}
 
+void CoverShootAnimData::StartPoses(role::QuibRoleEntity& role, const std::string& controller,
+                                    kit::QBCharacterAnimation::Callback onPlay,
+                                    const std::string& first) {
+    role.Owner()->SetActive(true);
+    kit::QBCharacterAnimation* animation = role.Animation();
+    if (!animation) return;
+    animation->SetAnimationData(std::make_shared<CoverShootAnimData>());
+    animation->SetAutoSwithEnable(true);
+    animation->SetAnimatorController(controller);
+    animation->m_OnPlayAnimation = std::move(onPlay);
+    animation->Play(first);
+}
+
 int CoverShootAnimData::GetNextIndex() {
     _returnIndex = _returnIndex >= 2 ? 0 : _returnIndex + 1;
     return _returnIndex;
