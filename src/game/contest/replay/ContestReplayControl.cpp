@@ -4,8 +4,7 @@
 
 #include "engine/Console.h"
 #include "engine/Time.h"
-#include "engine/anim/AnimClip.h"
-#include "engine/anim/RuntimeController.h"
+#include "game/contest/dance/DanceControl.h"
 #include "game/contest/replay/ReplaySceneSwitch.h"
 #include "game/contest/stage/ContestEffect.h"
 #include "game/core/ContestTypeExtension.h"
@@ -185,19 +184,10 @@ void ContestReplayControl::Complete() {
 
 void ContestReplayControl::Clear() {
     // Taken while the gymnast is still active: an inactive one has no animator to find.
-    kit::QBCharacterAnimation* animation = m_Role ? m_Role->Animation() : nullptr;
-    if (animation) {
-        animation->m_OnPlayAnimation = nullptr;
-        animation->m_OnFinishAnimation = nullptr;
-        const eng::Animator* animator = animation->Animator();
-        if (animator && animator->Controller()) {
-            for (const auto& clip : animator->Controller()->Clips())
-                if (clip) clip->SetEvents({});
-        }
-    }
+    if (kit::QBCharacterAnimation* animation = m_Role ? m_Role->Animation() : nullptr)
+        DanceControl::ReleaseRole(*animation);
     if (m_PausePopup) m_PausePopup->HideButton();
     Owner()->SetActive(false);
-    if (animation) animation->CleanAnimatorController();
     if (m_Role) m_Role->Owner()->SetActive(false);
     if (m_PropAnimator) eng::SceneObject::Destroy(m_PropAnimator->Owner());
     if (m_CameraFollow) eng::SceneObject::Destroy(m_CameraFollow->Owner());
