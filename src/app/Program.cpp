@@ -27,9 +27,10 @@ const char* kUsage =
     "  --frames N      frames to run in virtual time (default: 150, five seconds)\n"
     "  --realtime      run against the wall clock until the game quits (or --frames N)\n"
     "  --platform NAME the device to act as: desktop (default) or android\n"
-    "  --script FILE   replay the input script FILE (frame-stamped JSON events), for its length\n"
-    "                  in frames unless --frames or --realtime say otherwise; a script that\n"
-    "                  cannot be read or replayed ends the run with an error\n"
+    "  --script FILE   replay the input script FILE (JSON events stamped with a frame or with\n"
+    "                  the object they wait for) until its last event has run, unless --frames\n"
+    "                  or --realtime say otherwise; each event taken in is logged; a script\n"
+    "                  that cannot be read or replayed ends the run with an error\n"
     "  --capture-at FRAME[,FRAME...]\n"
     "                  after each of these frames (counted from 0, as script frames), write the\n"
     "                  screen to captures/frame-FRAME.png in the data folder\n"
@@ -133,11 +134,11 @@ int RunProgram(const std::vector<std::string>& args) {
             (void)script->AddCapture(frame, "frame-" + std::to_string(frame) + ".png");
         }
     }
-    // Without a script of its own, a run is five seconds or reaches its last capture.
-    if (frames < 0 && !options.realtime) {
-        frames =
-            scriptFile.empty() ? std::max(150, script ? script->Length() : 0) : script->Length();
-    }
+    // Without a script of its own, a run is five seconds or reaches its last capture; with one,
+    // it lasts until the script's last event has run.
+    const bool toScriptEnd = frames < 0 && !options.realtime && !scriptFile.empty();
+    if (frames < 0 && !options.realtime && scriptFile.empty())
+        frames = std::max(150, script ? script->Length() : 0);
     std::error_code ec;
     std::filesystem::create_directories(options.dataPath, ec);
     if (ec) {
@@ -154,9 +155,11 @@ int RunProgram(const std::vector<std::string>& args) {
     StartGame();
     int ran = 0;
     if (script) {
-        const eng::InputScript::Replay replay = script->Run(engine, frames);
+        const eng::InputScript::Replay replay =
+            toScriptEnd ? script->RunToEnd(engine) : script->Run(engine, frames);
         if (!replay.ok) {
-            std::fprintf(stderr, "glimmerfall: %s\n", replay.error.c_str());
+            // The line names the step that could not happen, as the session log names steps.
+            std::fprintf(stderr, "%s\n", replay.error.c_str());
             return 1;
         }
         ran = replay.frames;

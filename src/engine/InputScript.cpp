@@ -1,6 +1,7 @@
 #include "engine/InputScript.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -9,6 +10,8 @@
 #include "engine/Console.h"
 #include "engine/Engine.h"
 #include "engine/Input.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/TapPoint.h"
 #include "engine/World.h"
@@ -25,12 +28,108 @@ struct TypeName {
     ScriptEventType type;
 };
 constexpr TypeName kTypes[] = {
-    {"down", ScriptEventType::Down},   {"move", ScriptEventType::Move},
-    {"up", ScriptEventType::Up},       {"tap", ScriptEventType::Tap},
-    {"back", ScriptEventType::Back},   {"pause", ScriptEventType::Pause},
-    {"focus", ScriptEventType::Focus}, {"message", ScriptEventType::Message},
-    {"quit", ScriptEventType::Quit},   {"capture", ScriptEventType::Capture},
+    {"down", ScriptEventType::Down},     {"move", ScriptEventType::Move},
+    {"up", ScriptEventType::Up},         {"tap", ScriptEventType::Tap},
+    {"stroke", ScriptEventType::Stroke}, {"wait", ScriptEventType::Wait},
+    {"back", ScriptEventType::Back},     {"pause", ScriptEventType::Pause},
+    {"focus", ScriptEventType::Focus},   {"message", ScriptEventType::Message},
+    {"quit", ScriptEventType::Quit},     {"capture", ScriptEventType::Capture},
 };
+
+constexpr long long kMostFrames = 1'000'000'000;
+
+// The whole number `value` holds, from `least` to kMostFrames, or none.
+std::optional<int> WholeNumber(const json& value, long long least) {
+    if (!value.is_number_integer()) return std::nullopt;
+    if (value.is_number_unsigned() &&
+        value.get<unsigned long long>() > static_cast<unsigned long long>(kMostFrames))
+        return std::nullopt;
+    const long long number = value.get<long long>();
+    if (number < least || number > kMostFrames) return std::nullopt;
+    return static_cast<int>(number);
+}
+
+// A screen point from two JSON numbers that are finite as the engine keeps them.
+std::optional<Vector2> ReadPoint(const json& x, const json& y) {
+    if (!x.is_number() || !y.is_number()) return std::nullopt;
+    const Vector2 point{x.get<float>(), y.get<float>()};
+    if (!std::isfinite(point.x) || !std::isfinite(point.y)) return std::nullopt;
+    return point;
+}
+
+// Reads how the entry is stamped ("frame" or "when", "timeout") and its "step" label.
+bool ReadStamp(const json& entry, ScriptEvent& event, std::string& error) {
+    const auto frame = entry.find("frame");
+    const auto when = entry.find("when");
+    if (frame != entry.end() && when != entry.end()) {
+        error = "has both a \"frame\" and a \"when\"";
+        return false;
+    }
+    if (when != entry.end()) {
+        if (!when->is_string() || when->get_ref<const std::string&>().empty()) {
+            error = "has a \"when\" that is no object path";
+            return false;
+        }
+        event.when = when->get<std::string>();
+    } else {
+        const std::optional<int> number =
+            frame == entry.end() ? std::nullopt : WholeNumber(*frame, 0);
+        if (!number) {
+            error = "needs a \"frame\", a whole number from 0, or a \"when\" path";
+            return false;
+        }
+        event.frame = *number;
+    }
+    if (const auto timeout = entry.find("timeout"); timeout != entry.end()) {
+        if (event.when.empty()) {
+            error = "has a \"timeout\" but no \"when\"";
+            return false;
+        }
+        const std::optional<int> frames = WholeNumber(*timeout, 1);
+        if (!frames) {
+            error = "has a \"timeout\" that is no whole number from 1";
+            return false;
+        }
+        event.timeout = *frames;
+    }
+    if (const auto step = entry.find("step"); step != entry.end()) {
+        if (!step->is_string() || step->get_ref<const std::string&>().empty()) {
+            error = "has a \"step\" that is no label text";
+            return false;
+        }
+        event.step = step->get<std::string>();
+    }
+    return true;
+}
+
+bool ReadStroke(const json& entry, ScriptEvent& event, std::string& error) {
+    const auto points = entry.find("points");
+    if (points == entry.end() || !points->is_array() || points->size() < 2) {
+        error = "needs \"points\", a list of at least two [x, y] points";
+        return false;
+    }
+    for (size_t i = 0; i < points->size(); ++i) {
+        const json& pair = (*points)[i];
+        const std::optional<Vector2> point =
+            pair.is_array() && pair.size() == 2 ? ReadPoint(pair[0], pair[1]) : std::nullopt;
+        if (!point) {
+            error = "has point " + std::to_string(i) + " that is no [x, y] of finite numbers";
+            return false;
+        }
+        event.points.push_back(*point);
+    }
+    if (const auto frames = entry.find("frames"); frames != entry.end()) {
+        const std::optional<int> each = WholeNumber(*frames, 1);
+        // Bounded so that a stroke's last frame stays a frame number.
+        if (!each ||
+            static_cast<long long>(*each) * static_cast<long long>(points->size()) > kMostFrames) {
+            error = "has a \"frames\" that is no whole number from 1 (frames per point)";
+            return false;
+        }
+        event.framesPerPoint = *each;
+    }
+    return true;
+}
 
 // Reads one entry; the error says what is wrong with it.
 std::optional<ScriptEvent> ReadEvent(const json& entry, std::string& error) {
@@ -39,13 +138,7 @@ std::optional<ScriptEvent> ReadEvent(const json& entry, std::string& error) {
         return std::nullopt;
     }
     ScriptEvent event;
-    const auto frame = entry.find("frame");
-    if (frame == entry.end() || !frame->is_number_integer() || frame->get<long long>() < 0 ||
-        frame->get<long long>() > 1'000'000'000) {
-        error = "needs a \"frame\", a whole number from 0";
-        return std::nullopt;
-    }
-    event.frame = frame->get<int>();
+    if (!ReadStamp(entry, event, error)) return std::nullopt;
     const auto type = entry.find("type");
     if (type == entry.end() || !type->is_string()) {
         error = "needs a \"type\"";
@@ -74,11 +167,13 @@ std::optional<ScriptEvent> ReadEvent(const json& entry, std::string& error) {
         case ScriptEventType::Up: {
             const auto x = entry.find("x");
             const auto y = entry.find("y");
-            if (x == entry.end() || y == entry.end() || !x->is_number() || !y->is_number()) {
+            const std::optional<Vector2> point =
+                x == entry.end() || y == entry.end() ? std::nullopt : ReadPoint(*x, *y);
+            if (!point) {
                 error = "needs \"x\" and \"y\" numbers";
                 return std::nullopt;
             }
-            event.position = {x->get<float>(), y->get<float>()};
+            event.position = *point;
             const auto finger = entry.find("finger");
             if (finger != entry.end()) {
                 if (!finger->is_number_integer() || finger->get<long long>() < 0 ||
@@ -91,11 +186,19 @@ std::optional<ScriptEvent> ReadEvent(const json& entry, std::string& error) {
             break;
         }
         case ScriptEventType::Tap: {
+            // A tap waiting for its own object may leave the path out.
+            if (!event.when.empty() && entry.find("path") == entry.end()) {
+                event.path = event.when;
+                break;
+            }
             const std::string* path = text("path");
             if (!path) return std::nullopt;
             event.path = *path;
             break;
         }
+        case ScriptEventType::Stroke:
+            if (!ReadStroke(entry, event, error)) return std::nullopt;
+            break;
         case ScriptEventType::Pause:
         case ScriptEventType::Focus: {
             const auto value = entry.find("value");
@@ -139,6 +242,7 @@ std::optional<ScriptEvent> ReadEvent(const json& entry, std::string& error) {
             event.path = *file;
             break;
         }
+        case ScriptEventType::Wait:
         case ScriptEventType::Back:
         case ScriptEventType::Quit:
             break;
@@ -157,7 +261,172 @@ TouchPhase PhaseOf(ScriptEventType type) {
     }
 }
 
+// Frames from an event's first input to its last: a tap's release, a stroke's lift.
+int InputSpan(const ScriptEvent& e) {
+    switch (e.type) {
+        case ScriptEventType::Tap:
+            return 1;
+        case ScriptEventType::Stroke:
+            return static_cast<int>(e.points.size()) * e.framesPerPoint;
+        default:
+            return 0;
+    }
+}
+
+// How the session log and the failure line name an event.
+std::string StepName(const ScriptEvent& e) {
+    const std::string entry = "entry " + std::to_string(e.entry);
+    return e.step.empty() ? entry : "step \"" + e.step + "\" (" + entry + ")";
+}
+
+std::string ActiveSceneName() {
+    const Scene* scene = SceneManager::GetActiveScene();
+    return scene ? scene->Name() : std::string();
+}
+
 }  // namespace
+
+// Takes a script's events in as their frames or conditions come, frame by frame.
+class InputScript::Player {
+public:
+    Player(const InputScript& script, Engine& engine) : script_(script), engine_(engine) {}
+
+    // Takes in what is due before `frame` runs; false, with `error` naming the step, when one
+    // cannot happen.
+    [[nodiscard]] bool TakeIn(int frame, std::string& error) {
+        for (const Scheduled& s : touches_) {
+            if (s.frame == frame) Input::QueueTouch(s.touch);
+        }
+        std::erase_if(touches_, [frame](const Scheduled& s) { return s.frame <= frame; });
+        const std::vector<ScriptEvent>& events = script_.events_;
+        for (; next_ < events.size(); ++next_) {
+            const ScriptEvent& e = events[next_];
+            std::optional<Vector2> tapPoint;
+            if (e.when.empty()) {
+                if (e.frame > frame) break;
+                if (e.type == ScriptEventType::Tap) {
+                    std::string why;
+                    tapPoint = FindTapPoint(e.path, why);
+                    if (!tapPoint) {
+                        error = "input script: entry " + std::to_string(e.entry) +
+                                " (tap at frame " + std::to_string(frame) + "): " + why;
+                        return false;
+                    }
+                }
+            } else {
+                if (frame < readyFrame_) break;
+                std::string notMet;
+                if (!Met(e, tapPoint, notMet)) {
+                    const int waited = frame - readyFrame_;
+                    if (waited < e.timeout) break;
+                    error = StepName(e) + ": " + notMet + " after " + std::to_string(waited) +
+                            " frames in scene \"" + ActiveSceneName() + "\"";
+                    return false;
+                }
+            }
+            Apply(e, frame, tapPoint);
+            Console::Log([&] { return StepName(e) + " at frame " + std::to_string(frame); });
+            readyFrame_ = frame + InputSpan(e) + 1;
+        }
+        for (const AddedCapture& c : script_.captures_) {
+            if (c.frame == frame) captures_.push_back(c.file);
+        }
+        return true;
+    }
+
+    // After `frame` ran: the pictures asked for it; a file that cannot be written is logged.
+    void AfterFrame() {
+        for (const std::string& file : captures_) (void)ScreenCapture::SaveToCaptures(file);
+        captures_.clear();
+    }
+
+    // Whether everything of the script is in and has run before `frame`.
+    bool Finished(int frame) const {
+        return next_ == script_.events_.size() && touches_.empty() && frame >= readyFrame_ &&
+               std::none_of(script_.captures_.begin(), script_.captures_.end(),
+                            [frame](const AddedCapture& c) { return c.frame >= frame; });
+    }
+
+private:
+    struct Scheduled {
+        int frame;
+        Touch touch;
+    };
+
+    // Whether a "when" event may go in; when not, `notMet` says why.
+    static bool Met(const ScriptEvent& e, std::optional<Vector2>& tapPoint, std::string& notMet) {
+        if (!World::Current().FindByName(e.when)) {
+            notMet = "\"" + e.when + "\" not active";
+            return false;
+        }
+        if (e.type != ScriptEventType::Tap) return true;
+        std::string why;
+        tapPoint = FindTapPoint(e.path, why);
+        if (!tapPoint) notMet = "\"" + e.path + "\" not hittable (" + why + ")";
+        return tapPoint.has_value();
+    }
+
+    void Schedule(int frame, TouchPhase phase, Vector2 point) {
+        touches_.push_back({frame, {0, phase, point, {}}});
+    }
+
+    void Apply(const ScriptEvent& e, int frame, std::optional<Vector2> tapPoint) {
+        switch (e.type) {
+            case ScriptEventType::Down:
+            case ScriptEventType::Move:
+            case ScriptEventType::Up:
+                Input::QueueTouch({e.finger, PhaseOf(e.type), e.position, {}});
+                break;
+            case ScriptEventType::Tap:
+                Input::QueueTouch({0, TouchPhase::Began, *tapPoint, {}});
+                Schedule(frame + 1, TouchPhase::Ended, *tapPoint);
+                break;
+            case ScriptEventType::Stroke: {
+                Input::QueueTouch({0, TouchPhase::Began, e.points.front(), {}});
+                const int each = e.framesPerPoint;
+                for (size_t i = 1; i < e.points.size(); ++i)
+                    Schedule(frame + static_cast<int>(i) * each, TouchPhase::Moved, e.points[i]);
+                Schedule(frame + InputSpan(e), TouchPhase::Ended, e.points.back());
+                break;
+            }
+            case ScriptEventType::Back:
+                Input::QueueBackKey();
+                break;
+            case ScriptEventType::Pause:
+                engine_.SetPaused(e.value);
+                break;
+            case ScriptEventType::Focus:
+                engine_.SetFocus(e.value);
+                break;
+            case ScriptEventType::Message: {
+                SceneObject* target = engine_.GetWorld().FindByName(e.path);
+                if (!target) {
+                    Console::LogError("input script: entry " + std::to_string(e.entry) +
+                                      " has no object \"" + e.path + "\" for \"" + e.method + "\"");
+                } else {
+                    (void)target->SendMessage(e.method, e.arg);
+                }
+                break;
+            }
+            case ScriptEventType::Quit:
+                App::Quit();
+                break;
+            case ScriptEventType::Capture:
+                captures_.push_back(e.path);
+                break;
+            case ScriptEventType::Wait:
+                break;
+        }
+    }
+
+    const InputScript& script_;
+    Engine& engine_;
+    size_t next_ = 0;
+    // The first frame a "when" event may go in: the one after the last input of the event before.
+    int readyFrame_ = 0;
+    std::vector<Scheduled> touches_;
+    std::vector<std::string> captures_;  // after the frame being run
+};
 
 InputScript::Read InputScript::Parse(std::string_view text) {
     Read read;
@@ -182,8 +451,11 @@ InputScript::Read InputScript::Parse(std::string_view text) {
         event->entry = static_cast<int>(i);
         script.events_.push_back(std::move(*event));
     }
-    std::stable_sort(script.events_.begin(), script.events_.end(),
-                     [](const ScriptEvent& a, const ScriptEvent& b) { return a.frame < b.frame; });
+    if (!script.Conditioned()) {
+        std::stable_sort(
+            script.events_.begin(), script.events_.end(),
+            [](const ScriptEvent& a, const ScriptEvent& b) { return a.frame < b.frame; });
+    }
     read.script = std::move(script);
     return read;
 }
@@ -200,93 +472,41 @@ InputScript::Read InputScript::Load(const std::filesystem::path& file) {
 
 bool InputScript::AddCapture(int frame, const std::string& file) {
     if (frame < 0 || !ScreenCapture::IsPlainFileName(file)) return false;
-    ScriptEvent event;
-    event.entry = static_cast<int>(events_.size());
-    event.frame = frame;
-    event.type = ScriptEventType::Capture;
-    event.path = file;
-    const auto after = std::upper_bound(events_.begin(), events_.end(), frame,
-                                        [](int f, const ScriptEvent& e) { return f < e.frame; });
-    events_.insert(after, std::move(event));
+    captures_.push_back({frame, file});
     return true;
 }
 
+bool InputScript::Conditioned() const {
+    return std::any_of(events_.begin(), events_.end(),
+                       [](const ScriptEvent& e) { return !e.when.empty(); });
+}
+
 int InputScript::Length() const {
+    if (Conditioned()) return -1;
     int length = 0;
-    for (const ScriptEvent& e : events_) {
-        length = std::max(length, e.frame + (e.type == ScriptEventType::Tap ? 2 : 1));
-    }
+    for (const ScriptEvent& e : events_) length = std::max(length, e.frame + InputSpan(e) + 1);
+    for (const AddedCapture& c : captures_) length = std::max(length, c.frame + 1);
     return length;
 }
 
 InputScript::Replay InputScript::Run(Engine& engine, int frames) const {
+    return Play(engine, frames, false);
+}
+
+InputScript::Replay InputScript::RunToEnd(Engine& engine) const { return Play(engine, -1, true); }
+
+InputScript::Replay InputScript::Play(Engine& engine, int frames, bool toEnd) const {
     Replay replay;
-    struct Release {
-        int frame;
-        Vector2 point;
-    };
-    std::vector<Release> releases;
-    auto next = events_.begin();
-    std::vector<std::string> captures;
+    Player player(*this, engine);
     for (int frame = 0; (frames < 0 || frame < frames) && engine.IsRunning(); ++frame) {
-        for (const Release& r : releases) {
-            if (r.frame == frame) Input::QueueTouch({0, TouchPhase::Ended, r.point, {}});
-        }
-        std::erase_if(releases, [frame](const Release& r) { return r.frame <= frame; });
-        for (; next != events_.end() && next->frame == frame; ++next) {
-            const ScriptEvent& e = *next;
-            const std::string entry = "input script: entry " + std::to_string(e.entry) + " ";
-            switch (e.type) {
-                case ScriptEventType::Down:
-                case ScriptEventType::Move:
-                case ScriptEventType::Up:
-                    Input::QueueTouch({e.finger, PhaseOf(e.type), e.position, {}});
-                    break;
-                case ScriptEventType::Tap: {
-                    std::string error;
-                    const std::optional<Vector2> point = FindTapPoint(e.path, error);
-                    if (!point) {
-                        replay.ok = false;
-                        replay.error =
-                            entry + "(tap at frame " + std::to_string(frame) + "): " + error;
-                        return replay;
-                    }
-                    Input::QueueTouch({0, TouchPhase::Began, *point, {}});
-                    releases.push_back({frame + 1, *point});
-                    break;
-                }
-                case ScriptEventType::Back:
-                    Input::QueueBackKey();
-                    break;
-                case ScriptEventType::Pause:
-                    engine.SetPaused(e.value);
-                    break;
-                case ScriptEventType::Focus:
-                    engine.SetFocus(e.value);
-                    break;
-                case ScriptEventType::Message: {
-                    SceneObject* target = engine.GetWorld().FindByName(e.path);
-                    if (!target) {
-                        Console::LogError(entry + "has no object \"" + e.path + "\" for \"" +
-                                          e.method + "\"");
-                    } else {
-                        (void)target->SendMessage(e.method, e.arg);
-                    }
-                    break;
-                }
-                case ScriptEventType::Quit:
-                    App::Quit();
-                    break;
-                case ScriptEventType::Capture:
-                    captures.push_back(e.path);
-                    break;
-            }
+        if (toEnd && player.Finished(frame)) break;
+        if (!player.TakeIn(frame, replay.error)) {
+            replay.ok = false;
+            return replay;
         }
         engine.StepFrame();
         ++replay.frames;
-        // The picture of the frame just run; a file that cannot be written is logged.
-        for (const std::string& file : captures) (void)ScreenCapture::SaveToCaptures(file);
-        captures.clear();
+        player.AfterFrame();
         if (App::QuitRequested()) engine.QuitNow();
     }
     return replay;

@@ -31,6 +31,15 @@ TEST(ProgramScript, TheExitStatusSaysWhetherTheScriptRanThrough) {
         {"a tap at a missing object", R"({"events": [{"frame": 4, "type": "tap",
             "path": "NoSuchCanvas/NoSuchButton"}]})",
          1},
+        {"a step whose object never comes", R"({"events": [{"step": "press nothing",
+            "when": "NoSuchCanvas/NoSuchButton", "type": "tap", "timeout": 5}]})",
+         1},
+        {"a stroke of one point", R"({"events": [{"when": "CoverPageCanvas", "type": "stroke",
+            "points": [[1, 2]]}]})",
+         2},
+        {"an entry stamped twice", R"({"events": [{"frame": 1, "when": "CoverPageCanvas",
+            "type": "wait"}]})",
+         2},
     };
     for (const Case& c : cases) {
         eng::test::ConsoleCapture console;

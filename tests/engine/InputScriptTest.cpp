@@ -8,6 +8,7 @@
 #include "engine/Input.h"
 #include "engine/InputScript.h"
 #include "engine/Time.h"
+#include "engine/World.h"
 #include "engine/test/ConsoleCapture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiFixture.h"
@@ -121,6 +122,185 @@ TEST_F(ScriptFixture, EachEventReachesTheGameInItsFrame) {
                                         at(2, "blur"), at(3, "answer:yes"), at(5, "quit")}));
 }
 
+// Shows its object after a number of its own ticks (0: never).
+class Activator : public eng::Behaviour {
+public:
+    int ticksBefore = 0;
+    eng::SceneObject* target = nullptr;
+    void Tick() override {
+        if (ticksBefore > 0 && --ticksBefore == 0) target->SetActive(true);
+    }
+};
+
+// Finger 0's downs, moves and ups, with the frame that saw them.
+class FingerLog : public eng::Behaviour {
+public:
+    struct Seen {
+        int frame;
+        eng::TouchPhase phase;
+        eng::Vector2 position;
+    };
+    std::vector<Seen> seen;
+    void Tick() override {
+        for (const eng::Touch& t : eng::Input::Touches()) {
+            if (t.fingerId == 0 && t.phase != eng::TouchPhase::Stationary)
+                seen.push_back({eng::Time::FrameCount(), t.phase, t.position});
+        }
+    }
+};
+
+// Replay frame r runs as engine frame start + 1 + r.
+int ReplayFrame(int engineFrame, int start) { return engineFrame - start - 1; }
+
+TEST_F(ScriptFixture, AWhenEventGoesInOnceItsObjectIsActiveOrTimesOutNamingTheStep) {
+    struct Case {
+        const char* what;
+        const char* json;
+        int showAfter;     // ticks before "Canvas/Later" shows; 0: never
+        const char* line;  // the step's session line, or the failure line
+        bool ok;
+        int frames;  // frames run
+        int clicks;
+    };
+    const Case cases[] = {
+        {"met at once", R"({"events": [{"step": "press ok", "when": "Canvas/Ok", "type": "tap"}]})",
+         0, "step \"press ok\" (entry 0) at frame 0", true, 2, 1},
+        // Shown in replay frame 5, tapped before frame 6 runs, released in frame 7.
+        {"met later",
+         R"({"events": [{"step": "press later", "when": "Canvas/Later", "type": "tap"}]})", 6,
+         "step \"press later\" (entry 0) at frame 6", true, 8, 1},
+        {"never met",
+         R"({"events": [{"step": "press later", "when": "Canvas/Later", "type": "tap",
+             "timeout": 30}]})",
+         0,
+         "step \"press later\" (entry 0): \"Canvas/Later\" not active after 30 frames in scene "
+         "\"Untitled\"",
+         false, 30, 0},
+        {"a path naming nothing, unlabelled",
+         R"({"events": [{"frame": 0, "type": "back"},
+             {"when": "Nowhere/Nothing", "type": "wait", "timeout": 3}]})",
+         0, "entry 1: \"Nowhere/Nothing\" not active after 3 frames in scene \"Untitled\"", false,
+         4, 0},
+        {"the default timeout",
+         R"({"events": [{"step": "never", "when": "Canvas/Later", "type": "wait"}]})", 0,
+         "step \"never\" (entry 0): \"Canvas/Later\" not active after 900 frames in scene "
+         "\"Untitled\"",
+         false, 900, 0},
+    };
+    for (const Case& c : cases) {
+        eng::test::ConsoleCapture console;
+        eng::SceneObject* later =
+            ui_test::MakeElement("Later", eng::World::Current().FindByName("Canvas"), {0, 200})
+                ->Owner();
+        int laterClicks = 0;
+        later->AddComponent<eng::Button>()->onClick.AddListener([&] { ++laterClicks; });
+        later->SetActive(false);
+        auto* activator = eng::SceneObject::Create("Activator")->AddComponent<Activator>();
+        activator->target = later;
+        activator->ticksBefore = c.showAfter;
+        clicks.clear();
+
+        const InputScript script = Script(c.json);
+        EXPECT_EQ(script.Length(), -1) << c.what;
+        const InputScript::Replay replay = script.RunToEnd(engine.GetEngine());
+        EXPECT_EQ(replay.ok, c.ok) << c.what;
+        EXPECT_EQ(replay.frames, c.frames) << c.what;
+        EXPECT_EQ(static_cast<int>(clicks.size()) + laterClicks, c.clicks) << c.what;
+        if (c.ok)
+            EXPECT_TRUE(console.Contains(c.line)) << c.what;
+        else
+            EXPECT_EQ(replay.error, c.line) << c.what;
+        eng::SceneObject::Destroy(later);
+        eng::SceneObject::Destroy(activator->Owner());
+        engine.RunFrames(1);
+    }
+}
+
+TEST_F(ScriptFixture, AStrokeTracesItsPointsWithFingerZero) {
+    struct Case {
+        const char* what;
+        int points;
+        int framesPerPoint;  // 0: left out
+        const char* stamp;
+        int firstFrame;  // of the down
+        int length;      // as the script tells it
+    };
+    const Case cases[] = {
+        {"two points", 2, 0, R"("frame": 3)", 3, 3 + 2 + 1},
+        {"a hundred points, two frames apart, after a wait", 100, 2, R"("when": "Canvas/Ok")", 0,
+         -1},
+    };
+    for (const Case& c : cases) {
+        auto* log = eng::SceneObject::Create("Fingers")->AddComponent<FingerLog>();
+        std::vector<eng::Vector2> points;
+        std::string list;
+        for (int i = 0; i < c.points; ++i) {
+            points.push_back(
+                {100.0f + 3.0f * static_cast<float>(i), 50.5f + static_cast<float>(i)});
+            list += (i ? ", [" : "[") + std::to_string(points.back().x) + ", " +
+                    std::to_string(points.back().y) + "]";
+        }
+        const std::string frames =
+            c.framesPerPoint ? ", \"frames\": " + std::to_string(c.framesPerPoint) : "";
+        const InputScript script =
+            Script(std::string(R"({"events": [{)") + c.stamp +
+                   R"(, "type": "stroke", "points": [)" + list + "]" + frames + "}]}");
+        const int start = eng::Time::FrameCount();
+        ASSERT_TRUE(script.RunToEnd(engine.GetEngine()).ok) << c.what;
+
+        // Down at the first point, a move to each next one, up at the last, evenly apart.
+        const int each = c.framesPerPoint ? c.framesPerPoint : 1;
+        ASSERT_EQ(log->seen.size(), points.size() + 1) << c.what;
+        const int first = ReplayFrame(log->seen.front().frame, start);
+        EXPECT_EQ(first, c.firstFrame) << c.what;
+        for (size_t i = 0; i < log->seen.size(); ++i) {
+            const FingerLog::Seen& seen = log->seen[i];
+            const eng::TouchPhase phase = i == 0              ? eng::TouchPhase::Began
+                                          : i < points.size() ? eng::TouchPhase::Moved
+                                                              : eng::TouchPhase::Ended;
+            EXPECT_EQ(seen.phase, phase) << c.what << " " << i;
+            EXPECT_EQ(ReplayFrame(seen.frame, start), first + static_cast<int>(i) * each)
+                << c.what << " " << i;
+            const eng::Vector2 point = points[std::min(i, points.size() - 1)];
+            EXPECT_NEAR(seen.position.x, point.x, 1e-3) << c.what << " " << i;
+            EXPECT_NEAR(seen.position.y, point.y, 1e-3) << c.what << " " << i;
+        }
+        EXPECT_EQ(script.Length(), c.length) << c.what;
+        eng::SceneObject::Destroy(log->Owner());
+        engine.RunFrames(1);
+    }
+}
+
+TEST_F(ScriptFixture, AFrameEventAfterAWhenEventWaitsForItsFrameAndForTheEventBeforeIt) {
+    auto* journal = eng::SceneObject::Create("Bridge")->AddComponent<Journal>();
+    eng::SceneObject* later =
+        ui_test::MakeElement("Later", eng::World::Current().FindByName("Canvas"), {0, 200})
+            ->Owner();
+    later->SetActive(false);
+    auto* activator = eng::SceneObject::Create("Activator")->AddComponent<Activator>();
+    activator->target = later;
+    activator->ticksBefore = 8;
+    const int start = eng::Time::FrameCount();
+    // File order: the first back waits for the wait although its frame is long past, the second
+    // for its frame, though the wait went in long before.
+    const InputScript script = Script(R"({"events": [
+        {"frame": 2, "type": "back"},
+        {"when": "Canvas/Later", "type": "wait"},
+        {"frame": 1, "type": "back"},
+        {"frame": 30, "type": "back"}
+    ]})");
+    ASSERT_EQ(script.Events().size(), 4u);
+    EXPECT_EQ(script.Events()[0].entry, 0);
+    const InputScript::Replay replay = script.RunToEnd(engine.GetEngine());
+    ASSERT_TRUE(replay.ok) << replay.error;
+    EXPECT_EQ(replay.frames, 31);
+    std::vector<int> backs;
+    for (const std::string& seen : journal->seen)
+        backs.push_back(ReplayFrame(std::stoi(seen), start));
+    // Shown in replay frame 7; the wait goes in before frame 8, and the back with it.
+    EXPECT_EQ(backs, (std::vector<int>{2, 8, 30}));
+}
+
 TEST_F(ScriptFixture, ABadScriptIsRefusedWholeNamingTheEntry) {
     struct Case {
         const char* what;
@@ -159,6 +339,40 @@ TEST_F(ScriptFixture, ABadScriptIsRefusedWholeNamingTheEntry) {
          "entry 0 has a \"file\" that is not a plain file name"},
         {"capture as the folder", R"({"events": [{"frame": 0, "type": "capture", "file": ".."}]})",
          "entry 0 has a \"file\" that is not a plain file name"},
+        {"frame and when", R"({"events": [{"frame": 3, "when": "Canvas/Ok", "type": "tap"}]})",
+         "entry 0 has both a \"frame\" and a \"when\""},
+        {"empty when", R"({"events": [{"when": "", "type": "wait"}]})",
+         "entry 0 has a \"when\" that is no object path"},
+        {"zero timeout", R"({"events": [{"when": "A", "type": "wait", "timeout": 0}]})",
+         "entry 0 has a \"timeout\" that is no whole number from 1"},
+        {"fractional timeout", R"({"events": [{"when": "A", "type": "wait", "timeout": 2.5}]})",
+         "entry 0 has a \"timeout\" that is no whole number from 1"},
+        {"timeout without when", R"({"events": [{"frame": 1, "type": "wait", "timeout": 9}]})",
+         "entry 0 has a \"timeout\" but no \"when\""},
+        {"unlabelled label", R"({"events": [{"frame": 1, "type": "back", "step": 4}]})",
+         "entry 0 has a \"step\" that is no label text"},
+        {"stroke of one point",
+         R"({"events": [{"frame": 0, "type": "back"}, {"frame": 0, "type": "stroke",
+             "points": [[1, 2]]}]})",
+         "entry 1 needs \"points\", a list of at least two [x, y] points"},
+        {"stroke without points", R"({"events": [{"frame": 0, "type": "stroke"}]})",
+         "entry 0 needs \"points\""},
+        {"stroke through an infinite point",
+         R"({"events": [{"frame": 0, "type": "stroke", "points": [[1, 2], [1e39, 4]]}]})",
+         "entry 0 has point 1 that is no [x, y] of finite numbers"},
+        {"stroke through a point of three numbers",
+         R"({"events": [{"frame": 0, "type": "stroke", "points": [[1, 2, 3], [3, 4]]}]})",
+         "entry 0 has point 0 that is no [x, y] of finite numbers"},
+        {"stroke through text",
+         R"({"events": [{"frame": 0, "type": "stroke", "points": [[1, 2], ["3", 4]]}]})",
+         "entry 0 has point 1 that is no [x, y] of finite numbers"},
+        {"stroke of no frames per point",
+         R"({"events": [{"frame": 0, "type": "stroke", "points": [[1, 2], [3, 4]],
+             "frames": 0}]})",
+         "entry 0 has a \"frames\" that is no whole number from 1"},
+        {"down at an infinite point",
+         R"({"events": [{"frame": 0, "type": "down", "x": 3, "y": -1e40}]})",
+         "entry 0 needs \"x\" and \"y\" numbers"},
     };
     for (const Case& c : cases) {
         const InputScript::Read read = InputScript::Parse(c.json);
