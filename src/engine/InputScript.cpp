@@ -5,6 +5,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <utility>
 
 #include "engine/App.h"
 #include "engine/Console.h"
@@ -37,6 +38,8 @@ constexpr TypeName kTypes[] = {
 };
 
 constexpr long long kMostFrames = 1'000'000'000;
+// How far a tap's point may move between two looks and still count as standing still.
+constexpr float kStillPixels = 1.0f;
 
 // The whole number `value` holds, from `least` to kMostFrames, or none.
 std::optional<int> WholeNumber(const json& value, long long least) {
@@ -316,15 +319,18 @@ public:
             } else {
                 if (frame < readyFrame_) break;
                 std::string notMet;
-                if (!Met(e, tapPoint, notMet)) {
+                std::string why;
+                if (!Met(e, tapPoint, notMet, why)) {
                     const int waited = frame - readyFrame_;
                     if (waited < e.timeout) break;
                     error = StepName(e) + ": " + notMet + " after " + std::to_string(waited) +
-                            " frames in scene \"" + ActiveSceneName() + "\"";
+                            " frames in scene \"" + ActiveSceneName() + "\"" +
+                            (why.empty() ? "" : ": " + why);
                     return false;
                 }
             }
             Apply(e, frame, tapPoint);
+            lastTapPoint_.reset();
             Console::Log([&] { return StepName(e) + " at frame " + std::to_string(frame); });
             readyFrame_ = frame + InputSpan(e) + 1;
         }
@@ -353,17 +359,25 @@ private:
         Touch touch;
     };
 
-    // Whether a "when" event may go in; when not, `notMet` says why.
-    static bool Met(const ScriptEvent& e, std::optional<Vector2>& tapPoint, std::string& notMet) {
+    // Whether a "when" event may go in; when not, `notMet` says what is missing and `why` may
+    // say more. A tap waits until its point stands still for a frame, so that its down and its
+    // up, a frame apart, land on the object (a popup still scaling in moves its buttons).
+    bool Met(const ScriptEvent& e, std::optional<Vector2>& tapPoint, std::string& notMet,
+             std::string& why) {
         if (!World::Current().FindByName(e.when)) {
             notMet = "\"" + e.when + "\" not active";
             return false;
         }
         if (e.type != ScriptEventType::Tap) return true;
-        std::string why;
+        notMet = "\"" + e.path + "\" not hittable";
         tapPoint = FindTapPoint(e.path, why);
-        if (!tapPoint) notMet = "\"" + e.path + "\" not hittable (" + why + ")";
-        return tapPoint.has_value();
+        const std::optional<Vector2> before = std::exchange(lastTapPoint_, tapPoint);
+        if (!tapPoint) return false;
+        if (!before || (*tapPoint - *before).Magnitude() > kStillPixels) {
+            why = "it is still moving";
+            return false;
+        }
+        return true;
     }
 
     void Schedule(int frame, TouchPhase phase, Vector2 point) {
@@ -426,6 +440,8 @@ private:
     int readyFrame_ = 0;
     std::vector<Scheduled> touches_;
     std::vector<std::string> captures_;  // after the frame being run
+    // Where the waiting tap's object was at the last look.
+    std::optional<Vector2> lastTapPoint_;
 };
 
 InputScript::Read InputScript::Parse(std::string_view text) {

@@ -22,6 +22,7 @@ TEST(Content, TheCheckFindsBrokenContent) {
                   R"({"name": "B", "children": [{"template": "UI/Gone"}]})");
     content.Write("StreamingAssets/b/bundle.json", R"({"name": "b"})");
     content.Write("StreamingAssets/b/Bad.asset.json", R"({"type": "test::None"})");
+    content.Write("scripts/01-bad.json", R"({"events": [{"frame": 0, "type": "shake"}]})");
     eng::test::TestEngine engine(content.Path());
     const std::string problems = Joined(eng::test::CheckContent());
     for (const char* expected :
@@ -29,7 +30,8 @@ TEST(Content, TheCheckFindsBrokenContent) {
           "Scenes/Start.scene.json: A: unknown component type 'test::None'",
           "Scenes/Gone.scene.json: cannot be read",
           "Resources/UI/Broken.tmpl.json: B: no object template at 'UI/Gone'",
-          "StreamingAssets/b/Bad.asset.json: 'test::None' is not a registered data asset type"}) {
+          "StreamingAssets/b/Bad.asset.json: 'test::None' is not a registered data asset type",
+          "scripts/01-bad.json: input script: entry 0 has an unknown event \"shake\""}) {
         EXPECT_NE(problems.find(expected), std::string::npos) << expected << "\n" << problems;
     }
 }

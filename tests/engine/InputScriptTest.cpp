@@ -122,12 +122,19 @@ TEST_F(ScriptFixture, EachEventReachesTheGameInItsFrame) {
                                         at(2, "blur"), at(3, "answer:yes"), at(5, "quit")}));
 }
 
-// Shows its object after a number of its own ticks (0: never).
+// Moves its object to the side for a number of its own ticks, then shows it after a number of
+// them (0: never; -1: it is shown from the start).
 class Activator : public eng::Behaviour {
 public:
     int ticksBefore = 0;
+    int moveTicks = 0;
     eng::SceneObject* target = nullptr;
     void Tick() override {
+        if (moveTicks > 0) {
+            --moveTicks;
+            eng::UiRect* rect = target->GetComponent<eng::UiRect>();
+            rect->SetAnchoredPosition(rect->AnchoredPosition() + eng::Vector2{10, 0});
+        }
         if (ticksBefore > 0 && --ticksBefore == 0) target->SetActive(true);
     }
 };
@@ -156,33 +163,49 @@ TEST_F(ScriptFixture, AWhenEventGoesInOnceItsObjectIsActiveOrTimesOutNamingTheSt
     struct Case {
         const char* what;
         const char* json;
-        int showAfter;     // ticks before "Canvas/Later" shows; 0: never
+        int showAfter;     // ticks before "Canvas/Later" shows; 0: never; -1: shown at once
+        int moveFor;       // ticks it moves for
         const char* line;  // the step's session line, or the failure line
         bool ok;
         int frames;  // frames run
         int clicks;
     };
+    // A tap also waits for its point to stand still over a frame: at the first look it has not.
     const Case cases[] = {
         {"met at once", R"({"events": [{"step": "press ok", "when": "Canvas/Ok", "type": "tap"}]})",
-         0, "step \"press ok\" (entry 0) at frame 0", true, 2, 1},
-        // Shown in replay frame 5, tapped before frame 6 runs, released in frame 7.
+         0, 0, "step \"press ok\" (entry 0) at frame 1", true, 3, 1},
+        {"a wait met at once",
+         R"({"events": [{"step": "see ok", "when": "Canvas/Ok", "type": "wait"}]})", 0, 0,
+         "step \"see ok\" (entry 0) at frame 0", true, 1, 0},
+        // Shown in replay frame 5, seen before frame 6, still before frame 7 and tapped then.
         {"met later",
-         R"({"events": [{"step": "press later", "when": "Canvas/Later", "type": "tap"}]})", 6,
-         "step \"press later\" (entry 0) at frame 6", true, 8, 1},
+         R"({"events": [{"step": "press later", "when": "Canvas/Later", "type": "tap"}]})", 6, 0,
+         "step \"press later\" (entry 0) at frame 7", true, 9, 1},
+        // Moved in replay frames 0 to 5: where frame 5 left it is seen twice before frame 7.
+        {"met once it stands still",
+         R"({"events": [{"step": "press later", "when": "Canvas/Later", "type": "tap"}]})", -1, 6,
+         "step \"press later\" (entry 0) at frame 7", true, 9, 1},
         {"never met",
          R"({"events": [{"step": "press later", "when": "Canvas/Later", "type": "tap",
              "timeout": 30}]})",
-         0,
+         0, 0,
          "step \"press later\" (entry 0): \"Canvas/Later\" not active after 30 frames in scene "
          "\"Untitled\"",
          false, 30, 0},
+        {"never still",
+         R"({"events": [{"step": "press later", "when": "Canvas/Later", "type": "tap",
+             "timeout": 5}]})",
+         -1, 10,
+         "step \"press later\" (entry 0): \"Canvas/Later\" not hittable after 5 frames in scene "
+         "\"Untitled\": it is still moving",
+         false, 5, 0},
         {"a path naming nothing, unlabelled",
          R"({"events": [{"frame": 0, "type": "back"},
              {"when": "Nowhere/Nothing", "type": "wait", "timeout": 3}]})",
-         0, "entry 1: \"Nowhere/Nothing\" not active after 3 frames in scene \"Untitled\"", false,
-         4, 0},
+         0, 0, "entry 1: \"Nowhere/Nothing\" not active after 3 frames in scene \"Untitled\"",
+         false, 4, 0},
         {"the default timeout",
-         R"({"events": [{"step": "never", "when": "Canvas/Later", "type": "wait"}]})", 0,
+         R"({"events": [{"step": "never", "when": "Canvas/Later", "type": "wait"}]})", 0, 0,
          "step \"never\" (entry 0): \"Canvas/Later\" not active after 900 frames in scene "
          "\"Untitled\"",
          false, 900, 0},
@@ -194,10 +217,11 @@ TEST_F(ScriptFixture, AWhenEventGoesInOnceItsObjectIsActiveOrTimesOutNamingTheSt
                 ->Owner();
         int laterClicks = 0;
         later->AddComponent<eng::Button>()->onClick.AddListener([&] { ++laterClicks; });
-        later->SetActive(false);
+        later->SetActive(c.showAfter < 0);
         auto* activator = eng::SceneObject::Create("Activator")->AddComponent<Activator>();
         activator->target = later;
         activator->ticksBefore = c.showAfter;
+        activator->moveTicks = c.moveFor;
         clicks.clear();
 
         const InputScript script = Script(c.json);

@@ -5,6 +5,7 @@
 
 #include "engine/App.h"
 #include "engine/AssetBundle.h"
+#include "engine/InputScript.h"
 #include "engine/ObjectBuilder.h"
 #include "engine/ObjectDescription.h"
 #include "engine/Resources.h"
@@ -60,6 +61,17 @@ void CheckBundles(std::vector<std::string>& problems) {
     }
 }
 
+// The session scripts the program plays, each read as it would be before its run.
+void CheckScripts(std::vector<std::string>& problems) {
+    std::error_code ec;
+    for (auto it = std::filesystem::directory_iterator(App::ContentPath() / "scripts", ec);
+         !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+        if (it->path().extension() != ".json") continue;
+        const InputScript::Read read = InputScript::Load(it->path());
+        if (!read.script) problems.push_back(read.error);
+    }
+}
+
 }  // namespace
 
 std::vector<std::string> CheckContent() {
@@ -68,6 +80,7 @@ std::vector<std::string> CheckContent() {
     CheckScenes(problems);
     Resources::LoadAll("");
     CheckBundles(problems);
+    CheckScripts(problems);
     for (const auto& entry : console.Entries()) {
         if (entry.kind != LogKind::Log) problems.push_back(entry.text);
     }
