@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <thread>
+
+#include "engine/gfx/DrawWorkers.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -285,16 +286,10 @@ void DrawList::Draw(const RasterSurface& surface) const {
     const unsigned cores = std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
     const long long pixels = static_cast<long long>(surface.width) * surface.height;
     const int workers = pixels < 128 * 128 ? 1 : std::min(static_cast<int>(cores), chunks / 4);
-    std::atomic<int> next{0};
-    const auto work = [&] {
-        for (int chunk = next++; chunk < chunks; chunk = next++) {
-            const int row0 = chunk * kChunkRows;
-            DrawRows(surface, row0, std::min(surface.height, row0 + kChunkRows));
-        }
-    };
-    std::vector<std::jthread> helpers;
-    for (int i = 1; i < workers; ++i) helpers.emplace_back(work);
-    work();
+    DrawWorkers::Shared().Run(chunks, workers - 1, [&](int chunk) {
+        const int row0 = chunk * kChunkRows;
+        DrawRows(surface, row0, std::min(surface.height, row0 + kChunkRows));
+    });
 }
 
 void DrawList::DrawRows(const RasterSurface& surface, int row0, int row1) const {
