@@ -469,6 +469,10 @@ TEST_F(RenderTest, ATexturePaintedBetweenRendersShowsInTheNextOne) {
     ExpectPixel(painted, 14, 14, {255, 0, 255, 255}, "the painted texel");
     ExpectPixel(painted, 49, 49, {255, 255, 255, 255}, "an unpainted texel");
     ExpectGolden(painted, "painted_texture");
+    // Handed over for drawing only, the texture still draws what it holds.
+    texture->Apply(false, true);
+    camera->Render();
+    EXPECT_EQ(Pixels(), painted);
 }
 
 TEST_F(RenderTest, TheSameSceneGivesTheSameBytesAndReadsKeepWhatWasDrawn) {
