@@ -104,8 +104,10 @@ PROP_MESHES = {
     "judge": mesh(((-0.2, 0, -0.2), (0.2, 0.5, 0.1)), ((-0.25, 0.5, -0.1), (0.25, 1.2, 0.2)),
                   ((-0.2, 1.25, -0.15), (0.2, 1.6, 0.2))),
     # A stylist standing at her booth, facing -z: legs, body, arms and head.
-    "stylist": mesh(*mirrored((0.05, 0, -0.1), (0.2, 0.8, 0.1)), ((-0.28, 0.8, -0.15), (0.28, 1.45, 0.15)),
-                    *mirrored((0.3, 0.85, -0.08), (0.42, 1.4, 0.08)), ((-0.2, 1.5, -0.18), (0.2, 1.9, 0.18))),
+    "stylist": mesh(*mirrored((0.05, 0, -0.1), (0.2, 0.8, 0.1)),
+                    ((-0.28, 0.8, -0.15), (0.28, 1.45, 0.15)),
+                    *mirrored((0.3, 0.85, -0.08), (0.42, 1.4, 0.08)),
+                    ((-0.2, 1.5, -0.18), (0.2, 1.9, 0.18))),
     # A phone held upright, its screen towards -z.
     "phone": mesh(((-0.035, -0.07, -0.005), (0.035, 0.07, 0.005))),
     "star": star(0.25, 0.11, 0.02),
@@ -142,8 +144,9 @@ def as_worn(data):
     """The gymnast is modelled facing -z at twice her size; she stands facing +z (where the
     cameras that picture her look from) at the scale of a child."""
     scale = 0.62
-    data["vertices"] = [[round(-x * scale, 4) + 0.0, round(y * scale, 4), round(-z * scale, 4) + 0.0]
-                        for x, y, z in data["vertices"]]
+    # Turned half round (x and z negated, + 0.0 keeps -0.0 out of the files) and scaled.
+    data["vertices"] = [[round(-x * scale, 4) + 0.0, round(y * scale, 4),
+                         round(-z * scale, 4) + 0.0] for x, y, z in data["vertices"]]
     return data
 
 
