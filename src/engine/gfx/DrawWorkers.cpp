@@ -17,7 +17,8 @@ void DrawWorkers::Run(int count, int helpers, const std::function<void(int)>& jo
         count_ = count;
         finished_.store(0);
         next_.store(static_cast<std::uint64_t>(generation) << 32);
-        while (static_cast<int>(threads_.size()) < helpers) threads_.emplace_back([this] { Serve(); });
+        while (static_cast<int>(threads_.size()) < helpers)
+            threads_.emplace_back([this] { Serve(); });
     }
     if (helpers > 0) wake_.notify_all();
     TakeChunks(generation, count, job);
