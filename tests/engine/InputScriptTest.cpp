@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "engine/InputScript.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "engine/gfx/Texture2D.h"
 #include "engine/test/ConsoleCapture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiFixture.h"
@@ -434,6 +436,12 @@ TEST_F(ScriptFixture, ACaptureWritesTheScreenAfterItsFrameIntoTheCapturesFolder)
         in.read(signature, 8);
         EXPECT_EQ(std::string(signature + 1, 3), "PNG") << name;
     }
+    // With no camera the screen is black, and the file holds it opaque, as a screen shows it.
+    std::ifstream in(engine.DataPath() / "captures" / "a.png", std::ios::binary);
+    const auto picture =
+        eng::Texture2D::Decode(std::string{std::istreambuf_iterator<char>(in), {}}, nullptr);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->GetPixels32().front(), (eng::Color32{0, 0, 0, 255}));
     EXPECT_FALSE(std::filesystem::exists(engine.DataPath() / "captures" / "sub"));
 }
 

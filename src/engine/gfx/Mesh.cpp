@@ -1,5 +1,7 @@
 #include "engine/gfx/Mesh.h"
 
+#include <string>
+
 #include "engine/Console.h"
 #include "engine/ContentFileContext.h"
 #include "engine/EngineJson.h"
@@ -15,6 +17,7 @@ struct MeshFile {
     std::vector<Vector2> uv2;
     std::vector<Color> colors;
     std::vector<std::string> blendShapes;
+    std::vector<std::vector<Vector3>> blendShapeDeltas;
     std::vector<int> boneIndices;
     std::vector<BindPose> bindPoses;
     template <class V>
@@ -25,6 +28,7 @@ struct MeshFile {
         v("uv2", uv2);
         v("colors", colors);
         v("blendShapes", blendShapes);
+        v("blendShapeDeltas", blendShapeDeltas);
         v("boneIndices", boneIndices);
         v("bindPoses", bindPoses);
     }
@@ -48,7 +52,7 @@ void Mesh::CopyFrom(const Mesh& other) {
     colors_ = other.colors_;
     boneIndices_ = other.boneIndices_;
     bindPoses_ = other.bindPoses_;
-    blendShapeNames_ = other.blendShapeNames_;
+    blendShapes_ = other.blendShapes_;
     bounds_ = other.bounds_;
     ++version_;
 }
@@ -71,7 +75,19 @@ std::shared_ptr<Asset> Mesh::Load(const AssetSource& source) {
     mesh->SetColors(std::move(file.colors));
     mesh->SetBoneIndices(std::move(file.boneIndices));
     mesh->SetBindPoses(std::move(file.bindPoses));
-    for (auto& name : file.blendShapes) mesh->AddBlendShape(std::move(name));
+    if (file.blendShapeDeltas.size() > file.blendShapes.size()) {
+        Console::LogError(source.displayName + ": more blend shape deltas than blend shapes");
+        return nullptr;
+    }
+    file.blendShapeDeltas.resize(file.blendShapes.size());
+    for (size_t i = 0; i < file.blendShapes.size(); ++i) {
+        if (!mesh->AddBlendShape(std::move(file.blendShapes[i]),
+                                 std::move(file.blendShapeDeltas[i]))) {
+            Console::LogError(source.displayName + ": blend shape " + std::to_string(i) +
+                              " does not fit the vertices");
+            return nullptr;
+        }
+    }
     return mesh;
 }
 
@@ -93,15 +109,33 @@ bool Mesh::SetTriangles(std::vector<int> triangles) {
 }
 
 std::string Mesh::GetBlendShapeName(int index) const {
-    return index >= 0 && index < BlendShapeCount() ? blendShapeNames_[static_cast<size_t>(index)]
+    return index >= 0 && index < BlendShapeCount() ? blendShapes_[static_cast<size_t>(index)].name
                                                    : std::string();
 }
 
 int Mesh::GetBlendShapeIndex(const std::string& name) const {
     for (int i = 0; i < BlendShapeCount(); ++i) {
-        if (blendShapeNames_[static_cast<size_t>(i)] == name) return i;
+        if (blendShapes_[static_cast<size_t>(i)].name == name) return i;
     }
     return -1;
+}
+
+bool Mesh::AddBlendShape(std::string name, std::vector<Vector3> deltas) {
+    if (!deltas.empty() && deltas.size() != vertices_.size()) {
+        Console::LogError("Mesh '" + Name() + "': blend shape '" + name + "' moves " +
+                          std::to_string(deltas.size()) + " vertices of " +
+                          std::to_string(vertices_.size()));
+        return false;
+    }
+    blendShapes_.push_back({std::move(name), std::move(deltas)});
+    ++version_;
+    return true;
+}
+
+const std::vector<Vector3>& Mesh::BlendShapeDeltas(int index) const {
+    static const std::vector<Vector3> kNone;
+    return index >= 0 && index < BlendShapeCount() ? blendShapes_[static_cast<size_t>(index)].deltas
+                                                   : kNone;
 }
 
 void Mesh::RecalculateBounds() {

@@ -1,11 +1,15 @@
 #pragma once
-// Triangles over vertices, with up to two sets of texture coordinates, vertex colours, the names
-// of its blend shapes and, for skinned meshes, the bone that carries each vertex with the bones'
-// poses at binding. Made by code or loaded from a ".mesh.json" file:
+// Triangles over vertices, with up to two sets of texture coordinates, vertex colours, blend
+// shapes (a name, and how far each vertex moves at full weight) and, for skinned meshes, the bone
+// that carries each vertex with the bones' poses at binding. Made by code or loaded from a
+// ".mesh.json" file:
 //   {"vertices": [[0, 0, 0], [1, 0, 0], [0, 1, 0]], "triangles": [0, 1, 2],
 //    "uv": [[0, 0], [1, 0], [0, 1]], "uv2": [...], "colors": [[1, 1, 1, 1], ...],
-//    "blendShapes": ["smile"], "boneIndices": [0, 0, 1],
-//    "bindPoses": [{"position": [0, 1, 0], "rotation": [0, 0, 0]}, ...]}
+//    "blendShapes": ["smile"], "blendShapeDeltas": [[[0, 0, 0], [0.1, 0, 0], [0, 0.2, 0]]],
+//    "boneIndices": [0, 0, 1], "bindPoses": [{"position": [0, 1, 0], "rotation": [0, 0, 0]}, ...]}
+// "blendShapeDeltas" holds one list a shape, in the order of "blendShapes"; a shape without a
+// list (or with an empty one) moves nothing, and a list of another length than the vertices is a
+// load error.
 // Setting vertices or triangles recalculates the bounds.
 #include <cstdint>
 #include <memory>
@@ -61,12 +65,16 @@ public:
     const std::vector<BindPose>& BindPoses() const { return bindPoses_; }
     void SetBindPoses(std::vector<BindPose> poses) { Replace(bindPoses_, std::move(poses)); }
 
-    int BlendShapeCount() const { return static_cast<int>(blendShapeNames_.size()); }
+    int BlendShapeCount() const { return static_cast<int>(blendShapes_.size()); }
     // Empty for an index outside the shapes.
     std::string GetBlendShapeName(int index) const;
     // The index of the named shape, or -1.
     int GetBlendShapeIndex(const std::string& name) const;
-    void AddBlendShape(std::string name) { blendShapeNames_.push_back(std::move(name)); }
+    // `deltas`: each vertex's move at full weight (100), or empty for a shape that moves nothing;
+    // a list of another length than the vertices is refused with an error.
+    [[nodiscard]] bool AddBlendShape(std::string name, std::vector<Vector3> deltas = {});
+    // Empty for a shape that moves nothing or an index outside the shapes.
+    const std::vector<Vector3>& BlendShapeDeltas(int index) const;
 
     Bounds GetBounds() const { return bounds_; }
     void RecalculateBounds();
@@ -87,7 +95,11 @@ private:
     std::vector<Color> colors_;
     std::vector<int> boneIndices_;
     std::vector<BindPose> bindPoses_;
-    std::vector<std::string> blendShapeNames_;
+    struct BlendShape {
+        std::string name;
+        std::vector<Vector3> deltas;
+    };
+    std::vector<BlendShape> blendShapes_;
     Bounds bounds_;
     std::uint64_t version_ = 0;
 };

@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <thread>
+
+#include "engine/gfx/DrawWorkers.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -278,23 +279,18 @@ void DrawList::AddProjected(const ScreenVertex* screen, int count, int state) {
 
 void DrawList::Draw(const RasterSurface& surface) const {
     if (triangles_.empty() || surface.width <= 0 || surface.height <= 0) return;
-    // Rows are handed out in chunks to whichever worker is free, so a band crowded with triangles
-    // does not hold up the rest; pictures below 128 x 128 are not worth a thread.
-    constexpr int kChunkRows = 16;
+    // Rows are handed out in small chunks to whichever worker is free, so that neither a band
+    // crowded with triangles nor a helper the machine has paused holds up the rest for long;
+    // pictures below 128 x 128 are not worth a thread.
+    constexpr int kChunkRows = 8;
     const int chunks = (surface.height + kChunkRows - 1) / kChunkRows;
     const unsigned cores = std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
     const long long pixels = static_cast<long long>(surface.width) * surface.height;
-    const int workers = pixels < 128 * 128 ? 1 : std::min(static_cast<int>(cores), chunks / 4);
-    std::atomic<int> next{0};
-    const auto work = [&] {
-        for (int chunk = next++; chunk < chunks; chunk = next++) {
-            const int row0 = chunk * kChunkRows;
-            DrawRows(surface, row0, std::min(surface.height, row0 + kChunkRows));
-        }
-    };
-    std::vector<std::jthread> helpers;
-    for (int i = 1; i < workers; ++i) helpers.emplace_back(work);
-    work();
+    const int workers = pixels < 128 * 128 ? 1 : std::min(static_cast<int>(cores), chunks / 8);
+    DrawWorkers::Shared().Run(chunks, workers - 1, [&](int chunk) {
+        const int row0 = chunk * kChunkRows;
+        DrawRows(surface, row0, std::min(surface.height, row0 + kChunkRows));
+    });
 }
 
 void DrawList::DrawRows(const RasterSurface& surface, int row0, int row1) const {

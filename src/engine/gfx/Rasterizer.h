@@ -6,8 +6,8 @@
 // triangles sharing an edge draw its pixels once. Coordinates snap to 1/256 pixel and edges are
 // tested in integers, so the result does not depend on how the rows are shared out.
 //
-// Work is split over threads by bands of rows; every pixel sees the triangles in the order they
-// were added, whatever the split.
+// Work is split over threads by bands of rows (the run's kept helpers, DrawWorkers); every pixel
+// sees the triangles in the order they were added, whatever the split.
 #include <cstdint>
 #include <span>
 #include <vector>

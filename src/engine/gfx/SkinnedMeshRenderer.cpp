@@ -28,21 +28,37 @@ void SkinnedMeshRenderer::SetBlendShapeWeight(int index, float weight) {
     weights_[static_cast<size_t>(index)] = weight;
 }
 
+bool SkinnedMeshRenderer::Blend(std::vector<Vector3>& vertices) const {
+    bool moved = false;
+    for (size_t s = 0; s < weights_.size(); ++s) {
+        const std::vector<Vector3>& deltas = sharedMesh->BlendShapeDeltas(static_cast<int>(s));
+        const float share = weights_[s] / 100;
+        if (share == 0 || deltas.size() != vertices.size()) continue;
+        for (size_t i = 0; i < vertices.size(); ++i) vertices[i] = vertices[i] + deltas[i] * share;
+        moved = true;
+    }
+    return moved;
+}
+
 void SkinnedMeshRenderer::BakeMesh(Mesh& mesh) const {
     if (!sharedMesh) {
         mesh.CopyFrom(Mesh());
         return;
     }
     mesh.CopyFrom(*sharedMesh);
+    std::vector<Vector3> vertices = sharedMesh->Vertices();
+    const bool shaped = Blend(vertices);
     const std::vector<int>& carriers = sharedMesh->BoneIndices();
     const std::vector<BindPose>& binds = sharedMesh->BindPoses();
-    if (carriers.size() != static_cast<size_t>(sharedMesh->VertexCount())) return;
+    if (carriers.size() != vertices.size()) {
+        if (shaped) mesh.SetVertices(std::move(vertices));
+        return;
+    }
     // A bone's bind pose undone, then its pose now, seen from the renderer.
     std::vector<Quaternion> unbind(binds.size());
     for (size_t b = 0; b < binds.size(); ++b)
         unbind[b] = Quaternion::Euler(binds[b].rotation).Inverse();
     const Transform& self = GetTransform();
-    std::vector<Vector3> vertices = sharedMesh->Vertices();
     for (size_t i = 0; i < vertices.size(); ++i) {
         const auto b = static_cast<size_t>(carriers[i]);
         if (carriers[i] < 0 || b >= binds.size() || b >= bones.size() || !bones[b]) continue;

@@ -1,7 +1,8 @@
 #pragma once
-// Draws a mesh bent by a skeleton of bone objects and weighted blend shapes. Each vertex follows
-// one bone rigidly (the mesh's bone indices and bind poses); blend shapes keep their weights but
-// do not move vertices. A vertex whose bone is missing stays where the mesh has it.
+// Draws a mesh bent by a skeleton of bone objects and weighted blend shapes. Blend shapes move the
+// vertices first, each by its deltas times its weight over 100; then each vertex follows one bone
+// rigidly (the mesh's bone indices and bind poses). A vertex whose bone is missing stays where the
+// shapes put it.
 #include <memory>
 #include <vector>
 
@@ -40,6 +41,8 @@ protected:
 
 private:
     bool CheckShape(int index) const;
+    // Moves the vertices by the weighted blend shapes; false when none moved them.
+    bool Blend(std::vector<Vector3>& vertices) const;
     std::vector<float> weights_;
 };
 

@@ -132,12 +132,9 @@ const TextureSampler* RenderPass::Sample(const std::shared_ptr<Asset>& texture, 
 const TextureSampler* RenderPass::SampleFor(const std::shared_ptr<Asset>& texture,
                                             const std::function<bool()>& firstWarning,
                                             const std::string& ownerName) {
+    // A texture that code may no longer read still holds its picture for drawing, as one handed
+    // to the graphics card does.
     if (const auto* picture = dynamic_cast<const Texture2D*>(texture.get())) {
-        if (!picture->IsReadable()) {
-            if (firstWarning())
-                Console::LogWarning(ownerName + ": its texture cannot be read; drawn white");
-            return nullptr;
-        }
         return &samplers_.emplace_back(
             TextureSampler{picture->Rgba(), picture->Width(), picture->Height(),
                            picture->wrapMode == TextureWrapMode::Repeat});

@@ -2,8 +2,8 @@
 // One drawing into a render target: a view (how world points reach clip space), the triangles
 // collected in drawing order, and the textures they sample, held for the pass. Materials are read
 // here: "_MainTex" with its offset and scale and the texture's wrap mode, times "_Color" (or
-// "_TintColor"). A texture that is missing or cannot be read draws white, warned once per
-// material.
+// "_TintColor"). A texture that is missing (or a released render target) draws white, warned once
+// per material; one that code may no longer read still draws its picture.
 #include <deque>
 #include <functional>
 #include <memory>
@@ -64,7 +64,7 @@ public:
     // The material's texture, tint and queue; a null material is white, untextured, queue 2000.
     Look Read(const Material* material);
     // A sampler for a Texture2D or RenderTarget; null (after the warning, once per owner for the
-    // run) for one that is missing or cannot be read.
+    // run) for one that is missing or released.
     const TextureSampler* Sample(const std::shared_ptr<Asset>& texture, const Asset& owner,
                                  const std::string& ownerName);
     const TextureSampler* Sample(const std::shared_ptr<Asset>& texture, const Object& owner,

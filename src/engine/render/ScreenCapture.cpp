@@ -106,7 +106,11 @@ bool ScreenCapture::SaveToCaptures(const std::string& fileName) {
     const std::filesystem::path folder = App::PersistentDataPath() / "captures";
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
-    if (ec || !Capture()->SavePng(folder / fileName)) {
+    // A screen shows no see-through pixels: the file holds what a player sees, every pixel opaque.
+    const std::shared_ptr<Texture2D> picture = Capture();
+    std::vector<Color32> pixels = picture->GetPixels32();
+    for (Color32& pixel : pixels) pixel.a = 255;
+    if (ec || !picture->SetPixels32(pixels) || !picture->SavePng(folder / fileName)) {
         Console::LogError("Capture: cannot write " + (folder / fileName).string());
         return false;
     }

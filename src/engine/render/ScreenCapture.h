@@ -16,7 +16,8 @@ public:
     static std::shared_ptr<RenderTarget> CaptureTarget();
     // The picture as an RGBA32 texture.
     static std::shared_ptr<Texture2D> Capture();
-    // Writes the picture as a PNG into the data folder's "captures" folder. `fileName` must be a
+    // Writes the picture, made opaque as a screen shows it, as a PNG into the data folder's
+    // "captures" folder. `fileName` must be a
     // plain file name (no folder, not "." or ".."); otherwise, or when the file cannot be written,
     // an error is logged and false returned.
     [[nodiscard]] static bool SaveToCaptures(const std::string& fileName);

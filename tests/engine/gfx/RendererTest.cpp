@@ -33,9 +33,16 @@ protected:
         content.Write("Resources/Materials/broken.mat.json", R"({"shader": 5})");
         content.Write("Resources/Meshes/tri.mesh.json",
                       R"({"vertices": [[0, 0, 0], [2, 0, 0], [0, 1, 0]],
-            "triangles": [0, 1, 2], "uv": [[0, 0], [1, 0], [0, 1]], "blendShapes": ["smile", "frown"]})");
+            "triangles": [0, 1, 2], "uv": [[0, 0], [1, 0], [0, 1]], "blendShapes": ["smile", "frown"],
+            "blendShapeDeltas": [[[0, 0, 0], [0.5, 0, 0], [0, 0, 0]]]})");
         content.Write("Resources/Meshes/bad.mesh.json",
                       R"({"vertices": [[0, 0, 0]], "triangles": [0, 1, 2]})");
+        content.Write("Resources/Meshes/short_shape.mesh.json",
+                      R"({"vertices": [[0, 0, 0], [1, 0, 0], [0, 1, 0]], "triangles": [0, 1, 2],
+            "blendShapes": ["smile"], "blendShapeDeltas": [[[0, 0, 0]]]})");
+        content.Write("Resources/Meshes/extra_shape.mesh.json",
+                      R"({"vertices": [[0, 0, 0], [1, 0, 0], [0, 1, 0]], "triangles": [0, 1, 2],
+            "blendShapeDeltas": [[]]})");
         engine = std::make_unique<eng::test::TestEngine>(content.Path());
     }
     eng::test::TestContent content;
@@ -80,9 +87,19 @@ TEST_F(RendererTest, MeshFilesAndBadTriangles) {
     EXPECT_EQ(mesh->GetBlendShapeName(1), "frown");
     EXPECT_EQ(mesh->GetBlendShapeIndex("smile"), 0);
     EXPECT_EQ(mesh->GetBlendShapeName(2), "");
+    EXPECT_EQ(mesh->BlendShapeDeltas(0)[1], (eng::Vector3{0.5f, 0, 0}));
+    EXPECT_TRUE(mesh->BlendShapeDeltas(1).empty());
     EXPECT_EQ(mesh->GetBounds(), (eng::Bounds{{1, 0.5f, 0}, {1, 0.5f, 0}}));
-    EXPECT_EQ(eng::Resources::Load<eng::Mesh>("Meshes/bad"), nullptr);
-    EXPECT_TRUE(console.Contains("triangles"));
+    struct Case {
+        const char* path;
+        const char* logged;
+    } refused[] = {{"Meshes/bad", "triangles"},
+                   {"Meshes/short_shape", "blend shape 0 does not fit the vertices"},
+                   {"Meshes/extra_shape", "more blend shape deltas than blend shapes"}};
+    for (const Case& c : refused) {
+        EXPECT_EQ(eng::Resources::Load<eng::Mesh>(c.path), nullptr) << c.path;
+        EXPECT_TRUE(console.Contains(c.logged)) << c.path;
+    }
     EXPECT_FALSE(mesh->SetTriangles({0, 1}));
     EXPECT_EQ(mesh->Triangles().size(), 3u);
 }

@@ -410,6 +410,51 @@ TEST_F(RenderTest, ASkinnedMeshDrawsItsBakedPose) {
     ExpectGolden(lowered, "skinned_lowered");
 }
 
+TEST_F(RenderTest, BlendShapesMoveTheVerticesByTheirWeightBeforeTheBones) {
+    eng::Camera* camera = MakeCamera(true);
+    camera->GetTransform().SetPosition({0, 0, -10});
+    auto* bone = eng::SceneObject::Create("Head");
+    bone->GetTransform().SetPosition({0, -0.5f, 0});
+    auto mesh = std::make_shared<eng::Mesh>();
+    // A bar that the first shape widens to the right and the second lifts; the bone lowers both.
+    mesh->SetVertices({{-0.1f, 0, 0}, {0.1f, 0, 0}, {0.1f, 0.4f, 0}, {-0.1f, 0.4f, 0}});
+    ASSERT_TRUE(mesh->SetTriangles({0, 1, 2, 0, 2, 3}));
+    ASSERT_TRUE(mesh->AddBlendShape("wide", {{0, 0, 0}, {0.6f, 0, 0}, {0.6f, 0, 0}, {0, 0, 0}}));
+    ASSERT_TRUE(mesh->AddBlendShape("tall", {{0, 0, 0}, {0, 0, 0}, {0, 0.8f, 0}, {0, 0.8f, 0}}));
+    ASSERT_TRUE(mesh->AddBlendShape("still"));
+    EXPECT_FALSE(mesh->AddBlendShape("short", {{0, 0, 0}}));
+    mesh->SetBoneIndices({0, 0, 0, 0});
+    mesh->SetBindPoses({{}});
+    auto* skinned = eng::SceneObject::Create("Face")->AddComponent<eng::SkinnedMeshRenderer>();
+    skinned->sharedMesh = mesh;
+    skinned->bones = {eng::Ref<eng::SceneObject>(bone)};
+    skinned->SetSharedMaterial(Flat({0, 0.5f, 1, 1}));
+    const Color32 blue{0, 128, 255, 255};
+    // 32 pixels a unit from the centre; lowered, the bar spans x -0.1..0.1 and y -0.5..-0.1.
+    struct Case {
+        const char* what;
+        float wide, tall;
+        int x, y;
+        Color32 expected;
+    } cases[] = {
+        {"no weight: the bar's right edge", 0, 0, 40, 20, kBlack},
+        {"no weight: the bar's top", 0, 0, 32, 32, kBlack},
+        {"wide at 100: the right edge at x 0.7", 100, 0, 50, 20, blue},
+        {"wide at 50: the right edge at x 0.4", 50, 0, 49, 20, kBlack},
+        {"wide at 50: inside at x 0.27", 50, 0, 40, 20, blue},
+        {"tall at 100: the top at y 0.7", 0, 100, 31, 50, blue},
+        {"both at 100 lift the right corner", 100, 100, 48, 40, blue},
+    };
+    for (const Case& c : cases) {
+        skinned->SetBlendShapeWeight(0, c.wide);
+        skinned->SetBlendShapeWeight(1, c.tall);
+        skinned->SetBlendShapeWeight(2, 100);
+        camera->Render();
+        ExpectPixel(Pixels(), c.x, c.y, c.expected, c.what);
+    }
+    ExpectGolden(Pixels(), "blend_shapes");
+}
+
 TEST_F(RenderTest, ATexturePaintedBetweenRendersShowsInTheNextOne) {
     eng::Camera* camera = MakeCamera();
     auto texture = Checker({255, 255, 255, 255}, {255, 255, 255, 255});
@@ -424,6 +469,10 @@ TEST_F(RenderTest, ATexturePaintedBetweenRendersShowsInTheNextOne) {
     ExpectPixel(painted, 14, 14, {255, 0, 255, 255}, "the painted texel");
     ExpectPixel(painted, 49, 49, {255, 255, 255, 255}, "an unpainted texel");
     ExpectGolden(painted, "painted_texture");
+    // Handed over for drawing only, the texture still draws what it holds.
+    texture->Apply(false, true);
+    camera->Render();
+    EXPECT_EQ(Pixels(), painted);
 }
 
 TEST_F(RenderTest, TheSameSceneGivesTheSameBytesAndReadsKeepWhatWasDrawn) {
