@@ -88,20 +88,12 @@ struct Matcher {
     static constexpr int kGroups = kN / kLanes;
     static_assert(kN % kLanes == 0 && (kGroups & (kGroups - 1)) == 0);
 
-    // Becomes minps. Not symmetric: a not-a-number in `b` is never taken, one in `a` is kept, so
-    // the running minimum goes in `a`.
+    // Each becomes one minimum instruction.
     static Floats Min(Floats a, Floats b) { return b < a ? b : a; }
     static Bits Min(Bits a, Bits b) { return b < a ? b : a; }
     static Floats Splat(float value) { return Floats{} + value; }
-    template <class Lanes>
-    static auto LowestLane(Lanes v) {
-        auto low = v[0];
-        for (int l = 1; l < kLanes; ++l) low = std::min(low, v[l]);
-        return low;
-    }
-    template <class Lanes>
-    static auto LaneSum(Lanes v) {
-        auto sum = v[0];
+    static float LaneSum(Floats v) {
+        float sum = v[0];
         for (int l = 1; l < kLanes; ++l) sum += v[l];
         return sum;
     }
@@ -168,19 +160,14 @@ struct Matcher {
         });
     }
 
-    // For each point of one cloud, the distance to the nearest point of the other, taken or
-    // not: no match can pair it closer, so these bound the match from below. One pass gives
-    // both directions.
-    static void Nearest(const Rows& a, const Rows& b, Row& nearestAB, Row& nearestBA) {
+    // For each point of `to`, the distance to the nearest point of `from`, taken or not: no
+    // match can pair it closer, so these bound the match from below.
+    static void Nearest(const Rows& from, const Rows& to, Row& nearest) {
         std::array<Floats, kGroups> column;
         column.fill(Splat(std::numeric_limits<float>::infinity()));
-        Floats row = column[0];
-        ForEachDistance(a, b, [&](int i, int g, Floats d) {
-            column[g] = Min(column[g], d);
-            row = g == 0 ? d : Min(row, d);
-            if (g == kGroups - 1) nearestAB[i] = std::sqrt(LowestLane(row));
-        });
-        for (int j = 0; j < kN; ++j) nearestBA[j] = std::sqrt(column[j / kLanes][j % kLanes]);
+        ForEachDistance(from, to, [&](int, int g, Floats d) { column[g] = Min(column[g], d); });
+        std::memcpy(nearest.data(), column.data(), sizeof nearest);
+        for (float& distance : nearest) distance = std::sqrt(distance);
     }
 
     // What each start of one direction must add at least: its steps' weights times their
@@ -204,37 +191,54 @@ struct Matcher {
     }
 
     // One direction from one start: each point of `from` in turn takes the nearest free point
-    // of `to` (among equal distances the first). `lower` is what the start must add at least;
-    // gives `bound` as soon as the sum reaches it, counted as the sum's excess over the nearest
-    // distances so far reaching `bound` - `lower`. Branch-free within a step: the free points'
+    // of `to` (among equal distances the first). Branch-free within a step: the free points'
     // smallest key is found in the vector lanes, a taken point's key all ones, and that lane is
     // marked taken there.
-    static float CloudDistance(const Rows& from, const Rows& to, const Keys& keys,
-                               const Row& nearest, int start, float lower, float bound) {
+    struct Run {
+        const Rows* from = nullptr;
+        const Rows* to = nullptr;
+        const Keys* keys = nullptr;
+        const Row* nearest = nullptr;
+        int start = 0;
+        float lower = 0;  // what the start must add at least
         std::array<Bits, kGroups> taken{};
-        const float slack = bound - lower;
+        // The sum so far, and how far it exceeds the nearest distances of its steps.
         float sum = 0, excess = 0;
-        for (int k = 0; k < kN; ++k) {
-            const int i = (start + k) % kN;
+        bool over = false;  // once the sum cannot get below the bound
+
+        void Step(int k, float bound) {
+            const int i = static_cast<int>(static_cast<unsigned>(start + k) % kN);
             std::array<Bits, kGroups> candidates;
-            for (int g = 0; g < kGroups; ++g) candidates[g] = keys[i][g] | taken[g];
+            for (int g = 0; g < kGroups; ++g) candidates[g] = (*keys)[i][g] | taken[g];
             const Bits low = LowestEverywhere(candidates);
-            for (int g = 0; g < kGroups; ++g)
-                taken[g] |= std::bit_cast<Bits>(candidates[g] == low);
+            for (int g = 0; g < kGroups; ++g) taken[g] |= std::bit_cast<Bits>(candidates[g] == low);
             const int j = static_cast<int>(low[0] & 31);
-            const float dx = from.x[i] - to.x[j], dy = from.y[i] - to.y[j];
+            const float dx = from->x[i] - to->x[j], dy = from->y[i] - to->y[j];
             const float distance = std::sqrt(dx * dx + dy * dy);
             sum += kWeights[k] * distance;
-            excess += kWeights[k] * (distance - nearest[i]);
-            if (excess >= slack) return bound;
+            excess += kWeights[k] * (distance - (*nearest)[i]);
+            over = excess >= bound - lower;
         }
-        return sum;
+    };
+
+    // Two runs side by side, so that one's step fills the time the other's waits for its
+    // previous step; each stops once it cannot get below `bound`. The lower sum of those that
+    // did not stop, or `bound`.
+    static float Match(Run first, Run second, float bound) {
+        for (int k = 0; k < kN && !(first.over && second.over); ++k) {
+            if (!first.over) first.Step(k, bound);
+            if (!second.over) second.Step(k, bound);
+        }
+        if (!first.over) bound = std::min(bound, first.sum);
+        if (!second.over) bound = std::min(bound, second.sum);
+        return bound;
     }
 
     static float Distance(const PointCloud::Points& a, const PointCloud::Points& b, float bound) {
         const Rows rowsA(a), rowsB(b);
         Row nearestAB, nearestBA;
-        Nearest(rowsA, rowsB, nearestAB, nearestBA);
+        Nearest(rowsB, rowsA, nearestAB);
+        Nearest(rowsA, rowsB, nearestBA);
         // Every start in both directions, the most promising first, so that the others can stop
         // early or be skipped; skipping only what cannot win leaves the distance unchanged.
         // Start s is start ⌊s / 2⌋ · ⌊√n⌋, from `a` when s is even.
@@ -249,17 +253,20 @@ struct Matcher {
         Keys keysAB, keysBA;
         bool madeAB = false, madeBA = false;
         float best = bound;
-        for (int next = 0; next < kCount && lower[order[next]] < best; ++next) {
-            const int s = order[next], start = s / 2 * kStartStep;
+        int next = 0;
+        // The next start that can still get below the best, or a run that is over.
+        auto launch = [&] {
+            if (next == kCount || !(lower[order[next]] < best)) return Run{.over = true};
+            const int s = order[next++];
             const bool fromA = s % 2 == 0;
             if (fromA && !std::exchange(madeAB, true)) MakeKeys(rowsA, rowsB, keysAB);
             if (!fromA && !std::exchange(madeBA, true)) MakeKeys(rowsB, rowsA, keysBA);
-            const float d = fromA ? CloudDistance(rowsA, rowsB, keysAB, nearestAB, start,
-                                                  lower[s], best)
-                                  : CloudDistance(rowsB, rowsA, keysBA, nearestBA, start,
-                                                  lower[s], best);
-            best = std::min(best, d);
-        }
+            const int start = s / 2 * kStartStep;
+            return fromA ? Run{&rowsA, &rowsB, &keysAB, &nearestAB, start, lower[s]}
+                         : Run{&rowsB, &rowsA, &keysBA, &nearestBA, start, lower[s]};
+        };
+        for (Run first = launch(); !first.over; first = launch())
+            best = Match(first, launch(), best);
         return best;
     }
 };
