@@ -5,6 +5,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <utility>
 
@@ -54,9 +55,6 @@ constexpr Row kWeights = [] {
     return weights;
 }();
 
-// The lower bounds of one start: rest[k] bounds what steps k .. n - 1 can add.
-using RestBounds = std::array<float, kN + 1>;
-
 // ⌊√n⌋, the spacing of the starts.
 constexpr int kStartStep = [] {
     int s = 1;
@@ -75,12 +73,12 @@ struct LaneTypes;
 template <>
 struct LaneTypes<4> {
     using Floats = float __attribute__((vector_size(16)));
-    using Bits = std::int32_t __attribute__((vector_size(16)));
+    using Bits = std::uint32_t __attribute__((vector_size(16)));
 };
 template <>
 struct LaneTypes<8> {
     using Floats = float __attribute__((vector_size(32)));
-    using Bits = std::int32_t __attribute__((vector_size(32)));
+    using Bits = std::uint32_t __attribute__((vector_size(32)));
 };
 
 template <int kLanes>
@@ -88,17 +86,33 @@ struct Matcher {
     using Floats = typename LaneTypes<kLanes>::Floats;
     using Bits = typename LaneTypes<kLanes>::Bits;
     static constexpr int kGroups = kN / kLanes;
-    static_assert(kN % kLanes == 0 && kGroups % 2 == 0);
+    static_assert(kN % kLanes == 0 && (kGroups & (kGroups - 1)) == 0);
 
-    // Becomes minps. Not symmetric: a not-a-number in `b` is never taken, one in `a` is kept, so
-    // the running minimum goes in `a`.
+    // Each becomes one minimum instruction.
     static Floats Min(Floats a, Floats b) { return b < a ? b : a; }
+    static Bits Min(Bits a, Bits b) { return b < a ? b : a; }
     static Floats Splat(float value) { return Floats{} + value; }
-    template <class Lanes>
-    static auto LowestLane(Lanes v) {
-        auto low = v[0];
-        for (int l = 1; l < kLanes; ++l) low = std::min(low, v[l]);
-        return low;
+    static float LaneSum(Floats v) {
+        float sum = v[0];
+        for (int l = 1; l < kLanes; ++l) sum += v[l];
+        return sum;
+    }
+
+    // The lanes of `v` exchanged with those `d` places away.
+    template <int d, std::size_t... l>
+    static Bits Swap(Bits v, std::index_sequence<l...>) {
+        return __builtin_shufflevector(v, v, (l ^ d)...);
+    }
+    // The smallest lane of the groups in every lane.
+    static Bits LowestEverywhere(std::array<Bits, kGroups> groups) {
+        for (int width = kGroups / 2; width > 0; width /= 2) {
+            for (int g = 0; g < width; ++g) groups[g] = Min(groups[g], groups[g + width]);
+        }
+        Bits low = groups[0];
+        constexpr auto lanes = std::make_index_sequence<kLanes>();
+        if constexpr (kLanes == 8) low = Min(low, Swap<4>(low, lanes));
+        low = Min(low, Swap<2>(low, lanes));
+        return Min(low, Swap<1>(low, lanes));
     }
 
     // A cloud as rows of coordinates.
@@ -115,14 +129,11 @@ struct Matcher {
 
     // Row i: the squared distances from point i of one cloud to every point of the other, each
     // with the other point's index in its lowest 5 bits, so that one minimum gives both the
-    // nearest distance and its point. This moves distances by at most 31 units in the last
-    // place; the distance summed is computed again exactly.
-    struct Keys {
-        std::array<std::array<Bits, kGroups>, kN> rows;
-        // Each row's smallest key: a step whose nearest point is still free takes it without a
-        // scan.
-        std::array<std::int32_t, kN> lowest;
-    };
+    // nearest distance and its point, and keys of a row all differ. Finite distances order as
+    // their bits do. This moves distances by at most 31 units in the last place; the distance
+    // summed is computed again exactly.
+    using KeyRow = std::array<Bits, kGroups>;
+    using Keys = std::array<KeyRow, kN>;
     static_assert(kN <= 32);
 
     // The squared distances from every point of `from` to `to`, a group of lanes at a time,
@@ -144,103 +155,118 @@ struct Matcher {
     }
 
     static void MakeKeys(const Rows& from, const Rows& to, Keys& keys) {
-        Bits low{};
         ForEachDistance(from, to, [&](int i, int g, Floats d) {
-            const Bits key = (std::bit_cast<Bits>(d) & ~31) | GroupIndex(g);
-            keys.rows[i][g] = key;
-            // Keys of finite distances order as their integers do.
-            low = g == 0 ? key : (key < low ? key : low);
-            if (g == kGroups - 1) keys.lowest[i] = LowestLane(low);
+            keys[i][g] = (std::bit_cast<Bits>(d) & ~31u) | GroupIndex(g);
         });
     }
 
-    // For each point of one cloud, the distance to the nearest point of the other, taken or
-    // not: no match can pair it closer, so these bound the match from below. One pass gives
-    // both directions.
-    static void Nearest(const Rows& a, const Rows& b, Row& nearestAB, Row& nearestBA) {
+    // For each point of `to`, the distance to the nearest point of `from`, taken or not: no
+    // match can pair it closer, so these bound the match from below.
+    static void Nearest(const Rows& from, const Rows& to, Row& nearest) {
         std::array<Floats, kGroups> column;
         column.fill(Splat(std::numeric_limits<float>::infinity()));
-        Floats row = column[0];
-        ForEachDistance(a, b, [&](int i, int g, Floats d) {
-            column[g] = Min(column[g], d);
-            row = g == 0 ? d : Min(row, d);
-            if (g == kGroups - 1) nearestAB[i] = std::sqrt(LowestLane(row));
-        });
-        for (int j = 0; j < kN; ++j) nearestBA[j] = std::sqrt(column[j / kLanes][j % kLanes]);
+        ForEachDistance(from, to, [&](int, int g, Floats d) { column[g] = Min(column[g], d); });
+        std::memcpy(nearest.data(), column.data(), sizeof nearest);
+        for (float& distance : nearest) distance = std::sqrt(distance);
     }
 
-    // The point of the row's smallest key among those not taken. Branch-free over the groups: a
-    // taken point's key becomes all ones, a not-a-number, which is never the minimum.
-    static int NearestFree(const std::array<Bits, kGroups>& row, std::uint32_t taken) {
-        const Bits takenBits = Bits{} + static_cast<std::int32_t>(taken);
-        Bits laneBit;
-        for (int l = 0; l < kLanes; ++l) laneBit[l] = 1 << l;
-        // Two running minima, so that the second does not wait for the first.
-        const Floats far = Splat(std::numeric_limits<float>::infinity());
-        Floats lowest[2] = {far, far};
-        for (int g = 0; g < kGroups; ++g) {
-            const Bits lane = laneBit << (kLanes * g);
-            const Bits lanesTaken = (takenBits & lane) == lane;
-            const Floats key = std::bit_cast<Floats>(row[g] | lanesTaken);
-            lowest[g % 2] = Min(lowest[g % 2], key);
+    // What each start of one direction must add at least: its steps' weights times their
+    // points' nearest distances.
+    static void LowerBounds(const Row& nearest, float* lower) {
+        // The nearest distances twice over, so that a start's steps read on without wrapping.
+        std::array<float, 2 * kN> twice;
+        std::copy(nearest.begin(), nearest.end(), twice.begin());
+        std::copy(nearest.begin(), nearest.end(), twice.begin() + kN);
+        std::array<Floats, kGroups> weights;
+        std::memcpy(weights.data(), kWeights.data(), sizeof kWeights);
+        for (int s = 0; s < kStarts; ++s) {
+            Floats sum{};
+            for (int g = 0; g < kGroups; ++g) {
+                Floats distances;
+                std::memcpy(&distances, &twice[s * kStartStep + g * kLanes], sizeof distances);
+                sum += weights[g] * distances;
+            }
+            lower[2 * s] = LaneSum(sum);
         }
-        return std::bit_cast<std::int32_t>(LowestLane(Min(lowest[0], lowest[1]))) & 31;
     }
 
     // One direction from one start: each point of `from` in turn takes the nearest free point
-    // of `to` (among equal distances the first). Gives `bound` as soon as the sum so far plus
-    // what the rest must add reaches it.
-    static float CloudDistance(const Rows& from, const Rows& to, const Keys& keys, int start,
-                               const RestBounds& rest, float bound) {
-        std::uint32_t taken = 0;  // a bit per point of `to`
-        float sum = 0;
-        for (int k = 0; k < kN; ++k) {
-            const int i = (start + k) % kN;
-            int j = keys.lowest[i] & 31;
-            if (taken & (1u << j)) j = NearestFree(keys.rows[i], taken);
-            taken |= 1u << j;
-            const float dx = from.x[i] - to.x[j], dy = from.y[i] - to.y[j];
-            sum += kWeights[k] * std::sqrt(dx * dx + dy * dy);
-            if (sum + rest[k + 1] >= bound) return bound;
+    // of `to` (among equal distances the first). Branch-free within a step: the free points'
+    // smallest key is found in the vector lanes, a taken point's key all ones, and that lane is
+    // marked taken there.
+    struct Run {
+        const Rows* from = nullptr;
+        const Rows* to = nullptr;
+        const Keys* keys = nullptr;
+        const Row* nearest = nullptr;
+        int start = 0;
+        float lower = 0;  // what the start must add at least
+        std::array<Bits, kGroups> taken{};
+        // The sum so far, and how far it exceeds the nearest distances of its steps.
+        float sum = 0, excess = 0;
+        bool over = false;  // once the sum cannot get below the bound
+
+        void Step(int k, float bound) {
+            const int i = static_cast<int>(static_cast<unsigned>(start + k) % kN);
+            std::array<Bits, kGroups> candidates;
+            for (int g = 0; g < kGroups; ++g) candidates[g] = (*keys)[i][g] | taken[g];
+            const Bits low = LowestEverywhere(candidates);
+            for (int g = 0; g < kGroups; ++g) taken[g] |= std::bit_cast<Bits>(candidates[g] == low);
+            const int j = static_cast<int>(low[0] & 31);
+            const float dx = from->x[i] - to->x[j], dy = from->y[i] - to->y[j];
+            const float distance = std::sqrt(dx * dx + dy * dy);
+            sum += kWeights[k] * distance;
+            excess += kWeights[k] * (distance - (*nearest)[i]);
+            over = excess >= bound - lower;
         }
-        return sum;
+    };
+
+    // Two runs side by side, so that one's step fills the time the other's waits for its
+    // previous step; each stops once it cannot get below `bound`. The lower sum of those that
+    // did not stop, or `bound`.
+    static float Match(Run first, Run second, float bound) {
+        for (int k = 0; k < kN && !(first.over && second.over); ++k) {
+            if (!first.over) first.Step(k, bound);
+            if (!second.over) second.Step(k, bound);
+        }
+        if (!first.over) bound = std::min(bound, first.sum);
+        if (!second.over) bound = std::min(bound, second.sum);
+        return bound;
     }
 
     static float Distance(const PointCloud::Points& a, const PointCloud::Points& b, float bound) {
         const Rows rowsA(a), rowsB(b);
         Row nearestAB, nearestBA;
-        Nearest(rowsA, rowsB, nearestAB, nearestBA);
+        Nearest(rowsB, rowsA, nearestAB);
+        Nearest(rowsA, rowsB, nearestBA);
         // Every start in both directions, the most promising first, so that the others can stop
         // early or be skipped; skipping only what cannot win leaves the distance unchanged.
         // Start s is start ⌊s / 2⌋ · ⌊√n⌋, from `a` when s is even.
         constexpr int kCount = 2 * kStarts;
-        std::array<RestBounds, kCount> rests;
-        for (auto& rest : rests) rest[kN] = 0;
-        // The starts' sums side by side, so that none waits for another's last addition.
-        for (int k = kN - 1; k >= 0; --k) {
-            for (int s = 0; s < kCount; ++s) {
-                const Row& nearest = s % 2 == 0 ? nearestAB : nearestBA;
-                rests[s][k] =
-                    rests[s][k + 1] + kWeights[k] * nearest[(s / 2 * kStartStep + k) % kN];
-            }
-        }
+        std::array<float, kCount> lower;
+        LowerBounds(nearestAB, &lower[0]);
+        LowerBounds(nearestBA, &lower[1]);
         std::array<int, kCount> order;
         for (int s = 0; s < kCount; ++s) order[s] = s;
-        std::sort(order.begin(), order.end(),
-                  [&](int l, int r) { return rests[l][0] < rests[r][0]; });
+        std::sort(order.begin(), order.end(), [&](int l, int r) { return lower[l] < lower[r]; });
         // The keys of a direction are made only once a start in it runs.
         Keys keysAB, keysBA;
         bool madeAB = false, madeBA = false;
         float best = bound;
-        for (int next = 0; next < kCount && rests[order[next]][0] < best; ++next) {
-            const int s = order[next], start = s / 2 * kStartStep;
+        int next = 0;
+        // The next start that can still get below the best, or a run that is over.
+        auto launch = [&] {
+            if (next == kCount || !(lower[order[next]] < best)) return Run{.over = true};
+            const int s = order[next++];
             const bool fromA = s % 2 == 0;
             if (fromA && !std::exchange(madeAB, true)) MakeKeys(rowsA, rowsB, keysAB);
             if (!fromA && !std::exchange(madeBA, true)) MakeKeys(rowsB, rowsA, keysBA);
-            const float d = fromA ? CloudDistance(rowsA, rowsB, keysAB, start, rests[s], best)
-                                  : CloudDistance(rowsB, rowsA, keysBA, start, rests[s], best);
-            best = std::min(best, d);
-        }
+            const int start = s / 2 * kStartStep;
+            return fromA ? Run{&rowsA, &rowsB, &keysAB, &nearestAB, start, lower[s]}
+                         : Run{&rowsB, &rowsA, &keysBA, &nearestBA, start, lower[s]};
+        };
+        for (Run first = launch(); !first.over; first = launch())
+            best = Match(first, launch(), best);
         return best;
     }
 };
