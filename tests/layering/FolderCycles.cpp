@@ -22,8 +22,9 @@ std::vector<std::string> FoldersOf(const std::string& relative) {
     return folders;
 }
 
-// The step of one folder's own graph an include makes: inside the deepest folder that holds both
-// files, the part each file falls in ("kernel/app/", or "kernel/" for that folder's own files).
+// The edge an include adds to the graph of one folder: the deepest folder that holds both files
+// (the level), and the part of it each file falls in ("kernel/app/", or "kernel/" for the level's
+// own files).
 struct Step {
     std::string level;
     std::string from;

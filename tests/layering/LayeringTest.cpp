@@ -61,7 +61,7 @@ TEST(Layering, EachBreakOfATreeIsReported) {
         R"(game/contest/Contest.h:2 includes "game/core/Rules.h"; )"
         R"(game/core/Rules.h:2 includes "game/contest/Contest.h")",
         "folders in a cycle: game/contest/flow/ -> game/contest/moves/ -> game/contest/flow/; "
-        R"(game/contest/flow/Show.cpp:2 includes "game/contest/moves/Step.h"; )"
+        R"(game/contest/flow/Show.cpp:3 includes "game/contest/moves/Step.h"; )"
         R"(game/contest/moves/Step.h:2 includes "game/contest/flow/Show.h")",
         "folders in a cycle: kernel/app/ -> kernel/services/ -> kernel/app/; "
         R"(kernel/app/App.h:3 includes "kernel/services/Resolver.h"; )"
