@@ -25,8 +25,11 @@ public:
     // main context. Nothing calls it at start-up.
     void HookupApplicationEvents();
 
+    // Owned by the world; null once gone.
     kernel::GameRoot* GameRoot() const { return _gameRoot.Get(); }
+    // Owned by this module.
     kernel::MainContext* MainContext() const override { return _mainContext.get(); }
+    // Owned by the "GameRoot" component, which the world owns.
     ioc::Context* GameContext() const override;
     ioc::Context* GetContext() const override { return _mainContext.get(); }
 

@@ -17,6 +17,7 @@ public:
     void Init(eng::SceneObject& parent);
     void OnDestroyed() override;
 
+    // Both are the context this component owns.
     kernel::GameContext* Context() const { return context_.get(); }
     ioc::Context* GetContext() const override { return context_.get(); }
 

@@ -12,10 +12,12 @@ class Transform;
 
 class Component : public Object {
 public:
+    // The object that owns this component.
     SceneObject* Owner() const { return owner_; }
     Transform& GetTransform() const;
     const std::string& Name() const;
 
+    // Owned by the same object as this component; null when it has none.
     template <class T>
     T* GetComponent() const;
 

@@ -21,9 +21,11 @@ public:
         : meta::ReadContext(unknownKeysAreErrors), assets_(assets) {}
 
     // The object or component a reference value names; null after reporting an error.
+    // Owned by the world (the object being loaded); null after reporting why.
     virtual Object* ResolveRef(const meta::Json& value);
 
     void SetAssets(AssetLookup* assets) { assets_ = assets; }
+    // Not owned; null: the resource store of the running engine.
     AssetLookup* Assets() const { return assets_; }
 
 private:

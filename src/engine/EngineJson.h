@@ -15,7 +15,7 @@
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"
-#include "meta/JsonTraits.h"
+#include "meta/Json.h"
 #include "meta/TypeName.h"
 
 namespace eng::detail {

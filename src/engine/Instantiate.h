@@ -10,6 +10,7 @@ namespace eng {
 class ObjectTemplate;
 class SceneObject;
 
+// The copies are owned by the world.
 SceneObject* Instantiate(const ObjectTemplate& objectTemplate, SceneObject* parent = nullptr,
                          StayOption stay = StayOption::Local);
 // The copy's root takes the original's world pose as its own (World: kept in the world).

@@ -31,10 +31,12 @@ public:
     // it is the last loaded scene.
     static std::shared_ptr<SceneOperation> UnloadSceneAsync(std::string_view name);
 
+    // Owned by the world; null before the first load.
     static Scene* GetActiveScene();
     // False when the scene is not loaded.
     static bool SetActiveScene(Scene* scene);
     // The first loaded scene of that name, or null.
+    // Owned by the world until it is unloaded.
     static Scene* GetSceneByName(std::string_view name);
     static int SceneCount();
 

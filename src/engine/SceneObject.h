@@ -19,6 +19,7 @@ class Scene;
 class SceneObject : public Object {
 public:
     // A new active object in the active scene, or under `parent` (keeping its local pose).
+    // Owned by the world; hold it as a Ref across frames.
     static SceneObject* Create(std::string name = "New Object", SceneObject* parent = nullptr);
     // Marks the object, its children and their components for destruction at the end of the
     // frame. Safe to call again, and on nullptr.
@@ -38,13 +39,16 @@ public:
 
     Transform& GetTransform() { return transform_; }
     const Transform& GetTransform() const { return transform_; }
+    // Owned by the world; null for a root object.
     SceneObject* Parent() const;
+    // Owned by the world.
     Scene* GetScene() const;
 
     // Survives scene loads until quit. Only root objects can; a child is moved to the root first.
     void DontDestroyOnLoad();
     bool SurvivesLoads() const;
 
+    // Owned by this object; hold it as a Ref across frames.
     template <class T, class... Args>
     T* AddComponent(Args&&... args) {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
@@ -52,9 +56,11 @@ public:
         AddComponent(std::unique_ptr<Component>(std::move(component)));
         return raw;
     }
+    // Owned by this object from now on.
     Component* AddComponent(std::unique_ptr<Component> component);
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
 
+    // The components found below are owned by their objects; null when there is none.
     template <class T>
     T* GetComponent() const {
         for (const auto& c : components_) {

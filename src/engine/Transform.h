@@ -17,8 +17,10 @@ public:
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
 
+    // The transforms returned here belong to their objects, which the world owns.
     SceneObject* Owner() const { return owner_; }
     Transform* Parent() const { return parent_; }
+    // Owned by the root object; this one when it has no parent.
     Transform* Root();
     // Moves this transform under `parent` (nullptr: to the root), as its last child. With
     // `worldPositionStays` the world pose is kept and the local pose recomputed; otherwise the
@@ -27,6 +29,7 @@ public:
     bool IsChildOf(const Transform* ancestor) const;
 
     size_t ChildCount() const { return children_.size(); }
+    // Owned by the child object.
     Transform* GetChild(size_t index) const { return children_.at(index); }
     const std::vector<Transform*>& Children() const { return children_; }
     int SiblingIndex() const;
@@ -34,6 +37,7 @@ public:
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling();
     // A descendant by a path of child names separated by '/', e.g. "Panel/Button".
+    // Owned by the descendant's object; null when the path leads nowhere.
     Transform* Find(std::string_view path) const;
 
     Vector3 LocalPosition() const { return localPosition_; }

@@ -26,11 +26,14 @@ public:
     static World& Current();
 
     // --- scenes
+    // Owned by the world; null before the first load.
     Scene* ActiveScene() const { return activeScene_; }
     void SetActiveScene(Scene* scene) { activeScene_ = scene; }
     // Scenes that are loaded, in load order; the survivors scene is not among them.
     std::vector<Scene*> LoadedScenes() const;
+    // Owned by the world, for as long as it lives.
     Scene* SurvivorsScene() const { return survivors_.get(); }
+    // Owned by the world until the scene is unloaded.
     Scene* AddScene(std::string name, int buildIndex);
     // Destroys the scene's objects (end of frame) and forgets the scene once they are gone.
     void UnloadScene(Scene* scene);
@@ -38,9 +41,11 @@ public:
     // --- objects
     const std::vector<std::unique_ptr<SceneObject>>& Objects() const { return objects_; }
     // Searches see objects destroyed this frame until the frame ends, like references do.
+    // The world owns what the searches return; null when nothing matches.
     SceneObject* FindByName(std::string_view nameOrPath) const;
     SceneObject* FindWithTag(std::string_view tag) const;
     std::vector<SceneObject*> FindAllWithTag(std::string_view tag) const;
+    // Owned by the world (as a component of its object); null when there is none.
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const;
     template <class T>
@@ -68,6 +73,7 @@ public:
 private:
     friend class SceneObject;
     friend class Behaviour;
+    // Owned by the world from the start.
     SceneObject* CreateObject(std::string name, SceneObject* parent);
     void AttachComponent(SceneObject& owner, Component& component);
     void MarkForDestruction(SceneObject* object);

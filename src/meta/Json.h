@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "meta/JsonTraits.h"
+#include "meta/JsonStandardTraits.h"
 
 namespace meta {
 

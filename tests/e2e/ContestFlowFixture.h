@@ -6,7 +6,7 @@
 
 #include "ContestSceneFixture.h"
 #include "game/contest/flow/ContestData.h"
-#include "game/contest/flow/ContestSceneManager.h"
+#include "game/contest/scene/ContestSceneManager.h"
 #include "game/core/GameRoleModule.h"
 #include "game/core/rules/GLDControl.h"
 

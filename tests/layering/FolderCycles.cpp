@@ -4,6 +4,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 
 namespace layering {
@@ -12,25 +13,54 @@ namespace {
 
 using Graph = std::map<std::string, std::map<std::string, Include>>;
 
-std::string FolderName(const Place& place) {
-    return place.folder.empty() ? place.layer + "/" : place.layer + "/" + place.folder + "/";
+// The folders a path relative to the root lies in, outermost first ("kernel", "kernel/app").
+std::vector<std::string> FoldersOf(const std::string& relative) {
+    std::vector<std::string> folders;
+    for (size_t slash = relative.find('/'); slash != std::string::npos;
+         slash = relative.find('/', slash + 1))
+        folders.push_back(relative.substr(0, slash));
+    return folders;
 }
 
-bool IsRegistrationEntry(const std::string& file, const Place& place) {
-    const std::string own = place.layer + "/Register";
-    return place.folder.empty() && file.starts_with(own);
+// The edge an include adds to the graph of one folder: the deepest folder that holds both files
+// (the level), and the part of it each file falls in ("kernel/app/", or "kernel/" for the level's
+// own files).
+struct Step {
+    std::string level;
+    std::string from;
+    std::string to;
+};
+
+std::optional<Step> StepOf(const Include& include) {
+    const std::vector<std::string> from = FoldersOf(include.file);
+    const std::vector<std::string> to = FoldersOf(include.target);
+    size_t shared = 0;
+    while (shared < from.size() && shared < to.size() && from[shared] == to[shared]) ++shared;
+    if (shared == 0 || (shared == from.size() && shared == to.size())) return std::nullopt;
+    const std::string& level = from[shared - 1];
+    const auto part = [&level, shared](const std::vector<std::string>& folders) {
+        return (shared < folders.size() ? folders[shared] : level) + "/";
+    };
+    return Step{level, part(from), part(to)};
 }
 
-Graph FolderGraph(const std::vector<Include>& includes, const LayerTable& table) {
-    Graph graph;
+// The folder's registration entry (its own files named Register...) stands above the folder.
+bool IsRegistrationEntry(const std::string& file, const Step& step) {
+    return step.from == step.level + "/" && file.starts_with(step.level + "/Register");
+}
+
+// One graph for each folder of a layer, between the parts of that folder.
+std::map<std::string, Graph> FolderGraphs(const std::vector<Include>& includes,
+                                          const LayerTable& table) {
+    std::map<std::string, Graph> graphs;
     for (const Include& include : includes) {
         const Place from = PlaceOf(include.file, table);
-        const Place to = PlaceOf(include.target, table);
-        if (from.layer.empty() || from.layer != to.layer || from.folder == to.folder) continue;
-        if (IsRegistrationEntry(include.file, from)) continue;
-        graph[FolderName(from)].emplace(FolderName(to), include);
+        if (from.layer.empty() || from.layer != PlaceOf(include.target, table).layer) continue;
+        const std::optional<Step> step = StepOf(include);
+        if (!step || IsRegistrationEntry(include.file, *step)) continue;
+        graphs[step->level][step->from].emplace(step->to, include);
     }
-    return graph;
+    return graphs;
 }
 
 // The groups of folders that reach one another (strongly connected components), by Tarjan's
@@ -107,9 +137,10 @@ FolderCycle ShortestCycle(const Graph& graph, const std::set<std::string>& group
 
 std::vector<FolderCycle> FindFolderCycles(const std::vector<Include>& includes,
                                           const LayerTable& table) {
-    const Graph graph = FolderGraph(includes, table);
     std::vector<FolderCycle> cycles;
-    for (const auto& group : Groups(graph)) cycles.push_back(ShortestCycle(graph, group));
+    for (const auto& [level, graph] : FolderGraphs(includes, table)) {
+        for (const auto& group : Groups(graph)) cycles.push_back(ShortestCycle(graph, group));
+    }
     return cycles;
 }
 

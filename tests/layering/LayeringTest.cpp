@@ -35,26 +35,10 @@ layering::LayerTable SourceTable() {
     return table.value_or(layering::LayerTable{});
 }
 
-// Breaks known and not mended yet: the engine's frame loop below the subsystems it drives.
-// It leaves this list with its break.
-bool Pending(const std::string& described) {
-    const char* pending[] = {
-        "folders in a cycle: engine/",
-    };
-    for (const char* part : pending) {
-        if (described.find(part) != std::string::npos) return true;
-    }
-    return false;
-}
-
 TEST(Layering, NoSourceFileBreaksTheIncludeRule) {
     const Checked checked = Check(GLIMMER_SOURCE_DIR "/src", SourceTable());
-    for (const auto& v : checked.violations) {
-        if (!Pending(v)) ADD_FAILURE() << v;
-    }
-    for (const auto& c : checked.cycles) {
-        if (!Pending(c)) ADD_FAILURE() << c;
-    }
+    for (const auto& v : checked.violations) ADD_FAILURE() << v;
+    for (const auto& c : checked.cycles) ADD_FAILURE() << c;
 }
 
 TEST(Layering, EachBreakOfATreeIsReported) {
@@ -76,6 +60,9 @@ TEST(Layering, EachBreakOfATreeIsReported) {
         "folders in a cycle: game/contest/ -> game/core/ -> game/contest/; "
         R"(game/contest/Contest.h:2 includes "game/core/Rules.h"; )"
         R"(game/core/Rules.h:2 includes "game/contest/Contest.h")",
+        "folders in a cycle: game/contest/flow/ -> game/contest/moves/ -> game/contest/flow/; "
+        R"(game/contest/flow/Show.cpp:3 includes "game/contest/moves/Step.h"; )"
+        R"(game/contest/moves/Step.h:2 includes "game/contest/flow/Show.h")",
         "folders in a cycle: kernel/app/ -> kernel/services/ -> kernel/app/; "
         R"(kernel/app/App.h:3 includes "kernel/services/Resolver.h"; )"
         R"(kernel/services/Resolver.cpp:1 includes "kernel/app/App.h")",

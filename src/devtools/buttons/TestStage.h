@@ -33,6 +33,7 @@ public:
     }
 
     // A button from the template under the parent, for the target; null without the template.
+    // Owned by the world.
     static TestStageButton* Create(eng::SceneObject* target,
                                    const eng::ObjectTemplate* buttonTemplate,
                                    eng::SceneObject* parent);
@@ -54,6 +55,7 @@ public:
     }
 
     // The UI from the template under the kit's UI canvas, with a button per model.
+    // Owned by the world.
     static TestStageUI* Create(const std::vector<eng::Ref<eng::SceneObject>>& models,
                                const eng::ObjectTemplate* uiTemplate);
     // A button for every model that is set, in order.

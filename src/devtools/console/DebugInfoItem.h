@@ -27,6 +27,7 @@ public:
     }
 
     // A row made from its template under the parent, or null (warned) without the template.
+    // Owned by the world, under parent.
     static DebugInfoItem* Create(std::string_view text, eng::SceneObject& parent);
     void InitInfo(std::string_view text);
     float Height() const { return m_Height; }

@@ -46,6 +46,7 @@ public:
     }
 
     // The live console, empty once it is destroyed.
+    // Owned by the world; null once gone.
     static DebugLoadingView* Instance() { return instance_.Get(); }
 
     static void SetText(std::string_view line);

@@ -48,6 +48,7 @@ public:
     static void Log(std::string_view text);
     // Makes the list under the dialog canvas when the switch is on; null otherwise or when the
     // canvas or the template is missing (warned), and later lines are then dropped.
+    // Owned by the world.
     static QBDebug* Create();
     // Removes the list; later lines are dropped for the rest of the run.
     static void Clear();

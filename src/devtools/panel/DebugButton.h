@@ -20,6 +20,7 @@ public:
     }
 
     void ToggleOnClick();
+    // Owned by the world; null once gone.
     eng::SceneObject* GameDebugView() const { return _gameDebugView.Get(); }
 
 protected:

@@ -120,6 +120,7 @@ public:
     void OnTestStore();
     // The list view made from the template with the suite in it and its rows built; null (and a
     // warning) without the template or a list view in it.
+    // Owned by the world.
     eng::SceneObject* LoadModal(std::shared_ptr<TestSuite> suite, const std::string& templatePath);
 
     // Form-style escaping with every space written "%20".

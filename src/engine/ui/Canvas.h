@@ -45,6 +45,7 @@ public:
     // Screen height over the reference height (1 when either is not positive).
     [[nodiscard]] float ScaleFactor() const;
     // The camera the canvas is seen through, or null for an overlay.
+    // Owned by the world, as a component of the camera object.
     [[nodiscard]] Camera* EventCamera() const;
     // A ray in world space through a screen point, as the canvas is seen.
     [[nodiscard]] Ray ScreenPointToRay(Vector2 screen) const;
@@ -53,6 +54,7 @@ public:
     // Places a screen-space canvas and lays out the rects under it that changed.
     void Layout();
     // The outermost canvas above or on the object, or null.
+    // Owned by the world, as a component of its object.
     static Canvas* RootOf(const SceneObject& object);
     // Active, enabled canvases that have no canvas above them, back-most first.
     static std::vector<Canvas*> RootsInDrawOrder();

@@ -30,6 +30,7 @@ public:
     void SetIsOn(bool on);
     // Sets the value without telling anyone.
     void SetIsOnWithoutNotify(bool on);
+    // Owned by the world; null when the toggle is in no group or the group is gone.
     ToggleGroup* Group() const { return group_.Get(); }
     void SetGroup(ToggleGroup* group);
 

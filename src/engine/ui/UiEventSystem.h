@@ -33,6 +33,7 @@ public:
     }
 
     // The event system that became active last and is still active, or null.
+    // Owned by the world, as a component of its object.
     static UiEventSystem* Current();
 
     // Every active, enabled raycast target whose rect holds the screen point, front-most first:

@@ -30,6 +30,7 @@ public:
 
     // The object's rect, or null; quicker than GetComponent (layout and hit tests ask it of
     // every UI object).
+    // Owned by the object, as its component.
     static UiRect* Of(const SceneObject& object);
 
     template <class V>

@@ -20,6 +20,7 @@ public:
 
     // A copy of the camera's object and its subtree at the top of the scene, named "<name>_clone",
     // with the camera's settings and its audio listener (if any) disabled; null for no camera.
+    // The clones are owned by the world, on objects of their own.
     static eng::Camera* CloneCamera(eng::Camera* camera);
     static std::vector<eng::Camera*> CloneCameras(const std::vector<eng::Camera*>& cameras);
     static eng::Camera* CloneMainCamera();

@@ -20,6 +20,7 @@ public:
     CaptureCamera& operator=(const CaptureCamera&) = delete;
 
     const std::shared_ptr<eng::RenderTarget>& Texture() const { return _texture; }
+    // Owned by the world; null once gone.
     eng::Camera* Camera() const { return _camera.Get(); }
     // Renders the copy once; the texture keeps the picture.
     void Capture();

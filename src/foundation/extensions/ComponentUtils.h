@@ -9,6 +9,7 @@ namespace foundation::ComponentUtils {
 
 // A new object named `name` (T's short type name when empty) holding a new T, marked to survive
 // scene loads when `survive` is set; returns the T.
+// Owned by the world, on a new object of its own.
 template <class T>
 T* CreateComponentObject(bool survive, std::string name = {}) {
     if (name.empty()) name = std::string(meta::ShortTypeName(meta::FullTypeName<T>()));

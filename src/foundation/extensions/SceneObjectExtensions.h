@@ -18,6 +18,7 @@ inline eng::SceneObject& Required(eng::SceneObject* object, const char* call) {
 }  // namespace detail
 
 // The object's first T, or a new T added to it when it has none.
+// Owned by the world, as a component of the object.
 template <class T>
 T* AddMissingComponent(eng::SceneObject* object) {
     eng::SceneObject& o = detail::Required(object, "AddMissingComponent");
@@ -27,6 +28,7 @@ T* AddMissingComponent(eng::SceneObject* object) {
 
 // The first behaviour of the object, in component order, that is a T (a class it derives from
 // or an interface it implements); null when none is.
+// Owned by the world, as a component of the object; null when it has none.
 template <class T>
 T* GetComponentOrInterface(eng::SceneObject* object) {
     eng::SceneObject& o = detail::Required(object, "GetComponentOrInterface");
@@ -48,6 +50,7 @@ std::vector<T*> GetComponentsInImmediateChildren(eng::SceneObject* object) {
     return found;
 }
 
+// Owned by the world; null when no child has one.
 template <class T>
 T* GetComponentInImmediateChildren(eng::SceneObject* object) {
     const std::vector<T*> found = GetComponentsInImmediateChildren<T>(object);
@@ -58,6 +61,7 @@ T* GetComponentInImmediateChildren(eng::SceneObject* object) {
 void MoveToLayer(eng::SceneObject* object, int layer);
 
 // Marks the object to survive scene loads; returns it.
+// Owned by the world, as before the call.
 eng::SceneObject* PersistAcrossScenes(eng::SceneObject* object);
 
 }  // namespace foundation::SceneObjectExtensions

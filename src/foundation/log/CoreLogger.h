@@ -186,6 +186,7 @@ public:
     static int ModuleCount();
 
     // --- provider
+    // Not owned: whoever set it keeps it alive.
     static ILoggerProvider* Provider();
     // Installs the provider and reads its sinks; the current provider again changes nothing.
     static void SetProvider(ILoggerProvider* provider);

@@ -38,6 +38,7 @@ public:
     void AddToPool(std::string_view path, int count);
 
     // A free instance (the one released longest ago) or a new one, active, under the pool's object.
+    // The pooled objects are owned by the world; the pool keeps only references.
     eng::SceneObject* Allocate(const Template& objectTemplate);
     // With a world pose for a reused instance; a new one gets the pose relative to the pool's
     // object.

@@ -15,6 +15,7 @@ ComponentsInSubtreeSequence<T> GetComponentsInSubtree(const eng::Component& comp
 
 // Marks the component's object to survive scene loads; returns the component. A missing
 // component fails the call (std::invalid_argument).
+// Owned by the world, as before the call.
 template <class T>
 T* PersistAcrossScenes(T* component) {
     if (!component) throw std::invalid_argument("PersistAcrossScenes needs a component");

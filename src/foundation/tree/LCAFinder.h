@@ -20,8 +20,10 @@ public:
     explicit LCAFinder(eng::Transform& root);
 
     // Null when either node is not in the tree (or is null).
+    // Owned by the world; null when the two share no ancestor.
     eng::Transform* FindLCA(const eng::Transform* a, const eng::Transform* b) const;
     // Folded from the left; null for an empty list, the node itself for a list of one.
+    // Owned by the world.
     eng::Transform* FindLCA(const std::vector<eng::Transform*>& nodes) const;
 
     // The tour as transforms, copied (clang 14 cannot build libstdc++ 12's views).

@@ -33,6 +33,7 @@ public:
     std::vector<const TreeSnapshot*> Children() const;
 
     // The transform the snapshot was taken of; null once its object is gone.
+    // Owned by the world; null once the object is gone.
     eng::Transform* Root() const { return object_ ? &object_->GetTransform() : nullptr; }
     eng::SceneObject* SceneObject() const { return object_.Get(); }
     // The name the root had when the snapshot was taken.

@@ -8,7 +8,6 @@
 #include "engine/Ref.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/GameRecordStateModel.h"
-#include "game/core/rules/GLDControl.h"
 #include "kit/audio/IQuibAudioData.h"
 #include "kit/records/QuibGlobalRecordModel.h"
 #include "kit/role/QuibRoleControl.h"
@@ -16,6 +15,9 @@
 #include "kit/screens/QuibGenericSceneBase.h"
 
 namespace game {
+
+// The rules engine stands on the game core's records, so this base names it only.
+class GLDControl;
 
 class GameGenericSceneBase : public kit::QuibGenericSceneBase {
 public:

@@ -55,6 +55,7 @@ public:
 
     // --- the singleton
     // While start-up runs every read logs the early-access warning.
+    // These three give the kernel component, owned by the world on an object that survives loads.
     static IGameApplication* Instance();
     static GameApplication* CreateOrGet();
     static GameApplication* CreateInstanceSync();

@@ -84,6 +84,7 @@ public:
     bool IsDone() const override { return done_; }
     std::string ToString() const override;
 
+    // The splash screen's camera and effect are owned by the world; null once destroyed.
     eng::Camera* GetCamera() const { return _camera.Get(); }
     eng::ImageEffect* Processor() const { return _processor.Get(); }
     const foundation::CaptureCamera* GetCaptureCamera() const { return _captureCamera.get(); }
@@ -92,6 +93,7 @@ public:
 
 private:
     eng::Routine ShowSplashScreen();
+    // Owned by the world.
     eng::Camera* FindOrMakeCamera();
     void AddProcessor(eng::Camera& camera);
     void RaiseDone();

@@ -17,11 +17,14 @@ class IContextRoot {
 public:
     virtual ~IContextRoot() = default;
     // Null until the module has started.
+    // Owned by the context root module.
     virtual ioc::Context* MainContext() const = 0;
     // Null while the "GameRoot" object is missing or destroyed.
+    // Owned by the "GameRoot" component, which the world owns.
     virtual ioc::Context* GameContext() const = 0;
 
     // The kernel's context root; null when the kernel has no such module.
+    // Owned by the world, as the module component; ask again rather than keep it.
     [[nodiscard]] static IContextRoot* Find(
         IModuleContainer& modules, const meta::Registry& registry = meta::Registry::Global());
 };

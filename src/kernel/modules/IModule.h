@@ -32,6 +32,7 @@ public:
     virtual ~IModuleContainer() = default;
     // The module of that concrete type, initialised on demand; none when there is none or it is
     // being initialised right now.
+    // The modules are components, owned by the world.
     template <class T>
     T* Get() {
         return dynamic_cast<T*>(Get(typeid(T)));

@@ -22,6 +22,7 @@ public:
                     eng::SceneObject& root);
 
     using IModuleContainer::Get;
+    // Owned by the world, as a component under the container's root.
     IModule* Get(std::type_index type) override;
     void Get(std::type_index type, Handler handler) override;
     IServiceResolver& ServiceResolver() override { return serviceResolver_; }
@@ -35,6 +36,7 @@ public:
     void Stop();
 
     // The initialised modules, in the order they were recorded.
+    // Owned by the world, as components under the container's root.
     std::vector<IModule*> Modules() const;
     bool IsStarted() const { return _started; }
     size_t FailedCount() const { return _failedModules.Count(); }

@@ -74,6 +74,7 @@ public:
 
 private:
     QuibAudio();
+    // Bound in the game context, which keeps them or leaves them to the world; null when unbound.
     static presentation::SoundManager* Manager();
     static IQuibAudioData* Data();
     static std::string NameOf(QuibAudioID audioId);

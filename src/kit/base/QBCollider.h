@@ -43,6 +43,7 @@ public:
     static std::vector<eng::RaycastHit> GetHitList(eng::Vector3 ScreenPos);
 
     // The T on the object of the nearest collider within 100 units (default layers), or null.
+    // Owned by the world.
     template <class T>
     static T* GetComponent(const eng::Camera& camera, eng::Vector3 ScreenPos) {
         const auto hit =

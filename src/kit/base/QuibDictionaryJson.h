@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "foundation/Dictionary.h"
-#include "meta/JsonTraits.h"
+#include "meta/Json.h"
 
 template <meta::detail::MapKey K, class V, class H, class E>
 struct meta::JsonTraits<foundation::Dictionary<K, V, H, E>> {

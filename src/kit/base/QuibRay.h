@@ -41,7 +41,7 @@ public:
                                   int layerMask);
     static bool RaycastByViewPort(eng::Vector3 viewPort, eng::RaycastHit& hit, int layerMask);
 
-    // The nearest hit collider, or null.
+    // The nearest hit collider (the world owns the colliders), or null.
     static eng::Collider* RaycastByScreenPos(const eng::Camera* camera, eng::Vector3 screenPos,
                                              float maxDistance, int layerMask);
     static eng::Collider* RaycastByScreenPos(const eng::Camera* camera, eng::Vector3 screenPos,

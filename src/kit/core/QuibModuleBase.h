@@ -40,6 +40,7 @@ protected:
     virtual void CleanSubModules() {}
     virtual void StuffSubModules() {}
 
+    // The bindings below are owned by the game context; null without one (see QuibRoot).
     template <class T, class... More>
     ioc::Binding* Bind() {
         return QuibRoot::Bind<T, More...>(m_ID.Key());
@@ -82,6 +83,7 @@ protected:
         return QuibRoot::BindCommand<T, TCommand>();
     }
 
+    // The sub-modules are owned by the world, as components under this module; null when refused.
     template <class T>
     T* BindSubModule(T* module, QuibModuleId moduleId = {});
     template <class T>

@@ -20,6 +20,7 @@ public:
     using ModuleDic = std::map<std::string, eng::Ref<QuibModuleBase>>;
 
     // An existing module; null when refused (the module is neither registered nor destroyed).
+    // The added modules are owned by the world, as components under the container.
     template <class T>
     T* AddModule(T* module, QuibModuleId moduleId = {});
     // From the template at assetPath (a bare object when empty or missing), taking or adding T;
@@ -34,6 +35,7 @@ public:
     T* AddModule(const meta::TypeInfo* moduleType, std::string_view assetPath,
                  QuibModuleId moduleId = {});
 
+    // Owned by the world, as a component under the container; null when there is none.
     template <class T>
     T* GetModule(const QuibModuleId& moduleId = {});
     template <class T>
@@ -53,6 +55,7 @@ private:
     bool CanEnter(const ModuleDic& dic, const QuibModuleId& moduleId,
                   const QuibModuleBase& module) const;
     void PlaceUnderContainer(QuibModuleBase& module);
+    // Owned by the world.
     eng::SceneObject* MakeObject(std::string_view assetPath);
     void LogAbsent(const char* operation, const char* what, const QuibModuleId& moduleId,
                    const std::string& typeName) const;
@@ -131,6 +134,7 @@ void QuibModuleContainer::RemoveModule(const QuibModuleId& moduleId) {
 }
 
 // The sub-module operations of every module add to the main controller's container.
+// Owned by the world.
 QuibModuleContainer* MainModuleContainer();
 
 template <class T>

@@ -108,12 +108,15 @@ public:
 private:
     QuibRoot() = default;
     // The context, or null with an error line naming the operation.
+    // Owned by the "GameRoot" component, which the world owns.
     static ioc::Context* Required(const char* operation);
+    // Owned by the game context; null when T is unbound there.
     template <class T>
     static ioc::Binding* Existing(std::string_view name) {
         ioc::Context* context = Context();
         return context ? context->Injection().GetBinding<T>(name) : nullptr;
     }
+    // Owned by the game context.
     static ioc::Binding* BindRuntimeType(std::type_index key, const meta::TypeInfo& type,
                                          std::string_view name);
 

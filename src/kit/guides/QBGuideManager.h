@@ -65,6 +65,7 @@ public:
     // The guide from its template under `pParent`, or without one under the object tagged
     // "Canvas_UI", at unit scale; its camera is the parent canvas's, else the kit's UI camera.
     // Null, with an error, when there is nowhere to put it or the template gives no guide.
+    // Owned by the world.
     static QBGuideManager* Create(eng::Transform* pParent = nullptr);
 
     void SetTipPosition(eng::Vector3 tipPos, GuideArrowType type);
@@ -92,6 +93,7 @@ public:
     void ShowHandClick(eng::Vector3 position, bool showCircle);
     void HideHandClick();
 
+    // Owned by the world; null once gone.
     QBGuideDrag* Drag() const { return m_GuideDrag.Get(); }
     // Hides every hint.
     void Stop();

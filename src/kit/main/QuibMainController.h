@@ -105,9 +105,11 @@ public:
     static void SetUICamera(eng::Camera* camera) { QuibMainHolder::SetUICamera(camera); }
     static eng::SceneObject* Canvas_UI() { return QuibMainHolder::Canvas_UI(); }
     static void SetCanvas_UI(eng::SceneObject* canvas) { QuibMainHolder::SetCanvas_UI(canvas); }
+    // Owned by the world; null when there is no main camera.
     static eng::Camera* MainCamera();
     static IQuibAdsControl* AdsControl() { return QuibMainHolder::AdsControl(); }
     static QuibPluginManager* PluginManager() { return QuibMainHolder::PluginManager(); }
+    // Owned by the world, as the controller's component; null without one.
     static QuibFingerGestureController* FingerControl();
     // Switches the gesture recognisers on or off.
     void SetFingerEnable(bool enable);

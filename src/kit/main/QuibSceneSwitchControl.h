@@ -47,10 +47,12 @@ public:
 
     // The switch from the template at transitionAssetPath (empty: "UI Scene Transition"; a bare
     // object when it is missing), with no parent.
+    // Owned by the world; the switch destroys its own object when it is done.
     static QuibSceneSwitchControl* Create(QuibSceneID id, std::string_view transitionAssetPath);
 
     void OnStarted() override;
     void SceneInitFinish(bool value) { m_SceneInitFinished = value; }
+    // Owned by the world; null once the transition's object is gone.
     QuibSceneTransitionBase* Transition() const { return m_Transition.Get(); }
 
 protected:

@@ -20,8 +20,10 @@ public:
     // Rows in insertion order; ids are unique (a second row of an id is refused with an error).
     const std::vector<QuibSceneModuleData>& SceneConfigDataDic() const { return m_ConfigDataDic; }
     void AddSceneModuleData(QuibSceneModuleData row);
+    // Owned by this module's table; null for an unknown id.
     const QuibSceneModuleData* GetSceneModuleData(QuibSceneID id) const;
     bool GetSceneWaitInit(QuibSceneID id) const;
+    // Owned by the world; null when no scene module is live.
     QuibSceneModuleBase* CurrSceneModule() const { return m_CurrSceneModule.Get(); }
 
     // Attaches the row's module (no engine scene); false without a row or when refused.

@@ -77,6 +77,7 @@ public:
     void RegisterNotifications() {}
     void ClearLocalNotifications() {}
     // The kit's click signal, bound by its UI module after the manager registered.
+    // Owned by the game context; null without one.
     static QuibUIButtonClickSignal* uiButtonClickSignal();
 
     void OnAppPaused(bool paused) override;

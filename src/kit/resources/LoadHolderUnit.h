@@ -20,6 +20,7 @@ public:
     virtual ~LoadHolderUnit() = default;
 
     // The holder in every case where one exists; the caller tests IsLoaded.
+    // The holders are owned by this unit.
     THolder* Load(const TData& data) {
         THolder* holder = GetOrCreateHolder(data);
         if (holder && !holder->Load())

@@ -28,6 +28,7 @@ public:
                           TransStayOption stayOption);
 
     // A clone of the template under parent; null for no template (or a path that gives none).
+    // Every object and component made or found here is owned by the world.
     static eng::SceneObject* Instantiate(const eng::ObjectTemplate* objectTemplate,
                                          eng::SceneObject* parent, TransStayOption stayOption);
     static eng::SceneObject* Instantiate(std::string_view path, eng::SceneObject* parent,

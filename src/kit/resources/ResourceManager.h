@@ -69,6 +69,7 @@ public:
         std::string_view sceneName, eng::LoadSceneMode mode = eng::LoadSceneMode::Single);
 
     // Null (logged) for an id that is not configured, and by the rules of each operation.
+    // The holders are owned by the resource manager's units and live until the manager goes.
     [[nodiscard]] static LocationHolder* GetLoadedLocationHolder(const std::string& locationId);
     static LocationHolder* LoadLocation(const std::string& locationId);
     [[nodiscard]] static std::shared_ptr<LocationLoadRequest> LoadLocationAsync(

@@ -16,6 +16,7 @@ public:
     virtual ~IQuibRoleBodyProvider() = default;
 
     // Null when there is none of that name.
+    // The bones and renderers are owned by the world; null when there is none of that name.
     virtual eng::SceneObject* GetBone(const std::string& boneName) const = 0;
     virtual eng::SkinnedMeshRenderer* GetRenderer(const std::string& rendererName) const = 0;
     virtual RendererChangedEvent::Id AddRendererChangedHandler(

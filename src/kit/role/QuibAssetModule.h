@@ -12,6 +12,7 @@ namespace role {
 
 class QuibAssetModule : public kit::QuibModuleBase {
 public:
+    // Owned by the world; null once gone.
     QuibAssetControl* AssetControl() const { return assetControl_.Get(); }
     QuibRoleControl* RoleControl() const { return roleControl_.Get(); }
 

@@ -73,6 +73,7 @@ protected:
 
 private:
     std::vector<eng::SceneObject*> LoadItemModels(const QuibDressItemHolder& itemHolder);
+    // Owned by the world.
     eng::SceneObject* LoadModel(const QuibAssetModelHolder& modelHolder, const std::string& name);
     static void LoadModelMaterials(eng::SceneObject& instance,
                                    const QuibAssetModelHolder& modelHolder);

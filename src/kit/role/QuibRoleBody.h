@@ -23,6 +23,7 @@ public:
     void Init(QuibRoleEntity* owner) override;
 
     // Null when absent.
+    // The bones and renderers are owned by the world.
     eng::SceneObject* GetBone(QuibRoleBoneID boneId) const;
     eng::SkinnedMeshRenderer* GetRenderer(QuibRoleRendererID renderId) const;
 

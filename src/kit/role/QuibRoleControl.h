@@ -26,6 +26,7 @@ public:
 
     // The role cached under the key of id and name, else a new one made under this object and
     // cached; a failed creation gives null and is not cached, so the next call tries again.
+    // The roles are owned by the world, as objects under this one (temporary ones under parent).
     QuibRoleEntity* GetOrCreateMainRole(const std::string& roleId, const std::string& roleName,
                                         bool recordDress);
     // A new, uncached role under parent, ready when returned; null without a role holder.
@@ -39,6 +40,7 @@ public:
     static std::string GetRoleKey(const std::string& roleId, const std::string& roleName);
 
     // Whatever was set last; destroying a role does not clear it.
+    // Owned by the world; null once gone.
     QuibRoleEntity* CurRole() const { return curRole_.Get(); }
     void SetCurRole(QuibRoleEntity* role);
 

@@ -89,6 +89,7 @@ public:
     ModelSets GetDressItemsByCoverLayer(QuibDressCoverLayer coverLayer) const;
     QuibRoleDressSceneHolder* GetDressSceneHolder(const std::string& sceneId) const;
 
+    // The bones, renderers and dress objects are owned by the world.
     eng::SceneObject* GetBone(const std::string& boneName) const override;
     eng::SkinnedMeshRenderer* GetRenderer(const std::string& rendererName) const override {
         return dressData_->GetRenderer(rendererName);
@@ -113,6 +114,7 @@ public:
     // with a reset pose. False when the id is taken or there is no object.
     bool AddDressObject(const std::string& id, eng::SceneObject* go);
     bool AddDressObject(const std::string& id, const std::string& assetPath);
+    // Owned by the world; null when no such item is worn.
     eng::SceneObject* GetDressObject(const std::string& id) const;
     bool RemoveDressObject(const std::string& id, bool destoryGo);
 

@@ -44,6 +44,7 @@ public:
 
     // The registered unit of class T, else the object's T (added when missing), initialised
     // with this entity and registered under the class's name.
+    // The units are owned by the world, as components of this object.
     template <class T>
     T* AddUnit() {
         if (T* unit = GetUnit<T>()) return unit;
@@ -69,6 +70,7 @@ public:
     }
 
     bool IsReady() const { return isReady_; }
+    // Dress, body, shadow and animation are owned by the world, as components.
     QuibRoleDress* Dress() const { return dress_.Get(); }
     // Never null once initialised: until the dress is ready, a body that maps nothing.
     QuibRoleBody* Body() const { return body_.Get(); }
@@ -79,6 +81,7 @@ public:
     kit::QBCharacterAnimation* Animation();
 
     // Null until set; the holder belongs to the character configuration.
+    // Owned by the asset control's configuration; not by the entity.
     QuibRoleHolder* RoleHolder() const { return roleHolder_; }
     void SetRoleHolder(QuibRoleHolder* roleHolder) { roleHolder_ = roleHolder; }
 

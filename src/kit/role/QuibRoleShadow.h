@@ -32,6 +32,7 @@ public:
         v("m_ShadowAnglesInLocalSpace", m_ShadowAnglesInLocalSpace);
     }
 
+    // Owned by the world; null once gone.
     eng::SceneObject* FollowTarget() const { return m_FollowTarget.Get(); }
     void SetFollowTarget(eng::SceneObject* target) { m_FollowTarget = target; }
     eng::Vector3 FollowOffset() const { return m_FollowOffset; }

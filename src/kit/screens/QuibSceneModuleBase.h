@@ -13,6 +13,7 @@ class QuibGenericSceneBase;
 
 class QuibSceneModuleBase : public QuibModuleBase {
 public:
+    // Owned by the world; null once gone.
     QuibGenericSceneBase* SceneManager() const { return m_SceneManager.Get(); }
     void SetSceneManager(QuibGenericSceneBase* manager);
     // Empty until the start module has given the row.

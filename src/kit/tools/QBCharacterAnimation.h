@@ -50,6 +50,7 @@ public:
 
     // The first animator of this object or its children (inactive ones too), found on first use
     // and set to always animate; null when there is none.
+    // Owned by the world.
     eng::Animator* Animator();
 
     // A private copy of the controller resource, set on the animator, its clips indexed by name
@@ -78,6 +79,7 @@ public:
     void SetAnimationData(std::shared_ptr<ISceneAnimationData> data) {
         m_AniData = std::move(data);
     }
+    // Shared with whoever set it; null when none is set.
     ISceneAnimationData* SceneAnimData() const { return m_AniData.get(); }
     void SetAutoSwithEnable(bool enable) { m_AutoSwitchEanble = enable; }
     void SetCrossEnable(bool enable) { m_CrossEnable = enable; }

@@ -44,6 +44,7 @@ public:
 
     // The instance bound to T in the game context of the kernel's context root. Null (logged)
     // while there is no kernel or game context, or when T is not bound there.
+    // Owned by the game context or the world (see QuibRoot::GetInstance).
     template <class T>
     static T* GetInstance() {
         ioc::Context* context = GameContext();
@@ -131,6 +132,7 @@ public:
     // Every active direct child, at the end of the frame.
     static void RemoveAllChildren(eng::SceneObject& obj);
     // The first active object so named, the object itself first, depth first; null without one.
+    // Owned by the world.
     [[nodiscard]] static eng::SceneObject* GetSceneobjectInChildren(eng::SceneObject& obj,
                                                                     const std::string& name);
     // The length in seconds of the object's clip of that name (its default clip for ""); 0 with
@@ -162,6 +164,7 @@ public:
     }
 
 private:
+    // Owned by the "GameRoot" component, which the world owns.
     static ioc::Context* GameContext();
     static void LogLookupFailure(std::string_view why);
 };

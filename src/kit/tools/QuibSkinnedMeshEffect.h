@@ -53,6 +53,7 @@ public:
 
     // An effect from the template under the renderer's object, bound to it; null when the
     // template is missing or holds no effect.
+    // Owned by the world, as a component of the renderer's object.
     static QuibSkinnedMeshEffect* Create(eng::SkinnedMeshRenderer& _SkinnedRenderer);
     void SetSkinnedMeshRenderer(eng::SkinnedMeshRenderer* _SkinnedRenderer) {
         m_SkinnedRenderer = _SkinnedRenderer;

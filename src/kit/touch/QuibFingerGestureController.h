@@ -55,6 +55,7 @@ public:
 
     void EnableGestureSignalEvent(bool pEnable) { m_EnableGestures = pEnable; }
 
+    // The recognisers and detectors are owned by the world, as components of this object.
     gest::TapRecognizer* TapRecognizer() const { return mTapRecognizer.Get(); }
     gest::DragRecognizer* DragRecognizer() const { return mDragRecognizer.Get(); }
     gest::DragRecognizer* TwoFingerDragRecognizer() const { return mTwoFingerDragRecognizer.Get(); }
@@ -69,6 +70,7 @@ protected:
     void OnUnRegister() override;
 
 private:
+    // Owned by the world, as a component of this object.
     template <class R>
     R* AddRecognizer(int fingers = 1);
     bool EnableGesture() const;

@@ -45,6 +45,7 @@ public:
     void Rotate(eng::Vector2 angle);
     void ReturnInitPosition();
 
+    // Owned by the world; null once gone.
     [[nodiscard]] eng::SceneObject* FollowTargetTrans() const { return m_FollowTargetTrans.Get(); }
     [[nodiscard]] eng::Vector3 FollowTargetOffset() const { return m_FollowTargetOffset; }
     void SetFollowTargetOffset(eng::Vector3 offset) { m_FollowTargetOffset = offset; }

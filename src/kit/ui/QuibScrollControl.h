@@ -43,6 +43,7 @@ public:
         v("Enable_Insert_Action", Enable_Insert_Action);
     }
 
+    // These are owned by the world; null once gone.
     eng::SceneObject* DragRootObj() const { return m_DragRootObj.Get(); }
     eng::GridLayout* GridGroup() const { return m_GridGroup.Get(); }
     eng::ScrollView* ScrollRect() const { return m_ScrollRect.Get(); }

@@ -70,8 +70,10 @@ public:
     void SetButtonID(QuibUIButtonID id);
     void SetButtonKey(std::string key);
 
+    // Owned by the world; null once gone.
     eng::Image* MainImage() const { return m_MainImage.Get(); }
     // The camera of the canvas that holds the main image; null for an overlay canvas.
+    // Owned by the world.
     eng::Camera* uiCamera() const;
     eng::Vector3 OriginalScale() const { return m_OriginalScale; }
 

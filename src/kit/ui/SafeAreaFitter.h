@@ -43,6 +43,7 @@ public:
 
     bool AlreadyRefreshed() const { return _alreadyRefreshed; }
     bool RefreshIsContinuous() const;
+    // Owned by the world; null once gone.
     eng::UiRect* Panel() const { return _panel.Get(); }
     // Every bit of `mode` is fitted.
     [[nodiscard]] bool MatchFitMode(FitMode mode) const;

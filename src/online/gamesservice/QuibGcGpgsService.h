@@ -43,9 +43,11 @@ public:
     }
 
     // The one instance, made on first use.
+    // Owned by the world, on an object that survives every load.
     static QuibGcGpgsService* Instance();
     // The instance, once the game context can inject its record; null before (made then, the
     // service would keep no age).
+    // Owned by the world, as Instance is.
     static kernel::IGcGpgsService* MakeWhenBacked();
 
     void ShowAgeGatePopup() override;

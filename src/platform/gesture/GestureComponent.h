@@ -48,6 +48,7 @@ protected:
     // Drops whatever gesture was under way (the component no longer takes part).
     virtual void Reset() {}
     // The object that broadcast messages go to; null sends none.
+    // Owned by the world.
     virtual eng::SceneObject* MessageReceiver() const { return Owner(); }
 
     template <class R>

@@ -46,6 +46,7 @@ private:
         void* object = nullptr;
     };
 
+    // Owned by this binding; null when it answers no such key.
     Slot* FindSlot(std::type_index key);
     void ClearInstance();
 

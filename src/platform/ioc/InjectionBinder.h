@@ -100,6 +100,7 @@ private:
     std::string KeyText(std::type_index key, std::string_view name) const;
     meta::Resolved Instance(Binding& binding, const meta::InjectRequest& request);
     std::shared_ptr<void> Make(Binding& binding, const meta::TypeInfo& type, bool singleton);
+    // The same object as self, seen as the type; owned by whoever owns self.
     void* Adjust(const Binding::Slot& slot, const meta::TypeInfo& type, void* self) const;
 
     Context& context_;

@@ -41,9 +41,11 @@ public:
         v("DefaultBlend", DefaultBlend);
     }
 
+    // Owned by the world; null when no virtual camera is live.
     [[nodiscard]] VirtualCamera* ActiveVirtualCamera() const { return active_.Get(); }
     [[nodiscard]] bool IsBlending() const { return blending_; }
     // The camera on the brain's object, or null.
+    // Owned by the world, as a component of the brain's object.
     [[nodiscard]] eng::Camera* OutputCamera() const;
 
     void OnActivated() override;

@@ -19,6 +19,7 @@ public:
     }
 
     // The active camera that a brain takes now, or null when none is active.
+    // Owned by the world.
     [[nodiscard]] static VirtualCamera* Highest();
 
     void OnActivated() override;

@@ -81,6 +81,7 @@ public:
 
     // A new item from the right template, or null (logged) when there is no template or the
     // made object has no TItem.
+    // Every item is owned by the world, as a component of its object under the list.
     TItem* AddItem() {
         data::PrefabData& record =
             _itemList.empty() && firstTemplateData.itemPrefab ? firstTemplateData : templateData;
@@ -120,6 +121,7 @@ public:
         }
         return -1;
     }
+    // Owned by the world; null when no item shows that id.
     [[nodiscard]] TItem* GetItemById(const TDataId& id) const {
         const int index = GetItemIndexById(id);
         return index < 0 ? nullptr : ViewAt(index);
@@ -151,6 +153,7 @@ public:
     }
 
     // The view at the index, or null outside the list or when its object is gone.
+    // Owned by the world.
     TItem* ViewAt(int index) const {
         if (index < 0 || index >= Count()) return nullptr;
         return gameObjectList[static_cast<size_t>(index)] ? _itemList[static_cast<size_t>(index)]

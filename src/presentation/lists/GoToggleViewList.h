@@ -33,6 +33,7 @@ public:
         const int index = this->GetItemIndexById(id);
         if (index >= 0) SelectItemByIndex(index, allowEventDispatch);
     }
+    // Owned by the world; null when nothing is selected.
     TItem* SelectedItem() const { return this->ViewAt(_selectedIndex); }
     int SelectedIndex() const { return _selectedIndex; }
     void ResetSelected() {
@@ -64,6 +65,7 @@ protected:
     }
 
 private:
+    // Owned by the world, as a component of the item's object.
     GoToggle* ToggleAt(int index) const {
         if (index < 0 || index >= this->Count()) return nullptr;
         eng::SceneObject* object = this->gameObjectList[static_cast<size_t>(index)].Get();

@@ -50,6 +50,7 @@ public:
         const int index = this->GetItemIndexById(id);
         if (index >= 0) SelectItemByIndex(index, allowEventDispatch);
     }
+    // Owned by the world; null when nothing is selected.
     TItem* SelectedItem() const { return this->ViewAt(_selectedIndex); }
     int SelectedIndex() const { return _selectedIndex; }
     void ResetSelected() {
@@ -87,6 +88,7 @@ private:
     bool Hears(const eng::Ref<eng::Toggle>& toggle) const {
         return !muted_ && toggle && std::find(heard_.begin(), heard_.end(), toggle) != heard_.end();
     }
+    // Owned by the world, as a component of the item's object.
     eng::Toggle* ToggleAt(int index) const {
         eng::SceneObject* object = this->gameObjectList[static_cast<size_t>(index)].Get();
         return object ? object->GetComponent<eng::Toggle>() : nullptr;

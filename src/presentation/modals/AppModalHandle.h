@@ -59,6 +59,7 @@ public:
     void Destroy() override;
 
     // The open panel's view, or null.
+    // Owned by the world, as a component of the panel's object.
     presentation::AppModalView* AppModalView() const { return _view.Get(); }
     const std::string& Id() const { return _id; }
     void SetId(std::string id) { _id = std::move(id); }
@@ -85,9 +86,11 @@ private:
     void Init();
     bool HoldsObject() const { return !templatePath.has_value(); }
     bool IsPooled() const;
+    // The view objects made or taken from the pool here are owned by the world.
     eng::SceneObject* CreateView();
     eng::SceneObject* GetViewFromCache();
     // The panel's view, or null after destroying the object and reporting the handle closed.
+    // Owned by the world, as a component of `object`.
     presentation::AppModalView* TakeView(eng::SceneObject& object, const char* operation);
     void PlaceUnderParent(eng::SceneObject& object, bool onlyWhenElsewhere);
     void ReportClosed();

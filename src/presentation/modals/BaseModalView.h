@@ -46,6 +46,7 @@ protected:
     void AddListeners() override;
     void RemoveListeners() override;
 
+    // Owned by the world; null once the panel's object is gone.
     AppModalView* ModalView() const { return _appModalView.Get(); }
 
 private:

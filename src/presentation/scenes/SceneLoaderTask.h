@@ -50,6 +50,7 @@ private:
     void LeaveLevelLoaded();
     // The copy of the template, placed under the controller; the copy's first transition is
     // hooked into the manager and returned.
+    // Owned by the world, with the copy it belongs to.
     SceneTransition* InjectTransition(const eng::ObjectTemplate& sceneTransition,
                                       kernel::ISceneController& current);
 

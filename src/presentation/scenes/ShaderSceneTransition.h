@@ -39,6 +39,7 @@ protected:
     void OnEndTransitionIn() override;
 
 private:
+    // Owned by the world, as a component of the camera's object.
     ShaderProcessor* CreateShaderProcessor(eng::Camera& camera);
     eng::Routine UpdateShader();
 

@@ -55,6 +55,7 @@ public:
     void UnPauseAllLayers();
     [[nodiscard]] bool IsLayerMuted(SoundLayer layer) const;
 
+    // Owned by the world; null once its object is gone.
     SoundManagerPlayer* Player() const { return _player.Get(); }
 
 private:

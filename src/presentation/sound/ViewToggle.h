@@ -24,6 +24,7 @@ public:
     // Hides the active panel, then shows `screen` as the active one (also when it was already).
     void ToggleView(eng::SceneObject* screen);
 
+    // Owned by the world; null when no view is shown or it is gone.
     eng::SceneObject* ActiveView() const { return _activeView.Get(); }
 
 private:

@@ -59,6 +59,7 @@ private:
     void StartIcons();
     eng::Routine ShowIcons();
     eng::Routine ChangColor(eng::Color target);
+    // Owned by the world, as a component of the main controller's template.
     static QuibAdsControl* Ads();
 
     eng::RoutineHandle iconRoutine_;

@@ -21,6 +21,7 @@ public:
     }
 
     // The game context's facade, made on first use; null without a game context.
+    // Owned by the game context.
     static QuibFlurry* Instance();
 
     // One entry (the kit's analytics).
@@ -34,6 +35,7 @@ public:
     static void LogEventDeltaDNA(const std::string& name);
 
 private:
+    // The service is owned by the game context, or by the world when it is a component.
     kernel::IAnalyticsService* Service();
     // The instance's service, or null.
     static kernel::IAnalyticsService* Current();

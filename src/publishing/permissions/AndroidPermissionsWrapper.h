@@ -48,6 +48,7 @@ private:
 class NoYOXAAndroidPermissionsWrapper : public AndroidPermissionsBridge {
 public:
     // Null when the native permissions object cannot be made; the next call tries again.
+    // Owned by this class's static slot, until the program ends.
     static NoYOXAAndroidPermissionsWrapper* Instance();
 
     NoYOXAAndroidPermissionsWrapper();

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/contest/moves/ContestStepDict.h"
+#include "game/contest/flow/ContestStepDict.h"
 #include "game/core/ContestEffectData.h"
 #include "game/core/ContestStepData.h"
 #include "game/core/GameTypes.h"

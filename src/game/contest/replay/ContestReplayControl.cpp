@@ -9,7 +9,7 @@
 #include "game/contest/stage/ContestEffect.h"
 #include "game/core/ContestTypeExtension.h"
 #include "game/core/GameAudioID.h"
-#include "game/core/flows/ShapingRoleData.h"
+#include "game/core/ShapingRoleData.h"
 #include "kit/audio/QuibAudio.h"
 #include "kit/main/QuibMainController.h"
 #include "kit/resources/QuibLoad.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/SceneManager.h"
+#include "game/core/rules/GLDControl.h"
 #include "game/core/rules/GLDFTUEUnit.h"
 #include "kernel/interfaces/IGcGpgsService.h"
 #include "kit/base/QuibWait.h"

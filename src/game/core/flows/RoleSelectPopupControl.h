@@ -17,7 +17,7 @@
 #include "game/core/GameGlobalData.h"
 #include "game/core/GameRoleModule.h"
 #include "game/core/IMakeupRoleControl.h"
-#include "game/core/flows/ShapingRoleData.h"
+#include "game/core/ShapingRoleData.h"
 #include "game/core/map/MapSignals.h"
 #include "kit/role/QuibRoleControl.h"
 #include "kit/role/QuibRoleEntity.h"

@@ -5,6 +5,7 @@
 #include "engine/Console.h"
 #include "engine/gfx/Camera.h"
 #include "engine/phys/Collider.h"
+#include "game/core/rules/GLDControl.h"
 #include "game/core/rules/GLDMapUnit.h"
 #include "kit/base/QuibRay.h"
 #include "kit/base/QuibWait.h"

@@ -1,7 +1,7 @@
 #include "game/styling/clinic/ClinicModule.h"
 
 #include "engine/Input.h"
-#include "game/core/flows/ShapingRoleData.h"
+#include "game/core/ShapingRoleData.h"
 #include "game/styling/clinic/ClinicData.h"
 #include "game/styling/clinic/ClinicSignals.h"
 #include "game/styling/makeup/MakeupRoleControl.h"

@@ -43,6 +43,7 @@ public:
 
     QuibMakeupPaintKit* PaintKit() const { return m_PaintKit.get(); }
     const std::shared_ptr<QuibMakeupItemData>& ItemData() const { return m_ItemData; }
+    // Owned by the world; null once gone.
     eng::SkinnedMeshRenderer* Renderer() const { return m_Renderer.Get(); }
     eng::MeshCollider* Collider() const { return m_MeshCollider.Get(); }
 

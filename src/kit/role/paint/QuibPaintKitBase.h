@@ -44,6 +44,7 @@ public:
     // Drops the kit's texture (also from the material); the kit cannot paint afterwards.
     void CleanTexture();
 
+    // Owned by the world; null once gone.
     eng::SceneObject* Target() const { return target_.Get(); }
     const std::shared_ptr<eng::Material>& TargetMaterial() const { return targetMaterial_; }
     const std::shared_ptr<eng::Texture2D>& TargetTexture() const { return targetTexture_; }

@@ -1,4 +1,4 @@
-#include "game/contest/flow/ContestSceneManager.h"
+#include "game/contest/scene/ContestSceneManager.h"
 
 #include <algorithm>
 
@@ -13,6 +13,7 @@
 #include "game/contest/stage/ContestPausePopup.h"
 #include "game/core/common/GameCenterData.h"
 #include "game/core/rules/GLDContestUnit.h"
+#include "game/core/rules/GLDControl.h"
 #include "game/core/rules/GLDFTUEUnit.h"
 #include "game/core/rules/GLDLevelUnit.h"
 #include "game/core/rules/GLDStylingUnit.h"

@@ -2,7 +2,7 @@
 // outside the order leads nowhere.
 #include <gtest/gtest.h>
 
-#include "game/contest/flow/ContestSceneManager.h"
+#include "game/contest/scene/ContestSceneManager.h"
 
 namespace game::test {
 namespace {

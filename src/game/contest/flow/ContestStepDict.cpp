@@ -1,4 +1,4 @@
-#include "game/contest/moves/ContestStepDict.h"
+#include "game/contest/flow/ContestStepDict.h"
 
 #include <cctype>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "game/core/flows/ShapingRoleData.h"
+#include "game/core/ShapingRoleData.h"
 
 #include "engine/Console.h"
 #include "engine/Resources.h"

@@ -1,4 +1,4 @@
-#include "game/contest/flow/ContestSceneModule.h"
+#include "game/contest/scene/ContestSceneModule.h"
 
 #include <memory>
 
