@@ -21,6 +21,7 @@
 #include "game/core/GameGenericSceneBase.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/GameStartModule.h"
+#include "game/core/rules/GLDControl.h"
 #include "kernel/app/GameApplication.h"
 #include "kit/core/QuibRoot.h"
 #include "kit/main/QuibMainController.h"
