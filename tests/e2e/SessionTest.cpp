@@ -84,6 +84,9 @@ TEST(Session, PlaysThroughAsAnAndroidDevice) {
     SessionPlay play;
     play.extraArgs = {"--platform", "android"};
     ASSERT_EQ(PlaySession(folder / "data", play), "");
+    // The plug-in layer found the native side, and the SDK it started answered ready.
+    EXPECT_TRUE(console.Contains("QxPCore::AndroidImpl::Setup"));
+    EXPECT_TRUE(console.Contains("YOXA is Ready"));
 }
 
 // The shipped content with the model sync on, against a game server at `url`.
