@@ -2,14 +2,21 @@
 // initialisation with the database's first-run copy into a fresh data folder, and the switch to
 // "CoverPage". The first case has a module that reports the contexts ready in place of the context
 // root; the second boots the shipped kernel through the kit's main controller and the game's start
-// module (scene table, character, rules engine).
+// module (scene table, character, rules engine). The third runs the glimmerfall program as a
+// process of its own, from its start to the frame at which the title has started and back out:
+// the goal for that is within 150 ms.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "app/Game.h"
 #include "engine/SceneManager.h"
+#include "engine/Time.h"
 #include "engine/test/ConsoleCapture.h"
+#include "engine/test/TempFolder.h"
 #include "engine/test/TestContent.h"
 #include "engine/test/TestEngine.h"
 #include "kernel/app/GameApplication.h"
@@ -17,8 +24,16 @@
 #include "kit/main/QuibMainController.h"
 #include "meta/Registry.h"
 #include "meta/TypeBuilder.h"
+#include "support/ProgramProcess.h"
 
 namespace {
+
+// The start module has started the title scene.
+bool TitleStarted() {
+    kit::QuibMainController* controller = kit::QuibMainController::Instance();
+    return eng::SceneManager::GetActiveScene()->Name() == "CoverPage" && controller &&
+           controller->StartModule && controller->StartModule->CurrSceneModule();
+}
 
 class ContextsReady : public kernel::Module {
 public:
@@ -62,16 +77,43 @@ void BM_BootThroughTheStartModule(benchmark::State& state) {
         kernel::GameApplication::ResetStatics();
         eng::test::TestEngine engine(GLIMMER_CONTENT_DIR);
         app::StartGame();
-        const bool started = engine.RunUntil(
-            [] {
-                kit::QuibMainController* controller = kit::QuibMainController::Instance();
-                return eng::SceneManager::GetActiveScene()->Name() == "CoverPage" && controller &&
-                       controller->StartModule && controller->StartModule->CurrSceneModule();
-            },
-            600);
+        const bool started = engine.RunUntil(TitleStarted, 600);
         if (!started) state.SkipWithError("the start module did not start the title");
     }
 }
 BENCHMARK(BM_BootThroughTheStartModule)->Unit(benchmark::kMillisecond);
+
+void BM_ProcessStartToTheTitle(benchmark::State& state) {
+    // The frames a start takes to the title, counted once in this process (virtual time makes
+    // every start the same).
+    app::RegisterAll(meta::Registry::Global());
+    int frames = 0;
+    {
+        eng::test::ConsoleCapture quiet;
+        kernel::GameApplication::ResetStatics();
+        eng::test::TestEngine engine(GLIMMER_CONTENT_DIR);
+        app::StartGame();
+        if (!engine.RunUntil(TitleStarted, 600)) {
+            state.SkipWithError("the start module did not start the title");
+            return;
+        }
+        frames = eng::Time::FrameCount();
+    }
+    std::optional<eng::test::TempFolder> data;
+    for (auto _ : state) {
+        state.PauseTiming();
+        data.reset();
+        data.emplace("glimmer-bench-process");
+        const std::vector<std::string> args{"--content", GLIMMER_CONTENT_DIR,
+                                            "--data",    data->Path().string(),
+                                            "--frames",  std::to_string(frames)};
+        state.ResumeTiming();
+        if (testsupport::RunProgramProcess(args) != 0) {
+            state.SkipWithError("the program did not run");
+            return;
+        }
+    }
+}
+BENCHMARK(BM_ProcessStartToTheTitle)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
