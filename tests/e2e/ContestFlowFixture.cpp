@@ -1,5 +1,6 @@
 #include "ContestFlowFixture.h"
 
+#include "ContestShowPlayer.h"
 #include "PlayerDatabase.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
@@ -11,8 +12,7 @@ namespace game::test {
 ContestFlowFixture::~ContestFlowFixture() { eng::Time::SetTimeScale(1); }
 
 bool ContestFlowFixture::BootIntoShow() {
-    BootIntoContest(
-        [] { return Manager() && Manager()->m_CurStep == ContestSceneStep::Competitor; });
+    BootIntoContest(e2e::ContestShowPlayer::AtTheBoard);
     if (HasFatalFailure()) return false;
     ExecSql(
         "CREATE TABLE state_writes (state_id TEXT);"

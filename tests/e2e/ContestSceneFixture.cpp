@@ -57,12 +57,16 @@ void ContestSceneFixture::BootIntoContest(const std::function<bool()>& ready) {
         [&ready] { return ready() && kit::QuibMainController::TouchEnable(); }, 900));
 }
 
-bool ContestSceneFixture::DragOnto(const std::string& from, const std::string& to) {
+bool DragOnto(eng::test::TestEngine& engine, const std::string& from, const std::string& to) {
     std::string error;
     const auto start = eng::FindTapPoint(from, error);
     const auto end = eng::FindTapPoint(to, error);
     if (!start || !end) return false;
-    return engine->Drag(from, *end - *start, 6);
+    return engine.Drag(from, *end - *start, 6);
+}
+
+bool ContestSceneFixture::DragOnto(const std::string& from, const std::string& to) {
+    return e2e::DragOnto(*engine, from, to);
 }
 
 }  // namespace e2e

@@ -22,6 +22,9 @@ namespace e2e {
 // (a test failure when it never comes).
 void BootToTitle(std::unique_ptr<eng::test::TestEngine>& engine,
                  const std::filesystem::path& content, const std::filesystem::path& data);
+// Drags the object at `from` onto the screen point of the object at `to`.
+[[nodiscard]] bool DragOnto(eng::test::TestEngine& engine, const std::string& from,
+                            const std::string& to);
 
 class ContestSceneFixture : public ::testing::Test {
 protected:

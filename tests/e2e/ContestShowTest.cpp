@@ -9,17 +9,15 @@
 #include <vector>
 
 #include "ContestFlowFixture.h"
-#include "ContestPrompts.h"
+#include "ContestShowPlayer.h"
 #include "engine/SceneManager.h"
 #include "engine/TapPoint.h"
 #include "engine/Time.h"
 #include "engine/World.h"
-#include "game/contest/dance/DrawSignals.h"
 #include "game/contest/flow/ContestSignals.h"
 #include "game/contest/judging/ContestEliminationTip.h"
 #include "game/contest/judging/ContestResultPopup.h"
 #include "game/contest/judging/ContestTrophyPopup.h"
-#include "game/core/rules/GLDFTUEUnit.h"
 #include "game/core/rules/GLDLevelUnit.h"
 #include "game/core/rules/GLDStateModel.h"
 #include "kit/main/QuibMainController.h"
@@ -30,31 +28,19 @@ namespace {
 using Step = ContestSceneStep;
 constexpr const char* kUI = "UICanvas/UIRoot/";
 
-// Rivals' stars of every level.
-std::string RivalStars(const char* stars) {
-    std::string levels;
-    for (int level = 1; level <= 15; ++level) {
-        levels += std::string(level > 1 ? ", " : "") + R"({"Level": )" + std::to_string(level) +
-                  R"(, "JudgeStars": )" + stars + "}";
-    }
-    return R"({"LevelConfigDatas": [)" + levels + "]}";
-}
-
 class ContestShow : public ContestFlowFixture {
 protected:
     // `votesMultiplier`: the votes per bonus point, the random share fixed at 1; the shipped
     // votes when none.
     explicit ContestShow(const char* rivalStars = "[0, 0, 0]",
                          const char* votesMultiplier = nullptr) {
-        content.Write("Resources/gld/contest_competitor_config.json", RivalStars(rivalStars));
+        content.Write("Resources/gld/contest_competitor_config.json", e2e::RivalStars(rivalStars));
         if (votesMultiplier) {
             content.Write("Resources/gld/contest_like_config.json",
                           std::string(R"({"BaseVotes": 100, "VotesMultiplier": )") +
                               votesMultiplier +
                               R"(, "VotesLevelIncrease": 0.1, "MinRandom": 1, "MaxRandom": 1})");
         }
-        DrawSignals::PlayDrawSingal().AddListener(
-            [this](const int32_t& id) { prompts.push_back(id); }, this);
         ContestSignals::ContestSaveSingal().AddListener(
             [this](const bool& failed) {
                 outcomes.push_back(failed);
@@ -62,50 +48,16 @@ protected:
             },
             this);
     }
-    ~ContestShow() override {
-        DrawSignals::PlayDrawSingal().RemoveListeners(this);
-        ContestSignals::ContestSaveSingal().RemoveListeners(this);
-    }
+    ~ContestShow() override { ContestSignals::ContestSaveSingal().RemoveListeners(this); }
 
     bool Tap(const std::string& path) { return engine->TapObject(kUI + path); }
-    bool UntilStep(Step step, int frames = 900) {
-        return engine->RunUntil(
-            [step] {
-                return Manager()->m_CurStep == step && kit::QuibMainController::TouchEnable();
-            },
-            frames);
-    }
     static bool InScene(const char* name) {
         eng::Scene* scene = eng::SceneManager::GetActiveScene();
         return scene && scene->Name() == name;
     }
 
-    // From the board to the end of the dance, tracing every prompt; after BootIntoShow.
-    void PlayTheShow() {
-        Rules().FTUEUnit().CompleteStep(GLDFTUEStepId::Contest);
-        ASSERT_TRUE(
-            engine->TapObject(eng::PathOf(*Manager()->m_ContestCompetitor->m_ButtonNext->Owner())));
-        ASSERT_TRUE(UntilStep(Step::SelectType));
-        engine->RunSeconds(1.5f);
-        ASSERT_TRUE(Tap("contest_selecttype/Types/Flexibility/Button"));
-        ASSERT_TRUE(UntilStep(Step::SelectStep, 300));
-        engine->RunSeconds(1.5f);
-        const std::string moves = std::string(kUI) + "contest_selectstep/";
-        for (const char* slot : {"1", "2", "3"}) {
-            ASSERT_TRUE(DragOnto(moves + "Moves/Move" + slot, moves + "Slots/Slot" + slot)) << slot;
-        }
-        ASSERT_TRUE(Tap("contest_selectstep/Go"));
-        const std::size_t before = prompts.size();
-        std::size_t traced = before;
-        ASSERT_TRUE(engine->RunUntil(
-            [&] {
-                if (prompts.size() > traced) e2e::TracePromptShapes(*engine, prompts[traced++]);
-                return Manager()->m_CurStep == Step::Rater;
-            },
-            6000));
-        EXPECT_EQ(Data().stepDataList.size(), 3u);
-        EXPECT_GT(prompts.size(), before) << "the dance prompted";
-    }
+    // From the board to the end of the dance; after BootIntoShow.
+    void PlayTheShow() { player.PlayTheShow(*engine); }
 
     // Waits for the result popup of that key, checks what it must while it is up, closes it and
     // runs until the map is in.
@@ -125,7 +77,7 @@ protected:
         ASSERT_TRUE(engine->RunUntil([] { return InScene("Map"); }, 900));
     }
 
-    std::vector<int32_t> prompts;
+    e2e::ContestShowPlayer player;
     std::vector<bool> outcomes;
     float savedAt = 0;
 };

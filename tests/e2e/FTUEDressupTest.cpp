@@ -19,6 +19,7 @@
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "engine/gfx/Camera.h"
+#include "engine/ui/Graphic.h"
 #include "game/core/flows/FTUEDressupControl.h"
 #include "game/styling/dressup/DressupDressUnit.h"
 #include "kit/base/QuibRay.h"
@@ -134,8 +135,12 @@ TEST_F(FTUEDressup, TheStylistIntroducesTheStationAndLeavesOnTheBackKey) {
     // The first-time bar of the configuration: 60 points.
     EXPECT_EQ(Steps()->barFullValue, 60);
 
-    // The popup shows, then points at its close button.
+    // The popup shows with its text, then points at its close button.
     ASSERT_TRUE(engine->RunUntil([] { return Popup() && Popup()->IsShowed(); }, 60));
+    const eng::Transform* text = Popup()->GetTransform().Find("Panel/Text");
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->Owner()->GetComponent<eng::Text>()->text,
+              "Welcome to the dressing room! Pick an outfit and make her shine.");
     ASSERT_TRUE(engine->RunUntil([] { return Hand() != nullptr; }, 30));
     const eng::Vector3 prompt = Popup()->_promptPoint->GetTransform().Position();
     EXPECT_FLOAT_EQ(Hand()->GetTransform().Position().x, prompt.x);

@@ -3,8 +3,6 @@
 // prompted entrance the map lacks.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <vector>
@@ -113,16 +111,15 @@ INSTANTIATE_TEST_SUITE_P(
                     PromptCase{"all done: both flows end at once", {S::All}, MapEntranceId::None}));
 
 TEST_F(FTUEMap, APromptedEntranceTheMapLacksEndsTheSubFlowWithAWarning) {
-    const std::filesystem::path scene = content.Path() / "Scenes/Map.scene.json";
-    nlohmann::json map = nlohmann::json::parse(std::ifstream(scene));
-    for (auto& object : map["objects"]) {
-        if (object["name"] != "Entrances") continue;
-        nlohmann::json kept = nlohmann::json::array();
-        for (const auto& entrance : object["children"])
-            if (entrance["name"] != "Contest") kept.push_back(entrance);
-        object["children"] = kept;
-    }
-    content.Write("Scenes/Map.scene.json", map.dump());
+    EditMapObjects([](nlohmann::json& objects) {
+        for (auto& object : objects) {
+            if (object["name"] != "Entrances") continue;
+            nlohmann::json kept = nlohmann::json::array();
+            for (const auto& entrance : object["children"])
+                if (entrance["name"] != "Contest") kept.push_back(entrance);
+            object["children"] = kept;
+        }
+    });
     EnterMapAfter({GLDFTUEStepId::Dressup});
     // The contest cannot be prompted: its sub-flow ends and the after-show one prompts the photo.
     ASSERT_TRUE(RunUntilPrompted(MapEntranceId::Photo));

@@ -1,5 +1,7 @@
 #include "MapSceneFixture.h"
 
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "game/core/rules/GLDStylingUnit.h"
@@ -52,6 +54,13 @@ void MapScene::EnterMap() {
 
 bool MapScene::RunUntilControl() {
     return engine->RunUntil([] { return Map() && Map()->IsCameraMoveEnabled(); }, 200);
+}
+
+void MapScene::EditMapObjects(const std::function<void(nlohmann::json& objects)>& edit) {
+    nlohmann::json map =
+        nlohmann::json::parse(std::ifstream(content.Path() / "Scenes/Map.scene.json"));
+    edit(map["objects"]);
+    content.Write("Scenes/Map.scene.json", map.dump());
 }
 
 bool MapScene::Playing(const char* sound) {

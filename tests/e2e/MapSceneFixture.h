@@ -4,6 +4,9 @@
 // entrance's stage popup.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <nlohmann/json_fwd.hpp>
+
 #include "StylingFixture.h"
 #include "engine/World.h"
 #include "game/core/map/IMapStagePopup.h"
@@ -11,7 +14,6 @@
 #include "game/core/map/MapSceneManager.h"
 
 namespace game::test {
-
 // The stage choice popup's stand-in.
 class StandInStagePopup : public eng::Behaviour, public IMapStagePopup {
 public:
@@ -25,6 +27,8 @@ protected:
     // Boots with the first-time steps done, enters the map and runs until the player has control.
     void EnterMap();
     bool RunUntilControl();
+    // Rewrites the shipped map scene's list of root objects before the boot.
+    void EditMapObjects(const std::function<void(nlohmann::json& objects)>& edit);
     static MapSceneManager* Map() {
         return eng::World::Current().FindObjectOfType<MapSceneManager>();
     }

@@ -7,10 +7,13 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <nlohmann/json.hpp>
 #include <ostream>
 #include <string>
 
 #include "MapSceneFixture.h"
+#include "engine/Input.h"
+#include "engine/TapPoint.h"
 #include "engine/World.h"
 #include "engine/gfx/Camera.h"
 #include "game/core/map/MapContestStarBar.h"
@@ -75,6 +78,72 @@ TEST_F(MapScene, TheDressupFigureOpensItsStationAndTheMapComesBackWithAFlyingSta
     ASSERT_TRUE(engine->RunUntil([bar] { return !bar->IsAddingStars(); }, 60));
     EXPECT_TRUE(Rules().StylingUnit().WillAddStylingTypes().empty());
     // The map entered again binds its new entrance control.
+    EXPECT_EQ(console.Count(eng::LogKind::Exception), 0);
+}
+
+TEST_F(MapScene, ADragMovesNothingWhileTheMapKeepsTheCamera) {
+    EnterMap();
+    Map()->EnableCameraMovement(false);
+    const eng::Transform& rig = Map()->CameraMovement()->GetTransform();
+    const eng::Vector3 before = rig.Position();
+    ASSERT_TRUE(engine->Drag("Entrances/Clinic/NPC", {-600, 0}, 8));
+    engine->RunSeconds(1.5f);
+    EXPECT_EQ(rig.Position(), before);
+}
+
+// Without the first-time prompts on the map their two sub-flows have no runner: each ends at once
+// with a warning, so the player still gets control.
+TEST_F(MapScene, ASubFlowNobodyRunsEndsAtOnceWithAWarning) {
+    EditMapObjects([](nlohmann::json& objects) {
+        nlohmann::json kept = nlohmann::json::array();
+        for (const auto& object : objects)
+            if (object["name"] != "FTUEMapControl") kept.push_back(object);
+        objects = kept;
+    });
+    Boot(false);
+    Enter(kit::QuibSceneID::Map);
+    ASSERT_TRUE(RunUntilControl());
+    for (const char* flow : {"[1]", "[3]"})
+        EXPECT_TRUE(console.Contains(std::string("nothing runs the sub-flow ") + flow)) << flow;
+    EXPECT_FALSE(console.Contains("nothing runs the sub-flow [2]"));
+}
+
+// A figure on the layer that ignores ray casts is not hit by a tap.
+TEST_F(MapScene, ATapPassesThroughAFigureOnTheIgnoredLayer) {
+    EnterMap();
+    std::string error;
+    const auto point = eng::FindTapPoint("Entrances/Dressup/NPC", error);
+    ASSERT_TRUE(point) << error;
+    eng::World::Current().FindByName("Entrances/Dressup/NPC")->SetLayer(2);
+    engine->Touch(0, eng::TouchPhase::Began, *point);
+    engine->RunFrames(1);
+    engine->Touch(0, eng::TouchPhase::Ended, *point);
+    engine->RunFrames(1);
+    EXPECT_FALSE(Playing("button_click_02"));
+    engine->RunSeconds(1);
+    EXPECT_EQ(Entrances()->CurrEntrance(), nullptr);
+    EXPECT_TRUE(Map()->IsCameraMoveEnabled());
+}
+
+TEST_F(MapScene, ABarWithoutStarsFliesNothing) {
+    EditMapObjects([](nlohmann::json& objects) {
+        for (auto& object : objects)
+            if (object["name"] == "ContestStarBar")
+                for (const char* field : {"_lightStars", "_drakStars"})
+                    object["components"][0]["fields"].erase(field);
+    });
+    EnterMap();
+    ASSERT_TRUE(engine->TapObject("Entrances/Dressup/NPC"));
+    ASSERT_TRUE(engine->RunUntil([this] { return InScene("StylingScene"); }, 200));
+    bool flew = false;
+    ASSERT_TRUE(engine->RunUntil(
+        [&flew] {
+            auto* bar = eng::World::Current().FindObjectOfType<MapContestStarBar>();
+            flew = flew || (bar && bar->StylingStarGo());
+            return Map() && Map()->IsCameraMoveEnabled();
+        },
+        600));
+    EXPECT_FALSE(flew);
     EXPECT_EQ(console.Count(eng::LogKind::Exception), 0);
 }
 

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "TransitionWatch.h"
 #include "app/Game.h"
 #include "engine/App.h"
 #include "engine/Resources.h"
@@ -34,7 +35,6 @@
 #include "game/contest/stage/ContestPausePopup.h"
 #include "game/core/GameRoleModule.h"
 #include "game/core/GameStartLoadingEffect.h"
-#include "game/core/common/UIFullScreenTransition.h"
 #include "game/core/flows/CoverPageSceneManager.h"
 #include "game/core/flows/IntroEntranceButton.h"
 #include "game/core/flows/NamePopup.h"
@@ -558,23 +558,17 @@ TEST_F(TitleFlow, ReturningToTheTitleSkipsTheBarAndAsksForTheGateAtOnce) {
 
 TEST_F(TitleFlow, ASceneChangeShowsTheLoadingPanelItsBarStoppingMidway) {
     Boot();
+    const e2e::TransitionWatch* transitions = e2e::TransitionWatch::Start();
     for (int change = 0; change < 2; ++change) {
         SCOPED_TRACE(change);
         ASSERT_TRUE(kit::QuibMainController::EnterScene(kit::QuibSceneID::CoverPage));
-        game::UIFullScreenTransition* panel = nullptr;
-        ASSERT_TRUE(engine->RunUntil(
-            [&panel] { return (panel = Find<game::UIFullScreenTransition>()) != nullptr; }, 10));
-        EXPECT_GE(panel->InProgress(), 0.3f);
-        EXPECT_LE(panel->InProgress(), 0.7f);
-        float highest = 0;
-        const eng::Ref<game::UIFullScreenTransition> shown = panel;
         ASSERT_TRUE(engine->RunUntil(
             [&] {
-                if (shown) highest = std::max(highest, shown->ProgressBar()->Progress());
-                return !shown && Title() && Title()->IsInited();
+                return transitions->Panels().size() == size_t(change + 1) &&
+                       transitions->Panels().back().gone && Title() && Title()->IsInited();
             },
             600));
-        EXPECT_FLOAT_EQ(highest, 1) << "the bar ran to its end before the panel went";
+        e2e::ExpectStoppedMidway(transitions->Panels().back());
     }
     EXPECT_FALSE(console.Contains("Transition")) << "no transition error";
     EXPECT_EQ(console.Count("EnterScene is CoverPage"), 2);
