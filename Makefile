@@ -14,9 +14,15 @@ build/dev/build.ninja: CMakeLists.txt CMakePresets.json
 build/release/build.ninja: CMakeLists.txt CMakePresets.json
 	cmake --preset release
 
+# By default the shipped session scripts play over a fresh data folder (tools/session); with
+# RUN_ARGS the program runs with those options instead.
 run: setup build/release/build.ninja
 	cmake --build --preset release -j $(JOBS)
+ifeq ($(strip $(RUN_ARGS)),)
+	bash tools/session $(DATA)
+else
 	./build/release/src/app/glimmerfall --content content --verbose $(if $(DATA),--data $(DATA)) $(RUN_ARGS)
+endif
 
 test: setup build/dev/build.ninja
 	cmake --build --preset dev -j $(JOBS)

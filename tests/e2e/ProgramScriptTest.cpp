@@ -57,16 +57,17 @@ TEST(ProgramScript, TheExitStatusSaysWhetherTheScriptRanThrough) {
     }
 }
 
-// A script of tests/e2e/scripts played by the program over the shipped content and a data folder.
-int PlayScript(const std::filesystem::path& data, const char* script) {
-    const std::vector<std::string> args{
-        "--content",
-        GLIMMER_CONTENT_DIR,
-        "--data",
-        data.string(),
-        "--script",
-        (std::filesystem::path(GLIMMER_CONTENT_DIR) / "../tests/e2e/scripts" / script).string()};
+// A script played by the program over the shipped content and a data folder.
+int PlayFile(const std::filesystem::path& data, const std::filesystem::path& script) {
+    const std::vector<std::string> args{"--content",   GLIMMER_CONTENT_DIR, "--data",
+                                        data.string(), "--script",          script.string()};
     return app::RunProgram(args);
+}
+
+// A script of tests/e2e/scripts.
+int PlayScript(const std::filesystem::path& data, const char* script) {
+    return PlayFile(data,
+                    std::filesystem::path(GLIMMER_CONTENT_DIR) / "../tests/e2e/scripts" / script);
 }
 
 // The rules record's first-time step flags, as the data folder keeps them.
@@ -79,20 +80,40 @@ int SavedStepFlags(const std::filesystem::path& dataFolder) {
 // The first run as a player gives it, on a fresh data folder: a start press while the loading bar
 // fills (ignored), the age gate skipped, a start press, a look picked, the two shapes of the
 // guided move traced, the cinematic, the way on to the map, which renders the avatar; both
-// first-run steps are saved.
+// first-run steps are saved. The shipped session's first script does the same by steps that wait
+// for what they touch, and pictures the title, the dance and the map.
 TEST(ProgramScript, TheFirstRunScriptRunsThroughToTheMap) {
-    eng::test::ConsoleCapture console;
-    const eng::test::TempFolder folder("glimmer-first-run");
-    EXPECT_EQ(PlayScript(folder / "data", "first_run.json"), 0);
-    EXPECT_TRUE(console.Contains("当前人物名字是："));
-    EXPECT_EQ(console.Count("gesture judge : performance"), 2);
-    EXPECT_TRUE(console.Contains("complete"));
-    EXPECT_TRUE(console.Contains("EnterScene is Map"));
-    const int steps = SavedStepFlags(folder / "data");
-    for (game::GLDFTUEStepId step : {game::GLDFTUEStepId::RoleSelect, game::GLDFTUEStepId::Intro})
-        EXPECT_NE(steps & static_cast<int>(step), 0) << static_cast<int>(step);
-    for (const char* picture : {"poster.png", "profile.png", "avatar.png"})
-        EXPECT_TRUE(std::filesystem::exists(folder / "data" / "snapshot" / picture)) << picture;
+    const std::filesystem::path content(GLIMMER_CONTENT_DIR);
+    struct Case {
+        const char* what;
+        std::filesystem::path script;
+        std::vector<const char*> captures;
+    };
+    const Case cases[] = {
+        {"frame-stamped", content / "../tests/e2e/scripts/first_run.json", {}},
+        {"by steps", content / "scripts/01-first-run.json", {"title.png", "dance.png", "map.png"}},
+    };
+    for (const Case& c : cases) {
+        eng::test::ConsoleCapture console;
+        const eng::test::TempFolder folder("glimmer-first-run");
+        EXPECT_EQ(PlayFile(folder / "data", c.script), 0) << c.what;
+        EXPECT_TRUE(console.Contains("当前人物名字是：")) << c.what;
+        EXPECT_EQ(console.Count("gesture judge : performance"), 2) << c.what;
+        EXPECT_TRUE(console.Contains("complete")) << c.what;
+        EXPECT_TRUE(console.Contains("EnterScene is Map")) << c.what;
+        const int steps = SavedStepFlags(folder / "data");
+        for (game::GLDFTUEStepId step :
+             {game::GLDFTUEStepId::RoleSelect, game::GLDFTUEStepId::Intro})
+            EXPECT_NE(steps & static_cast<int>(step), 0) << c.what << " " << static_cast<int>(step);
+        for (const char* picture : {"poster.png", "profile.png", "avatar.png"}) {
+            EXPECT_TRUE(std::filesystem::exists(folder / "data" / "snapshot" / picture))
+                << c.what << " " << picture;
+        }
+        for (const char* picture : c.captures) {
+            EXPECT_TRUE(std::filesystem::exists(folder / "data" / "captures" / picture))
+                << c.what << " " << picture;
+        }
+    }
 }
 
 // The next start after the first run: the map prompts the dress-up figure, a tap on the contest

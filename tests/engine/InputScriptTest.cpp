@@ -139,6 +139,19 @@ public:
     }
 };
 
+// "Canvas/Later", above the Ok button, with the activator that moves and shows it.
+Activator* MakeLater(int showAfter, int moveFor) {
+    eng::SceneObject* later =
+        ui_test::MakeElement("Later", eng::World::Current().FindByName("Canvas"), {0, 200})
+            ->Owner();
+    later->SetActive(showAfter < 0);
+    auto* activator = eng::SceneObject::Create("Activator")->AddComponent<Activator>();
+    activator->target = later;
+    activator->ticksBefore = showAfter;
+    activator->moveTicks = moveFor;
+    return activator;
+}
+
 // Finger 0's downs, moves and ups, with the frame that saw them.
 class FingerLog : public eng::Behaviour {
 public:
@@ -212,16 +225,9 @@ TEST_F(ScriptFixture, AWhenEventGoesInOnceItsObjectIsActiveOrTimesOutNamingTheSt
     };
     for (const Case& c : cases) {
         eng::test::ConsoleCapture console;
-        eng::SceneObject* later =
-            ui_test::MakeElement("Later", eng::World::Current().FindByName("Canvas"), {0, 200})
-                ->Owner();
+        Activator* activator = MakeLater(c.showAfter, c.moveFor);
         int laterClicks = 0;
-        later->AddComponent<eng::Button>()->onClick.AddListener([&] { ++laterClicks; });
-        later->SetActive(c.showAfter < 0);
-        auto* activator = eng::SceneObject::Create("Activator")->AddComponent<Activator>();
-        activator->target = later;
-        activator->ticksBefore = c.showAfter;
-        activator->moveTicks = c.moveFor;
+        activator->target->AddComponent<eng::Button>()->onClick.AddListener([&] { ++laterClicks; });
         clicks.clear();
 
         const InputScript script = Script(c.json);
@@ -234,7 +240,7 @@ TEST_F(ScriptFixture, AWhenEventGoesInOnceItsObjectIsActiveOrTimesOutNamingTheSt
             EXPECT_TRUE(console.Contains(c.line)) << c.what;
         else
             EXPECT_EQ(replay.error, c.line) << c.what;
-        eng::SceneObject::Destroy(later);
+        eng::SceneObject::Destroy(activator->target);
         eng::SceneObject::Destroy(activator->Owner());
         engine.RunFrames(1);
     }
@@ -297,13 +303,7 @@ TEST_F(ScriptFixture, AStrokeTracesItsPointsWithFingerZero) {
 
 TEST_F(ScriptFixture, AFrameEventAfterAWhenEventWaitsForItsFrameAndForTheEventBeforeIt) {
     auto* journal = eng::SceneObject::Create("Bridge")->AddComponent<Journal>();
-    eng::SceneObject* later =
-        ui_test::MakeElement("Later", eng::World::Current().FindByName("Canvas"), {0, 200})
-            ->Owner();
-    later->SetActive(false);
-    auto* activator = eng::SceneObject::Create("Activator")->AddComponent<Activator>();
-    activator->target = later;
-    activator->ticksBefore = 8;
+    (void)MakeLater(8, 0);
     const int start = eng::Time::FrameCount();
     // File order: the first back waits for the wait although its frame is long past, the second
     // for its frame, though the wait went in long before.
