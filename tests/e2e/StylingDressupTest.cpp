@@ -112,11 +112,9 @@ TEST_F(StylingDressup, FourNewItemsFillTheBarSaveOneStarAndTheCompleteButtonLead
     ASSERT_TRUE(engine->RunUntil([this] { return Steps()->stars.size() == 16; }, 150));
     const int savesBefore = RulesSaves();
     // The last star lies on top; once it has flown, the next one does.
-    Steps()->stars.back()->Owner()->SetName("tapped");
     ASSERT_TRUE(Tap(Steps()->stars.back()->Owner()));
     engine->RunSeconds(1);
     ASSERT_EQ(Steps()->stars.size(), 15u);
-    Steps()->stars.back()->Owner()->SetName("dragged");  // batches repeat the star names
     ASSERT_TRUE(engine->Drag(eng::PathOf(*Steps()->stars.back()->Owner()), {120, 0}));
     for (const auto& star : Steps()->stars) EXPECT_EQ(star->status, StylingStepStar::Status::Fly);
     ASSERT_TRUE(engine->RunUntil([this] { return Steps()->bar->isFull; }, 90));
@@ -145,6 +143,26 @@ TEST_F(StylingDressup, FourNewItemsFillTheBarSaveOneStarAndTheCompleteButtonLead
     EXPECT_FALSE(Gymnast()->Owner()->ActiveSelf());
     EXPECT_EQ(console.Count(eng::LogKind::Exception), 0);
     EXPECT_FALSE(console.Contains("can NOT"));
+}
+
+// Every category button is named after its category and lies where a tap reaches it, the debug
+// overlay shown: a player (or an input script) opens each one by its path.
+TEST_F(StylingDressup, EveryCategoryButtonHasAPathOfItsOwnThatATapReaches) {
+    Boot();
+    Enter(QuibSceneID::Dressup);
+    ASSERT_TRUE(engine->RunUntil([this] { return Item("hair_005") != nullptr; }, 120));
+    engine->RunSeconds(0.5f);
+    const std::string categories = eng::PathOf(*Panel()->categoryParent.Get()) + "/";
+    // The first one is open, its selected mark over it; the others wait for a tap.
+    for (const char* id : {"leotards", "accessories", "tights"}) {
+        std::string error;
+        EXPECT_TRUE(eng::FindTapPoint(categories + id, error)) << id << ": " << error;
+    }
+    ASSERT_TRUE(engine->TapObject(categories + "tights"));
+    ASSERT_TRUE(engine->RunUntil([this] { return Item("tights_001") != nullptr; }, 60));
+    EXPECT_EQ(Panel()->currCategory.Get(), Category("tights"));
+    std::string error;
+    EXPECT_TRUE(eng::FindTapPoint(categories + "hair", error)) << error;
 }
 
 TEST_F(StylingDressup, ASecondVisitLeavesByTheBackButtonWithNoStar) {

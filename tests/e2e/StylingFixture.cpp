@@ -105,12 +105,10 @@ StylingStepUnit* StylingFixture::Steps() const {
 void StylingFixture::CollectStars(size_t stars) {
     ASSERT_NE(Steps(), nullptr);
     ASSERT_TRUE(engine->RunUntil([&] { return Steps()->stars.size() == stars; }, 150));
-    // The last star lies on top; the batches repeat the star names.
-    Steps()->stars.back()->Owner()->SetName("tapped");
+    // The last star lies on top.
     ASSERT_TRUE(Tap(Steps()->stars.back()->Owner()));
     engine->RunSeconds(1);
     ASSERT_EQ(Steps()->stars.size(), stars - 1);
-    Steps()->stars.back()->Owner()->SetName("dragged");
     ASSERT_TRUE(engine->Drag(eng::PathOf(*Steps()->stars.back()->Owner()), {120, 0}));
     ASSERT_TRUE(engine->RunUntil([this] { return Steps()->bar->isFull; }, 90));
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -251,8 +252,10 @@ TEST_F(StylingScene, ADragOverOneStarCollectsEveryBatchAndTheBarCompletesOnce) {
     for (int use = 0; use < 4; ++use) AddStep();
     ASSERT_TRUE(engine->RunUntil([this] { return Steps()->stars.size() == 16; }, 100));
     engine->RunSeconds(1);  // every star has landed on the screen
-    // The last star lies on top of the others.
-    Steps()->stars.back()->Owner()->SetName("dragged");  // batches repeat the star names
+    // Every star of the visit has a path of its own; the last lies on top of the others.
+    std::set<std::string> paths;
+    for (const auto& star : Steps()->stars) paths.insert(eng::PathOf(*star->Owner()));
+    EXPECT_EQ(paths.size(), Steps()->stars.size());
     ASSERT_TRUE(engine->Drag(eng::PathOf(*Steps()->stars.back()->Owner()), {150, 0}));
     for (const auto& star : Steps()->stars) EXPECT_EQ(star->status, StylingStepStar::Status::Fly);
     ASSERT_TRUE(engine->RunUntil([&completions] { return completions > 0; }, 200));

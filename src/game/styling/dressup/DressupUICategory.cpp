@@ -13,6 +13,8 @@ void DressupUICategory::OnStarted() {
 
 void DressupUICategory::Init() {
     if (!CategoryData) return;
+    // Named after its category, so that each button has a path of its own.
+    Owner()->SetName(CategoryData->Id);
     if (iconImage)
         iconImage->sprite = eng::Resources::Load<eng::Sprite>(CategoryData->IconAssetPath);
     if (iconSelectedImage) {

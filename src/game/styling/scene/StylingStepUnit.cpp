@@ -55,7 +55,7 @@ eng::Routine StylingStepUnit::GenerateStarsAsync(int starCount, int totalProgres
     const std::vector<StarPosition> positions = GenerateStarRandomPositions(starCount);
     for (int i = 0; i < starCount; ++i) {
         // The last star carries the rest, so the batch sums to its total exactly.
-        GenerateStar(i, i == starCount - 1 ? totalProgress - (starCount - 1) * points : points,
+        GenerateStar(i == starCount - 1 ? totalProgress - (starCount - 1) * points : points,
                      positions[i]);
         co_yield eng::Seconds{eng::Random::Range(generateIntervalRange.x, generateIntervalRange.y)};
     }
@@ -92,7 +92,7 @@ std::vector<StylingStepUnit::StarPosition> StylingStepUnit::GenerateStarRandomPo
     return positions;
 }
 
-void StylingStepUnit::GenerateStar(int index, int points, const StarPosition& position) {
+void StylingStepUnit::GenerateStar(int points, const StarPosition& position) {
     eng::SceneObject* parent = starPoint ? starPoint->Owner() : Owner();
     auto* star = kit::QuibLoad::Instantiate<StylingStepStar>(starTemplate.get(), parent,
                                                              kit::QuibLoad::TransStayOption::Local);
@@ -104,7 +104,7 @@ void StylingStepUnit::GenerateStar(int index, int points, const StarPosition& po
     if (bar && bar->Icon()) star->flyTarget = eng::UiRect::Of(*bar->Icon()->Owner());
     star->OnFlyEnded = [this](StylingStepStar* arrived) { OnStarFlyEnded(arrived); };
     star->OnPassed = [this](StylingStepStar* passed) { OnStarPassed(passed); };
-    star->Owner()->SetName("step_star_" + std::to_string(index));
+    star->Owner()->SetName("step_star_" + std::to_string(starsMade_++));
     stars.emplace_back(star);
 }
 

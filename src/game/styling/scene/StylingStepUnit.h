@@ -63,11 +63,13 @@ public:
 
 private:
     eng::Routine GenerateStarsAsync(int starCount, int totalProgress);
-    void GenerateStar(int index, int points, const StarPosition& position);
+    void GenerateStar(int points, const StarPosition& position);
     void OnStarFlyEnded(StylingStepStar* star);
     void OnStarPassed(StylingStepStar* star);
     void OnBarCompleted();
     void CleanStars();
+
+    int starsMade_ = 0;  // names each star apart from the others of the visit
 };
 
 }  // namespace game

@@ -1,0 +1,52 @@
+// The shipped session scripts played by the program in name order over one data folder, as a
+// player's sessions follow each other: each runs through; the continued run's waits hold only
+// over the state the full session left.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/Program.h"
+#include "engine/test/ConsoleCapture.h"
+#include "engine/test/TempFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+int Play(const fs::path& data, const std::string& script) {
+    const fs::path file = fs::path(GLIMMER_CONTENT_DIR) / "scripts" / script;
+    return app::RunProgram(
+        {"--content", GLIMMER_CONTENT_DIR, "--data", data.string(), "--script", file.string()});
+}
+
+TEST(ShippedScripts, EachSessionRunsThroughOverTheFolderTheOnesBeforeLeft) {
+    std::vector<std::string> scripts;
+    for (const auto& entry : fs::directory_iterator(fs::path(GLIMMER_CONTENT_DIR) / "scripts"))
+        scripts.push_back(entry.path().filename().string());
+    std::sort(scripts.begin(), scripts.end());
+    ASSERT_FALSE(scripts.empty());
+    const eng::test::TempFolder folder("glimmer-sessions");
+    for (const std::string& script : scripts) {
+        eng::test::ConsoleCapture console;
+        ASSERT_EQ(Play(folder / "data", script), 0) << script;
+    }
+    for (const char* capture : {"02-dressup.png", "02-contest.png", "03-contest.png"})
+        EXPECT_TRUE(fs::exists(folder / "data" / "captures" / capture)) << capture;
+}
+
+// Right after the first run the dress-up is still to do: the contest figure does not open, so
+// the continued run stops at the contest's board, naming that step.
+TEST(ShippedScripts, TheContinuedRunFailsWithoutTheFullSession) {
+    const eng::test::TempFolder folder("glimmer-continue");
+    eng::test::ConsoleCapture console;
+    ASSERT_EQ(Play(folder / "data", "01-first-run.json"), 0);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Play(folder / "data", "03-continue.json"), 1);
+    const std::string failure = testing::internal::GetCapturedStderr();
+    EXPECT_NE(failure.find("step \"meet the contestants\""), std::string::npos) << failure;
+}
+
+}  // namespace
