@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "ContestFlowFixture.h"
 #include "ContestShowPlayer.h"
+#include "ResultPopups.h"
 #include "engine/SceneManager.h"
 #include "engine/TapPoint.h"
 #include "engine/Time.h"
@@ -58,24 +58,6 @@ protected:
 
     // From the board to the end of the dance; after BootIntoShow.
     void PlayTheShow() { player.PlayTheShow(*engine); }
-
-    // Waits for the result popup of that key, checks what it must while it is up, closes it and
-    // runs until the map is in.
-    void CloseIntoTheMap(const char* popupKey, const std::function<void()>& whileOpen = {}) {
-        ContestResultPopup* popup = nullptr;
-        ASSERT_TRUE(engine->RunUntil(
-            [&] {
-                popup = eng::World::Current().FindObjectOfType<ContestResultPopup>();
-                return popup && popup->m_PopupKey == popupKey;
-            },
-            600));
-        if (whileOpen) whileOpen();
-        engine->RunSeconds(1);
-        eng::Transform* close = popup->Owner()->GetTransform().Find("Panel/Close");
-        ASSERT_NE(close, nullptr);
-        ASSERT_TRUE(engine->TapObject(eng::PathOf(*close->Owner())));
-        ASSERT_TRUE(engine->RunUntil([] { return InScene("Map"); }, 900));
-    }
 
     e2e::ContestShowPlayer player;
     std::vector<bool> outcomes;
@@ -181,7 +163,8 @@ TEST_F(ContestShow, AWinAtLevelFifteenEndsWithTheTrophyAndTheNewSeason) {
     EXPECT_EQ(Rules().LevelUnit().CurrLevelData(), (GLDLevelData{1, 2}));
     EXPECT_EQ(Role().TrophyData().GetCount(1), 1);
     // The trophy closes itself and opens the new season; closing that leaves for the map.
-    ASSERT_NO_FATAL_FAILURE(CloseIntoTheMap(ContestResultPopup::kNewSeasonPopup));
+    ASSERT_NO_FATAL_FAILURE(
+        e2e::CloseResultPopupIntoTheMap(*engine, ContestResultPopup::kNewSeasonPopup));
 }
 
 TEST_F(ContestShowLost, AnEliminationWonByVotesKeepsTheSeasonAndLeavesForTheMap) {
@@ -202,10 +185,11 @@ TEST_F(ContestShowLostTwice, AnEliminationLostEndsTheSeasonWithGameOver) {
     ASSERT_NO_FATAL_FAILURE(PlayTheShow());
     ASSERT_NO_FATAL_FAILURE(PlayTheElimination());
     EXPECT_EQ(outcomes, (std::vector<bool>{true, true}));
-    ASSERT_NO_FATAL_FAILURE(CloseIntoTheMap(ContestResultPopup::kGameOverPopup, [] {
-        EXPECT_EQ(Rules().LevelUnit().CurrLevelData(), (GLDLevelData{1, 2})) << "a new season";
-        EXPECT_FALSE(Role().ContestSaveData().IsContestFailed()) << "the progress starts again";
-    }));
+    ASSERT_NO_FATAL_FAILURE(
+        e2e::CloseResultPopupIntoTheMap(*engine, ContestResultPopup::kGameOverPopup, [] {
+            EXPECT_EQ(Rules().LevelUnit().CurrLevelData(), (GLDLevelData{1, 2})) << "a new season";
+            EXPECT_FALSE(Role().ContestSaveData().IsContestFailed()) << "the progress starts again";
+        }));
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // A whole cover shoot on the shipped game: from the map's photo entrance to the fans stage,
-// three shots, the photo choice, a sticker, the album, the upload and the preview's hearts and
-// star, back to the map with the shot files gone; and the photo contest after a lost show.
+// three shots, the photo choice, a sticker, the album, the upload and the preview's hearts, star
+// and achievement count, back to the map with the shot files gone; the back key; and the photo
+// contest that the map's after-show queue opens after a lost show, decided by the votes the rules
+// give the cover.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,15 +10,20 @@
 #include <vector>
 
 #include "CoverShootFixture.h"
+#include "ResultPopups.h"
 #include "engine/App.h"
 #include "engine/SceneObject.h"
 #include "engine/TapPoint.h"
 #include "engine/World.h"
 #include "game/contest/judging/ContestResultPopup.h"
+#include "game/contest/judging/ContestTrophyPopup.h"
 #include "game/contest/photo/PhotoContestControl.h"
 #include "game/core/StylingProgressSignals.h"
+#include "game/core/common/GameCenterData.h"
+#include "game/core/common/GameCenterRecordModel.h"
 #include "game/core/rules/GLDFTUEUnit.h"
 #include "game/core/rules/GLDLevelUnit.h"
+#include "game/core/rules/GLDStateModel.h"
 #include "game/styling/covershoot/CSPreviewPanel.h"
 #include "game/styling/covershoot/CSUpLoadingPanel.h"
 #include "game/styling/covershoot/ContestFilterStickerView.h"
@@ -24,7 +31,9 @@
 #include "game/styling/covershoot/CoverShootPhotoView.h"
 #include "game/styling/covershoot/CoverShootResultPopup.h"
 #include "game/styling/covershoot/CoverShootSceneControl.h"
+#include "kernel/CountingBackListener.h"
 #include "kit/core/QuibRoot.h"
+#include "kit/localisation/QuibLocalization.h"
 #include "kit/main/QuibMainController.h"
 #include "kit/ui/QuibUINormalButton.h"
 
@@ -87,15 +96,36 @@ protected:
             if (shot < 3) engine->RunSeconds(1.1f);  // the next shot gets its own second
         }
     }
-    // A shoot owing the photo contest, up to the preview, whose votes become these.
-    void ShootForThePhotoContest(int playerVotes, int aiVotes) {
+    // The votes without their random share, `multiplier` a bonus point; a negative one lets the
+    // player, with fewer bonus points than her rival, win. Before Boot.
+    void FixVotes(const char* multiplier) {
+        content.Write("Resources/gld/contest_like_config.json",
+                      std::string(R"({"BaseVotes": 100, "VotesMultiplier": )") + multiplier +
+                          R"(, "VotesLevelIncrease": 0.1, "MinRandom": 1, "MaxRandom": 1})");
+    }
+    // Booted owing the photo contest after a lost show, the first of her career when
+    // `firstLoss`, with a rival knocked out earlier this season.
+    void BootOwingThePhotoContest(const char* votesMultiplier, bool firstLoss) {
+        FixVotes(votesMultiplier);
         Boot();
-        EnterMap();
         ContestSaveData& save = RoleModule().ContestSaveData();
         save.contestMode = ContestMode::Photo;
         save.SetContestFailed(true);
-        save.SetFirstFailedFinished();
-        OpenStagePopup();
+        if (!firstLoss) save.SetFirstFailedFinished();
+        RoleModule().ContestGoPhoto = true;
+        RoleModule().RankData().SetFailed(kKnockedOut);
+        ASSERT_TRUE(RoleModule().SaveState());
+        (void)Rules().LevelUnit();  // a unit made later would start its record afresh
+    }
+    // The map's after-show queue sends her to the photo entrance, whose bubble offers the
+    // resolve; a judges shoot up to the preview, which hands its votes to the photo contest.
+    void ShootForThePhotoContest() {
+        Enter(kit::QuibSceneID::Map);
+        ASSERT_TRUE(engine->RunUntil([] { return StagePopup() && StagePopup()->IsShowed(); }, 600));
+        engine->RunSeconds(1.5f);
+        EXPECT_FALSE(RoleModule().ContestGoPhoto);
+        EXPECT_EQ(StagePopup()->_dialogNpc->text,
+                  kit::QuibLocalization::Get("txt_npc_pr_text_resolve"));
         ASSERT_TRUE(TapStage("judges"));
         ASSERT_TRUE(engine->RunUntil(
             [this] { return InScene("CoverShoot") && Control() && TouchOn(); }, 600));
@@ -114,13 +144,26 @@ protected:
         ASSERT_TRUE(TapKey("SureSelect"));
         ASSERT_TRUE(engine->RunUntil([] { return Find<ContestFilterStickerView>(); }, 60));
         engine->RunSeconds(1);
+        stars = 0;
+        kit::QuibRoot::GetInstance<StylingProgresssCompletedSignal>()->AddListener(
+            [this](GLDStylingType type) { stars += type == GLDStylingType::Photo; });
+        photofreaks = Behaviours(GameCenterData::KEY_PHOTOFREAK);
         ASSERT_TRUE(TapKey("btnStickerNext"));
-        ASSERT_TRUE(engine->RunUntil([] { return Find<CSPreviewPanel>(); }, 150));
-        CSPreviewPanel* preview = Find<CSPreviewPanel>();
-        preview->_voteResult.PlayerVotes = playerVotes;
-        preview->_voteResult.AiVotes = aiVotes;
-        ASSERT_TRUE(engine->RunUntil([] { return Find<PhotoContestControl>(); }, 200));
+        ASSERT_TRUE(engine->RunUntil([] { return Find<PhotoContestControl>(); }, 300));
+        const GLDContestShowVoteResult& votes = Find<CSPreviewPanel>()->_voteResult;
+        const GLDContestShowVoteResult& decided = Find<PhotoContestControl>()->m_VoteResult;
+        EXPECT_EQ(decided.ToString(), votes.ToString()) << "the preview's votes decide";
+        EXPECT_EQ(decided.Level, Rules().LevelUnit().CurrLevel());
     }
+    static int Behaviours(const char* key) {
+        const auto counts = kit::QuibRoot::GetInstance<GameCenterRecordModel>()->GetState();
+        const auto it = counts.m_RoleBehaviorData.find(key);
+        return it == counts.m_RoleBehaviorData.end() ? 0 : it->second;
+    }
+    // A rival knocked out earlier this season; a new ladder has him back.
+    static constexpr int32_t kKnockedOut = 9;
+    int stars = 0;
+    int photofreaks = 0;
     bool Decided() {
         return engine->RunUntil(
             [] {
@@ -157,15 +200,16 @@ TEST_F(CoverShoot, FromThePhotoEntranceToTheCoverAndBackToTheMap) {
     engine->RunSeconds(0.5f);
     ASSERT_TRUE(TapKey("SureSelect"));
 
-    // The editor: a sticker, the album, next.
+    // The editor: a tapped sticker, the album, next.
     ASSERT_TRUE(engine->RunUntil([] { return Find<ContestFilterStickerView>(); }, 60));
     engine->RunSeconds(1);
     auto* editor = Find<ContestFilterStickerView>();
-    ASSERT_FALSE(editor->Owner()->GetComponentsInChildren<ContestStickerItemView>().empty());
-    ASSERT_TRUE(
-        Tap(editor->Owner()->GetComponentsInChildren<ContestStickerItemView>()[0]->Owner()));
+    const auto palette = editor->Owner()->GetComponentsInChildren<ContestStickerItemView>();
+    ASSERT_FALSE(palette.empty());
+    ASSERT_TRUE(Tap(palette[0]->Owner()));
     engine->RunFrames(2);
-    ASSERT_EQ(CoverShootData::Instance()->Stickers.size(), 1u);
+    const auto& placed = CoverShootData::Instance()->Stickers;
+    ASSERT_EQ(placed.size(), 1u);
     fs::remove_all(eng::App::PhotoAlbumPath());
     ASSERT_TRUE(TapKey("btnDownload"));
     ASSERT_TRUE(engine->RunUntil(
@@ -174,24 +218,105 @@ TEST_F(CoverShoot, FromThePhotoEntranceToTheCoverAndBackToTheMap) {
     int completed = 0;
     kit::QuibRoot::GetInstance<StylingProgresssCompletedSignal>()->AddListener(
         [&completed](GLDStylingType type) { completed += type == GLDStylingType::Photo; });
+    const int photofreak = Behaviours(GameCenterData::KEY_PHOTOFREAK);
     ASSERT_TRUE(TapKey("btnStickerNext"));
-    EXPECT_EQ(CoverShootData::Instance()->PlayerStickerSaveInfos.size(), 1u);
+    const auto& cover = CoverShootData::Instance()->PlayerStickerSaveInfos;
+    EXPECT_EQ(cover.size(), 1u);
 
     // Upload, then the preview's hearts and the Photo star.
-    ASSERT_TRUE(engine->RunUntil([] { return Find<CSPreviewPanel>(); }, 150));
+    // Its votes are drawn when it starts.
+    ASSERT_TRUE(engine->RunUntil(
+        [] { return Find<CSPreviewPanel>() && Find<CSPreviewPanel>()->HasStarted(); }, 150));
     EXPECT_NE(Find<CSUpLoadingPanel>(), nullptr) << "the upload screen stays under the preview";
     CSPreviewPanel* preview = Find<CSPreviewPanel>();
     const int votes = preview->_voteResult.PlayerVotes;
+    EXPECT_GT(votes, 0);
     EXPECT_EQ(preview->_heartNumText->text, std::to_string(CSPreviewPanel::StartHearts(votes)));
+    ASSERT_TRUE(engine->RunUntil(
+        [&] { return preview->_heartNumText->text == std::to_string(votes); }, 120))
+        << "the hearts count up to the votes";
+    EXPECT_EQ(Behaviours(GameCenterData::KEY_PHOTOFREAK), photofreak) << "not before the star";
     ASSERT_TRUE(PreviewDone());
     EXPECT_EQ(completed, 1);
+    EXPECT_EQ(Behaviours(GameCenterData::KEY_PHOTOFREAK), photofreak + 1);
     EXPECT_TRUE(Shots().empty()) << "the shot files go with the shoot";
     EXPECT_TRUE(CoverShootData::Instance()->PlayerPhotoDict.empty());
     EXPECT_EQ(CoverShootData::Instance()->SelectPhotoId, CoverPhotoID::CS_Cover_02);
 }
 
+TEST_F(CoverShoot, TheBackKeyWaitsForTouchAndForWhatIsAboveThenLeavesWithoutTheShotFiles) {
+    EnterShoot("fans");
+    ASSERT_TRUE(TapKey("takePhoto"));
+    engine->RunFrames(1);
+    ASSERT_FALSE(kit::QuibMainController::TouchEnable());
+    engine->PressBack();
+    engine->RunFrames(2);
+    EXPECT_EQ(kit::QuibMainController::sceneSwitchControl, nullptr) << "not during a shot";
+    ASSERT_TRUE(TouchOn());
+    ASSERT_EQ(Shots().size(), 1u);
+
+    // What stands above the shoot (a popup) takes the key first.
+    auto& popup =
+        *eng::SceneObject::Create("Popup")->AddComponent<kernel::test::CountingBackListener>();
+    ASSERT_TRUE(Control()->backButtonService);
+    Control()->backButtonService->AddListener(&popup);
+    engine->PressBack();
+    engine->RunFrames(2);
+    Control()->backButtonService->RemoveListener(&popup);
+    EXPECT_EQ(popup.presses, 1);
+    EXPECT_EQ(kit::QuibMainController::sceneSwitchControl, nullptr) << "the popup took it";
+
+    engine->PressBack();
+    ASSERT_TRUE(engine->RunUntil([this] { return InScene("Map"); }, 600));
+    EXPECT_TRUE(Shots().empty()) << "leaving deletes the shot files";
+}
+
+TEST_F(CoverShoot, AFirstLossWonByThePhotoAtLevelFifteenStartsTheNextSeasonWithATrophy) {
+    ASSERT_NO_FATAL_FAILURE(BootOwingThePhotoContest("-10", true));
+    Rules().StateModel().LevelRecordData().CurrLevel = {15, 1};
+    Rules().StateModel().LevelRecordData().LastLevel = {14, 1};
+    const int winners = Behaviours(GameCenterData::KEY_WINNER);
+    const int saviours = Behaviours(GameCenterData::KEY_SAVEYOURSELF);
+    ASSERT_NO_FATAL_FAILURE(ShootForThePhotoContest());
+    EXPECT_TRUE(Find<CSPreviewPanel>()->InFirstFailedGuide);
+    EXPECT_TRUE(console.Contains("firstImpeachTrial True")) << "the rival's votes are the guide's";
+    ASSERT_TRUE(Decided());
+    PhotoContestControl* contest = Find<PhotoContestControl>();
+    EXPECT_TRUE(contest->InFirstFailedGuide);
+    EXPECT_FALSE(*contest->Failed());
+    EXPECT_TRUE(contest->Saved());
+    EXPECT_EQ(stars, 0) << "the photo contest takes the star's place";
+    EXPECT_EQ(Behaviours(GameCenterData::KEY_PHOTOFREAK), photofreaks);
+    ASSERT_TRUE(engine->RunUntil(
+        [] {
+            auto* popup = Find<ContestTrophyPopup>();
+            return popup && !popup->IsClosed();
+        },
+        600));
+
+    // What both rows hold, read back.
+    ASSERT_TRUE(RoleModule().Load());
+    ASSERT_TRUE(Rules().StateModel().Load());
+    EXPECT_EQ(Rules().LevelUnit().CurrLevelData(), (GLDLevelData{1, 2})) << "the next season";
+    EXPECT_EQ(RoleModule().TrophyData().GetCount(1), 1);
+    EXPECT_FALSE(RoleModule().RankData().IsFailed(kKnockedOut)) << "a new ladder";
+    const ContestSaveData& save = RoleModule().ContestSaveData();
+    EXPECT_FALSE(save.IsContestFailed());
+    EXPECT_TRUE(save.contestFiled_first) << "the first-loss guide is over";
+    EXPECT_TRUE(save.showRank);
+    EXPECT_EQ(save.contestMode, ContestMode::Contest);
+    EXPECT_EQ(RoleModule().Likes(), contest->m_VoteResult.PlayerVotes);
+    EXPECT_EQ(Behaviours(GameCenterData::KEY_WINNER), winners + 1);
+    EXPECT_EQ(Behaviours(GameCenterData::KEY_SAVEYOURSELF), saviours + 1);
+    // The trophy closes itself and opens the new season; closing that leaves for the map.
+    ASSERT_NO_FATAL_FAILURE(
+        e2e::CloseResultPopupIntoTheMap(*engine, ContestResultPopup::kNewSeasonPopup));
+}
+
 TEST_F(CoverShoot, ALostPhotoContestStartsOverAtLevelOneWithTheGameOverPopup) {
-    ShootForThePhotoContest(10, 90);
+    ASSERT_NO_FATAL_FAILURE(BootOwingThePhotoContest("15", false));
+    ASSERT_NO_FATAL_FAILURE(ShootForThePhotoContest());
+    EXPECT_TRUE(console.Contains("firstImpeachTrial False"));
     // The board is deciding: neither the back key nor the back button leaves now.
     engine->PressBack();
     engine->RunFrames(2);
@@ -211,12 +336,16 @@ TEST_F(CoverShoot, ALostPhotoContestStartsOverAtLevelOneWithTheGameOverPopup) {
     EXPECT_TRUE(save.contestFiled_first);
     EXPECT_FALSE(save.IsDeviceInit);
     EXPECT_EQ(save.contestMode, ContestMode::Contest);
+    EXPECT_FALSE(RoleModule().RankData().IsFailed(kKnockedOut)) << "a new ladder";
+    EXPECT_EQ(RoleModule().TrophyData().GetCount(1), 0);
     EXPECT_EQ(Find<ContestResultPopup>(), nullptr) << "a second passes first";
-    ASSERT_TRUE(engine->RunUntil([] { return Find<ContestResultPopup>(); }, 120));
+    ASSERT_NO_FATAL_FAILURE(
+        e2e::CloseResultPopupIntoTheMap(*engine, ContestResultPopup::kGameOverPopup));
 }
 
 TEST_F(CoverShoot, ThePhotoContestsRowsAreWrittenTogetherOrNotAtAll) {
-    ShootForThePhotoContest(120, 40);
+    ASSERT_NO_FATAL_FAILURE(BootOwingThePhotoContest("-10", false));
+    ASSERT_NO_FATAL_FAILURE(ShootForThePhotoContest());
     ExecSql(
         "CREATE TRIGGER refuse_role BEFORE UPDATE ON state WHEN NEW.state_id = "
         "'GameRoleData' BEGIN SELECT RAISE(ABORT, 'refused'); END;");

@@ -71,9 +71,10 @@ void CoverShootCameraControl::SetTempCenterRole(eng::SceneObject* target) {
 
 void CoverShootCameraControl::MoveIn(int index) {
     if (!m_MoveCoroutine.IsEmpty()) StopRoutine(m_MoveCoroutine);
-    m_MoveCoroutine = {};
     SetFlowBone(index);
-    StartRoutine(MoveInAction(index));
+    // Kept like the drift, so that a second move-in stops this one before it can start a drift
+    // of its own beside the second's.
+    m_MoveCoroutine = StartRoutine(MoveInAction(index));
 }
 
 void CoverShootCameraControl::SetFlowBone(int index) {

@@ -26,6 +26,7 @@ public:
     std::vector<eng::Vector3> m_CameraPos;
     std::vector<eng::Vector3> m_CameraAngel;
     eng::Ref<eng::SceneObject> _cameraParent;
+    // The running drift, or the move-in that will start one.
     eng::RoutineHandle m_MoveCoroutine;
     float movescale = 0.5f;
     eng::Ref<eng::SceneObject> _centerTransform;
@@ -55,7 +56,8 @@ public:
     // The configured local pose `index`; nothing for an index without one.
     void setPos(int index);
     void SetTempCenterRole(eng::SceneObject* target);
-    // Stops the drift, looks at the bone of `index`, moves in to pose `index`, drifts again.
+    // Stops the drift (or an earlier move-in), looks at the bone of `index`, moves in to pose
+    // `index`, drifts again.
     void MoveIn(int index);
     // 0 the spine, 1 the upper spine, 2 the neck; any other index keeps the bone.
     void SetFlowBone(int index);
