@@ -69,7 +69,8 @@ QuibTimerData::QuibTimerData(TimeSpan interval, std::string notificationText)
 
 QuibTimerData::DateTime QuibTimerData::Now() {
     const auto utc = eng::WallClock::Now();
-    return DateTime{duration_cast<Ticks>(utc.time_since_epoch() + eng::WallClock::LocalOffset(utc))};
+    return DateTime{
+        duration_cast<Ticks>(utc.time_since_epoch() + eng::WallClock::LocalOffset(utc))};
 }
 
 bool QuibTimerData::IsTargetReached() const { return !isTiming_ || Now() >= targetTime_; }
