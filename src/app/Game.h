@@ -10,7 +10,8 @@ namespace app {
 // Registers the types of every library, bottom layer first. Safe to call again.
 void RegisterAll(meta::Registry& registry);
 
-// Loads the first scene; it takes effect at the end of the current frame.
+// Forgets what an earlier run in this process left in the kit's process-wide state, then loads
+// the first scene; it takes effect at the end of the current frame.
 void StartGame();
 
 }  // namespace app

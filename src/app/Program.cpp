@@ -24,7 +24,8 @@ const char* kUsage =
     "usage: glimmerfall [options]\n"
     "  --content DIR   the shipped content folder (default: ./content)\n"
     "  --data DIR      the player's data folder (default: $XDG_DATA_HOME/glimmerfall)\n"
-    "  --frames N      frames to run in virtual time (default: 150, five seconds)\n"
+    "  --frames N      frames to run in virtual time (default: 150, five seconds); in virtual\n"
+    "                  time each frame waits for the web exchanges under way to end\n"
     "  --realtime      run against the wall clock until the game quits (or --frames N)\n"
     "  --platform NAME the device to act as: desktop (default) or android\n"
     "  --script FILE   replay the input script FILE (JSON events stamped with a frame or with\n"
@@ -71,6 +72,9 @@ int RunProgram(const std::vector<std::string>& args) {
     eng::EngineOptions options;
     options.contentPath = "content";
     options.dataPath = DefaultDataPath();
+    // In virtual time a web exchange takes no game time, so a replay meets the same answers at
+    // the same frames on a fast machine and on a loaded one.
+    options.settleWeb = true;
     int frames = -1;
     bool uploadConfig = false;
     std::filesystem::path scriptFile;

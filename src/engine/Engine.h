@@ -26,6 +26,10 @@ struct EngineOptions {
     std::filesystem::path dataPath;
     bool realtime = false;
     float fixedStep = 1.0f / 30.0f;  // virtual mode: seconds per frame
+    // Virtual mode: the Input phase waits until the web exchanges under way have ended (each is
+    // bounded by its own time-out), so an answer is taken in at the frame after its request,
+    // however fast the peer or this machine is.
+    bool settleWeb = false;
     std::string platform = "LinuxPlayer";
     unsigned seed = 12345;
     // The screen the engine starts with (see eng::Screen).

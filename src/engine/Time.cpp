@@ -40,6 +40,14 @@ WallClock::TimePoint WallClock::Now() {
     return epoch_ + std::chrono::duration_cast<std::chrono::system_clock::duration>(real);
 }
 
+std::chrono::seconds WallClock::LocalOffset(TimePoint time) {
+    if (Time::IsVirtual()) return std::chrono::seconds{0};
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(time);
+    std::tm local{};
+    return localtime_r(&seconds, &local) ? std::chrono::seconds{local.tm_gmtoff}
+                                         : std::chrono::seconds{0};
+}
+
 double WallClock::UnixSeconds() {
     return std::chrono::duration<double>(Now().time_since_epoch()).count();
 }

@@ -56,6 +56,9 @@ class WallClock {
 public:
     using TimePoint = std::chrono::system_clock::time_point;
     static TimePoint Now();
+    // How far the local zone is ahead of UTC at `time`. In virtual mode the clock keeps UTC (zero),
+    // so a run does not depend on the machine's zone.
+    static std::chrono::seconds LocalOffset(TimePoint time);
     // Seconds since the Unix epoch.
     static double UnixSeconds();
     // "yyyy-mm-ddThh:mm:ssZ" (whole seconds, UTC) and back; nothing for any other text.

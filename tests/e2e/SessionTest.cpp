@@ -26,7 +26,6 @@
 #include "engine/test/TestContent.h"
 #include "engine/test/TestEngine.h"
 #include "kernel/app/GameApplication.h"
-#include "support/Exchanges.h"
 #include "support/StandInGameServer.h"
 
 namespace e2e {
@@ -162,11 +161,11 @@ TEST(Session, WithSyncEverySavedChangeReachesTheServerThoughEverySecondAnswerFai
     eng::EngineOptions options;
     options.contentPath = content.Path();
     options.dataPath = folder / "data";
+    options.settleWeb = true;  // as the program runs: every answer comes at the frame after its ask
     eng::test::TestEngine engine(options);
     app::StartGame();
     SavedStates saved;
-    const bool allUp = testsupport::RunUntilAnswered(
-        engine,
+    const bool allUp = engine.RunUntil(
         [&] {
             saved = ReadStates(PlayerDatabase(folder / "data"));
             for (const auto& [id, sync] : saved.sync)

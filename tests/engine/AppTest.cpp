@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -106,6 +109,27 @@ TEST(Clocks, VirtualTimeIsDeterministicAndRandomRangesHoldTheirBounds) {
     const int first = eng::Random::Range(0, 1000);
     eng::Random::Seed(7);
     EXPECT_EQ(eng::Random::Range(0, 1000), first);
+}
+
+TEST(Clocks, OnlyTheRealClockTakesTheMachinesZone) {
+    const char* before = std::getenv("TZ");
+    const std::string saved = before ? before : "";
+    setenv("TZ", "<+05>-5", 1);  // five hours ahead of UTC, without daylight saving
+    tzset();
+    for (const bool realtime : {false, true}) {
+        eng::EngineOptions options;
+        options.realtime = realtime;
+        eng::test::TestEngine engine(options);
+        EXPECT_EQ(eng::WallClock::LocalOffset(eng::WallClock::Now()),
+                  realtime ? std::chrono::hours(5) : std::chrono::hours(0))
+            << "realtime " << realtime;
+    }
+    if (before) {
+        setenv("TZ", saved.c_str(), 1);
+    } else {
+        unsetenv("TZ");
+    }
+    tzset();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Web requests over the engine's transfers, against the stand-in server on loopback.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <fstream>
 #include <thread>
 
@@ -126,6 +127,27 @@ TEST_F(WebRequestTest, ABlockingWaitNeedsNoFrameAndGivesUpAtItsLimit) {
     EXPECT_TRUE(held->IsDone());
     EXPECT_EQ(held->Error(), "aborted");
     server.Release();
+}
+
+TEST(WebRequestSettling, InVirtualTimeAFrameWaitsForTheAnswerHoweverLateItComes) {
+    eng::EngineOptions options;
+    options.settleWeb = true;
+    eng::test::TestEngine engine(options);
+    StandInGameServer server;
+    server.SetMode(StandInGameServer::Mode::Hang);
+    auto request = WebRequest::Get(server.BaseUrl() + "ping")->Send();
+    // The answer is let go only once the server holds the request, whenever that is (or once the
+    // frame is over, should it not have waited).
+    std::atomic<bool> stepped = false;
+    std::thread releaser([&] {
+        while (server.RequestCount() == 0 && !stepped) std::this_thread::yield();
+        server.Release();
+    });
+    engine.RunFrames(1);
+    stepped = true;
+    releaser.join();
+    ASSERT_TRUE(request->IsDone());
+    EXPECT_EQ(request->Text(), "pong");
 }
 
 }  // namespace

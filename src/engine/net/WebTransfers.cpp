@@ -36,7 +36,14 @@ struct WebRequestAccess {
 WebTransfers::WebTransfers(Engine& engine) : engine_(engine) {
     GlobalInit();
     multi_ = curl_multi_init();
-    phaseHandler_ = engine_.AddPhaseHandler(FramePhase::Input, [this] { Poll(); });
+    const bool settle = engine_.Options().settleWeb && !engine_.Options().realtime;
+    phaseHandler_ = engine_.AddPhaseHandler(FramePhase::Input, [this, settle] {
+        if (settle) {
+            Settle();
+        } else {
+            Poll();
+        }
+    });
 }
 
 WebTransfers::~WebTransfers() {
@@ -119,6 +126,11 @@ void WebTransfers::PollWaiting(int milliseconds) {
     if (running_.empty()) return;
     curl_multi_poll(static_cast<CURLM*>(multi_), nullptr, 0, milliseconds, nullptr);
     Poll();
+}
+
+void WebTransfers::Settle() {
+    constexpr int kWaitMilliseconds = 50;
+    while (!running_.empty()) PollWaiting(kWaitMilliseconds);
 }
 
 void WebTransfers::TakeFinished() {

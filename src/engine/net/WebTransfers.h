@@ -1,6 +1,7 @@
 #pragma once
 // The engine's running web exchanges: one libcurl multi handle per engine, whose transfers move on
-// in the Input phase of every frame (or while a caller waits blocking). Connections are kept and
+// in the Input phase of every frame (or while a caller waits blocking); with the engine's settleWeb
+// option they end there, the frame waiting for them. Connections are kept and
 // reused between exchanges to the same host. Main thread only.
 #include <cstddef>
 #include <memory>
@@ -27,6 +28,8 @@ public:
     void Poll();
     // Waits up to `milliseconds` for socket activity, then polls.
     void PollWaiting(int milliseconds);
+    // Polls until every transfer under way has ended.
+    void Settle();
     // The exchanges still under way.
     [[nodiscard]] std::size_t RunningCount() const { return running_.size(); }
 

@@ -42,6 +42,8 @@ QuibAudio& QuibAudio::Instance() {
     return *instance;
 }
 
+void QuibAudio::Reset() { Instance() = QuibAudio(); }
+
 presentation::SoundManager* QuibAudio::Manager() { return Bound<presentation::SoundManager>(); }
 
 IQuibAudioData* QuibAudio::Data() { return Bound<IQuibAudioData>(); }

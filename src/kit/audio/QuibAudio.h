@@ -24,6 +24,8 @@ class IQuibAudioData;
 class QuibAudio {
 public:
     static QuibAudio& Instance();
+    // Back to the switches of a fresh run: master off, both layers on, no tracked objects.
+    static void Reset();
 
     static bool IsOn() { return Instance().m_IsOn; }
     static void SetIsOn(bool value) { Instance().SetSoundSwitch(value); }

@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cstdio>
-#include <ctime>
 #include <utility>
 
 #include "engine/Time.h"
@@ -70,11 +69,8 @@ QuibTimerData::QuibTimerData(TimeSpan interval, std::string notificationText)
 
 QuibTimerData::DateTime QuibTimerData::Now() {
     const auto utc = eng::WallClock::Now();
-    const std::time_t t = std::chrono::system_clock::to_time_t(utc);
-    std::tm local{};
-    const auto offset =
-        localtime_r(&t, &local) ? std::chrono::seconds{local.tm_gmtoff} : std::chrono::seconds{0};
-    return DateTime{duration_cast<Ticks>(utc.time_since_epoch() + offset)};
+    return DateTime{
+        duration_cast<Ticks>(utc.time_since_epoch() + eng::WallClock::LocalOffset(utc))};
 }
 
 bool QuibTimerData::IsTargetReached() const { return !isTiming_ || Now() >= targetTime_; }

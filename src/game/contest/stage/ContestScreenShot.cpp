@@ -1,7 +1,6 @@
 #include "game/contest/stage/ContestScreenShot.h"
 
 #include <chrono>
-#include <ctime>
 #include <filesystem>
 #include <system_error>
 
@@ -26,13 +25,10 @@ constexpr int64_t kTicksPerSecond = 10'000'000;
 
 int64_t ContestScreenShot::LocalTicks() {
     const auto now = eng::WallClock::Now();
-    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-    std::tm local{};
-    localtime_r(&seconds, &local);
     const auto sinceEpoch =
         std::chrono::duration_cast<std::chrono::duration<int64_t, std::ratio<1, kTicksPerSecond>>>(
-            now.time_since_epoch());
-    return kUnixEpochTicks + sinceEpoch.count() + int64_t{local.tm_gmtoff} * kTicksPerSecond;
+            now.time_since_epoch() + eng::WallClock::LocalOffset(now));
+    return kUnixEpochTicks + sinceEpoch.count();
 }
 
 eng::Camera* ContestScreenShot::CloneCamera() {

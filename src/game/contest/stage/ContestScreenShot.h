@@ -41,7 +41,7 @@ public:
     // At the end of the frame: the picture, the copy removed, `end`, ContestStepSingal(ScreenShot).
     eng::Routine PlayShot(std::function<void()> end);
 
-    // The local date and time in 100 ns ticks since 0001-01-01.
+    // The game clock's local date and time in 100 ns ticks since 0001-01-01.
     static int64_t LocalTicks();
 };
 
