@@ -8,7 +8,7 @@
 #include "engine/World.h"
 #include "game/contest/dance/DrawSignals.h"
 #include "game/contest/flow/ContestData.h"
-#include "game/contest/flow/ContestSceneManager.h"
+#include "game/contest/scene/ContestSceneManager.h"
 #include "game/core/rules/GLDControl.h"
 #include "game/core/rules/GLDFTUEUnit.h"
 #include "kit/core/QuibRoot.h"
