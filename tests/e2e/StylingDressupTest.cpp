@@ -19,6 +19,7 @@
 #include "game/styling/scene/StylingFinalStar.h"
 #include "game/styling/scene/StylingProgressControl.h"
 #include "kit/role/QuibRoleDress.h"
+#include "kit/tools/QBCharacterAnimation.h"
 
 namespace game::test {
 namespace {
@@ -184,6 +185,27 @@ TEST_F(StylingDressup, ASecondVisitLeavesByTheBackButtonWithNoStar) {
     EXPECT_EQ(RulesSaves(), saves);
     EXPECT_EQ(Rules().StylingUnit().FinalStarCount(), finalStars);
     EXPECT_EQ(console.Count(eng::LogKind::Exception), 0);
+}
+
+// The gymnast stays under the role view through the visit; leaving must not take her, or any
+// part of her, along with it: the next scene could not play her animations.
+TEST_F(StylingDressup, TheGymnastOutlivesTheVisitWithEveryPartOfHer) {
+    Boot();
+    Enter(QuibSceneID::Dressup);
+    ASSERT_TRUE(Tap(eng::World::Current().FindByName("UICanvas/CommonPanel/BackButton")));
+    ASSERT_TRUE(engine->RunUntil([this] { return InScene("Map"); }, 300));
+    engine->RunFrames(1);
+
+    role::QuibRoleEntity* gymnast = Gymnast();
+    ASSERT_NE(gymnast, nullptr);
+    gymnast->Owner()->VisitSubtree(true, [](const eng::SceneObject& part) {
+        EXPECT_FALSE(part.IsDestroyPending()) << part.Name();
+        return true;
+    });
+    gymnast->Owner()->SetActive(true);
+    ASSERT_NE(gymnast->Animation(), nullptr);
+    kit::QBCharacterAnimation* animation = gymnast->Animation();
+    EXPECT_FALSE(animation->StartRoutine(animation->StartPlay("standby")).IsEmpty());
 }
 
 TEST_F(StylingDressup, AMissingConfigurationIsReportedAndShowsNoCategories) {

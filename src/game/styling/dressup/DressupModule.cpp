@@ -62,8 +62,11 @@ void DressupModule::InitUnits() {
 }
 
 void DressupModule::CleanUnits() {
-    // The role view hands the character back when it goes.
-    if (roleUnit) eng::SceneObject::Destroy(roleUnit->Owner());
+    // The character is handed back first: left under the role view, she would go with it.
+    if (roleUnit) {
+        roleUnit->Clean();
+        eng::SceneObject::Destroy(roleUnit->Owner());
+    }
     if (dressUnit) eng::SceneObject::Destroy(dressUnit->Owner());
     roleUnit.Reset();
     dressUnit.Reset();

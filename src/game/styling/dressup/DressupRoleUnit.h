@@ -32,6 +32,10 @@ public:
     eng::Ref<role::QuibRoleEntity> Role;
     eng::Ref<eng::SceneObject> roleOriginalParent;
     bool roleIsReady = false;
+
+    // Puts the character back under her former parent, hidden. Done before this view's object is
+    // destroyed: a character still under it would be marked to go with it. Once only.
+    void Clean();
     std::shared_ptr<DressupChangeRoleDressSignal> ChangeRoleDressSignal;
     std::shared_ptr<DressupRoleDressChangedSignal> RoleDressChangedSignal;
     eng::Ref<GLDControl> m_GLDControl;
@@ -105,7 +109,6 @@ private:
     void PlayCategoryAnim(const std::string& categoryId);
     eng::Routine PlayCatgoryAnimAsync(const DressupSpecialAnimData* animData);
     void CommitGameCenterData(const std::string& itemId);
-    void Clean();
     void CleanCameraMovement();
     void CleanAnimator();
 
