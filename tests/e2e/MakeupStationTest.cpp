@@ -351,6 +351,11 @@ TEST_F(MakeupStation, LeftInNailModeTheCharacterIsHandedBackAsSheWasFound) {
     EXPECT_FALSE(animation->GetCrossEnable());
     EXPECT_EQ(animation->SceneAnimData(), nullptr);
     EXPECT_FALSE(gymnast->Owner()->ActiveSelf());
+    // Handed back before the role view went, so no part of her went with it.
+    gymnast->Owner()->VisitSubtree(true, [](const eng::SceneObject& part) {
+        EXPECT_FALSE(part.IsDestroyPending()) << part.Name();
+        return true;
+    });
 }
 
 TEST_F(MakeupStation, ADragAcrossTheSceneTurnsHerHalfADegreeAUnitButNotOneBegunOnThePanel) {

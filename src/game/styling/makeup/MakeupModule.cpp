@@ -32,9 +32,12 @@ void MakeupModule::InitObjects() {
 }
 
 void MakeupModule::CleanObjects() {
-    // The role view hands the character back when it goes.
+    // The character is handed back first: left under the role view, she would go with it.
     if (_makeupPopupPopupView) eng::SceneObject::Destroy(_makeupPopupPopupView->Owner());
-    if (_makeupRoleUnit) eng::SceneObject::Destroy(_makeupRoleUnit->Owner());
+    if (_makeupRoleUnit) {
+        _makeupRoleUnit->Clean();
+        eng::SceneObject::Destroy(_makeupRoleUnit->Owner());
+    }
     _makeupPopupPopupView.Reset();
     _makeupRoleUnit.Reset();
     MapStylingModuleBase::CleanObjects();

@@ -200,6 +200,11 @@ void MakeupRoleUnit::OnSceneDrag(const gest::DragGesture& gesture) {
 }
 
 void MakeupRoleUnit::OnDestroyed() {
+    Clean();
+    GameView::OnDestroyed();
+}
+
+void MakeupRoleUnit::Clean() {
     if (CurRole) {
         tween::Tweener::Current().Cancel(*CurRole->Owner());
         if (_animator) _animator->SetController(_originalController);
@@ -215,7 +220,6 @@ void MakeupRoleUnit::OnDestroyed() {
         CurRole->Owner()->SetActive(false);
         CurRole.Reset();
     }
-    GameView::OnDestroyed();
 }
 
 }  // namespace game

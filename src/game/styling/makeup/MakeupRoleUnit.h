@@ -72,6 +72,10 @@ public:
     void OnStarted() override;
     void OnDestroyed() override;
     void Init();
+    // Puts the character back under her former parent, hidden, as she was found. Done before
+    // this view's object is destroyed: a character still under it would be marked to go with it.
+    // Once only.
+    void Clean();
 
     void PlayCharacterAnimation(const MakeupRoleItemData& item);
     void OnCategoryClick(MakeupCategoryButton* const& button);
