@@ -82,6 +82,7 @@ private:
     std::shared_ptr<kernel::IGameClock> clock_;
     std::shared_ptr<EnergyChargeCompleteSignal> chargeCompleteSignal_;
     std::shared_ptr<EnergyConsumedCompleteSignal> consumedCompleteSignal_;
+    // The main context's database, kept for the whole run; injected.
     data::IGameDB* gameDB_ = nullptr;
 };
 

@@ -52,6 +52,7 @@ protected:
 
 private:
     // The loaded row, or null after an error line.
+    // Both are rows of this model, valid until it loads again.
     const EventConfigData* Find(const std::string& id, const char* getter) const;
     EventConfigData* Find(const std::string& id, const char* getter);
 

@@ -120,6 +120,7 @@ private:
     std::shared_ptr<EventEndedSignal> eventEndedSignal_;
     std::shared_ptr<data::SyncSharedStateSignal> syncSharedStateSignal_;
     std::shared_ptr<data::SyncConfigsSignal> syncConfigsSignal_;
+    // The main context's database, kept for the whole run; injected.
     data::IGameDB* gameDB_ = nullptr;
 
     std::vector<EventConfigData> nextEvents_;

@@ -23,6 +23,7 @@ protected:
     std::string RowProblem(const CategoryConfigData& category) const override;
 
 private:
+    // A row of this model, valid until it loads again.
     const CategoryConfigData* Find(const std::string& id) const;
 };
 

@@ -22,6 +22,7 @@ protected:
     std::string RowProblem(const CollectibleConfigData& collectible) const override;
 
 private:
+    // A row of this model, valid until it loads again.
     const CollectibleConfigData* Find(const std::string& id) const;
 };
 

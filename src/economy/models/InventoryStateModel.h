@@ -53,9 +53,11 @@ protected:
     std::string RefuseLoaded(const InventoryStateData* loaded) const override;
 
 private:
+    // Both are entries of this model's data, valid until an entry is added or the data loads again.
     ItemData* Find(const std::string& itemId);
     const ItemData* Find(const std::string& itemId) const;
     // The entry, made from the catalogue when missing; null (logged) when the catalogue lacks it.
+    // Owned by this model's data; valid until another entry is added or the data loads again.
     ItemData* FindOrAdd(const std::string& itemId);
     bool SetInUse(const std::string& itemId, bool inUse);
 

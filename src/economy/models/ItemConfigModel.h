@@ -46,12 +46,14 @@ protected:
     std::string RowProblem(const ItemConfigData& item) const override;
 
 private:
+    // A row of this model, valid until it loads again.
     const ItemConfigData* Find(const std::string& itemId) const;
     template <class F>
     auto Field(const std::string& itemId, F field) const -> decltype(field(ItemConfigData{}));
 };
 
 // The first catalogue row with the id, or null.
+// Owned by rows; valid while rows is unchanged.
 template <class T>
 const T* FindById(const std::vector<T>& rows, const std::string& id) {
     const auto it =

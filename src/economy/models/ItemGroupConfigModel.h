@@ -47,6 +47,7 @@ protected:
     std::string RowProblem(const ItemGroupConfigData& group) const override;
 
 private:
+    // A row of this model, valid until it loads again.
     const ItemGroupConfigData* Find(const std::string& id) const;
     // An Upgrades group; else logs the error and answers false.
     static bool IsUpgrades(const ItemGroupConfigData& group);

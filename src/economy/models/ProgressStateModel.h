@@ -66,6 +66,7 @@ protected:
     void PerformAfterSync() override;
 
 private:
+    // An entry of this model's data, valid until the list changes or the data loads again.
     GameElementData* Find(const std::string& key);
 
     std::shared_ptr<RankConfigModel> rankConfigModel_;

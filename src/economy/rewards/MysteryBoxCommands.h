@@ -43,6 +43,7 @@ private:
     std::shared_ptr<InventoryStateModel> inventoryStateModel_;
     std::shared_ptr<MysteryBoxOpenedSignal> mysteryBoxOpenedSignal_;
     std::shared_ptr<MysteryBoxAnnouncements> announcements_;
+    // The main context's database, kept for the whole run; injected.
     data::IGameDB* gameDB_ = nullptr;
 };
 

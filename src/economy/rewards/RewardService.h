@@ -89,6 +89,7 @@ private:
     std::shared_ptr<RestrictionVerifier> restrictionVerifier_;
     std::shared_ptr<CollectGameElementsSignal> collectGameElementsSignal_;
     std::shared_ptr<kernel::IGameClock> clock_;
+    // The main context's database, kept for the whole run; injected.
     data::IGameDB* gameDB_ = nullptr;
 
     RandomSource random_;

@@ -42,6 +42,7 @@ private:
     std::shared_ptr<ItemConfigModel> itemConfigModel_;
     std::shared_ptr<ProgressStateModel> progressStateModel_;
     std::shared_ptr<eng::Logger> logger_;
+    // The main context's database, kept for the whole run; injected.
     data::IGameDB* gameDB_ = nullptr;
 };
 

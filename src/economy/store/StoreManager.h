@@ -71,6 +71,7 @@ private:
     std::shared_ptr<CollectGameElementsSignal> collectGameElementsSignal_;
     std::shared_ptr<RewardItemBoughtSignal> rewardItemBoughtSignal_;
     std::shared_ptr<eng::Logger> logger_;
+    // The main context's database, kept for the whole run; injected.
     data::IGameDB* gameDB_ = nullptr;
     bool selling_ = false;
 };
