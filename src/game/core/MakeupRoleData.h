@@ -61,7 +61,8 @@ struct MakeupRoleData {
     // The look of a new player: hair 1 in colour 1, every other category at its first choice.
     static MakeupRoleData GetDefaultData();
 
-    // The stored entry of a category (owned by the record), or null.
+    // The stored entry of a category, or null.
+    // Owned by the record; valid while its list is unchanged.
     MakeupRoleItemData* GetItemData(GameMakeupCategory category);
     const MakeupRoleItemData* GetItemData(GameMakeupCategory category) const;
     // Copies the choice's index into the stored entry of its category; a category without an

@@ -46,6 +46,7 @@ struct RankData {
 
     // The first entry of that ladder index; null when there is none. Queries on a missing
     // entry read false and setters do nothing.
+    // Both are owned by this record; valid while its list is unchanged.
     RankItemData* GetItemData(int32_t index);
     const RankItemData* GetItemData(int32_t index) const;
     bool IsFailed(int32_t index) const;

@@ -68,8 +68,10 @@ public:
 
 private:
     // The first entry of the kind; null when it has none or its file name is not a plain name.
+    // Owned by this object's config list, which is not changed once read.
     const ConfigInfo* GetConfig(RoleSnapshotId id);
 
+    // Into _configInfos, filled once on first use.
     std::map<RoleSnapshotId, const ConfigInfo*> _configInfoDic;
     bool dicBuilt_ = false;
     static inline std::shared_ptr<RoleSnapshoter> _instance;

@@ -19,7 +19,7 @@ class ShapingRoleData {
 public:
     static constexpr int kLookCount = 4;
 
-    // Not owned; taken from the kit root on first use when not set.
+    // The game context's (shared with the start module); taken from the kit root on first use.
     GameGlobalData* gameGlobalData = nullptr;
     std::array<eng::Color32, kLookCount> mSkinColor;
 
@@ -43,6 +43,7 @@ public:
     static std::string EyebrowTexturePath(int index);
 
 private:
+    // Bound in the game context; null without a context.
     GameGlobalData* GlobalData();
 };
 
