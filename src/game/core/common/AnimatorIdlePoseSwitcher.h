@@ -41,6 +41,7 @@ public:
         v("_specialOriginalClipName", _specialOriginalClipName);
     }
 
+    // Owned by the world; null once gone.
     eng::Animator* TargetAnimator() const { return _targetAnimator.Get(); }
     // Detaches from the old animator and attaches to the new one; null only detaches.
     void SetTargetAnimator(eng::Animator* animator);
@@ -74,6 +75,7 @@ public:
     // Idle ends left before the next pose.
     int IdleRepeatCount() const { return _idleRepeatCount; }
     // The override installed while listening, or null.
+    // Owned by this switcher, shared with the animator while it is installed.
     eng::OverrideController* ListeningController() const {
         return _listeningAnimatorController.get();
     }

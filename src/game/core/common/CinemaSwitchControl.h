@@ -29,11 +29,13 @@ public:
         in(SwitchCameraEndedSignal);
     }
 
+    // Owned by the world; null once gone.
     vcam::Brain* CameraEntiry() const { return _cameraEntiry.Get(); }
     void SetCameraEntiry(vcam::Brain* brain) { _cameraEntiry = brain; }
     int CameraSwitchPriority() const { return _cameraSwitchPriority; }
     void SetCameraSwitchPriority(int priority) { _cameraSwitchPriority = priority; }
     // The target of the switch in progress; null when idle.
+    // Owned by the world; null once gone.
     vcam::VirtualCamera* CurrentVirtualCamera() const { return _currVirtualCamera.Get(); }
 
     void OnSwitchCamera(vcam::VirtualCamera* virtualCamera, vcam::BlendDefinition blend);

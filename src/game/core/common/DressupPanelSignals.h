@@ -19,6 +19,7 @@ class DressupChangeRoleDressSignal : public ioc::Signal<role::QuibRoleDressItemH
 // A category was chosen (owned by the dress-up configuration).
 class DressupDressCategoryChangedSignal : public ioc::Signal<const DressupCategoryConfigData*> {};
 // A category's items have slid in: the buttons on show, in order.
+// The buttons are owned by the world; valid during the dispatch only.
 class DressupDressPanelItemShowedSignal : public ioc::Signal<std::vector<IDressupPanelItem*>> {};
 
 }  // namespace game

@@ -10,6 +10,7 @@ namespace game {
 class GameBackButtonListenHelper : public kit::BackButtonListenHelper {
 public:
     // The owner component on this object, or null.
+    // Owned by the world, as a component of this object; ask again rather than keep it.
     IBackButtonOwner* BackButtonOwner();
     bool IsBackButtonHeld();
     void TriggerCloseButton();

@@ -56,7 +56,7 @@ private:
     TempUnlockInfo& CurrentInfo();
 
     std::map<std::string, TempUnlockInfo> _groupTempUnlockInfos;
-    TempUnlockInfo* _currGroupTempUnlockInfo = nullptr;  // into the map, which keeps it in place
+    TempUnlockInfo* _currGroupTempUnlockInfo = nullptr;  // into the map; reset when it is cleared
     std::string _currGroupId = DEFAULT_GROUP_ID;
 };
 

@@ -14,6 +14,7 @@ public:
     // The owner claims the back key now: the key is used up even when nothing can be closed.
     virtual bool IsBackButtonHolded() = 0;
     // Null when the owner has none.
+    // Owned by the world, as a component of the owner's view; ask again rather than keep it.
     virtual kit::QuibUINormalButton* CloseButton() = 0;
 };
 

@@ -15,6 +15,7 @@ public:
     virtual ~IDressupPanelItem() = default;
     // Owned by the role's dress holders; null when the button has none.
     virtual role::QuibRoleDressItemHolder* DressItemHolder() = 0;
+    // The button's object, owned by the world.
     virtual eng::SceneObject* ItemObject() = 0;
 };
 

@@ -16,8 +16,10 @@ public:
 
     eng::Vector3 Pos() const { return m_Pos; }
     // Null when none was given or its object is gone.
+    // Part of an object the world owns.
     eng::Transform* Trans() const;
     // The given camera, else the main camera (null when there is neither).
+    // Owned by the world, as a component of the camera's object.
     eng::Camera* InCamera() const;
     eng::Vector3 WorldPos() const;
     // The camera's screen point of WorldPos; the zero vector without a camera.

@@ -22,12 +22,14 @@ public:
     float CameraDistance() const { return _cameraDistance; }
     void SetCameraDistance(float distance) { _cameraDistance = distance; }
     // The first image among the children, or null.
+    // Owned by the world, as a component under this object; kept as a Ref.
     eng::Image* BgContentImage();
 
     void Align();
     void OnStarted() override;
 
 private:
+    // Owned by the world, as a component of this object; null when it has none.
     eng::Canvas* BgCanvas();
 
     bool _alignOnStart = true;

@@ -23,6 +23,7 @@ public:
     }
 
     // The hint under parent; null (with the loader's error) when the template is missing.
+    // Owned by the world, under parent.
     static SimpleClickGuide* Create(eng::SceneObject* parent);
 
     void Show(float delayTime);

@@ -29,6 +29,7 @@ public:
 
     float InProgress() const { return _inProgress; }
     void SetInProgress(float progress) { _inProgress = progress; }
+    // These are owned by the world; null once gone.
     eng::CanvasGroup* ContentGroup() const { return _contentGroup.Get(); }
     UIImageProgressBar* ProgressBar() const { return _progressBar.Get(); }
 

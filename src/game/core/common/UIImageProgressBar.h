@@ -22,6 +22,7 @@ public:
     void SetProgress(float value) { _progress = value; }
     eng::Vector2 ValueRange() const { return _valueRange; }
     void SetValueRange(eng::Vector2 range) { _valueRange = range; }
+    // Owned by the world; null once gone.
     eng::Image* ValueImage() const { return _valueImage.Get(); }
     void SetValueImage(eng::Image* image) { _valueImage = image; }
     // The value shown for the current progress.

@@ -21,6 +21,7 @@ public:
     }
 
     // The panel while a transition is shown, else null.
+    // Owned by the world (made from the template here); null once gone.
     UIFullScreenTransition* Transition() const { return _transition.Get(); }
     void SetTransitionPrefab(std::shared_ptr<eng::ObjectTemplate> prefab) {
         _transitionPrefab = std::move(prefab);
