@@ -79,6 +79,7 @@ public:
     void HideGuide();
     void UnListenPanelScroll();
     // The tap hint, made under UIPoint on first use; null when it cannot be made.
+    // Owned by the world; null once gone.
     SimpleClickGuide* Guide();
     [[nodiscard]] bool IsGuideShowed() const { return _isGuideShowed; }
 

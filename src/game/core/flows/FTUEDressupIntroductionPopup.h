@@ -46,6 +46,7 @@ public:
 
     bool IsShowed() override { return _entity && _entity->IsShowed(); }
     bool IsBackButtonHolded() override { return true; }
+    // Owned by the world; null once gone.
     kit::QuibUINormalButton* CloseButton() override { return _closeButton.Get(); }
 
 protected:

@@ -63,12 +63,14 @@ public:
         in(EntranceHideNPCBubbleSignal);
     }
 
+    // These are owned by the world; null once gone.
     MapEntranceBase* PromptedEntrance() const { return _promptedEntrance.Get(); }
     SimpleClickGuide* Guide() const { return _guide.Get(); }
     // Glides the camera rig sideways until the point is in view, then runs the action.
     void MoveCameraToLookPoint(eng::Vector3 lookPoint, std::function<void()> endAction);
     // The UI position over a world position: the origin when a camera is missing.
     eng::Vector3 GetUIPos(eng::Vector3 worldPosition);
+    // The three are owned by the world, found once and kept as Refs; null once gone.
     eng::Camera* MainCamera();
     eng::Camera* UICamera();
     ObjectViewportMovement* CameraMovement();
@@ -93,6 +95,7 @@ private:
     void ShowTouchPrompt(eng::Vector3 position);
     void HideTouchPrompt();
     // The module's scene manager when it is the map's.
+    // Owned by the world, as the scene module's component; ask again rather than keep it.
     MapSceneManager* MapManager() const;
 
     eng::Ref<eng::UiRect> _guideParent;

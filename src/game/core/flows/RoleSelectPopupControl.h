@@ -98,7 +98,7 @@ private:
     std::vector<eng::Ref<role::QuibRoleEntity>> _characters;
     std::unique_ptr<ShapingRoleData> _shapingRoleData;
     std::shared_ptr<IMakeupRoleControl> _makeupControl;
-    MakeupRoleData* _makeupRoleData = nullptr;  // the role record's, not owned
+    MakeupRoleData* _makeupRoleData = nullptr;  // the role module's, kept by the game context
     int m_curSelect = 0;
     std::array<std::string, ShapingRoleData::kLookCount> _selectAnimation{
         "com_pose01", "com_pose02", "com_pose03", "com_pose04"};

@@ -47,6 +47,7 @@ public:
     eng::Routine PlayRotate(bool complete, bool showEnable, bool current);
 
     int Index() const { return m_Index; }
+    // Owned by the world; null once gone.
     eng::SceneObject* RewardIcon() const { return m_StepIcon ? m_StepIcon->Owner() : nullptr; }
 
 private:

@@ -46,6 +46,7 @@ public:
     }
 
     // Opens the popup masked and without a sound; the caller sets its close action.
+    // Owned by the world; null when the popup could not be opened.
     static SeasonPopup* Create();
 
     void OnStarted() override;
@@ -53,6 +54,7 @@ public:
 
     bool PlayEnable() const { return m_PlayEnable; }
     bool SeasonUpdateEnable() const { return m_SeasonUpdateEnable; }
+    // Owned by the world; null once gone.
     SeasonItemView* CompleteItem() const { return m_CompleteItem.Get(); }
 
 protected:
@@ -62,6 +64,7 @@ private:
     eng::Routine Play();
     eng::Routine PlaySeasonUpdate();
     eng::Routine PlayRotate(eng::SceneObject* object, eng::Text* text, std::string info);
+    // Owned by the world, as components under the item root.
     std::vector<SeasonItemView*> Items() const;
     // The level block centred, the reward block hidden.
     void LayoutLevelBlock();

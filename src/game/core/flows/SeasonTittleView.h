@@ -29,6 +29,7 @@ public:
 
     // Writes the season into the title block of the current language, shows that block and
     // hides the other; the text used (null when its block is missing).
+    // One of the two given, owned by the world.
     static eng::Text* ShowSeason(eng::Text* english, eng::Text* chinese, int season);
 };
 
