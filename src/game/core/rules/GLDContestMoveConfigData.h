@@ -46,6 +46,7 @@ struct GLDContestMoveConfigData {
     }
 
     // The first entry of the type; null without one.
+    // Owned by this configuration; valid until it is loaded again.
     const GLDMoveContestConfigData* GetContestConfigData(ContestType type) const;
 };
 

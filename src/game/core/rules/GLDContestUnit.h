@@ -36,6 +36,7 @@ public:
     // 1 for a type without an entry.
     [[nodiscard]] int32_t GetContestUnlockLevel(ContestType contestType) const;
     // The type's move locks in move order; null for a type without an entry.
+    // Owned by this unit's configuration, which is read once at start.
     [[nodiscard]] const std::vector<GLDMoveLockConfigData>* GetMoveLockConfigDatas(
         ContestType contestType) const;
     // The prompt ids the current level allows.

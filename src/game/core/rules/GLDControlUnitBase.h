@@ -17,6 +17,7 @@ public:
     virtual std::string_view StateKey() const = 0;
     void Init(GLDControl& owner);
 
+    // The rules component that owns this unit; set by Init.
     GLDControl* Owner = nullptr;
 
 protected:

@@ -41,6 +41,7 @@ private:
     int32_t Flags() const;
     void UpdateGlobalOverState();
 
+    // Bound in the game context; taken on first use.
     kit::QuibGlobalRecordModel* _globalRecordModel = nullptr;
     std::map<GLDStylingType, GLDFTUEStepId> _stylingStepIds;
 };

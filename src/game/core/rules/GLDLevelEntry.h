@@ -8,6 +8,7 @@
 namespace game {
 
 // Null for an empty list.
+// Owned by entries; valid while the list is unchanged.
 template <class T>
 const T* GLDLevelEntry(const std::vector<T>& entries, int32_t level) {
     if (entries.empty()) return nullptr;

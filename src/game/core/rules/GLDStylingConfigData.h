@@ -47,6 +47,7 @@ struct GLDStylingConfigData {
     }
 
     // The first entry of the activity; null without one.
+    // Both are owned by this configuration; valid until it is loaded again.
     const GLDStylingStepConfigData* GetStepConfigData(GLDStylingType type) const;
     const GLDStylingStepConfigData* GetFTUEStepConfigData(GLDStylingType type) const;
 };

@@ -21,6 +21,7 @@ public:
 
     // The first-time variant while the activity's first-time step is open and a variant exists,
     // else the normal entry; null when neither exists.
+    // Owned by this unit's configuration, which is read once at start.
     const GLDStylingStepConfigData* GetStepConfigData(GLDStylingType stylingType) const;
     // In one save batch: a pending star, the activity's completed bit, its first-time step.
     void CompleteProgress(GLDStylingType stylingType);
