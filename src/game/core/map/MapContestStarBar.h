@@ -61,6 +61,7 @@ public:
     int StarTotalCount() const { return _starTotalCount; }
     int StarLightCount() const { return _starLightCount; }
     // The star in flight, or null.
+    // Owned by the world; null once gone.
     eng::SceneObject* StylingStarGo() const { return _stylingStarGo.Get(); }
     bool IsAddingStars() const { return !_stylingStarEnumerator.IsDone(); }
     void LightenStar(int index, bool toLight);
@@ -85,6 +86,7 @@ private:
     void OnStylingStarAdded();
     void StopAddStylingStars();
     void AddStylingStarsDirectly();
+    // Both are owned by the world, found on each call; the map's rig camera, else the main one.
     eng::Camera* MainCamera() const;
     eng::Camera* UICamera() const;
 

@@ -29,6 +29,7 @@ public:
     }
 
     MapEntranceId EntranceId() const { return _entranceId; }
+    // These are owned by the world; null once gone.
     MapEntranceNPC* NPC() const { return _npc.Get(); }
     vcam::VirtualCamera* CameraPoint() const { return _cameraPoint.Get(); }
 

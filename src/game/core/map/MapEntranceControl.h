@@ -67,6 +67,7 @@ public:
         in(SwitchCameraEndedSignal);
     }
 
+    // These are owned by the world and kept as Refs; null once gone or when none matches.
     MapEntranceBase* GetEntrance(MapEntranceId id) const;
     MapEntranceBase* GetEntrance(const eng::Collider* collider) const;
     MapEntranceBase* GetStylingEntrance(GLDStylingType type) const;
@@ -78,6 +79,7 @@ public:
     void OnStarted() override;
     bool IsShowed() override { return static_cast<bool>(_currEntrance); }
     bool IsBackButtonHolded() override { return IsShowed(); }
+    // The map has no close button of its own.
     kit::QuibUINormalButton* CloseButton() override { return nullptr; }
 
 protected:
@@ -108,6 +110,7 @@ private:
 
     std::vector<eng::Ref<MapEntranceBase>> _entrances;
     std::map<MapEntranceId, eng::Ref<MapEntranceBase>> _entranceDic;
+    // Keyed by the figures' trigger colliders, which the world owns; the keys are never read.
     std::map<const eng::Collider*, eng::Ref<MapEntranceBase>> _entranceColliders;
     std::map<GLDStylingType, eng::Ref<MapEntranceBase>> _stylingEntrances;
     eng::Ref<MapEntranceBase> _currEntrance;

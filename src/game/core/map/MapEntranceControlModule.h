@@ -10,6 +10,7 @@ class MapEntranceControl;
 
 class MapEntranceControlModule : public kit::QuibModuleBase {
 public:
+    // Owned by the world; null once gone.
     MapEntranceControl* Control() const { return _control.Get(); }
     void RegisterControl(MapEntranceControl* control);
     void UnRegisterControl(MapEntranceControl* control);

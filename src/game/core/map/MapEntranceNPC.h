@@ -50,6 +50,7 @@ public:
 
     // The trigger colliders; every collider under the figure when none were set.
     const std::vector<eng::Ref<eng::Collider>>& Triggers();
+    // These are owned by the world; null once gone.
     eng::Animator* MainAnimator() const { return _mainAnimator.Get(); }
     AnimatorIdlePoseSwitcher* AnimSwitcher() const { return _animSwitcher.Get(); }
     // The first trigger's world box: its height, and its centre (the figure's position without).
@@ -80,6 +81,7 @@ private:
     bool triggersFilled_ = false;
     eng::Ref<eng::Outline> _mainOutline;
     eng::Ref<eng::Outline> _propOutline;
+    // A row of AudioConfigData, which this figure keeps.
     const MapEntranceNPCAudioData* _audioData = nullptr;
 };
 

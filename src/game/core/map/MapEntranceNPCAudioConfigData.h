@@ -32,6 +32,7 @@ public:
     MapEntranceNPCAudioConfigData();
 
     // Null when the figure has no row.
+    // Owned by this configuration, for as long as it lives.
     const MapEntranceNPCAudioData* GetAudioData(const std::string& animatorName) const;
 
 private:

@@ -54,6 +54,7 @@ public:
         in(ReturnedFromReplaySignal);
     }
 
+    // These are owned by the world; null once gone.
     MapEntranceBase* CurrEntrance() const { return _currEntrance.Get(); }
     const eng::SceneObject* ShowFollowTrans() const { return _showFollowTrans.Get(); }
     eng::Vector3 ShowFollowOffset() const { return _showFollowOffset; }

@@ -80,6 +80,7 @@ public:
         in(EndShowFlowEndedSignal);
     }
 
+    // These are owned by the world; null once gone.
     vcam::Brain* CameraEntity() const { return _cameraEntity.Get(); }
     ObjectViewportMovement* CameraMovement() const { return _cameraMovement.Get(); }
     bool IsCameraMoveEnabled() const { return _cameraMovement && _cameraMovement->Enabled(); }

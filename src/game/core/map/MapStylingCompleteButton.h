@@ -35,6 +35,7 @@ public:
 private:
     void ShowPrompt();
     void HidePrompt();
+    // Owned by the world, under this button, made on first use; null once gone.
     SimpleClickGuide* Guide();
 
     eng::Ref<SimpleClickGuide> _guide;

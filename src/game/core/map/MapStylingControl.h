@@ -20,6 +20,7 @@ public:
         in(StylingStartupModuleSignal);
     }
 
+    // Owned by the world, as an entrance of this scene; not watched, so only while the map lives.
     IMapStylingInfoProvider* CurrInfoProvider() const { return _currInfoProvider; }
 
 protected:

@@ -23,6 +23,7 @@ public:
         v("_uiEdgeRightWidth", _uiEdgeRightWidth);
     }
 
+    // The points are owned by the world; null once gone.
     eng::SceneObject* RolePoint() const { return rolePoint_.Get(); }
     void SetRolePoint(eng::SceneObject* point) { rolePoint_ = point; }
     eng::SceneObject* CameraPoint() const { return cameraPoint_.Get(); }

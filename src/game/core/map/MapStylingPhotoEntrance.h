@@ -30,6 +30,7 @@ public:
     void Enter() override;
     void OnExited() override;
     // The open popup's object, or null.
+    // Owned by the world; null once gone.
     eng::SceneObject* SelectStagePopup() const { return _selectStagePopup.Get(); }
 
 protected:
