@@ -55,6 +55,7 @@ public:
     void OnStarted() override;
 
     static std::string ShotName(int shot);
+    // Owned by the world; null once gone.
     eng::SceneObject* PhoneText() const { return _phoneText.Get(); }
 
 protected:

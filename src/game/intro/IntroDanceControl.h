@@ -62,6 +62,7 @@ public:
     void OnDestroyed() override;
 
     int SuccessCount() const { return m_SuccessCount; }
+    // Owned by the world; null once gone.
     eng::SceneObject* UIRoot() const { return m_UIRoot.Get(); }
 
 protected:
@@ -86,6 +87,7 @@ private:
     void OnButtonClick(kit::QuibUINormalButton* button);
     void Complete();
     void Clear();
+    // Owned by the world, as a component of the role; null without her.
     kit::QBCharacterAnimation* RoleAnimation() const;
 
     eng::Ref<role::QuibRoleEntity> m_Role;
