@@ -35,6 +35,7 @@ public:
     void InitProgress(int full, int value);
     // Tweens to the value held to 0..full.
     void UpdateProgress(int value);
+    // Owned by the world; null once gone.
     eng::Image* Icon() const { return icon.Get(); }
 
 private:

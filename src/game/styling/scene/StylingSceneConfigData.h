@@ -23,7 +23,8 @@ public:
 
     // The asset, or null (with the loader's error) when it is missing.
     static std::shared_ptr<StylingSceneConfigData> Load();
-    // The first record of the id (owned by the asset), or null.
+    // The first record of the id, or null.
+    // Owned by this asset; valid while its list is unchanged.
     const StylingSceneData* GetSceneData(kit::QuibSceneID sceneId);
 
 private:

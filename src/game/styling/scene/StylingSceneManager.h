@@ -20,7 +20,7 @@ namespace game {
 
 class StylingSceneManager : public GameGenericSceneBase {
 public:
-    const StylingSceneData* sceneData = nullptr;  // owned by SceneConfigData
+    const StylingSceneData* sceneData = nullptr;  // a row of SceneConfigData, which this keeps
     std::shared_ptr<StylingSceneConfigData> SceneConfigData;
     eng::Ref<MapStylingModuleBase> module;
     eng::Ref<eng::SceneObject> rolePoint;
@@ -80,6 +80,7 @@ private:
     void EndModule(bool complete);
     void CleanModule();
     void OnProgresssCompleted(const GLDStylingType& type);
+    // Owned by the world, as the UI canvas's rect; found once and kept as a Ref.
     eng::UiRect* UICanvasTrans();
 
     eng::Ref<eng::UiRect> uiCanvasTrans_;

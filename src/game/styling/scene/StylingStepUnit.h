@@ -52,6 +52,7 @@ public:
     void GenerateStars(int starCount, int totalProgress);
     void UpdateBar(int points);
     eng::Vector3 BarIconPos() const;
+    // Owned by the world; null once gone.
     eng::UiRect* StarPoint() const { return starPoint.Get(); }
     void PickAllStars();
 
