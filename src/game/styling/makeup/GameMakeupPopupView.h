@@ -55,7 +55,7 @@ public:
     eng::Ref<GLDControl> m_GLDControl;
 
     std::unique_ptr<GameMakeupData> _makeupData;
-    MakeupRoleData* _makeupRoleData = nullptr;  // the role record's own
+    MakeupRoleData* _makeupRoleData = nullptr;  // the role module's, kept by the game context
     std::unique_ptr<MakeupRoleControl> _makeupControl;
     GLDStylingType _curModuleStylingType = GLDStylingType::None;
 
@@ -112,6 +112,7 @@ public:
 
     bool IsShowed() override { return _isShowed; }
     bool IsBackButtonHolded() override { return true; }
+    // Owned by the world; null once gone.
     kit::QuibUINormalButton* CloseButton() override { return _closeButton.Get(); }
 
     void OnCategoryClick(MakeupCategoryButton* const& button);
@@ -143,6 +144,7 @@ private:
     void HideHairColorPanel(float time);
     eng::Routine HideAsync(std::function<void()> endAction);
     void SlideView(const eng::UiRect* target, std::function<void()> onComplete);
+    // Owned by the world; null without the role control or once she is gone.
     role::QuibRoleEntity* CurRole() const;
 };
 

@@ -45,6 +45,7 @@ public:
     }
 
     // Null when the template cannot be made.
+    // Owned by the world, under parent.
     static MakeupCategoryButton* Create(const GameMakeupCategoryData& categoryData,
                                         eng::SceneObject* parent);
     void InitInfo(const GameMakeupCategoryData& categoryData);
@@ -52,6 +53,7 @@ public:
     static kit::QuibLockableItemData GetButtonStateData(GameMakeupCategory category);
 
     GameMakeupCategory Category() const { return m_CategoryData.Category; }
+    // Owned by the world, as a component under this button; null when it has none.
     ButtonStateControl* StateControl() { return lock_.Control(*Owner()); }
     void OnMakeupCategoryBtnClick(MakeupCategoryButton* const& button);
 

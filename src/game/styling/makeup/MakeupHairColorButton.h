@@ -27,6 +27,7 @@ public:
     }
 
     // Null when the template cannot be made.
+    // Owned by the world, under parent.
     static MakeupHairColorButton* Create(int colourIndex, eng::SceneObject* parent);
 
 protected:

@@ -28,6 +28,7 @@ public:
     }
 
     // Null when the template cannot be made; the caller then runs InitInfo.
+    // Owned by the world, under parent.
     static MakeupItemButton* Create(const std::string& templatePath, eng::SceneObject* parent);
     void InitInfo(const MakeupRoleItemData& item);
     static kit::QuibLockableItemData GetButtonStateData(const MakeupRoleItemData& item);

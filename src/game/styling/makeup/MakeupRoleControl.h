@@ -20,6 +20,7 @@ public:
     void SetRoleItem(const MakeupRoleItemData& choice) override;
     void SetHairColor(role::QuibRoleEntity* role, int colourIndex) override;
 
+    // These are owned by the world; null once gone.
     role::QuibRoleEntity* CurRole() const { return m_CurRole.Get(); }
     NailRootControl* NailRoot() const { return _nailRootControl.Get(); }
 
@@ -27,11 +28,12 @@ private:
     void SetLayer(role::QuibRoleRendererID rendererId, const char* property, const char* format,
                   int index);
     void SetHair(int index);
+    // Owned by the world; null once gone.
     NailRootControl* RequireNailRoot(const char* operation);
     int RecordIndex(GameMakeupCategory category) const;
 
     eng::Ref<role::QuibRoleEntity> m_CurRole;
-    MakeupRoleData* m_MakeupData = nullptr;  // the caller's
+    MakeupRoleData* m_MakeupData = nullptr;  // the caller's, which outlives this control
     eng::Ref<NailRootControl> _nailRootControl;
 };
 

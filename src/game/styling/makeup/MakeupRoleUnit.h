@@ -40,7 +40,7 @@ public:
     std::shared_ptr<kit::DragGestureSignal> dragGestureSignal;
     eng::Ref<role::QuibRoleEntity> CurRole;
     std::shared_ptr<MakeupAnimationData> _makeupAniData;
-    MakeupModule* makeupModule = nullptr;  // set by the module, which outlives this view
+    MakeupModule* makeupModule = nullptr;  // the world's; the module destroys this view first
     eng::Vector3 _originCameraPos;
     float _originCameraRotationX = 0;
     eng::Ref<eng::SceneObject> _roleParent;
@@ -97,6 +97,7 @@ private:
     eng::Routine PlayingAsync(float seconds);
     void MoveCamera(eng::Vector3 position);
     void TurnCamera(float angleX);
+    // Owned by the world, as the module's camera point; null once gone.
     eng::SceneObject* CameraAnchor() const;
 };
 

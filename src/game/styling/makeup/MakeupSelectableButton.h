@@ -30,6 +30,7 @@ public:
     // Without a selection mark the button keeps its state.
     void SetSelected(bool selected);
     bool IsSelected() const { return m_IsSelect; }
+    // Owned by the world, as a component under this button; null when it has none.
     ButtonStateControl* StateControl() { return lock_.Control(*Owner()); }
 
 protected:
