@@ -13,6 +13,7 @@ namespace game {
 
 class DressupButtonLock {
 public:
+    // Owned by the world, as a component under button; sought once, null when there is none.
     ButtonStateControl* Control(eng::SceneObject& button);
     // Nothing without a control; an unlock ends in onReleased.
     void Init(eng::SceneObject& button, const kit::QuibLockableItemData& data,

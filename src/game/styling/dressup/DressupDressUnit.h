@@ -91,6 +91,7 @@ public:
     // The category's lock when it has one, else the item's.
     static ItemLock GetItemLockType(const DressupUIItem& item, const DressupUICategory* category);
     // Null for an empty id, without the dress scene "common" or for a category it lacks.
+    // Owned by the asset control's configuration, not by the role.
     const role::QuibRoleDressItemList* GetCategoryItemHolders(const std::string& categoryId);
 
 protected:
@@ -113,7 +114,7 @@ private:
     void MoveContent(float y, std::function<void()> next);
 
     eng::Ref<DressupUICategory> firstCategory_;
-    role::QuibRoleDressSceneHolder* dressSceneHolder_ = nullptr;  // the role's, found once
+    role::QuibRoleDressSceneHolder* dressSceneHolder_ = nullptr;  // the asset control's, found once
     bool dressSceneSought_ = false;
     bool started_ = false;
     bool showOnStart_ = false;

@@ -35,6 +35,7 @@ public:
     }
 
     void OnStarted() override;
+    // Owned by the world, as a component under this button; null when it has none.
     ButtonStateControl* StateControl() { return lock_.Control(*Owner()); }
 
 protected:

@@ -34,11 +34,13 @@ public:
         in(DressStateModel);
     }
 
+    // ItemData; the object is this button's own, owned by the world.
     role::QuibRoleDressItemHolder* DressItemHolder() override { return ItemData; }
     eng::SceneObject* ItemObject() override { return Owner(); }
 
     void OnStarted() override;
     void UpdateSelectStatus(role::QuibRoleEntity* character);
+    // Owned by the world, as a component under this button; null when it has none.
     ButtonStateControl* StateControl() { return lock_.Control(*Owner()); }
 
 protected:
