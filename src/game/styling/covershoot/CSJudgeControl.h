@@ -50,6 +50,7 @@ private:
     void InitDatas();
     void InitCharacter();
     void SetCenterRole();
+    // The four slots are this control's own members.
     std::array<eng::Ref<eng::ClipPlayer>*, 4> Animations();
 };
 

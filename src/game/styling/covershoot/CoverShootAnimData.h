@@ -28,6 +28,7 @@ public:
     // 0, 1, 2, 0, …
     int GetNextIndex();
 
+    // Bound in the game context; taken on first use.
     GameGlobalData* _globalData = nullptr;
     std::vector<Request> _standbyData;
     std::vector<Request> m_JudgesData;

@@ -68,6 +68,7 @@ public:
 
 private:
     // The current role when nothing is looked at; null without one.
+    // Owned by the world and kept as a Ref; null once gone.
     eng::SceneObject* CenterOrRole();
     void FindBone(const char* name);
     void Drift(eng::Vector3 offset);

@@ -69,6 +69,7 @@ public:
     void SetSelectedEnable(bool enable);
     void ClearImage();
 
+    // Owned by the world; null once gone.
     eng::Image* Photo() const { return m_Photo.Get(); }
     CoverPhotoID PhotoID() const { return m_PhotoID; }
     const std::string& SavePath() const { return m_SavePath; }

@@ -102,6 +102,7 @@ public:
 
     void SetPos(eng::SceneObject* trans, CoverShootType type);
     void ChangePrefab(CoverShootStep step);
+    // Static text; empty for an unknown step.
     static const char* GetPrefabName(CoverShootStep step);
     void SaveStickerInfos();
     void PlayEnd();
@@ -125,6 +126,7 @@ private:
     void OnButtonClick(kit::QuibUINormalButton* button);
     void OnButtonTrigger(const kit::QuibUIButtonIDProperty& id);
     eng::Routine PhotoShot();
+    // Owned by the world, as one of the shot views kept as Refs; null once gone.
     CoverShootPhotoView* GetNextShootView();
     void MarkShot(CoverPhotoID id);
     void FideIn(eng::Image* image);

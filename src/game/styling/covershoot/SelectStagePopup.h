@@ -88,6 +88,7 @@ public:
 
     bool IsShowed() override { return _isShowed; }
     bool IsBackButtonHolded() override { return true; }
+    // Owned by the world; null once gone.
     kit::QuibUINormalButton* CloseButton() override { return _closeButton.Get(); }
 
 protected:
