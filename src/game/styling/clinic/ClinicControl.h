@@ -74,7 +74,9 @@ public:
     std::vector<ClinicItemData> GetRandomItemDatas(int count) const;
     void LoadItem(const ClinicItemData& itemData);
     // The registered wound, activated and given the patient; null when none is registered.
+    // Owned by the world and kept as a Ref here; null once gone.
     ClinicWoundPosView* ActivateWound(ClinicWoundId woundId);
+    // An entry of this control's list, valid until an item is loaded or they are cleaned.
     const ItemEntity* FindEntity(ClinicItemId id) const;
 
     void OnPlayItemAnim(const ClinicItemId& itemId);

@@ -30,6 +30,7 @@ public:
     void StarScore(ClinicItemId itemId);
     // The first button of a treatment stays registered.
     void AddTreatItems(ClinicItemId id, eng::SceneObject* object);
+    // Owned by the world and kept as a Ref; null once gone or never added.
     eng::SceneObject* GetTreatItem(ClinicItemId id) const;
     // Owned by this record, or null.
     const kit::QBAnimationData* GetItemAnim(ClinicItemId id) const;

@@ -63,6 +63,7 @@ public:
     }
 
     ClinicItemId ItemID() const { return itemID; }
+    // Owned by the world; null once gone.
     eng::SceneObject* DragTrans() const { return m_DragTrans.Get(); }
     void SetDragTrans(eng::SceneObject* dragTrans) { m_DragTrans = dragTrans; }
 
@@ -90,6 +91,7 @@ private:
     eng::Routine WinAnimWaintTime(float seconds);
     void ConsumeSpot(ClinicSickItemView& spot);
     void SwitchToUsedLook();
+    // Owned by the world, as a component of the hit spot; ask again rather than keep it.
     ClinicSickItemView* SpotUnderTrigger() const;
 
     // The completion mark shows once.

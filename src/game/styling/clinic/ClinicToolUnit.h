@@ -35,6 +35,7 @@ public:
     }
 
     // The panels themselves when the template names none.
+    // Both are owned by the world: the panel's object, else this unit's own.
     eng::SceneObject* ItemPanel() const;
     eng::SceneObject* ContentPanel() const;
     void Show();

@@ -28,6 +28,7 @@ public:
     }
 
     // Found on first use; null without one.
+    // Owned by the world, as a component under this object; kept as a Ref.
     eng::Renderer* Renderer();
     void Tick() override;
 

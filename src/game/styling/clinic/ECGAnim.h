@@ -28,6 +28,7 @@ public:
 
     void OnStarted() override { Init(); }
     void Play() override;
+    // This component's object, owned by the world.
     eng::SceneObject* DragTrans() override { return Owner(); }
     // The strip waits off its place.
     void Init() override;

@@ -12,6 +12,7 @@ public:
     virtual ~IDragItemAnim() = default;
     virtual void Play() = 0;
     // The object that follows the finger.
+    // Owned by the world; ask again rather than keep it.
     virtual eng::SceneObject* DragTrans() = 0;
     virtual void Init() = 0;
 };

@@ -24,6 +24,7 @@ public:
     }
 
     void Play() override;
+    // This component's object, owned by the world.
     eng::SceneObject* DragTrans() override { return Owner(); }
     void Init() override {}
 

@@ -46,6 +46,7 @@ public:
     void OnDeactivated() override;
     void LateTick() override;
     void Play() override;
+    // This component's object, owned by the world.
     eng::SceneObject* DragTrans() override { return Owner(); }
     void Init() override { InitHoldedPos(); }
 
