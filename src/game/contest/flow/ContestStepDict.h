@@ -19,6 +19,7 @@ public:
 
     int Count() const { return static_cast<int>(stepDict.size()); }
     // Null when no move has that number.
+    // Owned by this table, for as long as it lives.
     const ContestStepData* GetStepData(int index) const;
 
     // Every clip named "..dance<NN>" gets an "AnimationPlay" event at each key frame of move NN
