@@ -78,6 +78,7 @@ public:
     // Greys the card out.
     eng::Routine PlayFadeOut();
 
+    // These are owned by the world; null once gone.
     CompetitorFans* Fans() const { return m_Fans.Get(); }
     CompetitorStar* Stars() const { return m_Stars.Get(); }
     // Where the medal lands, in world space.

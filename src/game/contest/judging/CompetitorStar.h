@@ -30,6 +30,7 @@ public:
     eng::Routine PlayStar();
 
 private:
+    // Owned by the world; null out of range or once gone.
     CompetitorStarItem* Item(int i) const;
 };
 

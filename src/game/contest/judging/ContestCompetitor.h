@@ -64,6 +64,7 @@ public:
     }
 
     // The board from its template under parent, placed at the parent's origin; null without it.
+    // Owned by the world, under parent.
     static ContestCompetitor* Create(eng::SceneObject* parent);
 
     // Builds the board; before anything else.
@@ -88,6 +89,7 @@ public:
     // The board as built and decided, for the scene and its tests.
     const std::vector<eng::Ref<CompetitorItem>>& ShowList() const { return m_ShowList; }
     const std::vector<int32_t>& SortList() const { return m_SortList; }
+    // These are owned by the world; null once gone.
     CompetitorItem* MainItem() const { return m_MainItem.Get(); }
     CompetitorItem* FailItem() const { return m_FailItem.Get(); }
     CompetitorItem* WinItem() const { return m_WinItem.Get(); }
@@ -113,6 +115,7 @@ private:
     void PrepareResult(bool votes);
     void ClickNext(kit::QuibUINormalButton&) { PlayNext(); }
     void ClickComplete(kit::QuibUINormalButton&);
+    // Owned by the world; null out of range or once gone.
     CompetitorItem* Card(std::size_t position) const;
 
     std::vector<eng::Ref<CompetitorItem>> m_ShowList;

@@ -43,6 +43,7 @@ public:
     }
 
     // The choice from its template under parent; null without it.
+    // Owned by the world, under parent.
     static ContestEliminationTip* Create(eng::SceneObject* parent,
                                          std::function<void(bool)> finish);
     void Init(std::function<void(bool)> finish) { onFinish = std::move(finish); }

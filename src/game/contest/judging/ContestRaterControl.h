@@ -72,6 +72,7 @@ public:
         in(m_RoleControl);
     }
 
+    // Owned by the world; null once gone.
     ContestNPCControl* NpcControl() const { return m_NPCControl.Get(); }
 
     // The camera at once at a pose.
@@ -100,6 +101,7 @@ public:
     void JudgeSayClick() { m_OnSayClick = true; }
 
 private:
+    // Owned by the world, as the role's; found on each call, null without her.
     eng::Animator* RoleAnimator() const;
     void PlaceCamera(const eng::SceneObject* pose);
     eng::Routine MoveCamera(eng::Ref<eng::SceneObject> pose, float seconds);

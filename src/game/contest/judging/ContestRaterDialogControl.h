@@ -29,6 +29,7 @@ public:
     }
 
     // The bubbles from their template under `parent`, all hidden; null without the template.
+    // Owned by the world, under parent.
     static ContestRaterDialogControl* Create(eng::SceneObject* parent,
                                              std::function<void()> onClick);
     void Init(std::function<void()> onClick);
@@ -41,6 +42,7 @@ public:
     void OnClick();
 
 private:
+    // Owned by the world; null out of range or once gone.
     ContestRaterDialogItem* Item(int index) const;
 };
 

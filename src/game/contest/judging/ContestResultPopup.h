@@ -27,6 +27,7 @@ public:
         in(m_GLDControl);
     }
 
+    // Both are owned by the world; null when the popup could not be opened.
     static ContestResultPopup* CreateNewSeason();
     static ContestResultPopup* CreateGameOver();
 

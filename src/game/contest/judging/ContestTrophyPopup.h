@@ -32,6 +32,7 @@ public:
         in(m_RoleModule);
     }
 
+    // Owned by the world; null when the popup could not be opened.
     static ContestTrophyPopup* Create();
 
     void OnStarted() override;

@@ -31,6 +31,7 @@ public:
     [[nodiscard]] kit::QuibLockableItemData GetButtonStateData() const;
     void OnItemUsed(kit::QuibLockType type);
 
+    // Owned by the world; null once gone.
     [[nodiscard]] ButtonStateControl* StateControl() const { return _stateControl.Get(); }
     [[nodiscard]] bool IsUsedRv() const { return _isUsedRv; }
 
