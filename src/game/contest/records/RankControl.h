@@ -41,12 +41,14 @@ public:
     // Animates the newly eliminated row, if any.
     void PlayFadeout();
 
+    // Owned by the world; null once gone.
     RankItem* FadeoutItem() const { return m_FadeoutItem.Get(); }
 
 private:
     void InitRows();
 
     std::map<int, eng::Ref<RankItem>> m_ItemDict;
+    // Part of RoleModule's record, which this control keeps.
     RankData* m_RankData = nullptr;
     bool m_Inited = false;
     eng::Ref<RankItem> m_FadeoutItem;

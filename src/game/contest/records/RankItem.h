@@ -54,6 +54,7 @@ public:
     void PlayFadeOut();
 
 private:
+    // Owned by the icon (a copy made here); null without the icon.
     eng::Material* GiveIconOwnMaterial();
 
     kit::TouchOffHold touchOff_;

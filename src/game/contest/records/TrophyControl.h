@@ -60,6 +60,7 @@ private:
     float m_RewardScale = 1;
     bool m_PlayEnable = false;
     int32_t m_PlayIndex = -1;
+    // Part of m_RoleModule's record, which this control keeps.
     TrophyData* m_TrophyData = nullptr;
     kit::TouchOffHold touchOff_;
 };

@@ -26,6 +26,7 @@ public:
         v("m_CenterTransForm", m_CenterTransForm);
     }
 
+    // Owned by the world; null once gone.
     eng::Image* Icon() const { return m_ImageIcon.Get(); }
     // Where a flying trophy lands, in world space.
     eng::Vector3 Center() const;
