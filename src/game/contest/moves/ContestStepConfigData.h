@@ -15,6 +15,7 @@ public:
     ContestStepConfigData();
 
     // Move `index` (1-based) of the type; null for a type without moves or a number off its list.
+    // Owned by this configuration; valid while its lists are unchanged.
     const ContestStepData* GetStepData(ContestType type, int index) const;
 
     std::map<ContestType, std::vector<ContestStepData>> m_ConfigData;

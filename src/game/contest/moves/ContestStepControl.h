@@ -61,6 +61,7 @@ public:
         in(m_RoleModule);
     }
 
+    // Both are owned by the world, under parent; null without the template.
     static ContestStepControl* Create(eng::SceneObject* parent);
     static ContestStepControl* CreateGuide(eng::SceneObject* parent);
 
@@ -78,6 +79,7 @@ private:
     eng::Routine Show();
     void InitMoveButtons();
     void PlayGLD();
+    // Owned by the world, as one of the slots kept as Refs; null when none holds the point.
     ContestStepSelectItem* SlotAt(eng::Vector2 position) const;
     bool InSlots(const ContestStepData& move) const;
     void PlayRolePose();

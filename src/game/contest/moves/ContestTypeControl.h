@@ -46,6 +46,7 @@ public:
     }
 
     // The choice from its template under parent; null without it.
+    // Owned by the world, under parent.
     static ContestTypeControl* Create(eng::SceneObject* parent);
 
     void SelectContestType(ContestType type);
