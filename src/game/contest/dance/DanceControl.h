@@ -140,8 +140,10 @@ private:
 
     // The prompt signals are heard in every scene; only a show under way answers them.
     bool Dancing() const;
+    // Both are owned by the world, as the role's; found on each call, null without her.
     kit::QBCharacterAnimation* RoleAnimation() const;
     eng::Animator* RoleAnimator() const;
+    // A move of m_ContestData, which this control keeps; null past the list.
     const ContestStepData* CurrentStep() const;
     // Prop and role, with everything under them, onto the render layer.
     void SetShowLayer(GameLayerID layer);

@@ -86,6 +86,7 @@ public:
     // Commits the stroke's performance (its score in hundredths, truncated) for the shape.
     GLDGestureJudgeType GetJudgeType(float score, int32_t shape);
     // The effect image of a judgement; null for other values.
+    // Owned by the world; null once gone.
     eng::Image* GetResultImage(GLDGestureJudgeType judge) const;
 
     void OnStarted() override;

@@ -29,6 +29,7 @@ public:
 
     // The object template at `path` under `parent`, keeping its local values, with this
     // component added and initialised; null (after an error line) without the template.
+    // Owned by the world, as a component of the new object.
     static DrawTipModelControl* Create(std::string_view path, const std::string& name,
                                        eng::SceneObject* parent);
 
