@@ -107,6 +107,7 @@ private:
     void SaveFailure(bool elimination);
     void SaveWin(bool elimination);
 
+    // The main context's database, kept for the whole run; injected.
     data::IGameDB* gameDB_ = nullptr;
     // What ContestSaveSingal said of this show, once it has come.
     bool saveArrived_ = false;
