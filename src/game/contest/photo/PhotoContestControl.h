@@ -30,6 +30,7 @@ public:
     GLDContestShowVoteResult m_VoteResult;
     std::shared_ptr<GameRoleModule> m_RoleModule;
     eng::Ref<GLDControl> m_GLDConrol;
+    // The main context's database, kept for the whole run; injected.
     data::IGameDB* gameDB_ = nullptr;
 
     template <class V>
@@ -45,6 +46,7 @@ public:
     }
 
     // From its template under parent, keeping the template's local placement; null without it.
+    // Owned by the world, under parent.
     static PhotoContestControl* Create(const GLDContestShowVoteResult& voteResult,
                                        eng::SceneObject* parent);
     void SetVoteResult(const GLDContestShowVoteResult& voteResult) { m_VoteResult = voteResult; }
