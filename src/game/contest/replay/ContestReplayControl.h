@@ -67,6 +67,7 @@ public:
     }
 
     // The template "contest_replay" without a parent; its controller, or null.
+    // Owned by the world, as a root object.
     static ContestReplayControl* Create();
 
     void SetStepData(std::vector<ContestStepData> steps) { m_StepData = std::move(steps); }

@@ -25,6 +25,7 @@ public:
     void showID(int value);
 
     // Null where the list has no show.
+    // Shows of the given list; valid while it is unchanged.
     const ContestReplayItemData* leftData() const;
     const ContestReplayItemData* middleData() const { return At(m_ShowID); }
     const ContestReplayItemData* rightData() const;
@@ -33,8 +34,10 @@ public:
 
 private:
     int Count() const { return static_cast<int>(m_ReplayData->size()); }
+    // A show of the given list, valid while it is unchanged.
     const ContestReplayItemData* At(int id) const;
 
+    // The caller's list, which outlives this object.
     const std::vector<ContestReplayItemData>* m_ReplayData;
     int m_ShowIndex = 1;
     int m_ShowID = 0;

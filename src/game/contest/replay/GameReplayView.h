@@ -84,6 +84,7 @@ private:
     // One show along: -1 to the older, +1 to the newer.
     void Slide(int step);
     void Play();
+    // Both are owned by the world; null out of range or once gone.
     GameReplayItemView* Frame(int index) const;
     RankTalkControl* Talk(int index) const;
     // Frame and panel at index take the show (or none).

@@ -62,6 +62,7 @@ public:
     }
 
     // Opened through the main controller without a mask of its own and without a sound.
+    // Owned by the world; null when the popup could not be opened.
     static RankVideoPopup* Create();
 
     void OnStarted() override;

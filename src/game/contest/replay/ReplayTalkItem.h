@@ -29,6 +29,7 @@ public:
     }
 
     // The template under parent, set up for the comment; null when the template is missing.
+    // Owned by the world, under parent.
     static ReplayTalkItem* Create(const ReplayTalkItemData& talk, eng::SceneObject* parent);
     void Init(const ReplayTalkItemData& talk);
     float height() const { return m_Height; }
