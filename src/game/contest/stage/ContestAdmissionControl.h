@@ -46,6 +46,7 @@ public:
         in(m_RoleControl);
     }
 
+    // Owned by the world, as a root object; null without the template.
     static ContestAdmissionControl* Create();
     // The role standing by in the walk-in's controller; left as she is when her controller is
     // already that one, so a standby that plays is not restarted.

@@ -38,6 +38,7 @@ public:
     }
 
     // "contest_effect_<index in three digits>" under parent, following `follow`; null without it.
+    // Owned by the world, under parent.
     static ContestEffect* Create(int index, eng::SceneObject* parent, eng::SceneObject* follow);
     void SetFollow(eng::SceneObject* follow);
 

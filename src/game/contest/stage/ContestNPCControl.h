@@ -41,6 +41,7 @@ public:
     void OnStarted() override;
 
 private:
+    // Owned by the world; null out of range or once gone.
     eng::Animator* Judge(int index) const;
     eng::Routine PoseLoop(int index);
 };

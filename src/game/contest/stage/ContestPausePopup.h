@@ -29,6 +29,7 @@ public:
     }
 
     // Null, and nothing shown, while the show is paused already.
+    // Owned by the world; null when the popup could not be opened.
     static ContestPausePopup* Create();
 
     void OnStarted() override;

@@ -36,7 +36,9 @@ public:
     }
 
     // The copy of the stage camera beside it; null without a stage camera.
+    // Owned by the world (PlayShot removes the copy); kept as a Ref, null once gone.
     eng::Camera* CloneCamera();
+    // Owned by the world; null once gone.
     eng::Camera* CameraShot() const { return m_CameraShot.Get(); }
     // At the end of the frame: the picture, the copy removed, `end`, ContestStepSingal(ScreenShot).
     eng::Routine PlayShot(std::function<void()> end);

@@ -37,6 +37,7 @@ public:
         in(m_RoleControl);
     }
 
+    // Owned by the world, as a root object; null without the template.
     static ContestStepCameraControl* Create();
 
     // The camera's viewport (normalised) and the current role brought to the preview.
@@ -49,6 +50,7 @@ public:
     void OnDestroyed() override;
 
 private:
+    // Owned by the world, as the role's; found on each call, null without her.
     eng::Animator* RoleAnimator() const;
     void ReleaseTexture();
 };
