@@ -31,7 +31,7 @@ private:
     void OnStartupModule(IMapStylingInfoProvider* provider) { LoadCurrModule(provider); }
     void LoadCurrModule(IMapStylingInfoProvider* provider);
 
-    // An entrance of this scene, which outlives the control's use of it.
+    // An entrance of this scene, owned by the world and not watched; see CurrInfoProvider.
     IMapStylingInfoProvider* _currInfoProvider = nullptr;
 };
 
