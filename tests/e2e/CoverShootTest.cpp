@@ -22,6 +22,8 @@
 #include "game/core/StylingProgressSignals.h"
 #include "game/core/common/GameCenterData.h"
 #include "game/core/common/GameCenterRecordModel.h"
+#include "game/core/flows/SeasonPopup.h"
+#include "game/core/map/MapSceneManager.h"
 #include "game/core/rules/GLDFTUEUnit.h"
 #include "game/core/rules/GLDLevelUnit.h"
 #include "game/core/rules/GLDStateModel.h"
@@ -37,8 +39,8 @@
 #include "kit/core/QuibRoot.h"
 #include "kit/localisation/QuibLocalization.h"
 #include "kit/main/QuibMainController.h"
-#include "kit/ui/QuibUINormalButton.h"
 #include "kit/tools/QBTool.h"
+#include "kit/ui/QuibUINormalButton.h"
 #include "support/PlayerStrokes.h"
 
 namespace game::test {
@@ -178,6 +180,33 @@ protected:
         EXPECT_EQ(decided.ToString(), votes.ToString()) << "the preview's votes decide";
         EXPECT_EQ(decided.Level, Rules().LevelUnit().CurrLevel());
     }
+    // Back on the map after a lost photo contest: the after-show queue shows the new season
+    // first and holds the map until it is closed; then the photo entrance offers an ordinary
+    // shoot.
+    void ExpectAnOrdinaryShootNext() {
+        ASSERT_TRUE(engine->RunUntil([] { return Find<SeasonPopup>(); }, 300))
+            << "the new season is shown first";
+        engine->RunFrames(1);  // started: its button comes in once the season has turned
+        eng::Transform* complete =
+            Find<SeasonPopup>()->Owner()->GetTransform().Find("Panel/ButtonComplete");
+        ASSERT_NE(complete, nullptr);
+        ASSERT_TRUE(
+            engine->RunUntil([complete] { return complete->Owner()->ActiveInHierarchy(); }, 600));
+        engine->RunSeconds(1);
+        ASSERT_TRUE(engine->TapObject(eng::PathOf(*complete->Owner())));
+        ASSERT_TRUE(engine->RunUntil(
+            [] {
+                auto* map = Find<MapSceneManager>();
+                return map && map->IsCameraMoveEnabled() && kit::QuibMainController::TouchEnable();
+            },
+            600));
+        ASSERT_NO_FATAL_FAILURE(OpenStagePopup());
+        EXPECT_EQ(StagePopup()->_dialogNpc->text, kit::QuibLocalization::Get("txt_npc_pr_text_01"));
+        ASSERT_TRUE(TapStage("fans"));
+        ASSERT_TRUE(engine->RunUntil(
+            [this] { return InScene("CoverShoot") && Control() && TouchOn(); }, 600));
+        EXPECT_EQ(RoleModule().ContestSaveData().contestMode, ContestMode::Contest);
+    }
     static int Behaviours(const char* key) {
         const auto counts = kit::QuibRoot::GetInstance<GameCenterRecordModel>()->GetState();
         const auto it = counts.m_RoleBehaviorData.find(key);
@@ -234,7 +263,8 @@ TEST_F(CoverShoot, FromThePhotoEntranceToTheCoverAndBackToTheMap) {
     const auto& placed = CoverShootData::Instance()->Stickers;
     ASSERT_EQ(placed.size(), 1u);
     // Another, dragged from the palette onto the photo, then turned by its handle.
-    ASSERT_TRUE(Stroke(PressPointOf(*palette[2]->Owner()), ScreenOf(*editor->m_ContentImage->Owner())));
+    ASSERT_TRUE(
+        Stroke(PressPointOf(*palette[2]->Owner()), ScreenOf(*editor->m_ContentImage->Owner())));
     ASSERT_EQ(placed.size(), 2u) << "the dropped sticker";
     ContestStickerOperateItemView& dropped = *placed.back();
     EXPECT_TRUE(dropped.isSelected());
@@ -379,6 +409,7 @@ TEST_F(CoverShoot, ALostPhotoContestStartsOverAtLevelOneWithTheGameOverPopup) {
     EXPECT_EQ(Find<ContestResultPopup>(), nullptr) << "a second passes first";
     ASSERT_NO_FATAL_FAILURE(
         e2e::CloseResultPopupIntoTheMap(*engine, ContestResultPopup::kGameOverPopup));
+    ASSERT_NO_FATAL_FAILURE(ExpectAnOrdinaryShootNext());
 }
 
 TEST_F(CoverShoot, ThePhotoContestsRowsAreWrittenTogetherOrNotAtAll) {
