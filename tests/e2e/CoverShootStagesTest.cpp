@@ -1,6 +1,6 @@
 // The cover shoot's stages on the shipped map's gymnast: the fans stage's selfies with phone,
-// rig and flash; the training stage's moves from the first saved show or the default Cyrwheel
-// moves; what each undoes when it goes.
+// rig and flash; the judges stage's poses with the referees' reactions; the training stage's
+// moves from the first saved show or the default Cyrwheel moves; what each undoes when it goes.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +10,7 @@
 #include "engine/World.h"
 #include "game/contest/moves/ContestStepConfigData.h"
 #include "game/styling/covershoot/CSFansTypeControl.h"
+#include "game/styling/covershoot/CSJudgeControl.h"
 #include "game/styling/covershoot/CSReplayControl.h"
 #include "kit/core/QuibRoot.h"
 #include "kit/resources/QuibLoad.h"
@@ -86,6 +87,70 @@ TEST_F(CoverShootStages, TheFansStageLoopsTheSelfiesWithPhoneRigAndFlash) {
     EXPECT_FALSE(role->Animation()->m_OnPlayAnimation);
     EXPECT_FALSE(phone);
     EXPECT_FALSE(rig);
+}
+
+TEST_F(CoverShootStages, TheJudgesStageLoopsThePosesWithTheRefereesReactionsRigAndVoices) {
+    kit::QuibRoot::GetInstance<GameGlobalData>()->CurShootType = CoverShootType::Judges;
+    CSJudgeControl* judges = Make<CSJudgeControl>("CSJudgeControl");
+    ASSERT_NE(judges, nullptr) << "the stage's template";
+    engine->RunFrames(2);
+    EXPECT_EQ(Current(), "photo_standby");
+    EXPECT_TRUE(role->Shadow()->Owner()->ActiveSelf()) << "the judges leave the shadow alone";
+    const std::vector<eng::Ref<eng::SceneObject>> referees = {
+        judges->_refereeObj01, judges->_refereeObj02, judges->_refereeObj03, judges->_refereeObj04};
+    const std::vector<eng::ClipPlayer*> clips = {
+        judges->_npcAnimation01.Get(), judges->_npcAnimation02.Get(), judges->_npcAnimation03.Get(),
+        judges->_npcAnimation04.Get()};
+    for (size_t i = 0; i < referees.size(); ++i) {
+        ASSERT_TRUE(referees[i]) << i;
+        EXPECT_EQ(referees[i]->Parent(), judges->Owner()) << i;
+        ASSERT_NE(clips[i], nullptr) << i;
+    }
+    ASSERT_NE(judges->_cameraFollow.Get(), nullptr);
+
+    // Each pose: the four referees' clip, the rig's state and the pose's voice, from its start.
+    struct Row {
+        const char* pose;
+        const char* refereeClip;
+        const char* voice;  // null for none
+    };
+    const Row rows[] = {
+        {"photo_pose001", "photo_pose01", "voice/photo_npc_01"},
+        {"photo_standby", "photo_standby", nullptr},
+        {"photo_pose002", "photo_pose02", "voice/photo_npc_02"},
+        {"photo_standby", "photo_standby", nullptr},
+        {"photo_pose003", "photo_pose03", "voice/photo_npc_03"},
+        {"photo_standby", "photo_standby", nullptr},
+    };
+    RecordStarts();
+    for (size_t n = 0; n < std::size(rows); ++n) {
+        const Row& row = rows[n];
+        ASSERT_TRUE(engine->RunUntil([&] { return starts.size() == n + 1; }, 600)) << row.pose;
+        EXPECT_EQ(starts[n], row.pose);
+        for (eng::ClipPlayer* clip : clips) {
+            EXPECT_TRUE(clip->IsPlaying(row.refereeClip)) << row.pose;
+        }
+        EXPECT_TRUE(judges->_cameraFollow->m_InPLay) << row.pose;
+        if (row.voice) {
+            EXPECT_TRUE(Playing(row.voice)) << row.pose;
+        }
+    }
+
+    const eng::Ref<eng::SceneObject> rig = judges->_cameraFollow->Owner();
+    eng::SceneObject::Destroy(judges->Owner());
+    engine->RunFrames(2);
+    EXPECT_FALSE(role->Animation()->m_OnPlayAnimation);
+    EXPECT_FALSE(rig);
+    for (const auto& referee : referees) EXPECT_FALSE(referee);
+}
+
+TEST_F(CoverShootStages, TheJudgesStageHandsTheSecondRefereeToTheShootCameraAsItsCentre) {
+    auto* camera = eng::SceneObject::Create("ShootCamera")->AddComponent<CoverShootCameraControl>();
+    CSJudgeControl* judges = Make<CSJudgeControl>("CSJudgeControl");
+    ASSERT_NE(judges, nullptr);
+    judges->CameraControl = camera;
+    engine->RunFrames(2);
+    EXPECT_EQ(camera->_centerTransform.Get(), judges->_refereeObj02.Get());
 }
 
 TEST_F(CoverShootStages, WithoutASavedShowTheTrainingStageLoopsCyrwheelMovesOneToFour) {

@@ -1,11 +1,12 @@
 // A whole cover shoot on the shipped game: from the map's photo entrance to the fans stage,
-// three shots, the photo choice, a sticker, the album, the upload and the preview's hearts, star
-// and achievement count, back to the map with the shot files gone; the back key; and the photo
-// contest that the map's after-show queue opens after a lost show, decided by the votes the rules
-// give the cover.
+// three shots, the photo choice, a tapped sticker and one dragged on and turned by touch alone, the
+// album, the upload and the preview's hearts, star and achievement count, back to the map with the
+// shot files gone; the back key; and the photo contest that the map's after-show queue opens after
+// a lost show, decided by the votes the rules give the cover.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,8 @@
 #include "game/core/StylingProgressSignals.h"
 #include "game/core/common/GameCenterData.h"
 #include "game/core/common/GameCenterRecordModel.h"
+#include "game/core/flows/SeasonPopup.h"
+#include "game/core/map/MapSceneManager.h"
 #include "game/core/rules/GLDFTUEUnit.h"
 #include "game/core/rules/GLDLevelUnit.h"
 #include "game/core/rules/GLDStateModel.h"
@@ -28,6 +31,7 @@
 #include "game/styling/covershoot/CSUpLoadingPanel.h"
 #include "game/styling/covershoot/ContestFilterStickerView.h"
 #include "game/styling/covershoot/ContestStickerItemView.h"
+#include "game/styling/covershoot/ContestStickerOperateItemView.h"
 #include "game/styling/covershoot/CoverShootPhotoView.h"
 #include "game/styling/covershoot/CoverShootResultPopup.h"
 #include "game/styling/covershoot/CoverShootSceneControl.h"
@@ -35,7 +39,9 @@
 #include "kit/core/QuibRoot.h"
 #include "kit/localisation/QuibLocalization.h"
 #include "kit/main/QuibMainController.h"
+#include "kit/tools/QBTool.h"
 #include "kit/ui/QuibUINormalButton.h"
+#include "support/PlayerStrokes.h"
 
 namespace game::test {
 namespace {
@@ -65,6 +71,25 @@ protected:
         for (auto* button : eng::World::Current().FindObjectsOfType<kit::QuibUINormalButton>())
             if (button->ButtonKey() == key && button->Owner()->ActiveInHierarchy()) return button;
         return nullptr;
+    }
+    static std::optional<eng::Vector2> PressPointOf(const eng::SceneObject& object) {
+        std::string error;
+        std::optional<eng::Vector2> point = eng::FindTapPoint(eng::PathOf(object), error);
+        EXPECT_TRUE(point) << error;
+        return point;
+    }
+    static eng::Vector2 ScreenOf(const eng::SceneObject& object) {
+        const eng::Vector3 at = kit::QBTool::GetUIToScreenPos(object.GetTransform().Position());
+        return {at.x, at.y};
+    }
+    // Finger 0 down at `from`, ten moves on the straight line to `to`, up there.
+    [[nodiscard]] bool Stroke(std::optional<eng::Vector2> from, eng::Vector2 to) {
+        if (!from) return false;
+        std::vector<eng::Vector2> points;
+        for (int i = 0; i <= 10; ++i)
+            points.push_back(*from + (to - *from) * (static_cast<float>(i) / 10.0f));
+        shape::test::TraceStroke(*engine, points, 2);
+        return true;
     }
     [[nodiscard]] bool TapKey(const std::string& key) {
         kit::QuibUINormalButton* button = Button(key);
@@ -155,6 +180,33 @@ protected:
         EXPECT_EQ(decided.ToString(), votes.ToString()) << "the preview's votes decide";
         EXPECT_EQ(decided.Level, Rules().LevelUnit().CurrLevel());
     }
+    // Back on the map after a lost photo contest: the after-show queue shows the new season
+    // first and holds the map until it is closed; then the photo entrance offers an ordinary
+    // shoot.
+    void ExpectAnOrdinaryShootNext() {
+        ASSERT_TRUE(engine->RunUntil([] { return Find<SeasonPopup>(); }, 300))
+            << "the new season is shown first";
+        engine->RunFrames(1);  // started: its button comes in once the season has turned
+        eng::Transform* complete =
+            Find<SeasonPopup>()->Owner()->GetTransform().Find("Panel/ButtonComplete");
+        ASSERT_NE(complete, nullptr);
+        ASSERT_TRUE(
+            engine->RunUntil([complete] { return complete->Owner()->ActiveInHierarchy(); }, 600));
+        engine->RunSeconds(1);
+        ASSERT_TRUE(engine->TapObject(eng::PathOf(*complete->Owner())));
+        ASSERT_TRUE(engine->RunUntil(
+            [] {
+                auto* map = Find<MapSceneManager>();
+                return map && map->IsCameraMoveEnabled() && kit::QuibMainController::TouchEnable();
+            },
+            600));
+        ASSERT_NO_FATAL_FAILURE(OpenStagePopup());
+        EXPECT_EQ(StagePopup()->_dialogNpc->text, kit::QuibLocalization::Get("txt_npc_pr_text_01"));
+        ASSERT_TRUE(TapStage("fans"));
+        ASSERT_TRUE(engine->RunUntil(
+            [this] { return InScene("CoverShoot") && Control() && TouchOn(); }, 600));
+        EXPECT_EQ(RoleModule().ContestSaveData().contestMode, ContestMode::Contest);
+    }
     static int Behaviours(const char* key) {
         const auto counts = kit::QuibRoot::GetInstance<GameCenterRecordModel>()->GetState();
         const auto it = counts.m_RoleBehaviorData.find(key);
@@ -200,7 +252,7 @@ TEST_F(CoverShoot, FromThePhotoEntranceToTheCoverAndBackToTheMap) {
     engine->RunSeconds(0.5f);
     ASSERT_TRUE(TapKey("SureSelect"));
 
-    // The editor: a tapped sticker, the album, next.
+    // The editor: a tapped sticker, a dropped one turned by its handle, the album, next.
     ASSERT_TRUE(engine->RunUntil([] { return Find<ContestFilterStickerView>(); }, 60));
     engine->RunSeconds(1);
     auto* editor = Find<ContestFilterStickerView>();
@@ -210,6 +262,21 @@ TEST_F(CoverShoot, FromThePhotoEntranceToTheCoverAndBackToTheMap) {
     engine->RunFrames(2);
     const auto& placed = CoverShootData::Instance()->Stickers;
     ASSERT_EQ(placed.size(), 1u);
+    // Another, dragged from the palette onto the photo, then turned by its handle.
+    ASSERT_TRUE(
+        Stroke(PressPointOf(*palette[2]->Owner()), ScreenOf(*editor->m_ContentImage->Owner())));
+    ASSERT_EQ(placed.size(), 2u) << "the dropped sticker";
+    ContestStickerOperateItemView& dropped = *placed.back();
+    EXPECT_TRUE(dropped.isSelected());
+    const eng::Vector2 centre = ScreenOf(*dropped.Owner());
+    ASSERT_TRUE(Stroke(ScreenOf(*dropped.btnScale), centre + eng::Vector2{0, 600}));
+    const eng::Vector3 handle = dropped.btnScale->GetTransform().LocalPosition();
+    EXPECT_NEAR(handle.x, 0, 0.01f);
+    EXPECT_NEAR(handle.y, 100, 0.01f) << "as far as the handle goes";
+    const ContestStickerSaveInfo turned = dropped.CreateStickerSaveInfo();
+    EXPECT_NEAR(turned.size.x, 141.4f, 0.05f);
+    EXPECT_NEAR(turned.rotation.z, 135, 0.01f);
+    EXPECT_EQ(ScreenOf(*dropped.Owner()), centre) << "the handle turns it in place";
     fs::remove_all(eng::App::PhotoAlbumPath());
     ASSERT_TRUE(TapKey("btnDownload"));
     ASSERT_TRUE(engine->RunUntil(
@@ -221,7 +288,8 @@ TEST_F(CoverShoot, FromThePhotoEntranceToTheCoverAndBackToTheMap) {
     const int photofreak = Behaviours(GameCenterData::KEY_PHOTOFREAK);
     ASSERT_TRUE(TapKey("btnStickerNext"));
     const auto& cover = CoverShootData::Instance()->PlayerStickerSaveInfos;
-    EXPECT_EQ(cover.size(), 1u);
+    ASSERT_EQ(cover.size(), 2u);
+    EXPECT_NEAR(cover[1].rotation.z, 135, 0.01f);
 
     // Upload, then the preview's hearts and the Photo star.
     // Its votes are drawn when it starts.
@@ -341,6 +409,7 @@ TEST_F(CoverShoot, ALostPhotoContestStartsOverAtLevelOneWithTheGameOverPopup) {
     EXPECT_EQ(Find<ContestResultPopup>(), nullptr) << "a second passes first";
     ASSERT_NO_FATAL_FAILURE(
         e2e::CloseResultPopupIntoTheMap(*engine, ContestResultPopup::kGameOverPopup));
+    ASSERT_NO_FATAL_FAILURE(ExpectAnOrdinaryShootNext());
 }
 
 TEST_F(CoverShoot, ThePhotoContestsRowsAreWrittenTogetherOrNotAtAll) {

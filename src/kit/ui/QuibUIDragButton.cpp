@@ -1,6 +1,7 @@
 #include "kit/ui/QuibUIDragButton.h"
 
 #include "engine/SceneObject.h"
+#include "kit/base/QuibUIPlacement.h"
 #include "kit/core/QuibMainHolder.h"
 #include "kit/tools/QBAction.h"
 #include "kit/tools/QBTool.h"
@@ -40,7 +41,7 @@ void QuibUIDragButton::OnQBDragMove(const eng::PointerEvent& event) {
     if (!m_InDrag || !m_DragTrans) return;
     eng::Vector3 at = QBTool::GetScreenToUIWorldPos(event.position);
     at.z = 0;
-    m_DragTrans->GetTransform().SetPosition(at);
+    QuibUIPlacement::SetPosition(*m_DragTrans, at);
 }
 
 void QuibUIDragButton::StopDrag(const eng::PointerEvent& /*event*/) {
@@ -54,9 +55,8 @@ eng::Routine QuibUIDragButton::MoveBack() {
             (m_DragTrans->GetTransform().Position() - m_StartPos).Magnitude() / kBackSpeed;
         QBAction::MoveLocal(*m_DragTrans, m_StartLocalPos, seconds, tween::Ease::Linear);
         co_yield eng::Seconds{seconds};
-    } else if (m_DragTrans) {
-        m_DragTrans->GetTransform().SetLocalPosition(m_StartLocalPos);
     }
+    if (m_DragTrans) QuibUIPlacement::SetLocalPosition(*m_DragTrans, m_StartLocalPos);
     touchHold_.Release();
     OnMoveBackFinish();
 }

@@ -394,44 +394,47 @@ void Tweener::Step(Slot& slot) {
     Apply(slot, back ? 1 - eased : eased);
 }
 
-void Tweener::Begin(Slot& slot) {
-    slot.begun = true;
-    eng::Transform& transform = slot.object->GetTransform();
+std::optional<Tweener::Values> Tweener::Current(const Slot& slot) {
+    const eng::Transform& transform = slot.object->GetTransform();
     eng::Component* component = slot.component.Get();
     switch (slot.kind) {
         case Kind::Position:
-            slot.from = FromVector(transform.Position());
-            break;
+            return FromVector(transform.Position());
         case Kind::LocalPosition:
-            slot.from = FromVector(transform.LocalPosition());
-            break;
+            return FromVector(transform.LocalPosition());
         case Kind::Scale:
-            slot.from = FromVector(transform.LocalScale());
-            break;
+            return FromVector(transform.LocalScale());
         case Kind::Rotation:
-            slot.from = FromVector(transform.EulerAngles());
-            break;
+            return FromVector(transform.EulerAngles());
         case Kind::LocalRotation:
-            slot.from = FromVector(transform.LocalEulerAngles());
-            break;
+            return FromVector(transform.LocalEulerAngles());
         case Kind::GraphicColor:
-            slot.from = FromColor(static_cast<eng::Graphic*>(component)->color);
-            break;
+            return FromColor(static_cast<eng::Graphic*>(component)->color);
         case Kind::SpriteColor:
-            slot.from = FromColor(static_cast<eng::SpriteRenderer*>(component)->color);
-            break;
+            return FromColor(static_cast<eng::SpriteRenderer*>(component)->color);
         case Kind::MaterialColor:
-            slot.from =
-                FromColor(static_cast<eng::Renderer*>(component)->GetMaterial()->GetColorValue());
-            break;
+            return FromColor(
+                static_cast<eng::Renderer*>(component)->GetMaterial()->GetColorValue());
         case Kind::AnchoredPosition:
-            slot.from = FromVector(static_cast<eng::UiRect*>(component)->AnchoredPosition3D());
-            break;
+            return FromVector(static_cast<eng::UiRect*>(component)->AnchoredPosition3D());
         case Kind::Path:
         case Kind::Value:
         case Kind::DelayedCall:
-            return;  // no start value to take
+            break;
     }
+    return std::nullopt;  // no value to read
+}
+
+bool Tweener::WritesOneAxis(const Slot& slot) {
+    // Euler angles read back need not be the ones written, so a turn keeps its start angles.
+    return slot.axis >= 0 && slot.kind != Kind::Rotation && slot.kind != Kind::LocalRotation;
+}
+
+void Tweener::Begin(Slot& slot) {
+    slot.begun = true;
+    const std::optional<Values> current = Current(slot);
+    if (!current) return;
+    slot.from = *current;
     if (slot.axis >= 0) {
         const float wanted = slot.to[static_cast<size_t>(slot.axis)];
         slot.to = slot.from;
@@ -464,6 +467,13 @@ void Tweener::Apply(Slot& slot, float t) {
     Values v = t == 1 ? slot.to : slot.from;
     if (t != 0 && t != 1) {
         for (size_t i = 0; i < v.size(); ++i) v[i] = slot.from[i] + (slot.to[i] - slot.from[i]) * t;
+    }
+    if (WritesOneAxis(slot)) {
+        // The other axes stay as they are now: other tweens may be moving them.
+        const auto axis = static_cast<size_t>(slot.axis);
+        const float value = v[axis];
+        v = *Current(slot);
+        v[axis] = value;
     }
     eng::Component* component = slot.component.Get();
     switch (slot.kind) {

@@ -13,6 +13,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <variant>
 #include <vector>
@@ -46,6 +47,8 @@ public:
     // The running engine's; made on first use.
     static Tweener& Current();
 
+    // A one-axis move (and Alpha below) writes its own part only, taking the others as they
+    // stand at each step, so tweens of the other parts run beside it.
     Tween Move(eng::SceneObject& object, eng::Vector3 to, float duration);
     Tween Move(eng::SceneObject& object, Axis axis, float to, float duration);
     Tween MoveLocal(eng::SceneObject& object, eng::Vector3 to, float duration);
@@ -133,6 +136,10 @@ private:
     void Update();
     // One frame of one tween.
     void Step(Slot& slot);
+    // The target's value now, as the slot's kind reads it; none for kinds without one.
+    static std::optional<Values> Current(const Slot& slot);
+    // A one-axis tween that writes its own axis only, reading the others at each step.
+    static bool WritesOneAxis(const Slot& slot);
     // Takes the start value when the delay is over.
     void Begin(Slot& slot);
     static void TakeShortestTurn(Slot& slot);

@@ -254,6 +254,46 @@ TEST_F(TweenerTest, EveryKindMovesItsOwnPropertyToTheEnd) {
     EXPECT_EQ(tweener.RunningCount(), 0u);
 }
 
+TEST_F(TweenerTest, OneAxisTweensOfOneObjectEachMoveTheirOwnAxis) {
+    using tween::Axis;
+    struct Case {
+        const char* what;
+        bool local;
+        float delayY;  // the y tween may start later, and then ends last
+        Vector3 mid;   // halfway through the x and z tweens
+    } cases[] = {
+        {"world, all at once", false, 0, {3, 4, 4.5f}},
+        {"local, all at once", true, 0, {3, 4, 4.5f}},
+        {"local, y after a delay", true, 0.3f, {3, 2, 4.5f}},
+    };
+    for (const Case& c : cases) {
+        eng::Transform& t = object->GetTransform();
+        t.SetLocalPosition({1, 2, 3});
+        const auto move = [&](Axis axis, float to) {
+            return c.local ? tweener.MoveLocal(*object, axis, to, 0.6f)
+                           : tweener.Move(*object, axis, to, 0.6f);
+        };
+        move(Axis::X, 5);
+        move(Axis::Y, 6).SetDelay(c.delayY);
+        move(Axis::Z, 6);
+        engine.RunFrames(9);  // 0.3 s
+        EXPECT_NEAR(t.LocalPosition().x, c.mid.x, 1e-3) << c.what;
+        EXPECT_NEAR(t.LocalPosition().y, c.mid.y, 1e-3) << c.what;
+        EXPECT_NEAR(t.LocalPosition().z, c.mid.z, 1e-3) << c.what;
+        engine.RunFrames(30);
+        EXPECT_EQ(t.LocalPosition(), (Vector3{5, 6, 6})) << c.what;
+        EXPECT_EQ(tweener.RunningCount(), 0u) << c.what;
+    }
+
+    // An alpha tween beside a colour tween leaves the colour to it.
+    auto* image = object->AddComponent<eng::Image>();
+    image->color = {0, 0, 0, 1};
+    tweener.Color(*image, {1, 1, 1, 1}, 0.3f);
+    tweener.Alpha(*image, 0.5f, 0.5f);
+    engine.RunFrames(16);
+    EXPECT_EQ(image->color, (Color{1, 1, 1, 0.5f}));
+}
+
 TEST_F(TweenerTest, RotationsTakeTheShortestWayFromTheAnglesAsSet) {
     struct Case {
         const char* what;

@@ -11,6 +11,7 @@
 #include "game/styling/covershoot/ContestStickerItemView.h"
 #include "game/styling/covershoot/ContestStickerOperateItemView.h"
 #include "game/styling/covershoot/CoverFilterMaterial.h"
+#include "kit/base/QuibUIPlacement.h"
 #include "kit/main/QuibMainController.h"
 #include "kit/resources/QuibLoad.h"
 #include "kit/shots/QBShot.h"
@@ -185,7 +186,7 @@ void ContestFilterStickerView::PlaceSticker(int index, eng::Vector3 localPos) {
     contestData->Stickers.emplace_back(sticker);
     sticker->SetData(index);
     sticker->SetSelected(true);
-    ContestStickerOperateItemView::PlaceAt(*sticker->Owner(), localPos);
+    kit::QuibUIPlacement::SetLocalPosition(*sticker->Owner(), localPos);
 }
 
 void ContestFilterStickerView::OnChangeFilterHandler(int index) {

@@ -2,6 +2,7 @@
 
 #include "engine/SceneObject.h"
 #include "game/styling/covershoot/ContestStickerOperateItemView.h"
+#include "kit/base/QuibUIPlacement.h"
 #include "kit/tools/QBTool.h"
 
 namespace game {
@@ -28,7 +29,7 @@ void ContestStickerOperateDragButton::OnQBDragMove(const eng::PointerEvent& even
         m_TargetTempPos = kit::QBTool::GetScreenToUIWorldPos(eng::Vector3{
             event.position.x - m_offSet.x, event.position.y - m_offSet.y, m_TempPos.z});
         if (eng::Transform* parent = target.Parent())
-            ContestStickerOperateItemView::PlaceAt(*m_DragTrans,
+            kit::QuibUIPlacement::SetLocalPosition(*m_DragTrans,
                                                    parent->InverseTransformPoint(m_TargetTempPos));
         return;
     }
@@ -40,7 +41,7 @@ void ContestStickerOperateDragButton::OnQBDragMove(const eng::PointerEvent& even
     const float length = local.Magnitude();
     const auto limit = static_cast<float>(MAX_DIS);
     if (length > limit) local = local * (limit / length);
-    ContestStickerOperateItemView::PlaceAt(*m_DragTrans, local);
+    kit::QuibUIPlacement::SetLocalPosition(*m_DragTrans, local);
     m_TargetTempPos = target.Position();
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/ui/UiRect.h"
 #include "foundation/extensions/RectTransformExtensions.h"
+#include "kit/base/QuibUIPlacement.h"
 #include "kit/tools/QuibSprite.h"
 #include "kit/ui/QuibUINormalButton.h"
 
@@ -84,11 +85,6 @@ void ContestStickerOperateItemView::OnUIButtonClick(kit::QuibUINormalButton* but
     }
 }
 
-void ContestStickerOperateItemView::PlaceAt(eng::SceneObject& part, eng::Vector3 local) {
-    if (auto* rect = eng::UiRect::Of(part)) rect->SetAnchoredPosition3D(local);
-    part.GetTransform().SetLocalPosition(local);
-}
-
 float ContestStickerOperateItemView::SideOf(eng::Vector2 handle) {
     return handle.Magnitude() / 1.414f * 2;
 }
@@ -112,7 +108,7 @@ void ContestStickerOperateItemView::Tick() {
     const float side = SideOf(handle);
     Resize(Frame.Get(), side);
     Resize(Content.Get(), side);
-    if (btnClose) PlaceAt(*btnClose, {-v.x, -v.y, -v.z});
+    if (btnClose) kit::QuibUIPlacement::SetLocalPosition(*btnClose, {-v.x, -v.y, -v.z});
     const eng::Quaternion turn = eng::Quaternion::Euler({0, 0, AngleOf(handle)});
     for (eng::SceneObject* part : {Content.Get(), Frame.Get(), btnClose.Get(), btnScale.Get()})
         Turn(part, turn);

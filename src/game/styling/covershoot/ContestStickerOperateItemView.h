@@ -61,11 +61,6 @@ public:
     void OnUIButtonClick(kit::QuibUINormalButton* button);
     [[nodiscard]] ContestStickerSaveInfo CreateStickerSaveInfo() const;
 
-    // Puts a part of a sticker (or the sticker itself on the photo) at a local position that the
-    // canvas's layout keeps: the parts are anchored at their parent's pivot, so their anchored
-    // position is their local position.
-    static void PlaceAt(eng::SceneObject& part, eng::Vector3 local);
-
     // Side and angle (degrees, counterclockwise positive) for a handle at `handle`.
     [[nodiscard]] static float SideOf(eng::Vector2 handle);
     [[nodiscard]] static float AngleOf(eng::Vector2 handle);
