@@ -3,10 +3,11 @@
 //   glimmerfall program plays them. "speedup" is the session's time as a player lives it (frames
 //   at the fixed step) over the wall time it took; the goal is at least 500.
 // - A frame at the map and a frame in a contest, each on the shipped game after its first run;
-//   the game's own logic is such a frame less an empty engine frame (BM_EmptyEngineFrame), which
-//   should stay within 1 ms.
+//   the game's own logic ("logic_us") is such a frame less an empty engine frame (as
+//   BM_EmptyEngineFrame steps it), which should stay within 1 ms.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -112,23 +113,48 @@ private:
     }
 };
 
+// The mean wall time of an empty engine frame, in microseconds; timed before a game is built, as
+// there is one engine at a time.
+double EmptyFrameMicros() {
+    eng::test::TestEngine engine;
+    engine.RunFrames(1);
+    constexpr int kFrames = 20000;
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < kFrames; ++i) engine.GetEngine().StepFrame();
+    const std::chrono::duration<double, std::micro> spent =
+        std::chrono::steady_clock::now() - start;
+    return spent.count() / kFrames;
+}
+
+// Steps the game's frames and reports its own logic per frame: the frame less an empty one.
+void StepGameFrames(benchmark::State& state, GameAtTheMap& game, double emptyMicros) {
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) game.engine->GetEngine().StepFrame();
+    const std::chrono::duration<double, std::micro> spent =
+        std::chrono::steady_clock::now() - start;
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["logic_us"] = spent.count() / frames - emptyMicros;
+}
+
 void BM_FrameAtTheMap(benchmark::State& state) {
+    const double emptyMicros = EmptyFrameMicros();
     GameAtTheMap game;
     if (!game.ok) {
         state.SkipWithError("the map was not reached");
         return;
     }
-    for (auto _ : state) game.engine->GetEngine().StepFrame();
+    StepGameFrames(state, game, emptyMicros);
 }
 BENCHMARK(BM_FrameAtTheMap)->Unit(benchmark::kMicrosecond);
 
 void BM_FrameInAContest(benchmark::State& state) {
+    const double emptyMicros = EmptyFrameMicros();
     GameAtTheMap game;
     if (!game.ok || !game.Enter(kit::QuibSceneID::Contest, "Contest")) {
         state.SkipWithError("the contest was not reached");
         return;
     }
-    for (auto _ : state) game.engine->GetEngine().StepFrame();
+    StepGameFrames(state, game, emptyMicros);
 }
 BENCHMARK(BM_FrameInAContest)->Unit(benchmark::kMicrosecond);
 

@@ -1,10 +1,18 @@
 #include "engine/Random.h"
 
+#include <climits>
 #include <cmath>
+
+#include "engine/Time.h"
 
 namespace eng {
 
 std::mt19937 Random::generator_{12345u};
+
+uint32_t Random::FreshSeed() {
+    if (Time::IsVirtual()) return static_cast<uint32_t>(Range(INT_MIN, INT_MAX));
+    return std::random_device{}();
+}
 
 int Random::Range(int min, int max) {
     if (max <= min) return min;

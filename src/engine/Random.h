@@ -8,6 +8,9 @@ namespace eng {
 class Random {
 public:
     static void Seed(uint32_t seed) { generator_.seed(seed); }
+    // A seed for a generator of its own: in virtual time a draw of this generator, so that a
+    // seeded run repeats; in real time the system's random source.
+    static uint32_t FreshSeed();
     // Integer in [min, max); gives min when the range is empty.
     static int Range(int min, int max);
     // Float in [min, max], both ends included.

@@ -23,6 +23,7 @@
 #include "economy/events/EventConfigModel.h"
 #include "economy/events/EventStateModel.h"
 #include "economy/events/EventTypes.h"
+#include "engine/Random.h"
 #include "kernel/interfaces/IEventRequests.h"
 #include "kernel/interfaces/IGameClock.h"
 #include "kernel/interfaces/INetworkStatus.h"
@@ -125,7 +126,8 @@ private:
 
     std::vector<EventConfigData> nextEvents_;
     std::vector<EventStateData> currentEvents_;
-    std::mt19937 random_{std::random_device{}()};
+    // Seeded by eng::Random::FreshSeed, as the reward service's generator.
+    std::mt19937 random_{eng::Random::FreshSeed()};
     // Answers that arrive after the service went are dropped.
     std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };

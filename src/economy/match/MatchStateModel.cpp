@@ -1,11 +1,11 @@
 #include "economy/match/MatchStateModel.h"
 
 #include <charconv>
-#include <chrono>
 #include <cmath>
 
 #include "data/models/SaveBatch.h"
 #include "economy/elements/GameElementListExtensions.h"
+#include "engine/Random.h"
 
 namespace economy {
 
@@ -36,8 +36,8 @@ void MatchStateModel::StartMatchWithSeed(int32_t seed) { StartMatchInLevelWithSe
 
 void MatchStateModel::StartMatchInLevelWithSeed(int32_t seed, const std::string& levelConfigId) {
     if (seed == -1) {
-        std::mt19937 fresh(static_cast<std::mt19937::result_type>(
-            std::chrono::steady_clock::now().time_since_epoch().count()));
+        // From the engine's seeded generator in virtual time, so that a scripted run repeats.
+        std::mt19937 fresh(eng::Random::FreshSeed());
         seed = std::uniform_int_distribution<int32_t>(0, 2147483646)(fresh);
     }
     if (!_data.playersMatchData.empty() && Player().matchStatus == economy::MatchStatus::Playing) {

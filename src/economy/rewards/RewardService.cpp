@@ -7,6 +7,7 @@
 #include <random>
 
 #include "data/models/SaveBatch.h"
+#include "engine/Random.h"
 
 namespace economy {
 
@@ -28,8 +29,10 @@ int32_t DelayFor(const std::vector<int32_t>& delays, int32_t index) {
 }
 }  // namespace
 
+// Seeded from the engine's seeded generator in virtual time, so that a scripted run draws the same
+// prizes.
 RewardService::RewardService() {
-    auto engine = std::make_shared<std::mt19937>(std::random_device{}());
+    auto engine = std::make_shared<std::mt19937>(eng::Random::FreshSeed());
     random_ = [engine] {
         return static_cast<double>((*engine)()) / static_cast<double>(std::mt19937::max());
     };

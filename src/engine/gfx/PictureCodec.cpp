@@ -139,6 +139,29 @@ struct JpegEncode {
     std::vector<std::uint8_t> row;
 };
 
+// State that must outlive a jump out of libpng sits behind a pointer, as for libjpeg.
+struct PngEncode {
+    png_structp png = nullptr;
+    png_infop info = nullptr;
+    std::jmp_buf jump;
+    std::string message;
+    std::string out;
+    std::vector<png_bytep> rows;
+};
+
+void PngErrorExit(png_structp png, png_const_charp message) {
+    auto* s = static_cast<PngEncode*>(png_get_error_ptr(png));
+    s->message = message;
+    std::longjmp(s->jump, 1);
+}
+
+void PngWarning(png_structp, png_const_charp) {}
+
+void PngAppend(png_structp png, png_bytep data, png_size_t size) {
+    static_cast<std::string*>(png_get_io_ptr(png))
+        ->append(reinterpret_cast<const char*>(data), size);
+}
+
 }  // namespace
 
 std::optional<Pixels> Decode(std::string_view bytes, std::string* error) {
@@ -153,25 +176,66 @@ std::optional<Pixels> Decode(std::string_view bytes, std::string* error) {
     return std::nullopt;
 }
 
+PixelView PixelView::Of(const Pixels& pixels) {
+    return {pixels.rgba.data(), pixels.width, pixels.height,
+            static_cast<std::ptrdiff_t>(pixels.width) * 4};
+}
+
+PixelView PixelView::BottomRowFirst(const std::uint8_t* rgba, int width, int height) {
+    const auto stride = static_cast<std::ptrdiff_t>(width) * 4;
+    return {rgba + (height - 1) * stride, width, height, -stride};
+}
+
+std::optional<std::string> EncodePng(const PixelView& pixels, std::string* error, PngAlpha alpha) {
+    if (!pixels.top || pixels.width <= 0 || pixels.height <= 0) {
+        Fail(error, "no picture to encode");
+        return std::nullopt;
+    }
+    const auto row = [&pixels](int y) { return pixels.top + y * pixels.stride; };
+    bool opaque = true;
+    for (int y = 0; alpha == PngAlpha::AsIs && opaque && y < pixels.height; ++y) {
+        const std::uint8_t* p = row(y);
+        for (int x = 0; opaque && x < pixels.width; ++x) opaque = p[x * 4 + 3] == 255;
+    }
+    auto state = std::make_unique<PngEncode>();
+    PngEncode* s = state.get();
+    s->png = png_create_write_struct(PNG_LIBPNG_VER_STRING, s, PngErrorExit, PngWarning);
+    if (s->png) s->info = png_create_info_struct(s->png);
+    if (!s->png || !s->info) {
+        png_destroy_write_struct(&s->png, &s->info);
+        Fail(error, "PNG encoding failed: out of memory");
+        return std::nullopt;
+    }
+    s->rows.resize(static_cast<size_t>(pixels.height));
+    for (int y = 0; y < pixels.height; ++y)
+        s->rows[static_cast<size_t>(y)] = const_cast<png_bytep>(row(y));
+    if (setjmp(s->jump)) {
+        Fail(error, "PNG encoding failed: " + s->message);
+        png_destroy_write_struct(&s->png, &s->info);
+        return std::nullopt;
+    }
+    png_set_write_fn(s->png, &s->out, PngAppend, nullptr);
+    png_set_IHDR(s->png, s->info, static_cast<png_uint_32>(pixels.width),
+                 static_cast<png_uint_32>(pixels.height), 8,
+                 opaque ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    // The game's pictures are large flat areas and soft edges: one "sub" filter with a light zlib
+    // level packs them about as small as libpng's defaults (every filter tried, level 6) in a
+    // tenth of the time.
+    png_set_filter(s->png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
+    png_set_compression_level(s->png, 3);
+    png_write_info(s->png, s->info);
+    // An RGB file takes the RGBA rows with their fourth byte left out.
+    if (opaque) png_set_filler(s->png, 0, PNG_FILLER_AFTER);
+    png_write_image(s->png, s->rows.data());
+    png_write_end(s->png, nullptr);
+    png_destroy_write_struct(&s->png, &s->info);
+    return std::move(s->out);
+}
+
 std::optional<std::string> EncodePng(const Pixels& pixels, std::string* error) {
     if (!Valid(pixels, error)) return std::nullopt;
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    image.width = static_cast<png_uint_32>(pixels.width);
-    image.height = static_cast<png_uint_32>(pixels.height);
-    image.format = PNG_FORMAT_RGBA;
-    png_alloc_size_t size = 0;
-    if (!png_image_write_to_memory(&image, nullptr, &size, 0, pixels.rgba.data(), 0, nullptr)) {
-        Fail(error, std::string("PNG encoding failed: ") + image.message);
-        return std::nullopt;
-    }
-    std::string out(size, '\0');
-    if (!png_image_write_to_memory(&image, out.data(), &size, 0, pixels.rgba.data(), 0, nullptr)) {
-        Fail(error, std::string("PNG encoding failed: ") + image.message);
-        return std::nullopt;
-    }
-    out.resize(size);
-    return out;
+    return EncodePng(PixelView::Of(pixels), error);
 }
 
 std::optional<std::string> EncodeJpeg(const Pixels& pixels, int quality, std::string* error) {

@@ -242,10 +242,9 @@ std::shared_ptr<Texture2D> Texture2D::Decode(std::string_view bytes, std::string
 
 std::string Texture2D::EncodeToPNG() const {
     if (!CheckReadable("EncodeToPNG")) return {};
-    picture::Pixels file{width_, height_, pixels_};
-    FlipRows(file.rgba, width_, height_);
     std::string error;
-    auto bytes = picture::EncodePng(file, &error);
+    auto bytes = picture::EncodePng(
+        picture::PixelView::BottomRowFirst(pixels_.data(), width_, height_), &error);
     if (!bytes) Error(error);
     return bytes ? std::move(*bytes) : std::string();
 }

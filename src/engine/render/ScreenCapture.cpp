@@ -2,16 +2,18 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 #include <vector>
 
 #include "engine/App.h"
 #include "engine/Console.h"
+#include "engine/WriteFile.h"
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/Overlay.h"
+#include "engine/gfx/PictureCodec.h"
 #include "engine/gfx/RenderTarget.h"
 #include "engine/gfx/Screen.h"
-#include "engine/gfx/Texture2D.h"
 #include "engine/render/RenderPass.h"
 #include "engine/render/UiPainter.h"
 
@@ -84,15 +86,6 @@ std::shared_ptr<RenderTarget> ScreenCapture::CaptureTarget() {
     return target;
 }
 
-std::shared_ptr<Texture2D> ScreenCapture::Capture() {
-    const std::shared_ptr<RenderTarget> target = CaptureTarget();
-    auto texture = std::make_shared<Texture2D>(target->Width(), target->Height());
-    std::vector<Color32> pixels(
-        target->Bytes(), target->Bytes() + static_cast<size_t>(target->Width()) * target->Height());
-    (void)texture->SetPixels32(pixels);
-    return texture;
-}
-
 bool ScreenCapture::IsPlainFileName(const std::string& name) {
     if (name.empty() || name == "." || name == "..") return false;
     return name.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
@@ -107,10 +100,12 @@ bool ScreenCapture::SaveToCaptures(const std::string& fileName) {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     // A screen shows no see-through pixels: the file holds what a player sees, every pixel opaque.
-    const std::shared_ptr<Texture2D> picture = Capture();
-    std::vector<Color32> pixels = picture->GetPixels32();
-    for (Color32& pixel : pixels) pixel.a = 255;
-    if (ec || !picture->SetPixels32(pixels) || !picture->SavePng(folder / fileName)) {
+    const std::shared_ptr<RenderTarget> target = CaptureTarget();
+    const std::optional<std::string> bytes = picture::EncodePng(
+        picture::PixelView::BottomRowFirst(reinterpret_cast<const std::uint8_t*>(target->Bytes()),
+                                           target->Width(), target->Height()),
+        nullptr, picture::PngAlpha::Opaque);
+    if (ec || !bytes || !WriteFileAtomically(folder / fileName, *bytes)) {
         Console::LogError("Capture: cannot write " + (folder / fileName).string());
         return false;
     }

@@ -8,14 +8,11 @@
 namespace eng {
 
 class RenderTarget;
-class Texture2D;
 
 class ScreenCapture {
 public:
     // A screen-sized target holding the picture.
     static std::shared_ptr<RenderTarget> CaptureTarget();
-    // The picture as an RGBA32 texture.
-    static std::shared_ptr<Texture2D> Capture();
     // Writes the picture, made opaque as a screen shows it, as a PNG into the data folder's
     // "captures" folder. `fileName` must be a
     // plain file name (no folder, not "." or ".."); otherwise, or when the file cannot be written,

@@ -5,16 +5,13 @@
 #include <random>
 
 #include "engine/Random.h"
-#include "engine/Time.h"
 #include "kit/tools/QBTool.h"
 
 namespace kit {
 
 int QBRandom::GetRandomSeed() {
-    if (eng::Time::IsVirtual()) return eng::Random::Range(INT_MIN, INT_MAX);
-    std::random_device device;
     // Little-endian bytes read as a signed 32-bit integer.
-    return static_cast<int32_t>(static_cast<uint32_t>(device()));
+    return static_cast<int32_t>(eng::Random::FreshSeed());
 }
 
 int QBRandom::Range(int min, int max) {

@@ -3,7 +3,6 @@
 #include <cctype>
 #include <charconv>
 #include <cstdio>
-#include <ctime>
 
 #include "data/prefs/QxPlayerPrefs.h"
 #include "engine/Console.h"
@@ -60,12 +59,12 @@ std::string DateAndTime(time_point<Clock, ServerTime::Duration> value, char sepa
 
 }  // namespace
 
+// Through the engine's wall clock, which keeps UTC in virtual time, so that a scripted run does not
+// depend on the machine's zone.
 minutes ServerTime::ZoneOffset(sys_seconds utc) {
     if (fixedZone_) return *fixedZone_;
-    const std::time_t t = system_clock::to_time_t(system_clock::time_point(utc.time_since_epoch()));
-    std::tm local{};
-    if (!localtime_r(&t, &local)) return minutes{0};
-    return duration_cast<minutes>(seconds{local.tm_gmtoff});
+    return duration_cast<minutes>(
+        eng::WallClock::LocalOffset(system_clock::time_point(utc.time_since_epoch())));
 }
 
 ServerTime::DateTime ServerTime::ToLocalZone(sys_time<Duration> utc) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "economy/events/EventsFixture.h"
+#include "engine/Random.h"
 
 namespace economytest {
 namespace {
@@ -275,6 +276,21 @@ TEST_F(EventRequests, LeaderboardsGiveThePlayersRankAndFailuresReject) {
         }
         EXPECT_EQ(errors->handled.size(), c.handedOn ? 1u : 0u);
     }
+}
+
+TEST_F(Events, AServiceMadeAfterTheSameEngineSeedPicksTheSameLevels) {
+    AddEvent("A", "10:00", "12:00", R"("levels":["l0","l1","l2","l3","l4","l5"])");
+    const auto picks = [&](unsigned engineSeed) {
+        eng::Random::Seed(engineSeed);
+        economy::EventSystemService service;
+        Injection().Inject(service);
+        std::string picked;
+        for (int i = 0; i < 20; ++i) picked += service.GetRandomLevelForEvent("A") + " ";
+        return picked;
+    };
+    const std::string first = picks(7);
+    EXPECT_EQ(picks(7), first);
+    EXPECT_NE(picks(8), first);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "economy/EconomyFixture.h"
 #include "economy/match/MatchStateModel.h"
+#include "engine/Random.h"
 
 namespace economytest {
 namespace {
@@ -211,6 +212,19 @@ TEST_F(Matches, ScoresCurrenciesCountersAndRandomValues) {
         EXPECT_LT(value, 6);
     }
     EXPECT_EQ(Match().MatchSeed(), 42);
+}
+
+TEST_F(Matches, AFreshSeedFollowsTheEngineGeneratorsSeed) {
+    const auto freshSeed = [this](unsigned engineSeed) {
+        eng::Random::Seed(engineSeed);
+        Match().StartMatch();
+        const int32_t seed = Match().MatchSeed();
+        Match().EndMatch(MatchStatus::Won);
+        return seed;
+    };
+    const int32_t first = freshSeed(7);
+    EXPECT_EQ(freshSeed(7), first);
+    EXPECT_NE(freshSeed(8), first);
 }
 
 }  // namespace

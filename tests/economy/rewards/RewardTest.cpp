@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "economy/rewards/RewardFixture.h"
+#include "engine/Random.h"
 
 namespace economytest {
 namespace {
@@ -160,6 +161,23 @@ TEST_F(Rewards, TheWeightedPickFollowsTheRunningSum) {
         EXPECT_EQ(result.rewardItemId.value_or(""), c.picked) << c.what;
         EXPECT_EQ(result.rewards.empty(), std::string(c.picked).empty()) << c.what;
     }
+}
+
+TEST_F(Rewards, AServiceMadeAfterTheSameEngineSeedPicksTheSamePrizes) {
+    Schedule(R"("rewardType":4,"delayType":3)", 6);
+    const std::vector<std::string> all{"p0", "p1", "p2", "p3", "p4", "p5"};
+    const auto picks = [&](unsigned engineSeed) {
+        eng::Random::Seed(engineSeed);
+        economy::RewardService service;
+        Injection().Inject(service);
+        std::string picked;
+        for (int i = 0; i < 20; ++i)
+            picked += service.CollectRandomReward("s", all, true).rewardItemId.value_or("-") + " ";
+        return picked;
+    };
+    const std::string first = picks(7);
+    EXPECT_EQ(picks(7), first);
+    EXPECT_NE(picks(8), first);
 }
 
 TEST_F(Rewards, AClaimWhoseGrantFailsIsNotRecorded) {

@@ -2,11 +2,13 @@
 #include <png.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 
 #include "engine/Resources.h"
+#include "engine/gfx/PictureCodec.h"
 #include "engine/gfx/RenderTarget.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/gfx/Texture2D.h"
@@ -76,6 +78,38 @@ TEST_F(TextureTest, RowZeroIsTheBottomRowThroughAPngFile) {
     ASSERT_TRUE(png_image_finish_read(&image, nullptr, raw.data(), 0, nullptr));
     EXPECT_EQ(raw[6], 255);  // top right: blue
     EXPECT_EQ(raw[8], 255);  // bottom left: red
+}
+
+TEST_F(TextureTest, APngKeepsAlphaOnlyWhereSomePixelIsSeeThrough) {
+    // A PNG's colour type is the byte after the header's size and depth: 2 RGB, 6 RGBA.
+    constexpr size_t kColourType = 25;
+    struct Case {
+        const char* what;
+        std::uint8_t alpha;
+        eng::picture::PngAlpha mode;
+        char colourType;
+        std::uint8_t alphaRead;
+    } cases[] = {
+        {"opaque", 255, eng::picture::PngAlpha::AsIs, 2, 255},
+        {"see-through", 40, eng::picture::PngAlpha::AsIs, 6, 40},
+        {"made opaque", 40, eng::picture::PngAlpha::Opaque, 2, 255},
+    };
+    for (const Case& c : cases) {
+        eng::picture::Pixels pixels{3, 2, {}};
+        for (std::uint8_t i = 0; i < 6; ++i)
+            pixels.rgba.insert(pixels.rgba.end(), {i, 9, 200, c.alpha});
+        const auto png =
+            eng::picture::EncodePng(eng::picture::PixelView::Of(pixels), nullptr, c.mode);
+        ASSERT_TRUE(png) << c.what;
+        EXPECT_EQ((*png)[kColourType], c.colourType) << c.what;
+        const auto decoded = eng::picture::Decode(*png, nullptr);
+        ASSERT_TRUE(decoded) << c.what;
+        for (std::uint8_t i = 0; i < 6; ++i) {
+            const std::vector<std::uint8_t> expected{i, 9, 200, c.alphaRead};
+            EXPECT_TRUE(std::equal(expected.begin(), expected.end(), decoded->rgba.begin() + i * 4))
+                << c.what << ": pixel " << int{i};
+        }
+    }
 }
 
 TEST_F(TextureTest, BilinearSamplesBlendTheNearestPixelCentres) {

@@ -1,6 +1,10 @@
 // The game clock with a fixed zone (UTC+2) on the engine's virtual wall clock.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
+#include <string>
+
 #include "data/prefs/QxPlayerPrefs.h"
 #include "engine/Time.h"
 #include "online/sync/SyncFixture.h"
@@ -46,6 +50,21 @@ TEST_F(ServerTimeTest, ServerTextsConvertThroughTheZone) {
               "2019-03-01T10:00:00Z");
     EXPECT_EQ(ServerTime::ToIsoText(sys_days{year{2019} / 3 / 1} + milliseconds{1500}),
               "2019-03-01T00:00:01.5000000Z");
+}
+
+TEST_F(ServerTimeTest, WithoutAFixedZoneVirtualTimeKeepsUtcWhateverTheMachinesZone) {
+    const char* const before = std::getenv("TZ");
+    const std::string kept = before ? before : "";
+    ::setenv("TZ", "XYZ-5:30", 1);  // five and a half hours east of UTC
+    ::tzset();
+    ServerTime::SetFixedZone(std::nullopt);
+    EXPECT_EQ(ServerTime::ToLocal("2019-03-01T10:00:00Z"), Local(2019, 3, 1, 10, 0, 0));
+    if (before) {
+        ::setenv("TZ", kept.c_str(), 1);
+    } else {
+        ::unsetenv("TZ");
+    }
+    ::tzset();
 }
 
 TEST_F(ServerTimeTest, NowIsTheLastServerTimePlusTheTimeSinceItArrived) {
