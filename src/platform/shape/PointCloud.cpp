@@ -63,10 +63,29 @@ constexpr int kStartStep = [] {
 }();
 constexpr int kStarts = (kN + kStartStep - 1) / kStartStep;
 
-// The match, its inner loops kLanes points at a time (the compiler's portable vector types):
-// four lanes fill a 128-bit register, eight a 256-bit one. The vectors never cross this file's
-// functions, so the compiler's note that 256-bit arguments pass differently with and without
-// AVX does not apply.
+// Every start of a direction runs at once, one run to a vector lane, all in step. At step k the
+// run from start s·⌊√n⌋ is at point s·⌊√n⌋ + k (mod n). Numbered in start order, point i at place
+// i·m mod n where m·⌊√n⌋ = 1 (mod n), those points lie side by side, at places k·m + s. So a row of
+// keys of one point of the other cloud, against this cloud's points in start order (with the
+// first places repeated at its end), gives every run its key at that point in one load.
+constexpr int kPlaceFactor = [] {
+    for (int m = 1; m < kN; ++m) {
+        if (m * kStartStep % kN == 1) return m;
+    }
+    return 0;
+}();
+static_assert(kPlaceFactor != 0, "the start spacing must be prime to the point count");
+// The runs of a direction, rounded up to a whole vector of the widest kind: a run past the last
+// start starts elsewhere, and its sum is left out.
+constexpr int kRunLanes = (kStarts + 7) / 8 * 8;
+constexpr int kSpan = kN + kRunLanes;
+
+// The match's vectors (the compiler's portable vector types): four lanes fill a 128-bit register,
+// eight a 256-bit one. The vectors never cross this file's functions, so the compiler's note that
+// 256-bit arguments pass differently with and without AVX does not apply. Keys compare as
+// unsigned numbers in 256-bit registers (AVX2 has their minimum) and as floats in 128-bit ones
+// (SSE2 has only the float minimum); non-negative floats order as their bits do, so both orders
+// are one.
 #pragma GCC diagnostic ignored "-Wpsabi"
 template <int kLanes>
 struct LaneTypes;
@@ -74,199 +93,173 @@ template <>
 struct LaneTypes<4> {
     using Floats = float __attribute__((vector_size(16)));
     using Bits = std::uint32_t __attribute__((vector_size(16)));
+    using Signs = std::int32_t __attribute__((vector_size(16)));
+    using Keys = Floats;
 };
 template <>
 struct LaneTypes<8> {
     using Floats = float __attribute__((vector_size(32)));
     using Bits = std::uint32_t __attribute__((vector_size(32)));
+    using Signs = std::int32_t __attribute__((vector_size(32)));
+    using Keys = Bits;
 };
 
 template <int kLanes>
 struct Matcher {
     using Floats = typename LaneTypes<kLanes>::Floats;
     using Bits = typename LaneTypes<kLanes>::Bits;
-    static constexpr int kGroups = kN / kLanes;
-    static_assert(kN % kLanes == 0 && (kGroups & (kGroups - 1)) == 0);
+    using Signs = typename LaneTypes<kLanes>::Signs;
+    using Keys = typename LaneTypes<kLanes>::Keys;
+    static constexpr int kGroups = kRunLanes / kLanes;  // vectors of runs in a direction
+    // Running minima kept apart within a step, so that they do not wait for each other.
+    static constexpr int kChains = 2;
+    static_assert(kRunLanes % kLanes == 0 && kN % kChains == 0);
 
-    // Each becomes one minimum instruction.
-    static Floats Min(Floats a, Floats b) { return b < a ? b : a; }
-    static Bits Min(Bits a, Bits b) { return b < a ? b : a; }
     static Floats Splat(float value) { return Floats{} + value; }
-    static float LaneSum(Floats v) {
-        float sum = v[0];
-        for (int l = 1; l < kLanes; ++l) sum += v[l];
-        return sum;
+    // Each becomes one minimum instruction; the first operand is a candidate, never the
+    // running minimum.
+    static Keys Min(Keys candidate, Keys low) { return candidate < low ? candidate : low; }
+    static Floats Sqrt(Floats v) {
+        for (int l = 0; l < kLanes; ++l) v[l] = std::sqrt(v[l]);
+        return v;
+    }
+    // Above every key: what a taken point offers, and the minimum before any point.
+    static Keys None() {
+        return std::bit_cast<Keys>(Splat(std::numeric_limits<float>::infinity()));
     }
 
-    // The lanes of `v` exchanged with those `d` places away.
-    template <int d, std::size_t... l>
-    static Bits Swap(Bits v, std::index_sequence<l...>) {
-        return __builtin_shufflevector(v, v, (l ^ d)...);
-    }
-    // The smallest lane of the groups in every lane.
-    static Bits LowestEverywhere(std::array<Bits, kGroups> groups) {
-        for (int width = kGroups / 2; width > 0; width /= 2) {
-            for (int g = 0; g < width; ++g) groups[g] = Min(groups[g], groups[g + width]);
-        }
-        Bits low = groups[0];
-        constexpr auto lanes = std::make_index_sequence<kLanes>();
-        if constexpr (kLanes == 8) low = Min(low, Swap<4>(low, lanes));
-        low = Min(low, Swap<2>(low, lanes));
-        return Min(low, Swap<1>(low, lanes));
-    }
-
-    // A cloud as rows of coordinates.
+    // A cloud's coordinates in drawing order and in start order.
     struct Rows {
         Row x, y;
-        std::array<Floats, kGroups> xs, ys;
+        std::array<Floats, kN / kLanes> startX, startY;
         explicit Rows(const PointCloud::Points& points) {
             for (int i = 0; i < kN; ++i) {
-                x[i] = xs[i / kLanes][i % kLanes] = points[i].x;
-                y[i] = ys[i / kLanes][i % kLanes] = points[i].y;
+                x[i] = points[i].x;
+                y[i] = points[i].y;
+            }
+            for (int place = 0; place < kN; ++place) {
+                const int i = kStartStep * place % kN;
+                startX[place / kLanes][place % kLanes] = x[i];
+                startY[place / kLanes][place % kLanes] = y[i];
             }
         }
     };
 
-    // Row i: the squared distances from point i of one cloud to every point of the other, each
-    // with the other point's index in its lowest 5 bits, so that one minimum gives both the
-    // nearest distance and its point, and keys of a row all differ. Finite distances order as
-    // their bits do. This moves distances by at most 31 units in the last place; the distance
-    // summed is computed again exactly.
-    using KeyRow = std::array<Bits, kGroups>;
-    using Keys = std::array<KeyRow, kN>;
-    static_assert(kN <= 32);
-
-    // The squared distances from every point of `from` to `to`, a group of lanes at a time,
-    // handed to `use(i, g, d)`.
-    template <class Use>
-    static void ForEachDistance(const Rows& from, const Rows& to, Use use) {
-        for (int i = 0; i < kN; ++i) {
-            for (int g = 0; g < kGroups; ++g) {
-                const Floats dx = to.xs[g] - from.x[i], dy = to.ys[g] - from.y[i];
-                use(i, g, dx * dx + dy * dy);
-            }
-        }
-    }
-
-    static Bits GroupIndex(int g) {
-        Bits index;
-        for (int l = 0; l < kLanes; ++l) index[l] = kLanes * g + l;
-        return index;
-    }
-
-    static void MakeKeys(const Rows& from, const Rows& to, Keys& keys) {
-        ForEachDistance(from, to, [&](int i, int g, Floats d) {
-            keys[i][g] = (std::bit_cast<Bits>(d) & ~31u) | GroupIndex(g);
-        });
-    }
-
-    // For each point of `to`, the distance to the nearest point of `from`, taken or not: no
-    // match can pair it closer, so these bound the match from below.
-    static void Nearest(const Rows& from, const Rows& to, Row& nearest) {
-        std::array<Floats, kGroups> column;
-        column.fill(Splat(std::numeric_limits<float>::infinity()));
-        ForEachDistance(from, to, [&](int, int g, Floats d) { column[g] = Min(column[g], d); });
-        std::memcpy(nearest.data(), column.data(), sizeof nearest);
-        for (float& distance : nearest) distance = std::sqrt(distance);
-    }
-
-    // What each start of one direction must add at least: its steps' weights times their
-    // points' nearest distances.
-    static void LowerBounds(const Row& nearest, float* lower) {
-        // The nearest distances twice over, so that a start's steps read on without wrapping.
-        std::array<float, 2 * kN> twice;
-        std::copy(nearest.begin(), nearest.end(), twice.begin());
-        std::copy(nearest.begin(), nearest.end(), twice.begin() + kN);
-        std::array<Floats, kGroups> weights;
-        std::memcpy(weights.data(), kWeights.data(), sizeof kWeights);
-        for (int s = 0; s < kStarts; ++s) {
-            Floats sum{};
-            for (int g = 0; g < kGroups; ++g) {
-                Floats distances;
-                std::memcpy(&distances, &twice[s * kStartStep + g * kLanes], sizeof distances);
-                sum += weights[g] * distances;
-            }
-            lower[2 * s] = LaneSum(sum);
-        }
-    }
-
-    // One direction from one start: each point of `from` in turn takes the nearest free point
-    // of `to` (among equal distances the first). Branch-free within a step: the free points'
-    // smallest key is found in the vector lanes, a taken point's key all ones, and that lane is
-    // marked taken there.
-    struct Run {
-        const Rows* from = nullptr;
-        const Rows* to = nullptr;
-        const Keys* keys = nullptr;
-        const Row* nearest = nullptr;
-        int start = 0;
-        float lower = 0;  // what the start must add at least
+    // One direction's runs, each point of `from` in turn taking the nearest free point of `to`.
+    struct Direction {
+        const Rows* from;
+        const Rows* to;
+        // Row j: the squared distances from point j of `to` to the points of `from` in start
+        // order, each with j in its lowest 5 bits, so that one minimum gives both the nearest
+        // distance and its point, and the keys a step compares all differ. Finite distances order
+        // as their bits do. This moves distances by at most 31 units in the last place; the
+        // distance summed is computed again exactly, and a key with those bits cleared is never
+        // above it.
+        std::array<std::array<std::uint32_t, kSpan>, kN> keys;
+        // Per run: its taken points, a bit each; the key it took at each step; and its sum of
+        // steps over their keys with the point bits cleared, which bounds its sum from below.
         std::array<Bits, kGroups> taken{};
-        // The sum so far, and how far it exceeds the nearest distances of its steps.
-        float sum = 0, excess = 0;
-        bool over = false;  // once the sum cannot get below the bound
+        std::array<std::array<Bits, kGroups>, kN> picks;
+        std::array<Floats, kGroups> lower;
 
-        void Step(int k, float bound) {
-            const int i = static_cast<int>(static_cast<unsigned>(start + k) % kN);
-            std::array<Bits, kGroups> candidates;
-            for (int g = 0; g < kGroups; ++g) candidates[g] = (*keys)[i][g] | taken[g];
-            const Bits low = LowestEverywhere(candidates);
-            for (int g = 0; g < kGroups; ++g) taken[g] |= std::bit_cast<Bits>(candidates[g] == low);
-            const int j = static_cast<int>(low[0] & 31);
-            const float dx = from->x[i] - to->x[j], dy = from->y[i] - to->y[j];
-            const float distance = std::sqrt(dx * dx + dy * dy);
-            sum += kWeights[k] * distance;
-            excess += kWeights[k] * (distance - (*nearest)[i]);
-            over = excess >= bound - lower;
+        Direction(const Rows& fromRows, const Rows& toRows) : from(&fromRows), to(&toRows) {
+            for (int j = 0; j < kN; ++j) {
+                for (int g = 0; g < kN / kLanes; ++g) {
+                    const Floats dx = from->startX[g] - to->x[j], dy = from->startY[g] - to->y[j];
+                    const Bits key = (std::bit_cast<Bits>(dx * dx + dy * dy) & ~31u) |
+                                     static_cast<std::uint32_t>(j);
+                    std::memcpy(&keys[j][g * kLanes], &key, sizeof key);
+                }
+                std::copy_n(keys[j].begin(), kRunLanes, keys[j].begin() + kN);
+            }
+            for (int g = 0; g < kGroups; ++g) {
+                for (int l = 0; l < kLanes; ++l)
+                    lower[g][l] =
+                        g * kLanes + l < kStarts ? 0 : std::numeric_limits<float>::infinity();
+            }
+        }
+
+        Keys Load(int j, int place) const {
+            Keys v;
+            std::memcpy(&v, &keys[j][place], sizeof v);
+            return v;
+        }
+
+        // The sum of run `lane` computed again from its points.
+        float Sum(int lane) const {
+            const int start = lane * kStartStep;
+            float sum = 0;
+            for (int k = 0; k < kN; ++k) {
+                const int i = (start + k) % kN;
+                const int j = static_cast<int>(picks[k][lane / kLanes][lane % kLanes] & 31);
+                const float dx = from->x[i] - to->x[j], dy = from->y[i] - to->y[j];
+                sum += kWeights[k] * std::sqrt(dx * dx + dy * dy);
+            }
+            return sum;
         }
     };
+    using Directions = std::array<Direction, 2>;
 
-    // Two runs side by side, so that one's step fills the time the other's waits for its
-    // previous step; each stops once it cannot get below `bound`. The lower sum of those that
-    // did not stop, or `bound`.
-    static float Match(Run first, Run second, float bound) {
-        for (int k = 0; k < kN && !(first.over && second.over); ++k) {
-            if (!first.over) first.Step(k, bound);
-            if (!second.over) second.Step(k, bound);
+    // Step k of every run of both directions, side by side: each run's point takes the free point
+    // of the smallest key. Branch-free: the taken bits move to the sign one point at a time, and a
+    // taken point offers a key above all others.
+    static void Step(Directions& directions, int k) {
+        const int place = kPlaceFactor * k % kN;
+        constexpr int kVectors = 2 * kGroups;
+        std::array<std::array<Keys, kChains>, kVectors> low;
+        std::array<Bits, kVectors> taken;
+        for (int v = 0; v < kVectors; ++v) {
+            low[v].fill(None());
+            taken[v] = directions[v / kGroups].taken[v % kGroups] << (32 - kN);
         }
-        if (!first.over) bound = std::min(bound, first.sum);
-        if (!second.over) bound = std::min(bound, second.sum);
-        return bound;
+        for (int j = kN - 1; j >= 0;) {
+            for (int c = 0; c < kChains; ++c, --j) {
+                for (int v = 0; v < kVectors; ++v) {
+                    const Keys key = directions[v / kGroups].Load(j, place + v % kGroups * kLanes);
+                    low[v][c] = Min(std::bit_cast<Signs>(taken[v]) < 0 ? None() : key, low[v][c]);
+                    taken[v] += taken[v];
+                }
+            }
+        }
+        const Floats weight = Splat(kWeights[k]);
+        for (int v = 0; v < kVectors; ++v) {
+            Direction& direction = directions[v / kGroups];
+            const int g = v % kGroups;
+            Keys pick = low[v][0];
+            for (int c = 1; c < kChains; ++c) pick = Min(low[v][c], pick);
+            const Bits bits = std::bit_cast<Bits>(pick);
+            direction.picks[k][g] = bits;
+            direction.taken[g] |= (Bits{} + 1u) << (bits & 31u);
+            direction.lower[g] += weight * Sqrt(std::bit_cast<Floats>(bits & ~31u));
+        }
     }
 
     static float Distance(const PointCloud::Points& a, const PointCloud::Points& b, float bound) {
         const Rows rowsA(a), rowsB(b);
-        Row nearestAB, nearestBA;
-        Nearest(rowsB, rowsA, nearestAB);
-        Nearest(rowsA, rowsB, nearestBA);
-        // Every start in both directions, the most promising first, so that the others can stop
-        // early or be skipped; skipping only what cannot win leaves the distance unchanged.
-        // Start s is start ⌊s / 2⌋ · ⌊√n⌋, from `a` when s is even.
-        constexpr int kCount = 2 * kStarts;
-        std::array<float, kCount> lower;
-        LowerBounds(nearestAB, &lower[0]);
-        LowerBounds(nearestBA, &lower[1]);
-        std::array<int, kCount> order;
-        for (int s = 0; s < kCount; ++s) order[s] = s;
-        std::sort(order.begin(), order.end(), [&](int l, int r) { return lower[l] < lower[r]; });
-        // The keys of a direction are made only once a start in it runs.
-        Keys keysAB, keysBA;
-        bool madeAB = false, madeBA = false;
-        float best = bound;
-        int next = 0;
-        // The next start that can still get below the best, or a run that is over.
-        auto launch = [&] {
-            if (next == kCount || !(lower[order[next]] < best)) return Run{.over = true};
-            const int s = order[next++];
-            const bool fromA = s % 2 == 0;
-            if (fromA && !std::exchange(madeAB, true)) MakeKeys(rowsA, rowsB, keysAB);
-            if (!fromA && !std::exchange(madeBA, true)) MakeKeys(rowsB, rowsA, keysBA);
-            const int start = s / 2 * kStartStep;
-            return fromA ? Run{&rowsA, &rowsB, &keysAB, &nearestAB, start, lower[s]}
-                         : Run{&rowsB, &rowsA, &keysBA, &nearestBA, start, lower[s]};
+        Directions directions{Direction(rowsA, rowsB), Direction(rowsB, rowsA)};
+        for (int k = 0; k < kN; ++k) Step(directions, k);
+        // The sums that can still be below the best are computed exactly: the lowest bound's
+        // first, then any other below the best so far; skipping the rest leaves the distance as
+        // it is.
+        auto lower = [&](int run) {
+            const Direction& direction = directions[run / kRunLanes];
+            const int lane = run % kRunLanes;
+            return direction.lower[lane / kLanes][lane % kLanes];
         };
-        for (Run first = launch(); !first.over; first = launch())
-            best = Match(first, launch(), best);
+        constexpr int kRuns = 2 * kRunLanes;
+        int first = 0;
+        for (int run = 1; run < kRuns; ++run) {
+            if (lower(run) < lower(first)) first = run;
+        }
+        float best = bound;
+        auto consider = [&](int run) {
+            if (lower(run) < best)
+                best = std::min(best, directions[run / kRunLanes].Sum(run % kRunLanes));
+        };
+        consider(first);
+        for (int run = 0; run < kRuns; ++run) {
+            if (run != first) consider(run);
+        }
         return best;
     }
 };

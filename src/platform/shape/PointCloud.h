@@ -37,8 +37,7 @@ public:
 
     const Points& Normalised() const { return points_; }
 
-    // The match distance between two normalised clouds, or `bound` when it is not below it (the
-    // search stops early once a sum reaches the bound).
+    // The match distance between two normalised clouds, or `bound` when it is not below it.
     static float MatchDistance(const Points& a, const Points& b, float bound);
 
 private:
