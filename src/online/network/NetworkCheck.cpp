@@ -1,11 +1,12 @@
 #include "online/network/NetworkCheck.h"
 
 #include <chrono>
+#include <random>
 
 #include "data/models/GeneralParameterConfigModel.h"
 #include "engine/App.h"
 #include "engine/Console.h"
-#include "engine/Random.h"
+#include "engine/Time.h"
 #include "engine/net/WebRequest.h"
 #include "kernel/app/GameApplication.h"
 #include "kernel/interfaces/IGeneralDialogService.h"
@@ -44,8 +45,13 @@ void NetworkCheck::StartLoop() {
 }
 
 eng::Routine NetworkCheck::PingLoop() {
+    // The number only keeps caches from answering a ping. It has a source of its own: the loop
+    // runs whenever something first asks for the connection, and a draw from the game's seeded
+    // source would shift every draw the game makes after it.
+    std::minstd_rand numbers(eng::Time::IsVirtual() ? 1u : std::random_device{}());
+    std::uniform_int_distribution<int> pick(1, 99999999);
     for (;;) {
-        const int n = eng::Random::Range(1, 100000000);
+        const int n = pick(numbers);
         // A second "?" would make the address malformed once it carries the bundle query.
         const char* separator = _networkCheckUrl.find('?') == std::string::npos ? "?p=" : "&p=";
         auto ping = eng::WebRequest::Get(_networkCheckUrl + separator + std::to_string(n));

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "engine/App.h"
+#include "engine/Random.h"
 #include "kernel/tasks/RoutineFactory.h"
 #include "online/OnlineFixture.h"
 #include "online/network/NetworkCheck.h"
@@ -77,6 +78,20 @@ TEST_F(NetworkCheckTest, ASilentPingServiceCountsAsNoConnection) {
     RunPings(2);
     EXPECT_EQ(changes, (std::vector<bool>{true, false}));
     pingServer.Release();
+}
+
+// The loop starts whenever something first asks for the connection; were its cache-busting
+// numbers drawn from the game's seeded source, that moment would change every later game draw.
+TEST_F(NetworkCheckTest, PingsVaryTheirNumberWithoutDrawingFromTheGamesRandomSource) {
+    eng::Random::Seed(7);
+    const int expected = eng::Random::Range(0, 1000000);
+    eng::Random::Seed(7);
+    check.Init(kernel::RoutineFactory::Instance());
+    RunPings(1);
+    EXPECT_EQ(eng::Random::Range(0, 1000000), expected);
+    const auto pings = pingServer.Requests();
+    ASSERT_GE(pings.size(), 2u);
+    EXPECT_NE(pings[0].query, pings[1].query);
 }
 
 TEST_F(NetworkCheckTest, TheNoConnectionDialogHasOneOkButtonAndNoCloseButton) {
