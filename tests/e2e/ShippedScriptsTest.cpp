@@ -38,8 +38,8 @@ TEST(ShippedScripts, EachSessionRunsThroughOverTheFolderTheOnesBeforeLeft) {
         EXPECT_TRUE(fs::exists(folder / "data" / "captures" / capture)) << capture;
 }
 
-// Right after the first run no show has been danced: there is no season to look back on, so the
-// continued run stops at the season results, naming that step.
+// Right after the first run no show has been won: the level bar still reads the first level, so
+// the continued run stops at its first check, naming that step.
 TEST(ShippedScripts, TheContinuedRunFailsWithoutTheFullSession) {
     const eng::test::TempFolder folder("glimmer-continue");
     eng::test::ConsoleCapture console;
@@ -47,7 +47,8 @@ TEST(ShippedScripts, TheContinuedRunFailsWithoutTheFullSession) {
     testing::internal::CaptureStderr();
     EXPECT_EQ(Play(folder / "data", "03-continue.json"), 1);
     const std::string failure = testing::internal::GetCapturedStderr();
-    EXPECT_NE(failure.find("step \"open the season results\""), std::string::npos) << failure;
+    EXPECT_NE(failure.find("step \"the level bar shows the level she won\""), std::string::npos)
+        << failure;
 }
 
 }  // namespace
