@@ -61,7 +61,16 @@ std::optional<Vector2> ReadPoint(const json& x, const json& y) {
     return point;
 }
 
-// Reads how the entry is stamped ("frame" or "when", "timeout") and its "step" label.
+// The options that only an event with a "when" may carry, named as the error names them.
+struct WhenOption {
+    const char* key;
+    const char* named;
+};
+constexpr WhenOption kWhenOptions[] = {
+    {"timeout", "a \"timeout\""}, {"text", "a \"text\""}, {"optional", "an \"optional\""}};
+
+// Reads how the entry is stamped ("frame" or "when"; "timeout", "text" and "optional" with a
+// "when") and its "step" label.
 bool ReadStamp(const json& entry, ScriptEvent& event, std::string& error) {
     const auto frame = entry.find("frame");
     const auto when = entry.find("when");
@@ -84,11 +93,15 @@ bool ReadStamp(const json& entry, ScriptEvent& event, std::string& error) {
         }
         event.frame = *number;
     }
-    if (const auto timeout = entry.find("timeout"); timeout != entry.end()) {
-        if (event.when.empty()) {
-            error = "has a \"timeout\" but no \"when\"";
-            return false;
+    if (event.when.empty()) {
+        for (const WhenOption& option : kWhenOptions) {
+            if (entry.contains(option.key)) {
+                error = std::string("has ") + option.named + " but no \"when\"";
+                return false;
+            }
         }
+    }
+    if (const auto timeout = entry.find("timeout"); timeout != entry.end()) {
         const std::optional<int> frames = WholeNumber(*timeout, 1);
         if (!frames) {
             error = "has a \"timeout\" that is no whole number from 1";
@@ -97,10 +110,6 @@ bool ReadStamp(const json& entry, ScriptEvent& event, std::string& error) {
         event.timeout = *frames;
     }
     if (const auto text = entry.find("text"); text != entry.end()) {
-        if (event.when.empty()) {
-            error = "has a \"text\" but no \"when\"";
-            return false;
-        }
         if (!text->is_string()) {
             error = "has a \"text\" that is no text";
             return false;
@@ -108,10 +117,6 @@ bool ReadStamp(const json& entry, ScriptEvent& event, std::string& error) {
         event.text = text->get<std::string>();
     }
     if (const auto optional = entry.find("optional"); optional != entry.end()) {
-        if (event.when.empty()) {
-            error = "has an \"optional\" but no \"when\"";
-            return false;
-        }
         if (!optional->is_boolean()) {
             error = "has an \"optional\" that is not true or false";
             return false;

@@ -7,7 +7,10 @@
 
 #include "engine/TapPoint.h"
 #include "engine/Transform.h"
+#include "engine/gfx/Screen.h"
 #include "engine/test/TestEngine.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiRect.h"
 #include "game/contest/ContestFixture.h"
 #include "game/contest/replay/RankVideoPopup.h"
 #include "game/core/rules/GLDMapUnit.h"
@@ -85,6 +88,9 @@ TEST_F(RankVideoPopupTest, ATabClickShowsItsTabAndMovesTheMarker) {
 
 // A player leaves any tab by the tab bar or the close button: no tab's content lies over them.
 TEST_F(RankVideoPopupTest, EveryTabLeavesTheTabBarAndTheCloseButtonToTaps) {
+    eng::Screen::SetSize(1920, 1080);
+    ui->AddComponent<eng::UiRect>();
+    ui->AddComponent<eng::Canvas>();
     RankVideoPopup& popup = *Open();
     engine.RunSeconds(1);  // slid in
     RankVideoCategoryControl& bar = *popup.m_CategoryControl;
