@@ -31,6 +31,17 @@
 //     step "enter the contest" (entry 12): "Canvas_UI/Map/ContestEntrance" not active after
 //     900 frames in scene "Map"
 //   A frame-stamped event in such a file waits for its frame and for the event before it.
+// - "text" (with a "when" only) also waits until the object's UI text reads exactly that, e.g.
+//     {"step": "level two", "when": "Canvas/Top/Level", "text": "E2", "type": "wait"}
+//   and when it does not in time, the line says what it read:
+//     step "level two" (entry 4): "Canvas/Top/Level" reads "E1", not "E2" after 900 frames in
+//     scene "Map"
+// - "optional": true (with a "when" only) makes a step that may not come, as a prompt only some
+//   devices show: when its object is not there in time the step is skipped, logging a line such
+//   as
+//     step "close the rating prompt" (entry 9) skipped: "Modals/RateUs/Close" not active after
+//     200 frames in scene "Map"
+//   and the next one starts waiting.
 // - "step" labels an event for the session log and the failure line. Each event taken in logs
 //   one console line, e.g. `step "open the map" (entry 3) at frame 412` (`entry 3 at frame 412`
 //   without a label).
@@ -83,11 +94,13 @@ enum class ScriptEventType {
 struct ScriptEvent {
     static constexpr int kDefaultTimeout = 900;
 
-    int entry = 0;                  // its index in the file
-    int frame = 0;                  // when `when` is empty
-    std::string when;               // the object whose being active lets the event in
-    int timeout = kDefaultTimeout;  // frames `when` is waited for
-    std::string step;               // its label, may be empty
+    int entry = 0;                    // its index in the file
+    int frame = 0;                    // when `when` is empty
+    std::string when;                 // the object whose being active lets the event in
+    int timeout = kDefaultTimeout;    // frames `when` is waited for
+    std::optional<std::string> text;  // the UI text `when` waits for, if any
+    bool optional = false;            // a `when` not met in time skips the step
+    std::string step;                 // its label, may be empty
     ScriptEventType type = ScriptEventType::Tap;
     int finger = 0;
     Vector2 position;

@@ -33,12 +33,13 @@ TEST(ShippedScripts, EachSessionRunsThroughOverTheFolderTheOnesBeforeLeft) {
         eng::test::ConsoleCapture console;
         ASSERT_EQ(Play(folder / "data", script), 0) << script;
     }
-    for (const char* capture : {"02-dressup.png", "02-contest.png", "03-contest.png"})
+    for (const char* capture : {"02-dressup.png", "02-dance.png", "02-rating.png", "02-cover.png",
+                                "02-replay.png", "03-ladder.png", "03-dressup.png"})
         EXPECT_TRUE(fs::exists(folder / "data" / "captures" / capture)) << capture;
 }
 
-// Right after the first run the dress-up is still to do: the contest figure does not open, so
-// the continued run stops at the contest's board, naming that step.
+// Right after the first run no show has been won: the level bar still reads the first level, so
+// the continued run stops at its first check, naming that step.
 TEST(ShippedScripts, TheContinuedRunFailsWithoutTheFullSession) {
     const eng::test::TempFolder folder("glimmer-continue");
     eng::test::ConsoleCapture console;
@@ -46,7 +47,8 @@ TEST(ShippedScripts, TheContinuedRunFailsWithoutTheFullSession) {
     testing::internal::CaptureStderr();
     EXPECT_EQ(Play(folder / "data", "03-continue.json"), 1);
     const std::string failure = testing::internal::GetCapturedStderr();
-    EXPECT_NE(failure.find("step \"meet the contestants\""), std::string::npos) << failure;
+    EXPECT_NE(failure.find("step \"the level bar shows the level she won\""), std::string::npos)
+        << failure;
 }
 
 }  // namespace

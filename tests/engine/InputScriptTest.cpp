@@ -13,6 +13,7 @@
 #include "engine/gfx/Texture2D.h"
 #include "engine/test/ConsoleCapture.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/UiFixture.h"
 #include "meta/TypeBuilder.h"
 
@@ -219,6 +220,18 @@ TEST_F(ScriptFixture, AWhenEventGoesInOnceItsObjectIsActiveOrTimesOutNamingTheSt
              {"when": "Nowhere/Nothing", "type": "wait", "timeout": 3}]})",
          0, 0, "entry 1: \"Nowhere/Nothing\" not active after 3 frames in scene \"Untitled\"",
          false, 4, 0},
+        {"optional and met later",
+         R"({"events": [{"step": "press later", "when": "Canvas/Later", "type": "tap",
+             "optional": true}]})",
+         6, 0, "step \"press later\" (entry 0) at frame 7", true, 9, 1},
+        // Skipped before frame 10; the back after it waits from there, a frame more.
+        {"optional and never met, skipped",
+         R"({"events": [{"step": "press later", "when": "Canvas/Later", "type": "tap",
+             "timeout": 10, "optional": true}, {"when": "Canvas/Ok", "type": "back"}]})",
+         0, 0,
+         "step \"press later\" (entry 0) skipped: \"Canvas/Later\" not active after 10 frames "
+         "in scene \"Untitled\"",
+         true, 11, 0},
         {"the default timeout",
          R"({"events": [{"step": "never", "when": "Canvas/Later", "type": "wait"}]})", 0, 0,
          "step \"never\" (entry 0): \"Canvas/Later\" not active after 900 frames in scene "
@@ -244,6 +257,73 @@ TEST_F(ScriptFixture, AWhenEventGoesInOnceItsObjectIsActiveOrTimesOutNamingTheSt
             EXPECT_EQ(replay.error, c.line) << c.what;
         eng::SceneObject::Destroy(activator->target);
         eng::SceneObject::Destroy(activator->Owner());
+        engine.RunFrames(1);
+    }
+}
+
+// Sets its text to "E2" after a number of its own ticks (0: never).
+class Relabeller : public eng::Behaviour {
+public:
+    int ticksBefore = 0;
+    eng::Text* label = nullptr;
+    void Tick() override {
+        if (ticksBefore > 0 && --ticksBefore == 0) label->text = "E2";
+    }
+};
+
+TEST_F(ScriptFixture, AWhenEventWithATextAlsoWaitsForTheObjectToReadIt) {
+    struct Case {
+        const char* what;
+        const char* json;
+        int relabelAfter;  // ticks before "Canvas/Level" reads "E2"; 0: never
+        const char* line;  // the step's session line, or the failure line
+        bool ok;
+        int frames;  // frames run
+    };
+    const Case cases[] = {
+        {"read at once",
+         R"({"events": [{"step": "level one", "when": "Canvas/Level", "text": "E1",
+             "type": "wait"}]})",
+         0, "step \"level one\" (entry 0) at frame 0", true, 1},
+        // Relabelled in replay frame 2, read before frame 3.
+        {"read later",
+         R"({"events": [{"step": "level two", "when": "Canvas/Level", "text": "E2",
+             "type": "wait"}]})",
+         3, "step \"level two\" (entry 0) at frame 3", true, 4},
+        {"never read",
+         R"({"events": [{"step": "level two", "when": "Canvas/Level", "text": "E2",
+             "type": "wait", "timeout": 20}]})",
+         0,
+         "step \"level two\" (entry 0): \"Canvas/Level\" reads \"E1\", not \"E2\" after 20 "
+         "frames in scene \"Untitled\"",
+         false, 20},
+        {"an object without a text",
+         R"({"events": [{"step": "ok's label", "when": "Canvas/Ok", "text": "OK",
+             "type": "wait", "timeout": 5}]})",
+         0,
+         "step \"ok's label\" (entry 0): \"Canvas/Ok\" shows no text after 5 frames in scene "
+         "\"Untitled\"",
+         false, 5},
+    };
+    for (const Case& c : cases) {
+        eng::test::ConsoleCapture console;
+        eng::UiRect* rect =
+            ui_test::MakeElement("Level", eng::World::Current().FindByName("Canvas"), {0, -200});
+        auto* label = rect->Owner()->AddComponent<eng::Text>();
+        label->text = "E1";
+        auto* relabeller = eng::SceneObject::Create("Relabeller")->AddComponent<Relabeller>();
+        relabeller->label = label;
+        relabeller->ticksBefore = c.relabelAfter;
+
+        const InputScript::Replay replay = Script(c.json).RunToEnd(engine.GetEngine());
+        EXPECT_EQ(replay.ok, c.ok) << c.what;
+        EXPECT_EQ(replay.frames, c.frames) << c.what;
+        if (c.ok)
+            EXPECT_TRUE(console.Contains(c.line)) << c.what;
+        else
+            EXPECT_EQ(replay.error, c.line) << c.what;
+        eng::SceneObject::Destroy(rect->Owner());
+        eng::SceneObject::Destroy(relabeller->Owner());
         engine.RunFrames(1);
     }
 }
@@ -375,6 +455,15 @@ TEST_F(ScriptFixture, ABadScriptIsRefusedWholeNamingTheEntry) {
          "entry 0 has a \"timeout\" that is no whole number from 1"},
         {"timeout without when", R"({"events": [{"frame": 1, "type": "wait", "timeout": 9}]})",
          "entry 0 has a \"timeout\" but no \"when\""},
+        {"text without when", R"({"events": [{"frame": 1, "type": "wait", "text": "E2"}]})",
+         "entry 0 has a \"text\" but no \"when\""},
+        {"text that is a number", R"({"events": [{"when": "A", "type": "wait", "text": 2}]})",
+         "entry 0 has a \"text\" that is no text"},
+        {"optional without when", R"({"events": [{"frame": 1, "type": "wait", "optional": true}]})",
+         "entry 0 has an \"optional\" but no \"when\""},
+        {"optional that is no flag",
+         R"({"events": [{"when": "A", "type": "wait", "optional": 1}]})",
+         "entry 0 has an \"optional\" that is not true or false"},
         {"unlabelled label", R"({"events": [{"frame": 1, "type": "back", "step": 4}]})",
          "entry 0 has a \"step\" that is no label text"},
         {"stroke of one point",

@@ -17,6 +17,7 @@
 #include "engine/TapPoint.h"
 #include "engine/World.h"
 #include "engine/render/ScreenCapture.h"
+#include "engine/ui/Graphic.h"
 
 namespace eng {
 
@@ -60,7 +61,16 @@ std::optional<Vector2> ReadPoint(const json& x, const json& y) {
     return point;
 }
 
-// Reads how the entry is stamped ("frame" or "when", "timeout") and its "step" label.
+// The options that only an event with a "when" may carry, named as the error names them.
+struct WhenOption {
+    const char* key;
+    const char* named;
+};
+constexpr WhenOption kWhenOptions[] = {
+    {"timeout", "a \"timeout\""}, {"text", "a \"text\""}, {"optional", "an \"optional\""}};
+
+// Reads how the entry is stamped ("frame" or "when"; "timeout", "text" and "optional" with a
+// "when") and its "step" label.
 bool ReadStamp(const json& entry, ScriptEvent& event, std::string& error) {
     const auto frame = entry.find("frame");
     const auto when = entry.find("when");
@@ -83,17 +93,35 @@ bool ReadStamp(const json& entry, ScriptEvent& event, std::string& error) {
         }
         event.frame = *number;
     }
-    if (const auto timeout = entry.find("timeout"); timeout != entry.end()) {
-        if (event.when.empty()) {
-            error = "has a \"timeout\" but no \"when\"";
-            return false;
+    if (event.when.empty()) {
+        for (const WhenOption& option : kWhenOptions) {
+            if (entry.contains(option.key)) {
+                error = std::string("has ") + option.named + " but no \"when\"";
+                return false;
+            }
         }
+    }
+    if (const auto timeout = entry.find("timeout"); timeout != entry.end()) {
         const std::optional<int> frames = WholeNumber(*timeout, 1);
         if (!frames) {
             error = "has a \"timeout\" that is no whole number from 1";
             return false;
         }
         event.timeout = *frames;
+    }
+    if (const auto text = entry.find("text"); text != entry.end()) {
+        if (!text->is_string()) {
+            error = "has a \"text\" that is no text";
+            return false;
+        }
+        event.text = text->get<std::string>();
+    }
+    if (const auto optional = entry.find("optional"); optional != entry.end()) {
+        if (!optional->is_boolean()) {
+            error = "has an \"optional\" that is not true or false";
+            return false;
+        }
+        event.optional = optional->get<bool>();
     }
     if (const auto step = entry.find("step"); step != entry.end()) {
         if (!step->is_string() || step->get_ref<const std::string&>().empty()) {
@@ -282,6 +310,18 @@ std::string StepName(const ScriptEvent& e) {
     return e.step.empty() ? entry : "step \"" + e.step + "\" (" + entry + ")";
 }
 
+// Whether the object's UI text reads `expected`; when not, `read` says what it shows.
+bool Reads(const SceneObject& object, const std::string& expected, std::string& read) {
+    const Text* text = object.GetComponent<Text>();
+    if (!text) {
+        read = "shows no text";
+        return false;
+    }
+    if (text->text == expected) return true;
+    read = "reads \"" + text->text + "\", not \"" + expected + "\"";
+    return false;
+}
+
 std::string ActiveSceneName() {
     const Scene* scene = SceneManager::GetActiveScene();
     return scene ? scene->Name() : std::string();
@@ -323,10 +363,18 @@ public:
                 if (!Met(e, tapPoint, notMet, why)) {
                     const int waited = frame - readyFrame_;
                     if (waited < e.timeout) break;
-                    error = StepName(e) + ": " + notMet + " after " + std::to_string(waited) +
-                            " frames in scene \"" + ActiveSceneName() + "\"" +
-                            (why.empty() ? "" : ": " + why);
-                    return false;
+                    const std::string line = notMet + " after " + std::to_string(waited) +
+                                             " frames in scene \"" + ActiveSceneName() + "\"" +
+                                             (why.empty() ? "" : ": " + why);
+                    if (!e.optional) {
+                        error = StepName(e) + ": " + line;
+                        return false;
+                    }
+                    // The next step waits from here, as after a step taken in.
+                    Console::Log([&] { return StepName(e) + " skipped: " + line; });
+                    lastTapPoint_.reset();
+                    readyFrame_ = frame;
+                    continue;
                 }
             }
             Apply(e, frame, tapPoint);
@@ -364,8 +412,13 @@ private:
     // up, a frame apart, land on the object (a popup still scaling in moves its buttons).
     bool Met(const ScriptEvent& e, std::optional<Vector2>& tapPoint, std::string& notMet,
              std::string& why) {
-        if (!World::Current().FindByName(e.when)) {
+        const SceneObject* object = World::Current().FindByName(e.when);
+        if (!object) {
             notMet = "\"" + e.when + "\" not active";
+            return false;
+        }
+        if (e.text && !Reads(*object, *e.text, notMet)) {
+            notMet = "\"" + e.when + "\" " + notMet;
             return false;
         }
         if (e.type != ScriptEventType::Tap) return true;

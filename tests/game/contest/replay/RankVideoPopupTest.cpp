@@ -3,8 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
+#include "engine/TapPoint.h"
+#include "engine/Transform.h"
+#include "engine/gfx/Screen.h"
 #include "engine/test/TestEngine.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiRect.h"
 #include "game/contest/ContestFixture.h"
 #include "game/contest/replay/RankVideoPopup.h"
 #include "game/core/rules/GLDMapUnit.h"
@@ -78,6 +84,32 @@ TEST_F(RankVideoPopupTest, ATabClickShowsItsTabAndMovesTheMarker) {
     bar.m_ButtonVideo->OnCategoryClick(RankVideoPopup::State::Video);
     EXPECT_TRUE(Active(popup.m_Replay.Get()));
     EXPECT_FALSE(Active(popup.m_Rank.Get()));
+}
+
+// A player leaves any tab by the tab bar or the close button: no tab's content lies over them.
+TEST_F(RankVideoPopupTest, EveryTabLeavesTheTabBarAndTheCloseButtonToTaps) {
+    eng::Screen::SetSize(1920, 1080);
+    ui->AddComponent<eng::UiRect>();
+    ui->AddComponent<eng::Canvas>();
+    RankVideoPopup& popup = *Open();
+    engine.RunSeconds(1);  // slid in
+    RankVideoCategoryControl& bar = *popup.m_CategoryControl;
+    GameRankTypeButton* tabs[] = {bar.m_ButtonVideo.Get(), bar.m_ButtonRank.Get(),
+                                  bar.m_TrophyButton.Get()};
+    eng::Transform* close = popup.Owner()->GetTransform().Find("Panel/ButtonClose");
+    ASSERT_NE(close, nullptr);
+    for (GameRankTypeButton* shown : tabs) {
+        shown->OnCategoryClick(shown->m_State);
+        engine.RunFrames(1);
+        for (const GameRankTypeButton* tab : tabs) {
+            std::string why;
+            EXPECT_TRUE(eng::FindTapPoint(eng::PathOf(*tab->Owner()), why))
+                << tab->Owner()->Name() << " under " << shown->Owner()->Name() << ": " << why;
+        }
+        std::string why;
+        EXPECT_TRUE(eng::FindTapPoint(eng::PathOf(*close->Owner()), why))
+            << "the close button under " << shown->Owner()->Name() << ": " << why;
+    }
 }
 
 TEST_F(RankVideoPopupTest, TheMaskNeverGoesDarkerThan150Of255) {
