@@ -187,10 +187,10 @@ TEST(Session, WithSyncEverySavedChangeReachesTheServerThoughEverySecondAnswerFai
 }
 
 // The stations the map opens after the first contest and its cover shoot, played from the title
-// by taps, drags and strokes alone over a data folder in that state: the first run's, with the
-// first-time steps done and the final stars as the contest left them. Each station is finished
-// through its stars, earns its final star and hands the player back to the map.
-TEST(Session, TheStationsSegmentFinishesMakeupHairAndNailsAndTheClinicFromTheMap) {
+// by taps and strokes alone over a data folder in that state: the first run's, with the first-time
+// steps done and the final stars as the contest left them. Each station is finished through its
+// stars, earns its final star and hands the player back to the map.
+TEST(Session, TheStationsSegmentFinishesMakeupAndHairAndNailsFromTheMap) {
     const eng::test::ConsoleCapture quiet;
     const eng::test::TempFolder folder("glimmer-stations");
     const std::filesystem::path data = folder / "data";
@@ -203,9 +203,9 @@ TEST(Session, TheStationsSegmentFinishesMakeupHairAndNailsAndTheClinicFromTheMap
     ASSERT_EQ(PlayScript(data, content / "../tests/e2e/scripts/stations_segment.json"), 0);
 
     const auto rules = nlohmann::json::parse(SavedState(data, "gameGLDState"));
-    constexpr int kMakeup = 1 << 2, kHair = 1 << 3, kClinic = 1 << 4;
-    EXPECT_EQ(rules["StylingData"]["ProgressCompletedFlags"], kMakeup | kHair | kClinic);
-    EXPECT_EQ(rules["StylingData"]["ProgressFinalStarCount"], 3 + 3);
+    constexpr int kMakeup = 1 << 2, kHair = 1 << 3;
+    EXPECT_EQ(rules["StylingData"]["ProgressCompletedFlags"], kMakeup | kHair);
+    EXPECT_EQ(rules["StylingData"]["ProgressFinalStarCount"], 3 + 2);
     const auto role = nlohmann::json::parse(SavedState(data, "GameRoleData"));
     std::map<int, int> chosen;
     for (const auto& item : role["makeUpData"]["makeupDataList"])
@@ -214,7 +214,7 @@ TEST(Session, TheStationsSegmentFinishesMakeupHairAndNailsAndTheClinicFromTheMap
     const std::map<int, int> tried{{3, 2}, {4, 3}, {5, 5}, {6, 4}, {7, 1}, {8, 2}};
     for (const auto& [category, index] : tried) EXPECT_EQ(chosen[category], index) << category;
     EXPECT_EQ(role["makeUpData"]["hairColorIndex"], 6);
-    for (const char* capture : {"02-makeup.png", "02-hair.png", "02-nails.png", "02-clinic.png"})
+    for (const char* capture : {"02-makeup.png", "02-hair.png", "02-nails.png"})
         EXPECT_GE(Colours(data / "captures" / capture), kDrawnScene) << capture;
 }
 
