@@ -59,9 +59,7 @@ bool ContestShowPlayer::AtTheBoard() {
            kit::QuibMainController::TouchEnable();
 }
 
-void ContestShowPlayer::PlayTheShow(eng::test::TestEngine& engine) {
-    kit::QuibRoot::GetInstance<game::GLDControl>()->FTUEUnit().CompleteStep(
-        game::GLDFTUEStepId::Contest);
+void ContestShowPlayer::ChooseTheShow(eng::test::TestEngine& engine) {
     ASSERT_TRUE(AtTheBoard());
     ASSERT_TRUE(
         engine.TapObject(eng::PathOf(*Manager()->m_ContestCompetitor->m_ButtonNext->Owner())));
@@ -70,12 +68,22 @@ void ContestShowPlayer::PlayTheShow(eng::test::TestEngine& engine) {
     ASSERT_TRUE(engine.TapObject(std::string(kUI) + "contest_selecttype/Types/Flexibility/Button"));
     ASSERT_TRUE(UntilStep(engine, Step::SelectStep, 300));
     engine.RunSeconds(1.5f);
-    const std::string moves = std::string(kUI) + "contest_selectstep/";
+    // A first show chooses its moves in the guided view.
+    const bool guided =
+        eng::World::Current().FindByName(std::string(kUI) + "contest_selectstep_guide") != nullptr;
+    const std::string moves =
+        std::string(kUI) + (guided ? "contest_selectstep_guide/" : "contest_selectstep/");
     for (const char* slot : {"1", "2", "3"}) {
         ASSERT_TRUE(DragOnto(engine, moves + "Moves/Move" + slot, moves + "Slots/Slot" + slot))
             << slot;
     }
-    ASSERT_TRUE(engine.TapObject(std::string(kUI) + "contest_selectstep/Go"));
+    ASSERT_TRUE(engine.TapObject(moves + "Go"));
+}
+
+void ContestShowPlayer::PlayTheShow(eng::test::TestEngine& engine) {
+    kit::QuibRoot::GetInstance<game::GLDControl>()->FTUEUnit().CompleteStep(
+        game::GLDFTUEStepId::Contest);
+    ASSERT_NO_FATAL_FAILURE(ChooseTheShow(engine));
     const std::size_t before = prompts_.size();
     std::size_t traced = before;
     ASSERT_TRUE(engine.RunUntil(

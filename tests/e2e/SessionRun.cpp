@@ -18,15 +18,19 @@ std::vector<std::filesystem::path> SessionScripts() {
     return scripts;
 }
 
+int PlayScript(const std::filesystem::path& data, const std::filesystem::path& script,
+               const SessionPlay& play) {
+    std::vector<std::string> args{"--content", play.content.string(), "--data", data.string(),
+                                  "--script",  script.string()};
+    args.insert(args.end(), play.extraArgs.begin(), play.extraArgs.end());
+    return play.ownProcesses ? testsupport::RunProgramProcess(args) : app::RunProgram(args);
+}
+
 std::string PlaySession(const std::filesystem::path& data, const SessionPlay& play) {
     const std::vector<std::filesystem::path> scripts = SessionScripts();
     if (scripts.empty()) return "no session scripts";
     for (const std::filesystem::path& script : scripts) {
-        std::vector<std::string> args{"--content", play.content.string(), "--data", data.string(),
-                                      "--script",  script.string()};
-        args.insert(args.end(), play.extraArgs.begin(), play.extraArgs.end());
-        const int status =
-            play.ownProcesses ? testsupport::RunProgramProcess(args) : app::RunProgram(args);
+        const int status = PlayScript(data, script, play);
         if (status != 0)
             return script.filename().string() + " ended with status " + std::to_string(status);
     }

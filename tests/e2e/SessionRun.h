@@ -19,6 +19,10 @@ struct SessionPlay {
     bool ownProcesses = false;
 };
 
+// Plays one script over `data` as a run of its own; the run's exit status.
+int PlayScript(const std::filesystem::path& data, const std::filesystem::path& script,
+               const SessionPlay& play = {});
+
 // Plays every script over `data`; empty when every run ended with status 0, else a line naming
 // the script that failed and its status.
 std::string PlaySession(const std::filesystem::path& data, const SessionPlay& play = {});

@@ -64,15 +64,16 @@ std::size_t Colours(const std::filesystem::path& file) {
     return colours.size();
 }
 
+// A flat fill, a cleared target or a camera that sees nothing holds one colour; the renderer draws
+// the gymnast's parts and the scene's pieces in colours of their own over it.
+constexpr std::size_t kDrawnScene = 3;
+
 TEST(Session, PlaysThroughOnTheDesktopAndDrawsTheSceneInItsPictures) {
     const eng::test::ConsoleCapture quiet;
     const eng::test::TempFolder folder("glimmer-session");
     ASSERT_EQ(PlaySession(folder / "data"), "");
     const std::vector<std::filesystem::path> pictures = Pictures(folder / "data");
     ASSERT_FALSE(pictures.empty());
-    // A flat fill, a cleared target or a camera that sees nothing holds one colour; the renderer
-    // draws the gymnast's parts and the scene's pieces in colours of their own over it.
-    constexpr std::size_t kDrawnScene = 3;
     for (const std::filesystem::path& picture : pictures)
         EXPECT_GE(Colours(folder / "data" / picture), kDrawnScene) << picture;
 }
@@ -183,6 +184,38 @@ TEST(Session, WithSyncEverySavedChangeReachesTheServerThoughEverySecondAnswerFai
         ASSERT_NE(up, onServer.end()) << id << " never reached the server";
         EXPECT_EQ(up->second, record) << id << " differs on the server";
     }
+}
+
+// The stations the map opens after the first contest and its cover shoot, played from the title
+// by taps and strokes alone over a data folder in that state: the first run's, with the first-time
+// steps done and the final stars as the contest left them. Each station is finished through its
+// stars, earns its final star and hands the player back to the map.
+TEST(Session, TheStationsSegmentFinishesMakeupAndHairAndNailsFromTheMap) {
+    const eng::test::ConsoleCapture quiet;
+    const eng::test::TempFolder folder("glimmer-stations");
+    const std::filesystem::path data = folder / "data";
+    const std::filesystem::path content(GLIMMER_CONTENT_DIR);
+    ASSERT_EQ(PlayScript(data, content / "scripts/01-first-run.json"), 0);
+    ExecSql(data,
+            "UPDATE state SET state_data = json_set(state_data, "
+            "'$.StatisticsStateData.FlagTypes', 55, '$.StylingData.ProgressFinalStarCount', 3, "
+            "'$.StylingData.ProgressCompletedFlags', 0) WHERE state_id = 'gameGLDState'");
+    ASSERT_EQ(PlayScript(data, content / "../tests/e2e/scripts/stations_segment.json"), 0);
+
+    const auto rules = nlohmann::json::parse(SavedState(data, "gameGLDState"));
+    constexpr int kMakeup = 1 << 2, kHair = 1 << 3;
+    EXPECT_EQ(rules["StylingData"]["ProgressCompletedFlags"], kMakeup | kHair);
+    EXPECT_EQ(rules["StylingData"]["ProgressFinalStarCount"], 3 + 2);
+    const auto role = nlohmann::json::parse(SavedState(data, "GameRoleData"));
+    std::map<int, int> chosen;
+    for (const auto& item : role["makeUpData"]["makeupDataList"])
+        chosen[item["category"].get<int>()] = item["index"].get<int>();
+    // Eyelash 3, Eyeshadow 4, Lipstick 5, Painting 6, Hair 7, NailShape 8.
+    const std::map<int, int> tried{{3, 2}, {4, 3}, {5, 5}, {6, 4}, {7, 1}, {8, 2}};
+    for (const auto& [category, index] : tried) EXPECT_EQ(chosen[category], index) << category;
+    EXPECT_EQ(role["makeUpData"]["hairColorIndex"], 6);
+    for (const char* capture : {"02-makeup.png", "02-hair.png", "02-nails.png"})
+        EXPECT_GE(Colours(data / "captures" / capture), kDrawnScene) << capture;
 }
 
 TEST(Session, TwoSessionsInOneProcessLeaveTheSameData) {
