@@ -27,6 +27,7 @@
 #include "economy/store/CurrencyChangeCommands.h"
 #include "economy/store/StoreManager.h"
 #include "economy/store/StoreViews.h"
+#include "engine/EngineJson.h"
 #include "meta/Registry.h"
 #include "meta/TypeBuilder.h"
 #include "presentation/RegisterPresentation.h"

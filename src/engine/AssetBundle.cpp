@@ -5,6 +5,7 @@
 #include "engine/App.h"
 #include "engine/Console.h"
 #include "engine/ContentFiles.h"
+#include "meta/Json.h"
 
 namespace eng {
 

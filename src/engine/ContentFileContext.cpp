@@ -3,6 +3,7 @@
 #include "engine/AssetLookup.h"
 #include "engine/Console.h"
 #include "engine/ContentFiles.h"
+#include "meta/Json.h"
 
 namespace eng {
 

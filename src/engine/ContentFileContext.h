@@ -8,7 +8,7 @@
 
 #include "engine/AssetKinds.h"
 #include "engine/ContentReadContext.h"
-#include "meta/Json.h"
+#include "meta/JsonFwd.h"
 
 namespace eng {
 

@@ -4,6 +4,7 @@
 
 #include "engine/App.h"
 #include "engine/Console.h"
+#include "meta/Json.h"
 
 namespace eng {
 

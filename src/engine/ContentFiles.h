@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "meta/Json.h"
+#include "meta/JsonFwd.h"
 
 namespace eng {
 

@@ -5,6 +5,7 @@
 #include "engine/AssetLookup.h"
 #include "engine/ContentFiles.h"
 #include "engine/ResourceStore.h"
+#include "meta/Json.h"
 
 namespace eng {
 

@@ -7,7 +7,8 @@
 #include <string_view>
 
 #include "engine/Asset.h"
-#include "meta/Json.h"
+#include "meta/JsonFwd.h"
+#include "meta/ReadContext.h"
 
 namespace eng {
 

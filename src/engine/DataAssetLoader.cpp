@@ -5,6 +5,7 @@
 #include "engine/Console.h"
 #include "engine/ContentFileContext.h"
 #include "engine/DataAsset.h"
+#include "meta/Json.h"
 #include "meta/Registry.h"
 
 namespace eng {

@@ -40,6 +40,63 @@ void ReadFloats(const meta::Json& json, float* const* members, const char* const
 
 namespace meta {
 
+void JsonTraits<eng::Vector2>::Read(const Json& json, eng::Vector2& v, ReadContext& context) {
+    float* members[] = {&v.x, &v.y};
+    const char* names[] = {"x", "y"};
+    eng::detail::ReadFloats(json, members, names, 2, 2, context);
+}
+
+Json JsonTraits<eng::Vector2>::Write(const eng::Vector2& v) {
+    return {{"x", WriteJson(v.x)}, {"y", WriteJson(v.y)}};
+}
+
+void JsonTraits<eng::Vector3>::Read(const Json& json, eng::Vector3& v, ReadContext& context) {
+    float* members[] = {&v.x, &v.y, &v.z};
+    const char* names[] = {"x", "y", "z"};
+    eng::detail::ReadFloats(json, members, names, 3, 3, context);
+}
+
+Json JsonTraits<eng::Vector3>::Write(const eng::Vector3& v) {
+    return {{"x", WriteJson(v.x)}, {"y", WriteJson(v.y)}, {"z", WriteJson(v.z)}};
+}
+
+void JsonTraits<eng::Vector4>::Read(const Json& json, eng::Vector4& v, ReadContext& context) {
+    float* members[] = {&v.x, &v.y, &v.z, &v.w};
+    const char* names[] = {"x", "y", "z", "w"};
+    eng::detail::ReadFloats(json, members, names, 4, 4, context);
+}
+
+Json JsonTraits<eng::Vector4>::Write(const eng::Vector4& v) {
+    return {{"x", v.x}, {"y", v.y}, {"z", v.z}, {"w", v.w}};
+}
+
+void JsonTraits<eng::Color>::Read(const Json& json, eng::Color& c, ReadContext& context) {
+    float* members[] = {&c.r, &c.g, &c.b, &c.a};
+    const char* names[] = {"r", "g", "b", "a"};
+    c.a = 1;
+    eng::detail::ReadFloats(json, members, names, 4, 3, context);
+}
+
+Json JsonTraits<eng::Color>::Write(const eng::Color& c) {
+    return {
+        {"r", WriteJson(c.r)}, {"g", WriteJson(c.g)}, {"b", WriteJson(c.b)}, {"a", WriteJson(c.a)}};
+}
+
+void JsonTraits<eng::Rect>::Read(const Json& json, eng::Rect& r, ReadContext& context) {
+    float* members[] = {&r.x, &r.y, &r.width, &r.height};
+    const char* names[] = {"x", "y", "width", "height"};
+    eng::detail::ReadFloats(json, members, names, 4, 4, context);
+}
+
+Json JsonTraits<eng::Rect>::Write(const eng::Rect& r) {
+    return {{"x", r.x}, {"y", r.y}, {"width", r.width}, {"height", r.height}};
+}
+
+Json JsonTraits<eng::Quaternion>::Write(const eng::Quaternion& q) {
+    return {
+        {"x", WriteJson(q.x)}, {"y", WriteJson(q.y)}, {"z", WriteJson(q.z)}, {"w", WriteJson(q.w)}};
+}
+
 void JsonTraits<eng::Quaternion>::Read(const Json& json, eng::Quaternion& q, ReadContext& context) {
     if (json.is_object() && json.contains("w")) {
         float* members[] = {&q.x, &q.y, &q.z, &q.w};

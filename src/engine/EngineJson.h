@@ -3,15 +3,19 @@
 //   Vector2/Vector3   {"x": 1, "y": 2, "z": 3} or [1, 2, 3]
 //   Quaternion        {"x", "y", "z", "w"}; Euler angles in degrees ({"x","y","z"} or [x, y, z])
 //   Color             {"r", "g", "b", "a"} or [r, g, b, a] (a defaults to 1)
+//   Vector4           {"x", "y", "z", "w"} or [x, y, z, w]
+//   Rect              {"x", "y", "width", "height"} or [x, y, width, height]
 //   Ref<T>            {"ref": "id"} or {"ref": "id#Type"} (scenes and templates only)
 //   shared_ptr<Asset> {"asset": "path"} (path in the resources folder, without the file's kind)
-// Include this header wherever a type with such fields is registered.
+// Include this header wherever a type with such fields is registered or read, and only in source
+// files: it brings the whole JSON library.
 #include <memory>
 #include <string>
 #include <type_traits>
 
 #include "engine/Asset.h"
 #include "engine/ContentReadContext.h"
+#include "engine/Geometry.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"
@@ -40,55 +44,41 @@ T* RefTarget(Object* target) {
 
 namespace meta {
 
+// The value types' mappings are defined in EngineJson.cpp.
 template <>
 struct JsonTraits<eng::Vector2> {
-    static void Read(const Json& json, eng::Vector2& v, ReadContext& context) {
-        float* members[] = {&v.x, &v.y};
-        const char* names[] = {"x", "y"};
-        eng::detail::ReadFloats(json, members, names, 2, 2, context);
-    }
-    static Json Write(const eng::Vector2& v) {
-        return {{"x", WriteJson(v.x)}, {"y", WriteJson(v.y)}};
-    }
+    static void Read(const Json& json, eng::Vector2& v, ReadContext& context);
+    static Json Write(const eng::Vector2& v);
 };
 
 template <>
 struct JsonTraits<eng::Vector3> {
-    static void Read(const Json& json, eng::Vector3& v, ReadContext& context) {
-        float* members[] = {&v.x, &v.y, &v.z};
-        const char* names[] = {"x", "y", "z"};
-        eng::detail::ReadFloats(json, members, names, 3, 3, context);
-    }
-    static Json Write(const eng::Vector3& v) {
-        return {{"x", WriteJson(v.x)}, {"y", WriteJson(v.y)}, {"z", WriteJson(v.z)}};
-    }
+    static void Read(const Json& json, eng::Vector3& v, ReadContext& context);
+    static Json Write(const eng::Vector3& v);
+};
+
+template <>
+struct JsonTraits<eng::Vector4> {
+    static void Read(const Json& json, eng::Vector4& v, ReadContext& context);
+    static Json Write(const eng::Vector4& v);
 };
 
 template <>
 struct JsonTraits<eng::Quaternion> {
     static void Read(const Json& json, eng::Quaternion& q, ReadContext& context);
-    static Json Write(const eng::Quaternion& q) {
-        return {{"x", WriteJson(q.x)},
-                {"y", WriteJson(q.y)},
-                {"z", WriteJson(q.z)},
-                {"w", WriteJson(q.w)}};
-    }
+    static Json Write(const eng::Quaternion& q);
 };
 
 template <>
 struct JsonTraits<eng::Color> {
-    static void Read(const Json& json, eng::Color& c, ReadContext& context) {
-        float* members[] = {&c.r, &c.g, &c.b, &c.a};
-        const char* names[] = {"r", "g", "b", "a"};
-        c.a = 1;
-        eng::detail::ReadFloats(json, members, names, 4, 3, context);
-    }
-    static Json Write(const eng::Color& c) {
-        return {{"r", WriteJson(c.r)},
-                {"g", WriteJson(c.g)},
-                {"b", WriteJson(c.b)},
-                {"a", WriteJson(c.a)}};
-    }
+    static void Read(const Json& json, eng::Color& c, ReadContext& context);
+    static Json Write(const eng::Color& c);
+};
+
+template <>
+struct JsonTraits<eng::Rect> {
+    static void Read(const Json& json, eng::Rect& r, ReadContext& context);
+    static Json Write(const eng::Rect& r);
 };
 
 template <class T>

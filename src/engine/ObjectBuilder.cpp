@@ -9,6 +9,7 @@
 #include "engine/ContentReadContext.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
+#include "meta/Json.h"
 #include "meta/Registry.h"
 
 namespace eng {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/Math.h"
-#include "meta/Json.h"
+#include "meta/JsonFwd.h"
 
 namespace meta {
 class TypeInfo;

@@ -13,6 +13,7 @@
 #include "engine/QuickSceneReader.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
+#include "meta/Json.h"
 
 namespace eng {
 

@@ -1,5 +1,6 @@
 #include "foundation/RegisterFoundation.h"
 
+#include "engine/EngineJson.h"
 #include "foundation/camera/CameraMovementData.h"
 #include "foundation/log/ServerLoggerProvider.h"
 #include "foundation/pool/ObjectPool.h"

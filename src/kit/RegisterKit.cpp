@@ -1,5 +1,6 @@
 #include "kit/RegisterKit.h"
 
+#include "engine/EngineJson.h"
 #include "kit/agegate/GameAgeGateDragView.h"
 #include "kit/agegate/GameAgeGateManagerView.h"
 #include "kit/audio/QuibAudioMuteCommand.h"

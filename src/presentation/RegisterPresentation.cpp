@@ -1,6 +1,7 @@
 #include "presentation/RegisterPresentation.h"
 
 #include "data/RegisterData.h"
+#include "engine/EngineJson.h"
 #include "meta/Registry.h"
 #include "meta/TypeBuilder.h"
 #include "presentation/PresentationSignals.h"

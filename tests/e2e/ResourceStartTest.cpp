@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/EngineJson.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "data/models/SyncSignals.h"
+#include "engine/EngineJson.h"
 #include "engine/Instantiate.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/Resources.h"

@@ -51,6 +51,40 @@ int GameStep(const std::string& folder) {
 }
 
 constexpr std::string_view kJsonLibrary = "nlohmann/json.hpp";
+// The headers that bring the JSON library with them: only source files (registrations and the
+// files that read JSON) include them. The engine's mappings of its own types are one of them,
+// and so the one header outside meta that may include the others.
+constexpr std::string_view kJsonHeaders[] = {"meta/Json.h", "engine/EngineJson.h"};
+// Headers that still do their JSON work in templates over a record type, or hold a JSON value,
+// until that work moves into source files.
+constexpr std::string_view kJsonHeadersToMove[] = {
+    "data/db/IGameDB.h",
+    "data/models/StateModel.h",
+    "data/models/StateReadInPart.h",
+    "economy/records/PlayerMatchData.h",
+    "kit/base/QuibDictionaryJson.h",
+    "kit/base/QuibRange.h",
+    "kit/records/QuibData.h",
+    "kit/records/QuibGlobalRecordData.h",
+    "kit/role/QuibHolderJson.h",
+    "online/sync/ModelSyncService.h",
+};
+
+template <size_t N>
+bool IsOneOf(std::string_view path, const std::string_view (&paths)[N]) {
+    return std::find(std::begin(paths), std::end(paths), path) != std::end(paths);
+}
+
+// Why the include brings the JSON library into a header outside meta; null when it does not.
+const char* JsonBreak(const Include& include, const Place& from) {
+    if (!IsHeader(include.file) || from.layer == "meta") return nullptr;
+    if (include.written == kJsonLibrary) return "includes json.hpp in a header outside meta";
+    if (!IsOneOf(include.target, kJsonHeaders) || IsOneOf(include.file, kJsonHeaders) ||
+        IsOneOf(include.file, kJsonHeadersToMove)) {
+        return nullptr;
+    }
+    return "includes json.hpp (through a JSON header) in a header outside meta";
+}
 
 }  // namespace
 
@@ -101,8 +135,7 @@ std::vector<Violation> FindViolations(const std::vector<Include>& includes,
             found.push_back({include.file, include.line, include.written, reason});
         };
         const Place from = PlaceOf(include.file, table);
-        if (include.written == kJsonLibrary && IsHeader(include.file) && from.layer != "meta")
-            report("includes json.hpp in a header outside meta");
+        if (const char* reason = JsonBreak(include, from)) report(reason);
         const Place to = PlaceOf(include.target, table);
         // Angled includes of anything but a layer are the system's and the libraries'.
         if (include.angled && to.layer.empty()) continue;

@@ -1,8 +1,8 @@
 #pragma once
 // The include rule of the source tree. A layer (a folder of the root that has a row in the root's
 // layers.txt) may include only the layers its row names. Inside game/, core comes first, then
-// contest and styling, then the rest. No header outside meta/ includes the JSON library, which
-// costs every file that reaches it.
+// contest and styling, then the rest. No header outside meta/ includes the JSON library, directly
+// or through meta/Json.h or engine/EngineJson.h, as it costs every file that reaches it.
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -39,7 +39,8 @@ struct Violation {
 
 // Every include that breaks the rule: a quoted include, or an angled one whose first folder is a
 // layer, that names a folder that is no layer, goes where its layer may not, or sits in a file
-// outside every layer; and json.hpp in a header outside meta/. In path order.
+// outside every layer; and json.hpp, meta/Json.h or engine/EngineJson.h in a header outside meta/
+// (but for engine/EngineJson.h itself). In path order.
 std::vector<Violation> FindViolations(const std::vector<Include>& includes,
                                       const LayerTable& table);
 

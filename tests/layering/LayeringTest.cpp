@@ -53,6 +53,10 @@ TEST(Layering, EachBreakOfATreeIsReported) {
         R"(game/core/Rules.h:2: "game/contest/Contest.h": includes a folder above its own)",
         R"(kernel/Boot.h:2: "contexts/Root.h": includes a layer its own may not stand on)",
         R"(kernel/Config.h:2: "nlohmann/json.hpp": includes json.hpp in a header outside meta)",
+        R"(kernel/Settings.h:2: "engine/EngineJson.h": includes json.hpp (through a JSON header) )"
+        R"(in a header outside meta)",
+        R"(kernel/Settings.h:3: "meta/Json.h": includes json.hpp (through a JSON header) in a )"
+        R"(header outside meta)",
         R"(online/Sync.h:2: "kit/Button.h": includes a layer its own may not stand on)",
     };
     EXPECT_EQ(checked.violations, violations);

@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 
-#include "engine/EngineJson.h"
 #include "engine/ObjectTemplate.h"
 
 namespace data {

@@ -7,6 +7,7 @@
 #include "data/models/SyncSignals.h"
 #include "data/models/TextConfigModel.h"
 #include "data/models/ZARNConfigModel.h"
+#include "engine/EngineJson.h"
 #include "meta/Registry.h"
 #include "meta/TypeBuilder.h"
 

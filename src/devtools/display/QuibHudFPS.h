@@ -8,7 +8,6 @@
 #include "engine/Behaviour.h"
 #include "engine/Geometry.h"
 #include "engine/Math.h"
-#include "engine/gfx/GfxJson.h"
 #include "engine/gui/GuiStyle.h"
 
 namespace devtools {

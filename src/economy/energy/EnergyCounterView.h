@@ -7,7 +7,6 @@
 
 #include "economy/EconomySignals.h"
 #include "economy/energy/EnergySystemService.h"
-#include "engine/EngineJson.h"
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Graphic.h"

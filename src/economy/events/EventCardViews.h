@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "economy/events/EventSystemService.h"
-#include "engine/EngineJson.h"
 #include "engine/Ref.h"
 #include "engine/ui/Graphic.h"
 #include "kernel/interfaces/IGameClock.h"

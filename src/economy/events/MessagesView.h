@@ -9,7 +9,6 @@
 
 #include "economy/EconomySignals.h"
 #include "economy/events/EventSystemService.h"
-#include "engine/EngineJson.h"
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Graphic.h"

@@ -1,5 +1,7 @@
 #include "economy/records/PriceListField.h"
 
+#include "meta/Json.h"
+
 namespace meta {
 
 void JsonTraits<economy::PriceListField>::Read(const Json& json, economy::PriceListField& field,
@@ -15,6 +17,10 @@ void JsonTraits<economy::PriceListField>::Read(const Json& json, economy::PriceL
         }
     }
     ReadJson(json, field.prices, context);
+}
+
+Json JsonTraits<economy::PriceListField>::Write(const economy::PriceListField& field) {
+    return WriteJson(field.prices);
 }
 
 }  // namespace meta

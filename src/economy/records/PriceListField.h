@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "economy/elements/GameElementData.h"
-#include "meta/Json.h"
+#include "meta/JsonTraits.h"
 
 namespace economy {
 
@@ -21,7 +21,7 @@ namespace meta {
 template <>
 struct JsonTraits<economy::PriceListField> {
     static void Read(const Json& json, economy::PriceListField& field, ReadContext& context);
-    static Json Write(const economy::PriceListField& field) { return WriteJson(field.prices); }
+    static Json Write(const economy::PriceListField& field);
 };
 
 }  // namespace meta

@@ -5,6 +5,7 @@
 
 #include "engine/Console.h"
 #include "engine/ContentFileContext.h"
+#include "meta/Json.h"
 
 namespace eng {
 

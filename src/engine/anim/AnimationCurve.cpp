@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "meta/Json.h"
+
 namespace eng {
 
 AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) : keys_(std::move(keys)) {
@@ -32,3 +34,18 @@ float AnimationCurve::Evaluate(float time) const {
 }
 
 }  // namespace eng
+
+namespace meta {
+
+void JsonTraits<eng::AnimationCurve>::Read(const Json& json, eng::AnimationCurve& curve,
+                                           ReadContext& context) {
+    std::vector<eng::Keyframe> keys;
+    ReadJson(json, keys, context);
+    curve = eng::AnimationCurve(std::move(keys));
+}
+
+Json JsonTraits<eng::AnimationCurve>::Write(const eng::AnimationCurve& curve) {
+    return WriteJson(curve.Keys());
+}
+
+}  // namespace meta

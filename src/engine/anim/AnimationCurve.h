@@ -4,7 +4,7 @@
 //   [{"time": 0, "value": 0, "inTangent": 0, "outTangent": 2}, {"time": 1, "value": 1}]
 #include <vector>
 
-#include "meta/Json.h"
+#include "meta/JsonTraits.h"
 
 namespace eng {
 
@@ -40,12 +40,9 @@ private:
 
 }  // namespace eng
 
+// Defined in AnimationCurve.cpp.
 template <>
 struct meta::JsonTraits<eng::AnimationCurve> {
-    static void Read(const Json& json, eng::AnimationCurve& curve, ReadContext& context) {
-        std::vector<eng::Keyframe> keys;
-        ReadJson(json, keys, context);
-        curve = eng::AnimationCurve(std::move(keys));
-    }
-    static Json Write(const eng::AnimationCurve& curve) { return WriteJson(curve.Keys()); }
+    static void Read(const Json& json, eng::AnimationCurve& curve, ReadContext& context);
+    static Json Write(const eng::AnimationCurve& curve);
 };

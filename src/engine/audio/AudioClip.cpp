@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/ContentFileContext.h"
+#include "meta/Json.h"
 
 namespace eng {
 

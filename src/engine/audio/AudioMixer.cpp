@@ -4,6 +4,7 @@
 
 #include "engine/ContentFileContext.h"
 #include "engine/ContentFiles.h"
+#include "meta/Json.h"
 
 namespace eng {
 

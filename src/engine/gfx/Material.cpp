@@ -4,7 +4,6 @@
 
 #include "engine/ContentFileContext.h"
 #include "engine/EngineJson.h"
-#include "engine/gfx/GfxJson.h"
 #include "engine/gfx/Shader.h"
 
 namespace eng {

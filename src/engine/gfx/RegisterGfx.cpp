@@ -3,7 +3,6 @@
 #include "engine/AssetKinds.h"
 #include "engine/EngineJson.h"
 #include "engine/gfx/Camera.h"
-#include "engine/gfx/GfxJson.h"
 #include "engine/gfx/ImageEffect.h"
 #include "engine/gfx/Light.h"
 #include "engine/gfx/LineRenderer.h"

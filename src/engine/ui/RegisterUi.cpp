@@ -2,7 +2,6 @@
 
 #include "engine/EngineJson.h"
 #include "engine/gfx/Camera.h"
-#include "engine/gfx/GfxJson.h"
 #include "engine/gfx/Material.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/gfx/Texture2D.h"

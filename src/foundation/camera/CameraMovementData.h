@@ -2,7 +2,6 @@
 // Scene values for keeping a camera within a scene's edges (the inputs of
 // CameraUtils::FixCameraToBoundries); no code reads them.
 #include "engine/Behaviour.h"
-#include "engine/EngineJson.h"
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"
 #include "engine/gfx/Camera.h"

@@ -3,6 +3,7 @@
 #include "data/models/InvariantParse.h"
 #include "engine/Console.h"
 #include "kit/tools/QBTool.h"
+#include "meta/Json.h"
 
 namespace game {
 

@@ -11,7 +11,7 @@
 #include "game/core/GameRecordData.h"
 #include "kernel/interfaces/IGameRecordStore.h"
 #include "kit/records/JsonTextDocument.h"
-#include "meta/Json.h"
+#include "meta/JsonFwd.h"
 
 namespace game {
 

@@ -31,6 +31,7 @@
 #include "game/styling/scene/StylingSceneModule.h"
 #include "game/styling/scene/StylingStepStar.h"
 #include "game/styling/scene/StylingStepUnit.h"
+#include "meta/Json.h"
 #include "meta/Registry.h"
 #include "meta/TypeBuilder.h"
 

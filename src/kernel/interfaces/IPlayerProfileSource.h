@@ -1,7 +1,7 @@
 #pragma once
 // A copy of the player's social state record as JSON (the online services provide it), for the
 // records that carry the player's profile, such as a match's players.
-#include "meta/Json.h"
+#include "meta/JsonFwd.h"
 
 namespace kernel {
 
@@ -14,7 +14,7 @@ public:
 // Where no social state is bound: an empty profile.
 class NullPlayerProfileSource : public IPlayerProfileSource {
 public:
-    [[nodiscard]] meta::Json GetPlayerProfile() const override { return meta::Json::object(); }
+    [[nodiscard]] meta::Json GetPlayerProfile() const override;
 };
 
 }  // namespace kernel

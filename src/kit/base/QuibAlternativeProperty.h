@@ -7,7 +7,6 @@
 #include <string>
 #include <utility>
 
-#include "engine/EngineJson.h"
 #include "kit/base/QuibValueText.h"
 
 namespace kit {

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <utility>
 
-#include "engine/EngineJson.h"
+#include "engine/Math.h"
 #include "kernel/tasks/Event.h"
 #include "kit/base/QuibMath.h"
 #include "kit/base/QuibValueText.h"

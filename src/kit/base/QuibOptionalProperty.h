@@ -9,8 +9,8 @@
 #include <string>
 #include <utility>
 
-#include "engine/EngineJson.h"
-#include "engine/gfx/GfxJson.h"
+#include "engine/Geometry.h"
+#include "engine/Math.h"
 #include "engine/gfx/Sprite.h"
 #include "kit/base/QuibLanguage.h"
 #include "kit/base/QuibRange.h"

@@ -3,7 +3,6 @@
 // otherwise. Only the device language counts, not the saved choice.
 #include <memory>
 
-#include "engine/EngineJson.h"
 #include "engine/Ref.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/ui/Graphic.h"

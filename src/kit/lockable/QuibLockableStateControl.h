@@ -7,7 +7,6 @@
 #include <memory>
 #include <string>
 
-#include "engine/EngineJson.h"
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"
 #include "kit/core/KitSignals.h"

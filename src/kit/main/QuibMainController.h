@@ -11,7 +11,6 @@
 #include <string>
 #include <string_view>
 
-#include "engine/EngineJson.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"

@@ -6,7 +6,6 @@
 #include <memory>
 
 #include "engine/DataAsset.h"
-#include "engine/EngineJson.h"
 #include "engine/Math.h"
 #include "kit/base/QuibOptionalProperty.h"
 

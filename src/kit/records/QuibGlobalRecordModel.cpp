@@ -5,6 +5,7 @@
 
 #include "engine/Console.h"
 #include "kit/base/QBJsonExtensions.h"
+#include "meta/Json.h"
 
 namespace kit {
 

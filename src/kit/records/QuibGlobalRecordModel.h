@@ -8,7 +8,7 @@
 #include "data/models/StateModel.h"
 #include "kit/records/JsonTextDocument.h"
 #include "kit/records/QuibGlobalRecordData.h"
-#include "meta/Json.h"
+#include "meta/JsonFwd.h"
 
 namespace kit {
 

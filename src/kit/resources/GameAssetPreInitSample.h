@@ -9,7 +9,6 @@
 #include <string>
 
 #include "engine/Behaviour.h"
-#include "engine/EngineJson.h"
 #include "engine/Ref.h"
 #include "engine/ui/Graphic.h"
 #include "kernel/app/GameInitializer.h"

@@ -8,7 +8,6 @@
 #include <memory>
 #include <string>
 
-#include "engine/EngineJson.h"
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"
 #include "kernel/interfaces/IBackButtonService.h"

@@ -5,7 +5,7 @@
 // starts a new period. The object's particle system draws the particles.
 #include <vector>
 
-#include "engine/EngineJson.h"
+#include "engine/Math.h"
 #include "engine/Ref.h"
 #include "engine/anim/AnimationCurve.h"
 #include "engine/gfx/ParticleSystem.h"

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/EngineJson.h"
 #include "kernel/interfaces/IAssetManager.h"
 #include "presentation/scenes/SceneEntry.h"
 

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "engine/Behaviour.h"
-#include "engine/EngineJson.h"
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"
 

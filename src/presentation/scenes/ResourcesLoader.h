@@ -6,7 +6,6 @@
 
 #include "data/models/StringListAsset.h"
 #include "engine/Behaviour.h"
-#include "engine/EngineJson.h"
 #include "engine/SceneObject.h"
 #include "presentation/scenes/ISceneLoadAction.h"
 

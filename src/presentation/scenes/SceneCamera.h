@@ -2,7 +2,6 @@
 // Keeps the camera on its object in front of a background, at the distance at which a view of
 // `orthographicSize` world units in height (and the camera's aspect in width) just fills the
 // camera's field of view. The camera's rotation is left alone.
-#include "engine/EngineJson.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"

@@ -9,8 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/EngineJson.h"
 #include "engine/ObjectTemplate.h"
+#include "engine/Ref.h"
+#include "engine/SceneObject.h"
 #include "foundation/collections/Mapper.h"
 #include "foundation/extensions/StringPair.h"
 #include "kernel/interfaces/ISceneManager.h"

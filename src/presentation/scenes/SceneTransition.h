@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/EngineJson.h"
+#include "engine/Ref.h"
 #include "kernel/tasks/Event.h"
 #include "kernel/tasks/IEnumerableAction.h"
 #include "presentation/scenes/SceneExit.h"

@@ -4,6 +4,7 @@
 #include "data/models/PrefabData.h"
 #include "data/models/RegisterModels.h"
 #include "data/models/StringListAsset.h"
+#include "engine/EngineJson.h"
 #include "engine/RegisterEngine.h"
 #include "engine/Resources.h"
 #include "engine/test/TestContent.h"

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/db/GameDbFixture.h"
+#include "engine/EngineJson.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Graphic.h"
 #include "kernel/interfaces/IKitPublishing.h"

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/EngineJson.h"
 #include "engine/SceneObject.h"
 #include "engine/test/ConsoleCapture.h"
 #include "engine/test/TestContent.h"

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/EngineJson.h"
 #include "kit/ui/ButtonFixture.h"
 #include "kit/ui/QuibUIDataButton.h"
 #include "meta/TypeBuilder.h"

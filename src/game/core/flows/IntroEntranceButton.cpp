@@ -1,6 +1,7 @@
 #include "game/core/flows/IntroEntranceButton.h"
 
 #include "game/core/rules/GLDFTUEUnit.h"
+#include "meta/Json.h"
 #include "platform/tween/Tweener.h"
 
 namespace game {

@@ -19,6 +19,7 @@
 #include "game/core/map/MapStylingControlModule.h"
 #include "game/core/map/MapStylingModuleEntrance.h"
 #include "game/core/map/MapStylingPhotoEntrance.h"
+#include "meta/Json.h"
 #include "meta/Registry.h"
 #include "meta/TypeBuilder.h"
 

@@ -18,6 +18,7 @@
 #include "game/styling/clinic/InjectorAnim.h"
 #include "game/styling/clinic/PerspectiveDragControl.h"
 #include "game/styling/clinic/ThermometerAnim.h"
+#include "meta/Json.h"
 #include "meta/Registry.h"
 #include "meta/TypeBuilder.h"
 

@@ -12,6 +12,7 @@
 #include "game/styling/covershoot/CoverShootSignals.h"
 #include "game/styling/covershoot/QuibCoverShootModule.h"
 #include "game/styling/covershoot/SelectStagePopup.h"
+#include "meta/Json.h"
 #include "meta/Registry.h"
 #include "meta/TypeBuilder.h"
 

@@ -4,10 +4,10 @@
 
 #include <vector>
 
+#include "engine/EngineJson.h"
 #include "engine/Time.h"
 #include "game/core/map/MapEntranceNPCBubble.h"
 #include "game/core/map/MapFixture.h"
-#include "meta/Json.h"
 
 namespace game::test {
 namespace {
