@@ -186,11 +186,32 @@ TEST(Session, WithSyncEverySavedChangeReachesTheServerThoughEverySecondAnswerFai
     }
 }
 
-// The stations the map opens after the first contest and its cover shoot, played from the title
-// by taps and strokes alone over a data folder in that state: the first run's, with the first-time
-// steps done and the final stars as the contest left them. Each station is finished through its
-// stars, earns its final star and hands the player back to the map.
-TEST(Session, TheStationsSegmentFinishesMakeupAndHairAndNailsFromTheMap) {
+// The full session's stations part, from its first hold on the map after the cover shoot to the
+// hair's star on the map's bar, behind a start from the title and ahead of a quit.
+nlohmann::json StationsPart(const std::filesystem::path& fullSession) {
+    std::ifstream in(fullSession);
+    const auto full = nlohmann::json::parse(in);
+    auto events = nlohmann::json::array(
+        {{{"step", "the title has loaded"}, {"frame", 200}, {"type", "wait"}},
+         {{"step", "start"}, {"when", "CoverPageCanvas/Buttons/StartButton"}, {"type", "tap"}},
+         {{"step", "the map"}, {"when", "MapCanvas/TopPanel/AvatarButton"}, {"type", "wait"}}});
+    bool inPart = false;
+    for (const auto& event : full["events"]) {
+        const std::string step = event.value("step", "");
+        inPart = inPart || step == "look over the map while its camera settles";
+        if (inPart) events.push_back(event);
+        if (step == "the hair's star flies to the map's bar") break;
+    }
+    events.push_back(
+        {{"step", "quit"}, {"when", "MapCanvas/TopPanel/AvatarButton"}, {"type", "quit"}});
+    return {{"events", events}};
+}
+
+// The stations the map opens after the first contest and its cover shoot, played by taps and
+// strokes alone over a data folder in that state: the first run's, with the first-time steps done
+// and the final stars as the contest left them. Each station is finished through its stars, earns
+// its final star and hands the player back to the map.
+TEST(Session, TheFullSessionsStationsFinishMakeupAndHairAndNailsFromTheMap) {
     const eng::test::ConsoleCapture quiet;
     const eng::test::TempFolder folder("glimmer-stations");
     const std::filesystem::path data = folder / "data";
@@ -200,7 +221,9 @@ TEST(Session, TheStationsSegmentFinishesMakeupAndHairAndNailsFromTheMap) {
             "UPDATE state SET state_data = json_set(state_data, "
             "'$.StatisticsStateData.FlagTypes', 55, '$.StylingData.ProgressFinalStarCount', 3, "
             "'$.StylingData.ProgressCompletedFlags', 0) WHERE state_id = 'gameGLDState'");
-    ASSERT_EQ(PlayScript(data, content / "../tests/e2e/scripts/stations_segment.json"), 0);
+    const std::filesystem::path stations = folder / "stations.json";
+    std::ofstream(stations) << StationsPart(content / "scripts/02-full-session.json");
+    ASSERT_EQ(PlayScript(data, stations), 0);
 
     const auto rules = nlohmann::json::parse(SavedState(data, "gameGLDState"));
     constexpr int kMakeup = 1 << 2, kHair = 1 << 3;
