@@ -12,6 +12,7 @@
 #include "engine/SceneManager.h"
 #include "engine/test/TestContent.h"
 #include "engine/test/TestEngine.h"
+#include "foundation/json/DataElement.h"
 #include "meta/Json.h"
 #include "meta/JsonEvents.h"
 #include "meta/Registry.h"
@@ -123,6 +124,15 @@ void BM_ParseSceneText_Library(benchmark::State& state) {
     PerObject(state, count);
 }
 
+// The same text made a document by the framework's own parser, which configuration documents
+// go through.
+void BM_ParseSceneText_Framework(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    const std::string text = SceneText(count, state.range(1) != 0);
+    for (auto _ : state) benchmark::DoNotOptimize(foundation::json::DataElement::Parse(text));
+    PerObject(state, count);
+}
+
 void Sizes(benchmark::internal::Benchmark* b) {
     b->ArgNames({"objects", "grouped"})->Unit(benchmark::kMicrosecond);
     for (int count : {100, 1000, 10000}) {
@@ -133,5 +143,6 @@ BENCHMARK(BM_LoadScene)->Apply(Sizes);
 BENCHMARK(BM_ParseSceneText)->Apply(Sizes);
 BENCHMARK(BM_ParseSceneText_Events)->Apply(Sizes);
 BENCHMARK(BM_ParseSceneText_Library)->Apply(Sizes);
+BENCHMARK(BM_ParseSceneText_Framework)->Apply(Sizes);
 
 }  // namespace
