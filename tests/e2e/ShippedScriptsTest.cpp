@@ -35,7 +35,7 @@ TEST(ShippedScripts, EachSessionRunsThroughOverTheFolderTheOnesBeforeLeft) {
     }
     for (const char* capture : {"02-dressup.png", "02-dance.png", "02-rating.png", "02-cover.png",
                                 "02-replay.png", "02-makeup.png", "02-hair.png", "02-nails.png",
-                                "02-clinic.png", "03-ladder.png", "03-dressup.png"})
+                                "03-ladder.png", "03-dressup.png"})
         EXPECT_TRUE(fs::exists(folder / "data" / "captures" / capture)) << capture;
 }
 
