@@ -91,22 +91,32 @@ void UiRect::LayoutAsRoot(Vector2 size) {
     if (valid_) LayoutChildren();
 }
 
-void UiRect::Compute(Rect parent) {
-    lastParent_ = parent;
-    changed_ = false;
-    ++layoutCount_;
+Rect UiRect::AnchorArea(Rect parent) const {
     const float x0 = parent.x + parent.width * anchorMin_.x;
     const float x1 = parent.x + parent.width * anchorMax_.x;
     const float y0 = parent.y + parent.height * anchorMin_.y;
     const float y1 = parent.y + parent.height * anchorMax_.y;
-    const float width = x1 - x0 + sizeDelta_.x;
-    const float height = y1 - y0 + sizeDelta_.y;
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+Vector2 UiRect::AnchorReference(Rect parent) const {
+    const Rect area = AnchorArea(parent);
+    return {area.x + area.width * pivot_.x, area.y + area.height * pivot_.y};
+}
+
+void UiRect::Compute(Rect parent) {
+    lastParent_ = parent;
+    changed_ = false;
+    ++layoutCount_;
+    const Rect area = AnchorArea(parent);
+    const float width = area.width + sizeDelta_.x;
+    const float height = area.height + sizeDelta_.y;
     valid_ = Usable(width) && Usable(height);
     if (!valid_) return;
     rect_ = {-pivot_.x * width, -pivot_.y * height, width, height};
-    GetTransform().SetLocalPosition({x0 + (x1 - x0) * pivot_.x + anchoredPosition_.x,
-                                     y0 + (y1 - y0) * pivot_.y + anchoredPosition_.y,
-                                     anchoredPosition_.z});
+    const Vector2 reference = AnchorReference(parent);
+    GetTransform().SetLocalPosition({reference.x + anchoredPosition_.x,
+                                     reference.y + anchoredPosition_.y, anchoredPosition_.z});
 }
 
 void UiRect::LayoutChildren() {

@@ -64,6 +64,9 @@ public:
     void SetOffsetMin(Vector2 v);
     void SetOffsetMax(Vector2 v);
 
+    // The point of `parent` (the parent's rect in the parent's space) at which an anchored
+    // position of zero puts the pivot; the layout adds the anchored position to it.
+    Vector2 AnchorReference(Rect parent) const;
     // The rect in the element's own space, around its pivot, as last laid out.
     Rect GetRect() const { return rect_; }
     // Whether the last layout gave a usable rect (finite, not negative).
@@ -93,6 +96,8 @@ private:
         MarkChanged();
     }
     void MarkChanged();
+    // The span between the anchors within `parent`.
+    Rect AnchorArea(Rect parent) const;
     void Compute(Rect parent);
     void LayoutChildren();
 
