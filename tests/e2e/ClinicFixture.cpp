@@ -40,7 +40,7 @@ void ClinicFixture::OfferOnly(const std::vector<ClinicItemId>& ids) {
 
 void ClinicFixture::Visit(uint32_t seed) {
     Boot();
-    eng::Random::Seed(seed);
+    eng::Random::SeedStreams(seed);
     Enter(kit::QuibSceneID::Clinic);
     ASSERT_TRUE(InScene("StylingScene"));
     ASSERT_NE(Control(), nullptr);

@@ -22,7 +22,8 @@ protected:
     // The pool holds only these treatments of the shipped configuration, in its order.
     void OfferOnly(const std::vector<clinic::ClinicItemId>& ids);
 
-    // Boots and enters the clinic with the random source seeded; the treatments are loaded.
+    // Boots and enters the clinic with the random streams seeded, the visit's draws among them;
+    // the treatments are loaded.
     void Visit(uint32_t seed = 7);
 
     clinic::ClinicControl* Control() const;

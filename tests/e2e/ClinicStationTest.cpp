@@ -1,6 +1,6 @@
-// The clinic's set-up and its safe forms: the seeded draw in pool order, the wounds the spots
-// follow, the head layers, the multi-touch switch, and what a broken configuration or template
-// gives (logged, never a stuck or crashing visit).
+// The clinic's set-up and its safe forms: the seeded draw in pool order from the visit's own
+// stream, the wounds the spots follow, the head layers, the multi-touch switch, and what a broken
+// configuration or template gives (logged, never a stuck or crashing visit).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,8 +8,10 @@
 
 #include "ClinicFixture.h"
 #include "engine/Input.h"
+#include "engine/Random.h"
 #include "engine/World.h"
 #include "engine/gfx/SkinnedMeshRenderer.h"
+#include "game/styling/clinic/BoneGamePopup.h"
 #include "game/styling/clinic/ClinicData.h"
 #include "game/styling/clinic/PerspectiveDragControl.h"
 #include "kit/core/QuibRoot.h"
@@ -28,6 +30,40 @@ protected:
         return ids;
     }
     clinic::ClinicData* Data() const { return kit::QuibRoot::GetInstance<clinic::ClinicData>(); }
+
+    // What a visit drew: its treatments and, with the x-ray among them, the fracture the machine
+    // shows when first picked up and where the puzzle's pieces start.
+    struct Draw {
+        std::vector<ClinicItemId> tools;
+        int fracture = -1;
+        std::vector<eng::Vector3> pieces;
+        bool operator==(const Draw&) const = default;
+    };
+    // Enters the clinic after `sharedDraws` draws of the shared generator, takes the x-ray to its
+    // fracture when offered, and goes back to the map.
+    Draw VisitAfter(int sharedDraws) {
+        for (int i = 0; i < sharedDraws; ++i) (void)eng::Random::Range(0, 100);
+        Enter(kit::QuibSceneID::Clinic);
+        engine->RunFrames(2);
+        Draw draw;
+        draw.tools = OfferedIds();
+        if (clinic::ClinicItemView* xray = Tool(ClinicItemId::Perspective)) {
+            PickUp(*xray);
+            draw.fracture = eng::World::Current()
+                                .FindObjectOfType<clinic::PerspectiveDragControl>()
+                                ->randomIndex;
+            DragOnto(*xray, *Spots(ClinicItemId::Perspective).front()->Owner());
+            Lift();
+            EXPECT_TRUE(engine->RunUntil(
+                [] { return eng::World::Current().FindObjectOfType<clinic::BoneGamePopup>(); },
+                90));
+            if (auto* popup = eng::World::Current().FindObjectOfType<clinic::BoneGamePopup>())
+                for (const auto& piece : popup->boneControl->m_PieceDragItem)
+                    draw.pieces.push_back(piece->GetTransform().LocalPosition());
+        }
+        Enter(kit::QuibSceneID::Map);
+        return draw;
+    }
 };
 
 class ClinicDraw : public ClinicStation, public ::testing::WithParamInterface<uint32_t> {};
@@ -44,6 +80,20 @@ TEST_P(ClinicDraw, OffersFourDistinctTreatmentsInPoolOrder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, ClinicDraw, ::testing::Values(3u, 5u));
+
+// The treatments, the fracture and the puzzle come from the visit's own stream: however much the
+// rest of the session drew before, a seed gives the same visit; the next visit draws anew.
+TEST_F(ClinicStation, AVisitsDrawsHoldWhateverTheSessionDrewAndTheNextVisitDrawsAnew) {
+    Boot();
+    eng::Random::SeedStreams(13);
+    const Draw first = VisitAfter(0);
+    ASSERT_GE(first.fracture, 0) << "seed 13 offers the x-ray";
+    ASSERT_FALSE(first.pieces.empty());
+    const Draw next = VisitAfter(0);
+    eng::Random::SeedStreams(13);
+    EXPECT_EQ(VisitAfter(250), first);
+    EXPECT_NE(next.tools, first.tools);
+}
 
 TEST_F(ClinicStation, APoolSmallerThanTheCountOffersEveryEntryAndDuplicatesGiveOneButton) {
     EditJson("clinic/clinic_config_data", [](nlohmann::json& config) {

@@ -187,7 +187,7 @@ TEST(Session, WithSyncEverySavedChangeReachesTheServerThoughEverySecondAnswerFai
 }
 
 // The full session's stations part, from its first hold on the map after the cover shoot to the
-// hair's star on the map's bar, behind a start from the title and ahead of a quit.
+// clinic's star on the map's bar, behind a start from the title and ahead of a quit.
 nlohmann::json StationsPart(const std::filesystem::path& fullSession) {
     std::ifstream in(fullSession);
     const auto full = nlohmann::json::parse(in);
@@ -200,7 +200,7 @@ nlohmann::json StationsPart(const std::filesystem::path& fullSession) {
         const std::string step = event.value("step", "");
         inPart = inPart || step == "look over the map while its camera settles";
         if (inPart) events.push_back(event);
-        if (step == "the hair's star flies to the map's bar") break;
+        if (step == "the clinic's star flies to the map's bar") break;
     }
     events.push_back(
         {{"step", "quit"}, {"when", "MapCanvas/TopPanel/AvatarButton"}, {"type", "quit"}});
@@ -210,8 +210,9 @@ nlohmann::json StationsPart(const std::filesystem::path& fullSession) {
 // The stations the map opens after the first contest and its cover shoot, played by taps and
 // strokes alone over a data folder in that state: the first run's, with the first-time steps done
 // and the final stars as the contest left them. Each station is finished through its stars, earns
-// its final star and hands the player back to the map.
-TEST(Session, TheFullSessionsStationsFinishMakeupAndHairAndNailsFromTheMap) {
+// its final star and hands the player back to the map. The session before the clinic differs from
+// the full session's, so its treatments playing as scripted shows that they do not depend on it.
+TEST(Session, TheFullSessionsStationsFinishMakeupHairAndNailsAndTheClinicFromTheMap) {
     const eng::test::ConsoleCapture quiet;
     const eng::test::TempFolder folder("glimmer-stations");
     const std::filesystem::path data = folder / "data";
@@ -226,9 +227,9 @@ TEST(Session, TheFullSessionsStationsFinishMakeupAndHairAndNailsFromTheMap) {
     ASSERT_EQ(PlayScript(data, stations), 0);
 
     const auto rules = nlohmann::json::parse(SavedState(data, "gameGLDState"));
-    constexpr int kMakeup = 1 << 2, kHair = 1 << 3;
-    EXPECT_EQ(rules["StylingData"]["ProgressCompletedFlags"], kMakeup | kHair);
-    EXPECT_EQ(rules["StylingData"]["ProgressFinalStarCount"], 3 + 2);
+    constexpr int kMakeup = 1 << 2, kHair = 1 << 3, kClinic = 1 << 4;
+    EXPECT_EQ(rules["StylingData"]["ProgressCompletedFlags"], kMakeup | kHair | kClinic);
+    EXPECT_EQ(rules["StylingData"]["ProgressFinalStarCount"], 3 + 3);
     const auto role = nlohmann::json::parse(SavedState(data, "GameRoleData"));
     std::map<int, int> chosen;
     for (const auto& item : role["makeUpData"]["makeupDataList"])
@@ -237,7 +238,7 @@ TEST(Session, TheFullSessionsStationsFinishMakeupAndHairAndNailsFromTheMap) {
     const std::map<int, int> tried{{3, 2}, {4, 3}, {5, 5}, {6, 4}, {7, 1}, {8, 2}};
     for (const auto& [category, index] : tried) EXPECT_EQ(chosen[category], index) << category;
     EXPECT_EQ(role["makeUpData"]["hairColorIndex"], 6);
-    for (const char* capture : {"02-makeup.png", "02-hair.png", "02-nails.png"})
+    for (const char* capture : {"02-makeup.png", "02-hair.png", "02-nails.png", "02-clinic.png"})
         EXPECT_GE(Colours(data / "captures" / capture), kDrawnScene) << capture;
 }
 

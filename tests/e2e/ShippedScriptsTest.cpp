@@ -33,9 +33,9 @@ TEST(ShippedScripts, EachSessionRunsThroughOverTheFolderTheOnesBeforeLeft) {
         eng::test::ConsoleCapture console;
         ASSERT_EQ(Play(folder / "data", script), 0) << script;
     }
-    for (const char* capture :
-         {"02-dressup.png", "02-dance.png", "02-rating.png", "02-cover.png", "02-replay.png",
-          "02-makeup.png", "02-hair.png", "02-nails.png", "03-ladder.png", "03-dressup.png"})
+    for (const char* capture : {"02-dressup.png", "02-dance.png", "02-rating.png", "02-cover.png",
+                                "02-replay.png", "02-makeup.png", "02-hair.png", "02-nails.png",
+                                "02-clinic.png", "03-ladder.png", "03-dressup.png"})
         EXPECT_TRUE(fs::exists(folder / "data" / "captures" / capture)) << capture;
 }
 

@@ -68,7 +68,7 @@ TEST_P(StylingClinic, TreatingEveryOfferedToolFillsTheBarCountsMediccareOnceAndL
 }
 
 // Visits whose draws between them offer all eight tools, the spray and the x-ray twice.
-INSTANTIATE_TEST_SUITE_P(Draws, StylingClinic, ::testing::Values(13u, 1u, 10u));
+INSTANTIATE_TEST_SUITE_P(Draws, StylingClinic, ::testing::Values(15u, 17u, 13u));
 
 }  // namespace
 }  // namespace game::test

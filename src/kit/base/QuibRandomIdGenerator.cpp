@@ -2,11 +2,10 @@
 
 #include <utility>
 
-#include "engine/Random.h"
-
 namespace kit {
 
-QuibRandomIdGenerator::QuibRandomIdGenerator(int pIdCount) : m_Count(pIdCount) {
+QuibRandomIdGenerator::QuibRandomIdGenerator(int pIdCount, eng::RandomStream& random)
+    : random_(&random), m_Count(pIdCount) {
     if (m_Count <= 0) return;
     m_Ids.resize(static_cast<size_t>(m_Count));
     for (int i = 0; i < m_Count; ++i) m_Ids[static_cast<size_t>(i)] = i;
@@ -22,7 +21,7 @@ void QuibRandomIdGenerator::Reset() {
 int QuibRandomIdGenerator::RandomId() {
     if (m_Count <= 0) return -1;
     if (m_Count == 1) return m_Ids[0];
-    const int a = eng::Random::Range(m_FirstIndex, m_LastIndex);
+    const int a = random_->Range(m_FirstIndex, m_LastIndex);
     const int result = m_Ids[static_cast<size_t>(a)];
     if (!m_Backward) {
         --m_LastIndex;

@@ -1,6 +1,5 @@
 #include "game/styling/clinic/ClinicBoneControl.h"
 
-#include "engine/Random.h"
 #include "game/styling/clinic/BoneGamePopup.h"
 
 namespace game::clinic {
@@ -21,9 +20,10 @@ void ClinicBoneControl::InitItem() {
     posList.clear();
     for (const auto& piece : m_PieceDragItem)
         if (piece) posList.push_back(piece->GetTransform().LocalPosition());
+    eng::RandomStream& random = ClinicData::RandomOf(clinicData_.get());
     for (const auto& piece : m_PieceDragItem) {
         if (!piece || posList.empty()) continue;
-        const auto at = posList.begin() + eng::Random::Range(0, static_cast<int>(posList.size()));
+        const auto at = posList.begin() + random.Range(0, static_cast<int>(posList.size()));
         const eng::Vector3 place = *at;
         posList.erase(at);
         piece->GetTransform().SetLocalPosition(place);

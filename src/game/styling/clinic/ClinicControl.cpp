@@ -64,7 +64,7 @@ std::vector<ClinicItemData> ClinicControl::GetRandomItemDatas(int count) const {
     const int size = static_cast<int>(pool.size());
     count = std::min(count, size);
     if (count <= 0) return chosen;
-    kit::QuibRandomIdGenerator generator(size);
+    kit::QuibRandomIdGenerator generator(size, ClinicData::RandomOf(clinicData_.get()));
     std::vector<int> indexes;
     for (int i = 0; i < count; ++i) indexes.push_back(generator.RandomId());
     std::sort(indexes.begin(), indexes.end());

@@ -15,6 +15,7 @@
 #include "engine/gfx/Material.h"
 #include "game/core/StylingProgressSignals.h"
 #include "game/styling/clinic/ClinicConfigData.h"
+#include "game/styling/clinic/ClinicData.h"
 #include "game/styling/clinic/ClinicItemView.h"
 #include "game/styling/clinic/ClinicRoleUnit.h"
 #include "game/styling/clinic/ClinicSignals.h"
@@ -34,6 +35,7 @@ public:
     };
 
     std::shared_ptr<ClinicConfigData> ConfigData;
+    std::shared_ptr<ClinicData> clinicData_;
     eng::Ref<ClinicRoleUnit> RoleUnit;
     eng::Ref<ClinicToolUnit> ToolUnit;
     std::shared_ptr<StylingProgresssCompletedSignal> ProgressCompletedSignal;
@@ -58,6 +60,7 @@ public:
     void Inject(I& in) {
         GameView::Inject(in);
         in(ConfigData);
+        in(clinicData_);
         in.Optional(RoleUnit);
         in.Optional(ToolUnit);
         in.Optional(ProgressCompletedSignal);
@@ -70,7 +73,7 @@ public:
     void OnStarted() override;
     void OnDestroyed() override;
 
-    // A random subset of the pool, in the pool's order.
+    // A random subset of the pool, in the pool's order, drawn from the visit's stream.
     std::vector<ClinicItemData> GetRandomItemDatas(int count) const;
     void LoadItem(const ClinicItemData& itemData);
     // The registered wound, activated and given the patient; null when none is registered.

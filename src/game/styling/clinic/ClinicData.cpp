@@ -10,11 +10,14 @@ kit::QBAnimationData Once(const char* clip, const char* sound) {
     return kit::QBAnimationData(clip, sound, eng::WrapMode::Once);
 }
 
+constexpr const char* kRandomStream = "clinic";
+
 }  // namespace
 
 ClinicData::ClinicData()
     : ClinicStandBy(Once("clinic_standby", "")),
-      ClinicWin(Once("clinic_win", "voice/player@clinic_win")) {
+      ClinicWin(Once("clinic_win", "voice/player@clinic_win")),
+      random_(eng::Random::Stream(kRandomStream)) {
     for (const ClinicItemId id :
          {ClinicItemId::Injector, ClinicItemId::Cotton, ClinicItemId::IceBag,
           ClinicItemId::Perspective, ClinicItemId::Pill, ClinicItemId::Spray,
@@ -73,6 +76,10 @@ void ClinicData::Clean() {
         if (object) eng::SceneObject::Destroy(object.Get());
     treatItemsDic.clear();
     ClinicAnimations.clear();
+}
+
+eng::RandomStream& ClinicData::RandomOf(ClinicData* data) {
+    return data ? data->random_ : eng::Random::Shared();
 }
 
 }  // namespace game::clinic

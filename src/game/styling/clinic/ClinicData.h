@@ -1,9 +1,12 @@
 #pragma once
 // The working data of one clinic visit: which treatments are complete, the tool buttons by
-// treatment and the patient's reaction clips. Bound new for every visit; nothing is saved.
+// treatment, the patient's reaction clips and the visit's random stream, which draws the
+// treatments, the fracture and the bone puzzle apart from whatever else the session drew. Bound
+// new for every visit; nothing is saved.
 #include <map>
 #include <vector>
 
+#include "engine/Random.h"
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"
 #include "game/styling/clinic/ClinicItemId.h"
@@ -35,6 +38,12 @@ public:
     // Owned by this record, or null.
     const kit::QBAnimationData* GetItemAnim(ClinicItemId id) const;
     void Clean();
+
+    // The visit's generator, or the engine's shared one without a visit's data.
+    static eng::RandomStream& RandomOf(ClinicData* data);
+
+private:
+    eng::RandomStream random_;
 };
 
 }  // namespace game::clinic

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/Console.h"
-#include "engine/Random.h"
 #include "kit/audio/QuibAudio.h"
 
 namespace game::clinic {
@@ -59,7 +58,7 @@ void PerspectiveDragControl::InitBouns() {
     if (clinicData && clinicData->GetClinicItemState(ClinicItemId::Perspective)) return;
     const size_t count = FractureCount();
     if (count == 0) return;
-    randomIndex = eng::Random::Range(0, static_cast<int>(count));
+    randomIndex = ClinicData::RandomOf(clinicData.get()).Range(0, static_cast<int>(count));
     const auto index = static_cast<size_t>(randomIndex);
     if (fractures[index]) fractures[index]->SetActive(true);
     if (colliders[index]) colliders[index]->SetActive(true);
