@@ -253,12 +253,22 @@ void DrawList::AddProjected(const ClipVertex* polygon, int count, int state) {
 }
 
 void DrawList::AddProjected(const ScreenVertex* screen, int count, int state) {
-    bool perspective = false;
-    for (int i = 0; i < count; ++i) perspective = perspective || screen[i].invW != 1;
-    const PixelRect clip = states_[static_cast<size_t>(state)].clip;
+    const RasterState& look = states_[static_cast<size_t>(state)];
+    bool perspective = false, seen = false, oneColour = true;
+    for (int i = 0; i < count; ++i) {
+        perspective = perspective || screen[i].invW != 1;
+        seen = seen || screen[i].color.a > 0;
+        const Color& c = screen[i].color;
+        const Color& first = screen[0].color;
+        oneColour =
+            oneColour && c.r == first.r && c.g == first.g && c.b == first.b && c.a == first.a;
+    }
+    // Blended at no alpha, every pixel keeps what it had.
+    if (look.blend == BlendMode::Alpha && !seen) return;
+    const bool flat = oneColour && !perspective && !look.texture;
     // A fan over the cut polygon, which stays convex.
     for (int i = 1; i + 1 < count; ++i) {
-        Triangle t{{screen[0], screen[i], screen[i + 1]}, {}, state, perspective};
+        Triangle t{{screen[0], screen[i], screen[i + 1]}, {}, state, perspective, flat};
         const std::int64_t area = (t.v[1].x - t.v[0].x) * (t.v[2].y - t.v[0].y) -
                                   (t.v[1].y - t.v[0].y) * (t.v[2].x - t.v[0].x);
         if (area == 0) continue;
@@ -272,7 +282,7 @@ void DrawList::AddProjected(const ScreenVertex* screen, int count, int state) {
         const auto last = [](std::int64_t high) {
             return static_cast<int>((high - kHalfPixel) >> kSubpixelBits) + 1;
         };
-        t.bounds = PixelRect{first(minX), first(minY), last(maxX), last(maxY)}.Intersect(clip);
+        t.bounds = PixelRect{first(minX), first(minY), last(maxX), last(maxY)}.Intersect(look.clip);
         if (!t.bounds.Empty()) triangles_.push_back(t);
     }
 }
@@ -304,9 +314,18 @@ void DrawList::DrawRows(const RasterSurface& surface, int row0, int row1) const 
         {{&DrawList::DrawTriangle<true, false, false>, &DrawList::DrawTriangle<true, false, true>},
          {&DrawList::DrawTriangle<true, true, false>, &DrawList::DrawTriangle<true, true, true>}}};
     const auto& draw = kDraw[surface.floats ? 1 : 0][surface.depth ? 1 : 0];
+    const bool flatRuns = !surface.depth;
     for (const Triangle& t : triangles_) {
         if (t.bounds.y1 <= row0 || t.bounds.y0 >= row1) continue;
-        (this->*draw[t.perspective ? 1 : 0])(t, surface, row0, row1);
+        if (t.flat && flatRuns) {
+            if (surface.floats) {
+                DrawFlat<true>(t, surface, row0, row1);
+            } else {
+                DrawFlat<false>(t, surface, row0, row1);
+            }
+        } else {
+            (this->*draw[t.perspective ? 1 : 0])(t, surface, row0, row1);
+        }
     }
 }
 
@@ -332,6 +351,48 @@ void Narrow(std::int64_t value, std::int64_t step, int x0, int& first, int& last
     }
 }
 
+// An edge from a to b; inside is to its left, and a pixel centre on it is inside by `bias` 0 (a
+// top or left edge of a counter-clockwise triangle).
+struct Edge {
+    std::int64_t dx, dy, ax, ay, bias;
+
+    std::int64_t At(std::int64_t px, std::int64_t py) const {
+        return dx * (py - ay) - dy * (px - ax) - bias;
+    }
+    // The change a pixel to the right, and a row up.
+    std::int64_t StepX() const { return -dy * kSubpixel; }
+    std::int64_t StepY() const { return dx * kSubpixel; }
+};
+
+// Edge i lies opposite vertex i.
+template <typename Vertex>
+std::array<Edge, 3> EdgesOf(const Vertex (&v)[3]) {
+    std::array<Edge, 3> edges{};
+    for (int i = 0; i < 3; ++i) {
+        const Vertex& a = v[(i + 1) % 3];
+        const Vertex& b = v[(i + 2) % 3];
+        const std::int64_t dx = b.x - a.x, dy = b.y - a.y;
+        const bool topLeft = (dy == 0 && dx < 0) || dy < 0;
+        edges[static_cast<size_t>(i)] = {dx, dy, a.x, a.y, topLeft ? 0 : 1};
+    }
+    return edges;
+}
+
+std::int64_t PixelCentre(int pixel) {
+    return static_cast<std::int64_t>(pixel) * kSubpixel + kHalfPixel;
+}
+
+// `c` over `d` by c's alpha (clamped to [0, 1]); the alphas add up as layers of glass do.
+Lanes Over(Lanes c, Lanes d) {
+    const float a = std::clamp(c[3], 0.0f, 1.0f);
+    const float alpha = a + d[3] * (1 - a);
+    c = c * a + d * (1 - a);
+    c[3] = alpha;
+    return c;
+}
+
+Lanes BytesToUnits(const Color32& pixel) { return FromBytes(&pixel.r) * kByteToUnit; }
+
 }  // namespace
 
 template <bool kFloats, bool kDepth, bool kPerspective>
@@ -343,23 +404,9 @@ void DrawList::DrawTriangle(const Triangle& t, const RasterSurface& surface, int
               y1 = std::min({t.bounds.y1, surface.height, row1});
     if (x0 >= x1 || y0 >= y1) return;
 
-    // Edge i lies opposite vertex i; inside is to its left (the triangle is counter-clockwise).
-    struct Edge {
-        std::int64_t dx, dy, ax, ay, bias;
-    };
-    std::array<Edge, 3> edges{};
-    for (int i = 0; i < 3; ++i) {
-        const ScreenVertex& a = t.v[(i + 1) % 3];
-        const ScreenVertex& b = t.v[(i + 2) % 3];
-        const std::int64_t dx = b.x - a.x, dy = b.y - a.y;
-        const bool topLeft = (dy == 0 && dx < 0) || dy < 0;
-        edges[static_cast<size_t>(i)] = {dx, dy, a.x, a.y, topLeft ? 0 : 1};
-    }
-    const auto edgeAt = [](const Edge& e, std::int64_t px, std::int64_t py) {
-        return e.dx * (py - e.ay) - e.dy * (px - e.ax) - e.bias;
-    };
+    const std::array<Edge, 3> edges = EdgesOf(t.v);
     const float invArea =
-        1.0f / static_cast<float>(edgeAt(edges[0], t.v[0].x, t.v[0].y) + edges[0].bias);
+        1.0f / static_cast<float>(edges[0].At(t.v[0].x, t.v[0].y) + edges[0].bias);
     const ScreenVertex &v0 = t.v[0], &v1 = t.v[1], &v2 = t.v[2];
     const Lanes c0 = ToLanes(v0.color), c1 = ToLanes(v1.color), c2 = ToLanes(v2.color);
     // The rest of what is interpolated, in four more lanes: u, v (over w), 1 / w and depth.
@@ -369,17 +416,15 @@ void DrawList::DrawTriangle(const Triangle& t, const RasterSurface& surface, int
     const bool blend = state.blend == BlendMode::Alpha;
     float* const depth = surface.depth;
     const bool depthWrite = depth && state.depthWrite;
-    const std::int64_t s0 = -edges[0].dy * kSubpixel, s1 = -edges[1].dy * kSubpixel,
-                       s2 = -edges[2].dy * kSubpixel;
+    const std::int64_t s0 = edges[0].StepX(), s1 = edges[1].StepX(), s2 = edges[2].StepX();
     const bool wide = x1 - x0 > 16;
 
     // The edge values at the first pixel of the first row, stepped a row at a time.
-    const std::int64_t px = static_cast<std::int64_t>(x0) * kSubpixel + kHalfPixel;
-    const std::int64_t py = static_cast<std::int64_t>(y0) * kSubpixel + kHalfPixel;
-    std::int64_t left0 = edgeAt(edges[0], px, py), left1 = edgeAt(edges[1], px, py),
-                 left2 = edgeAt(edges[2], px, py);
-    for (int y = y0; y < y1; ++y, left0 += edges[0].dx * kSubpixel,
-             left1 += edges[1].dx * kSubpixel, left2 += edges[2].dx * kSubpixel) {
+    const std::int64_t px = PixelCentre(x0), py = PixelCentre(y0);
+    std::int64_t left0 = edges[0].At(px, py), left1 = edges[1].At(px, py),
+                 left2 = edges[2].At(px, py);
+    for (int y = y0; y < y1;
+         ++y, left0 += edges[0].StepY(), left1 += edges[1].StepY(), left2 += edges[2].StepY()) {
         std::int64_t e0 = left0, e1 = left1, e2 = left2;
         // A wide triangle finds the run of pixels inside all three edges once a row; a narrow
         // one, where the divisions would cost more than they save, tests each pixel.
@@ -413,16 +458,11 @@ void DrawList::DrawTriangle(const Triangle& t, const RasterSurface& surface, int
             }
             if (texture) c *= Bilinear(*texture, at[0] * r, at[1] * r);
             if (blend) {
-                const float a = std::clamp(c[3], 0.0f, 1.0f);
-                Lanes d;
                 if constexpr (kFloats) {
-                    d = ToLanes(surface.floats[i]);
+                    c = Over(c, ToLanes(surface.floats[i]));
                 } else {
-                    d = FromBytes(&surface.bytes[i].r) * kByteToUnit;
+                    c = Over(c, BytesToUnits(surface.bytes[i]));
                 }
-                const float alpha = a + d[3] * (1 - a);
-                c = c * a + d * (1 - a);
-                c[3] = alpha;
             }
             if constexpr (kFloats) {
                 surface.floats[i] = {c[0], c[1], c[2], c[3]};
@@ -431,6 +471,58 @@ void DrawList::DrawTriangle(const Triangle& t, const RasterSurface& surface, int
             }
             if constexpr (kDepth) {
                 if (depthWrite) depth[i] = z;
+            }
+        }
+    }
+}
+
+template <bool kFloats>
+void DrawList::DrawFlat(const Triangle& t, const RasterSurface& surface, int row0, int row1) const {
+    const int x0 = std::max(t.bounds.x0, 0), x1 = std::min(t.bounds.x1, surface.width);
+    const int y0 = std::max({t.bounds.y0, 0, row0}),
+              y1 = std::min({t.bounds.y1, surface.height, row1});
+    if (x0 >= x1 || y0 >= y1) return;
+    const Lanes c = ToLanes(t.v[0].color);
+    const bool blend = states_[static_cast<size_t>(t.state)].blend == BlendMode::Alpha;
+    // A colour that is not blended, or blended at full alpha, hides what lies under it.
+    const bool hides = !blend || c[3] >= 1;
+    const Lanes shown = blend ? Over(c, Lanes{}) : c;
+    const Color32 shownBytes = ToBytes(shown);
+    // Over many byte pixels, what the blend makes of each byte of each channel is worked out
+    // once (each lane of the blend depends on its own channel alone).
+    const bool tabled = !kFloats && !hides && (x1 - x0) * (y1 - y0) >= 1024;
+    std::array<std::array<std::uint8_t, 256>, 4> table;
+    if (tabled) {
+        for (int b = 0; b < 256; ++b) {
+            const auto unit = static_cast<float>(b) * kByteToUnit;
+            const Color32 o = ToBytes(Over(c, Lanes{unit, unit, unit, unit}));
+            table[0][b] = o.r;
+            table[1][b] = o.g;
+            table[2][b] = o.b;
+            table[3][b] = o.a;
+        }
+    }
+    const std::array<Edge, 3> edges = EdgesOf(t.v);
+    const std::int64_t px = PixelCentre(x0), py = PixelCentre(y0);
+    std::array<std::int64_t, 3> left{edges[0].At(px, py), edges[1].At(px, py), edges[2].At(px, py)};
+    for (int y = y0; y < y1; ++y) {
+        int first = x0, last = x1;
+        for (size_t e = 0; e < 3; ++e) {
+            Narrow(left[e], edges[e].StepX(), x0, first, last);
+            left[e] += edges[e].StepY();
+        }
+        const size_t rowStart = static_cast<size_t>(y) * surface.width;
+        for (size_t i = rowStart + first; i < rowStart + last; ++i) {
+            if constexpr (kFloats) {
+                const Lanes o = hides ? shown : Over(c, ToLanes(surface.floats[i]));
+                surface.floats[i] = {o[0], o[1], o[2], o[3]};
+            } else if (hides) {
+                surface.bytes[i] = shownBytes;
+            } else if (tabled) {
+                Color32& p = surface.bytes[i];
+                p = {table[0][p.r], table[1][p.g], table[2][p.b], table[3][p.a]};
+            } else {
+                surface.bytes[i] = ToBytes(Over(c, BytesToUnits(surface.bytes[i])));
             }
         }
     }

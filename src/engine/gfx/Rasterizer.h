@@ -88,6 +88,9 @@ private:
         PixelRect bounds;
         int state;
         bool perspective;
+        // One colour, no texture and no perspective: drawn as runs of that colour where no depth
+        // is tested.
+        bool flat;
     };
 
     // The planes (a bit each) the vertex lies outside of.
@@ -98,6 +101,8 @@ private:
     void DrawRows(const RasterSurface& surface, int row0, int row1) const;
     template <bool kFloats, bool kDepth, bool kPerspective>
     void DrawTriangle(const Triangle& t, const RasterSurface& surface, int row0, int row1) const;
+    template <bool kFloats>
+    void DrawFlat(const Triangle& t, const RasterSurface& surface, int row0, int row1) const;
 
     Rect viewport_;
     std::vector<RasterState> states_;
