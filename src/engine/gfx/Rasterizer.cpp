@@ -155,6 +155,15 @@ Color32 ToBytes(Lanes c) {
 
 }  // namespace
 
+TextureSampler TextureSampler::Of(const std::uint8_t* texels, int width, int height, bool repeat) {
+    TextureSampler sampler{texels, width, height, repeat};
+    const size_t count = static_cast<size_t>(std::max(width, 0)) * std::max(height, 0);
+    sampler.uniform = texels && count > 0;
+    for (size_t i = 1; sampler.uniform && i < count; ++i)
+        sampler.uniform = std::memcmp(texels, texels + i * 4, 4) == 0;
+    return sampler;
+}
+
 PixelRect PixelRect::Intersect(PixelRect other) const {
     return {std::max(x0, other.x0), std::max(y0, other.y0), std::min(x1, other.x1),
             std::min(y1, other.y1)};
@@ -229,7 +238,9 @@ void DrawList::AddTriangles(std::span<const ClipVertex> vertices, std::span<cons
             continue;
         }
         const ScreenVertex whole[3] = {screen[a], screen[b], screen[c]};
-        AddProjected(whole, 3, state);
+        const Color& colour = vertices[a].color;
+        const bool one = vertices[b].color == colour && vertices[c].color == colour;
+        AddProjected(whole, 3, state, one ? &colour : nullptr);
     }
 }
 
@@ -248,27 +259,35 @@ DrawList::ScreenVertex DrawList::Project(const ClipVertex& p) const {
 
 void DrawList::AddProjected(const ClipVertex* polygon, int count, int state) {
     std::array<ScreenVertex, 3 + kPlaneCount> screen;
-    for (int i = 0; i < count; ++i) screen[static_cast<size_t>(i)] = Project(polygon[i]);
-    AddProjected(screen.data(), count, state);
+    bool one = true;
+    for (int i = 0; i < count; ++i) {
+        screen[static_cast<size_t>(i)] = Project(polygon[i]);
+        one = one && polygon[i].color == polygon[0].color;
+    }
+    AddProjected(screen.data(), count, state, one ? &polygon[0].color : nullptr);
 }
 
-void DrawList::AddProjected(const ScreenVertex* screen, int count, int state) {
+void DrawList::AddProjected(const ScreenVertex* screen, int count, int state,
+                            const Color* oneColour) {
     const RasterState& look = states_[static_cast<size_t>(state)];
-    bool perspective = false, seen = false, oneColour = true;
+    bool perspective = false, seen = false;
     for (int i = 0; i < count; ++i) {
         perspective = perspective || screen[i].invW != 1;
         seen = seen || screen[i].color.a > 0;
-        const Color& c = screen[i].color;
-        const Color& first = screen[0].color;
-        oneColour =
-            oneColour && c.r == first.r && c.g == first.g && c.b == first.b && c.a == first.a;
+    }
+    const bool flat = oneColour && (!look.texture || look.texture->uniform);
+    Color colour;
+    if (flat) {
+        Lanes c = ToLanes(*oneColour);
+        if (look.texture) c *= FromBytes(look.texture->texels) * kByteToUnit;
+        colour = {c[0], c[1], c[2], c[3]};
+        seen = seen && colour.a > 0;
     }
     // Blended at no alpha, every pixel keeps what it had.
     if (look.blend == BlendMode::Alpha && !seen) return;
-    const bool flat = oneColour && !perspective && !look.texture;
     // A fan over the cut polygon, which stays convex.
     for (int i = 1; i + 1 < count; ++i) {
-        Triangle t{{screen[0], screen[i], screen[i + 1]}, {}, state, perspective, flat};
+        Triangle t{{screen[0], screen[i], screen[i + 1]}, {}, state, perspective, flat, colour};
         const std::int64_t area = (t.v[1].x - t.v[0].x) * (t.v[2].y - t.v[0].y) -
                                   (t.v[1].y - t.v[0].y) * (t.v[2].x - t.v[0].x);
         if (area == 0) continue;
@@ -314,18 +333,14 @@ void DrawList::DrawRows(const RasterSurface& surface, int row0, int row1) const 
         {{&DrawList::DrawTriangle<true, false, false>, &DrawList::DrawTriangle<true, false, true>},
          {&DrawList::DrawTriangle<true, true, false>, &DrawList::DrawTriangle<true, true, true>}}};
     const auto& draw = kDraw[surface.floats ? 1 : 0][surface.depth ? 1 : 0];
-    const bool flatRuns = !surface.depth;
+    using FlatFunction = void (DrawList::*)(const Triangle&, const RasterSurface&, int, int) const;
+    static constexpr FlatFunction kFlat[2][2] = {
+        {&DrawList::DrawFlat<false, false>, &DrawList::DrawFlat<false, true>},
+        {&DrawList::DrawFlat<true, false>, &DrawList::DrawFlat<true, true>}};
+    const FlatFunction flat = kFlat[surface.floats ? 1 : 0][surface.depth ? 1 : 0];
     for (const Triangle& t : triangles_) {
         if (t.bounds.y1 <= row0 || t.bounds.y0 >= row1) continue;
-        if (t.flat && flatRuns) {
-            if (surface.floats) {
-                DrawFlat<true>(t, surface, row0, row1);
-            } else {
-                DrawFlat<false>(t, surface, row0, row1);
-            }
-        } else {
-            (this->*draw[t.perspective ? 1 : 0])(t, surface, row0, row1);
-        }
+        (this->*(t.flat ? flat : draw[t.perspective ? 1 : 0]))(t, surface, row0, row1);
     }
 }
 
@@ -476,14 +491,15 @@ void DrawList::DrawTriangle(const Triangle& t, const RasterSurface& surface, int
     }
 }
 
-template <bool kFloats>
+template <bool kFloats, bool kDepth>
 void DrawList::DrawFlat(const Triangle& t, const RasterSurface& surface, int row0, int row1) const {
     const int x0 = std::max(t.bounds.x0, 0), x1 = std::min(t.bounds.x1, surface.width);
     const int y0 = std::max({t.bounds.y0, 0, row0}),
               y1 = std::min({t.bounds.y1, surface.height, row1});
     if (x0 >= x1 || y0 >= y1) return;
-    const Lanes c = ToLanes(t.v[0].color);
-    const bool blend = states_[static_cast<size_t>(t.state)].blend == BlendMode::Alpha;
+    const RasterState& state = states_[static_cast<size_t>(t.state)];
+    const Lanes c = ToLanes(t.colour);
+    const bool blend = state.blend == BlendMode::Alpha;
     // A colour that is not blended, or blended at full alpha, hides what lies under it.
     const bool hides = !blend || c[3] >= 1;
     const Lanes shown = blend ? Over(c, Lanes{}) : c;
@@ -502,29 +518,48 @@ void DrawList::DrawFlat(const Triangle& t, const RasterSurface& surface, int row
             table[3][b] = o.a;
         }
     }
+    const auto put = [&](size_t i) {
+        if constexpr (kFloats) {
+            const Lanes o = hides ? shown : Over(c, ToLanes(surface.floats[i]));
+            surface.floats[i] = {o[0], o[1], o[2], o[3]};
+        } else if (hides) {
+            surface.bytes[i] = shownBytes;
+        } else if (tabled) {
+            Color32& p = surface.bytes[i];
+            p = {table[0][p.r], table[1][p.g], table[2][p.b], table[3][p.a]};
+        } else {
+            surface.bytes[i] = ToBytes(Over(c, BytesToUnits(surface.bytes[i])));
+        }
+    };
     const std::array<Edge, 3> edges = EdgesOf(t.v);
+    // Depth runs over the screen as the general path interpolates it.
+    const float invArea =
+        1.0f / static_cast<float>(edges[0].At(t.v[0].x, t.v[0].y) + edges[0].bias);
+    const float z0 = t.v[0].z, z1 = t.v[1].z, z2 = t.v[2].z;
+    float* const depth = surface.depth;
+    const bool depthWrite = state.depthWrite;
     const std::int64_t px = PixelCentre(x0), py = PixelCentre(y0);
     std::array<std::int64_t, 3> left{edges[0].At(px, py), edges[1].At(px, py), edges[2].At(px, py)};
     for (int y = y0; y < y1; ++y) {
         int first = x0, last = x1;
-        for (size_t e = 0; e < 3; ++e) {
-            Narrow(left[e], edges[e].StepX(), x0, first, last);
-            left[e] += edges[e].StepY();
-        }
+        for (size_t e = 0; e < 3; ++e) Narrow(left[e], edges[e].StepX(), x0, first, last);
         const size_t rowStart = static_cast<size_t>(y) * surface.width;
-        for (size_t i = rowStart + first; i < rowStart + last; ++i) {
-            if constexpr (kFloats) {
-                const Lanes o = hides ? shown : Over(c, ToLanes(surface.floats[i]));
-                surface.floats[i] = {o[0], o[1], o[2], o[3]};
-            } else if (hides) {
-                surface.bytes[i] = shownBytes;
-            } else if (tabled) {
-                Color32& p = surface.bytes[i];
-                p = {table[0][p.r], table[1][p.g], table[2][p.b], table[3][p.a]};
-            } else {
-                surface.bytes[i] = ToBytes(Over(c, BytesToUnits(surface.bytes[i])));
+        if constexpr (kDepth) {
+            std::int64_t e0 = left[0] + edges[0].StepX() * (first - x0);
+            std::int64_t e1 = left[1] + edges[1].StepX() * (first - x0);
+            for (int x = first; x < last; ++x, e0 += edges[0].StepX(), e1 += edges[1].StepX()) {
+                const float l0 = static_cast<float>(e0 + edges[0].bias) * invArea;
+                const float l1 = static_cast<float>(e1 + edges[1].bias) * invArea;
+                const float z = z0 * l0 + z1 * l1 + z2 * (1 - l0 - l1);
+                const size_t i = rowStart + static_cast<size_t>(x);
+                if (!(z < depth[i])) continue;
+                put(i);
+                if (depthWrite) depth[i] = z;
             }
+        } else {
+            for (int x = first; x < last; ++x) put(rowStart + static_cast<size_t>(x));
         }
+        for (size_t e = 0; e < 3; ++e) left[e] += edges[e].StepY();
     }
 }
 
