@@ -148,7 +148,7 @@ struct JpegEncode {
 // band is deflated on its own with the 32 KB before it as its dictionary, ending on a byte
 // boundary, so that the bands joined make one zlib stream. The file is the same on any machine.
 constexpr int kPngLevel = 3;
-constexpr std::size_t kBandBytes = 256 * 1024;
+constexpr std::size_t kBandBytes = 512 * 1024;
 constexpr std::size_t kWindow = 32 * 1024;
 
 void PutBigEndian(std::string& out, std::uint32_t value) {
@@ -163,6 +163,19 @@ void PutChunk(std::string& out, const char* type, std::string_view data) {
     const auto* typed = reinterpret_cast<const Bytef*>(out.data() + start);
     PutBigEndian(out,
                  static_cast<std::uint32_t>(crc32(0, typed, static_cast<uInt>(data.size() + 4))));
+}
+
+// A row of RGBA pixels as the "sub" filter makes it, keeping the first `kChannels` of each.
+template <int kChannels>
+void FilterSub(const std::uint8_t* rgba, int width, std::uint8_t* out) {
+    *out++ = 1;
+    for (int c = 0; c < kChannels; ++c) out[c] = rgba[c];
+    for (int x = 1; x < width; ++x) {
+        for (int c = 0; c < kChannels; ++c) {
+            out[x * kChannels + c] =
+                static_cast<std::uint8_t>(rgba[x * 4 + c] - rgba[x * 4 - 4 + c]);
+        }
+    }
 }
 
 // One band of filtered rows, deflated.
@@ -253,14 +266,11 @@ std::optional<std::string> EncodePng(const PixelView& pixels, std::string* error
     DrawWorkers::Shared().Run(bands, helpers, [&](int band) {
         const auto [first, last] = rowsOf(band);
         for (std::size_t y = first; y < last; ++y) {
-            const std::uint8_t* p = row(static_cast<int>(y));
             auto* out = reinterpret_cast<std::uint8_t*>(filtered.data() + y * rowBytes);
-            *out++ = 1;
-            for (std::size_t c = 0; c < channels; ++c) out[c] = p[c];
-            for (std::size_t x = 1; x < static_cast<std::size_t>(pixels.width); ++x) {
-                for (std::size_t c = 0; c < channels; ++c)
-                    out[x * channels + c] =
-                        static_cast<std::uint8_t>(p[x * 4 + c] - p[x * 4 - 4 + c]);
+            if (opaque) {
+                FilterSub<3>(row(static_cast<int>(y)), pixels.width, out);
+            } else {
+                FilterSub<4>(row(static_cast<int>(y)), pixels.width, out);
             }
         }
     });
