@@ -424,9 +424,8 @@ void DrawList::DrawTriangle(const Triangle& t, const RasterSurface& surface, int
         1.0f / static_cast<float>(edges[0].At(t.v[0].x, t.v[0].y) + edges[0].bias);
     const ScreenVertex &v0 = t.v[0], &v1 = t.v[1], &v2 = t.v[2];
     const Lanes c0 = ToLanes(v0.color), c1 = ToLanes(v1.color), c2 = ToLanes(v2.color);
-    // The rest of what is interpolated, in four more lanes: u, v (over w), 1 / w and depth.
-    const Lanes a0{v0.u, v0.v, v0.invW, v0.z}, a1{v1.u, v1.v, v1.invW, v1.z},
-        a2{v2.u, v2.v, v2.invW, v2.z};
+    // The rest of what is interpolated, in four more lanes: u, v (over w) and 1 / w.
+    const Lanes a0{v0.u, v0.v, v0.invW, 0}, a1{v1.u, v1.v, v1.invW, 0}, a2{v2.u, v2.v, v2.invW, 0};
     const TextureSampler* texture = state.texture;
     const bool blend = state.blend == BlendMode::Alpha;
     float* const depth = surface.depth;
@@ -460,11 +459,12 @@ void DrawList::DrawTriangle(const Triangle& t, const RasterSurface& surface, int
             const float l1 = static_cast<float>(e1 + edges[1].bias) * invArea;
             const float l2 = 1 - l0 - l1;
             const size_t i = rowStart + static_cast<size_t>(x);
-            const Lanes at = a0 * l0 + a1 * l1 + a2 * l2;
-            const float z = at[3];
+            // Depth first, so that a hidden pixel costs no more.
+            const float z = v0.z * l0 + v1.z * l1 + v2.z * l2;
             if constexpr (kDepth) {
                 if (!(z < depth[i])) continue;
             }
+            const Lanes at = a0 * l0 + a1 * l1 + a2 * l2;
             Lanes c = c0 * l0 + c1 * l1 + c2 * l2;
             float r = 1;
             if constexpr (kPerspective) {
