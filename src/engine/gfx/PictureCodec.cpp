@@ -185,7 +185,8 @@ struct PackedBand {
     bool ok = false;
 };
 
-// Deflates `data`, the band's filtered rows, with what lies before it in `all` as the dictionary.
+// Deflates all[begin, end), one band of filtered rows, with up to 32 KB before it as the
+// dictionary; the last band ends the stream.
 PackedBand Deflate(std::string_view all, std::size_t begin, std::size_t end, bool last) {
     PackedBand band;
     z_stream z{};
