@@ -472,7 +472,9 @@ void DrawList::DrawTriangle(const Triangle& t, const RasterSurface& surface, int
                 c *= r;
             }
             if (texture) c *= Bilinear(*texture, at[0] * r, at[1] * r);
-            if (blend) {
+            if (blend && c[3] >= 1) {
+                c[3] = 1;  // what the blend makes of it, without reading what lies under it
+            } else if (blend) {
                 if constexpr (kFloats) {
                     c = Over(c, ToLanes(surface.floats[i]));
                 } else {
