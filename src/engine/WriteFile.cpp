@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <fstream>
+#include <string>
 #include <system_error>
 
 namespace eng {
@@ -57,11 +59,23 @@ bool SyncFolder(const std::filesystem::path& folder) {
     return ::close(fd) == 0 && ok;
 }
 
+// Whether the file holds exactly these bytes already.
+bool Holds(const std::filesystem::path& file, std::string_view bytes) {
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(file, ec);
+    if (ec || size != bytes.size()) return false;
+    std::ifstream in(file, std::ios::binary);
+    std::string held(bytes.size(), '\0');
+    return in.read(held.data(), static_cast<std::streamsize>(held.size())) && held == bytes;
+}
+
 }  // namespace
 
 void SetWriteFault(WriteFault newFault) { fault = newFault; }
 
 bool WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes) {
+    // A rewrite would change nothing, and flushing costs far more than reading the file back.
+    if (fault == WriteFault::None && Holds(target, bytes)) return true;
     std::error_code ec;
     if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path(), ec);
     std::filesystem::path temp = target;

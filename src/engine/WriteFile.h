@@ -1,7 +1,8 @@
 #pragma once
 // Writing a whole file so that a crash never leaves it half-written: the bytes go to a temporary
 // file beside the target (interrupted and short writes are retried), are flushed to disk, the
-// temporary is renamed over the target, and the folder is flushed so the rename itself lasts.
+// temporary is renamed over the target, and the folder is flushed so the rename itself lasts. A
+// target that already holds exactly the bytes is left as it is.
 #include <filesystem>
 #include <string_view>
 

@@ -35,8 +35,8 @@ bool TypeInfo::FindCast(void* self, std::type_index target, void*& out) const {
             out = adjusted;
             return true;
         }
-        const TypeInfo* next = registry_.Find(cast.target);
-        if (next && next->FindCast(adjusted, target, out)) return true;
+        if (!cast.found) cast.found = registry_.Find(cast.target);
+        if (cast.found && cast.found->FindCast(adjusted, target, out)) return true;
     }
     return false;
 }

@@ -83,6 +83,8 @@ private:
     struct Cast {
         std::type_index target;
         void* (*apply)(void*);
+        // The target's entry once the registry has it (entries are never removed).
+        mutable const TypeInfo* found = nullptr;
     };
     struct Method {
         std::function<CallResult(void*, const Arg&)> invoke;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -62,6 +63,24 @@ TEST(WriteFile, MissingFoldersAreMadeAndAnEmptyFileIsAFile) {
     ASSERT_TRUE(eng::WriteFileAtomically(target, ""));
     EXPECT_TRUE(std::filesystem::is_regular_file(target));
     EXPECT_EQ(std::filesystem::file_size(target), 0u);
+}
+
+TEST(WriteFile, AFileThatAlreadyHoldsTheBytesIsLeftAsItIs) {
+    const eng::test::TempFolder folder;
+    const auto target = folder / "avatar.png";
+    ASSERT_TRUE(eng::WriteFileAtomically(target, "pixels"));
+    const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::hours(24);
+    std::filesystem::last_write_time(target, old);
+
+    ASSERT_TRUE(eng::WriteFileAtomically(target, "pixels"));
+    EXPECT_EQ(std::filesystem::last_write_time(target), old);
+    // Another content of the same size, or the same start, is written.
+    for (const char* other : {"pixelz", "pixels and more"}) {
+        ASSERT_TRUE(eng::WriteFileAtomically(target, other));
+        EXPECT_EQ(Read(target), other);
+        EXPECT_NE(std::filesystem::last_write_time(target), old);
+        std::filesystem::last_write_time(target, old);
+    }
 }
 
 }  // namespace

@@ -1,14 +1,18 @@
 #include "engine/gfx/PictureCodec.h"
 
 #include <png.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <utility>
 // libjpeg's header needs size_t and FILE declared first.
 #include <jpeglib.h>
+
+#include "engine/gfx/DrawWorkers.h"
 
 namespace eng::picture {
 
@@ -139,27 +143,72 @@ struct JpegEncode {
     std::vector<std::uint8_t> row;
 };
 
-// State that must outlive a jump out of libpng sits behind a pointer, as for libjpeg.
-struct PngEncode {
-    png_structp png = nullptr;
-    png_infop info = nullptr;
-    std::jmp_buf jump;
-    std::string message;
-    std::string out;
-    std::vector<png_bytep> rows;
-};
+// A PNG file is written here rather than through libpng, so that its rows can be packed on
+// several threads: the rows are cut into bands of a fixed size, whatever the threads, and each
+// band is deflated on its own with the 32 KB before it as its dictionary, ending on a byte
+// boundary, so that the bands joined make one zlib stream. The file is the same on any machine.
+constexpr int kPngLevel = 3;
+constexpr std::size_t kBandBytes = 512 * 1024;
+constexpr std::size_t kWindow = 32 * 1024;
 
-void PngErrorExit(png_structp png, png_const_charp message) {
-    auto* s = static_cast<PngEncode*>(png_get_error_ptr(png));
-    s->message = message;
-    std::longjmp(s->jump, 1);
+void PutBigEndian(std::string& out, std::uint32_t value) {
+    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<char>(value >> shift));
 }
 
-void PngWarning(png_structp, png_const_charp) {}
+void PutChunk(std::string& out, const char* type, std::string_view data) {
+    PutBigEndian(out, static_cast<std::uint32_t>(data.size()));
+    const std::size_t start = out.size();
+    out.append(type, 4);
+    out.append(data);
+    const auto* typed = reinterpret_cast<const Bytef*>(out.data() + start);
+    PutBigEndian(out,
+                 static_cast<std::uint32_t>(crc32(0, typed, static_cast<uInt>(data.size() + 4))));
+}
 
-void PngAppend(png_structp png, png_bytep data, png_size_t size) {
-    static_cast<std::string*>(png_get_io_ptr(png))
-        ->append(reinterpret_cast<const char*>(data), size);
+// A row of RGBA pixels as the "sub" filter makes it, keeping the first `kChannels` of each.
+template <int kChannels>
+void FilterSub(const std::uint8_t* rgba, int width, std::uint8_t* out) {
+    *out++ = 1;
+    for (int c = 0; c < kChannels; ++c) out[c] = rgba[c];
+    for (int x = 1; x < width; ++x) {
+        for (int c = 0; c < kChannels; ++c) {
+            out[x * kChannels + c] =
+                static_cast<std::uint8_t>(rgba[x * 4 + c] - rgba[x * 4 - 4 + c]);
+        }
+    }
+}
+
+// One band of filtered rows, deflated.
+struct PackedBand {
+    std::string bytes;
+    uLong adler = 1;
+    bool ok = false;
+};
+
+// Deflates all[begin, end), one band of filtered rows, with up to 32 KB before it as the
+// dictionary; the last band ends the stream.
+PackedBand Deflate(std::string_view all, std::size_t begin, std::size_t end, bool last) {
+    PackedBand band;
+    z_stream z{};
+    if (deflateInit2(&z, kPngLevel, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK) return band;
+    const std::size_t dictionary = std::min(begin, kWindow);
+    if (dictionary > 0) {
+        deflateSetDictionary(&z, reinterpret_cast<const Bytef*>(all.data() + begin - dictionary),
+                             static_cast<uInt>(dictionary));
+    }
+    const auto size = static_cast<uLong>(end - begin);
+    band.adler =
+        adler32(1, reinterpret_cast<const Bytef*>(all.data() + begin), static_cast<uInt>(size));
+    band.bytes.resize(deflateBound(&z, size) + 16);
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(all.data() + begin));
+    z.avail_in = static_cast<uInt>(size);
+    z.next_out = reinterpret_cast<Bytef*>(band.bytes.data());
+    z.avail_out = static_cast<uInt>(band.bytes.size());
+    const int result = deflate(&z, last ? Z_FINISH : Z_SYNC_FLUSH);
+    band.ok = last ? result == Z_STREAM_END : result == Z_OK && z.avail_in == 0 && z.avail_out > 0;
+    band.bytes.resize(z.total_out);
+    deflateEnd(&z);
+    return band;
 }
 
 }  // namespace
@@ -197,40 +246,66 @@ std::optional<std::string> EncodePng(const PixelView& pixels, std::string* error
         const std::uint8_t* p = row(y);
         for (int x = 0; opaque && x < pixels.width; ++x) opaque = p[x * 4 + 3] == 255;
     }
-    auto state = std::make_unique<PngEncode>();
-    PngEncode* s = state.get();
-    s->png = png_create_write_struct(PNG_LIBPNG_VER_STRING, s, PngErrorExit, PngWarning);
-    if (s->png) s->info = png_create_info_struct(s->png);
-    if (!s->png || !s->info) {
-        png_destroy_write_struct(&s->png, &s->info);
-        Fail(error, "PNG encoding failed: out of memory");
+    // An opaque picture is written as RGB. Each row is filtered by "sub" (each byte less the one
+    // a pixel before it): the game's pictures are large flat areas and soft edges, which that
+    // packs about as small as trying every filter does, in a fraction of the time.
+    const std::size_t channels = opaque ? 3 : 4;
+    const std::size_t rowBytes = 1 + channels * static_cast<std::size_t>(pixels.width);
+    const auto height = static_cast<std::size_t>(pixels.height);
+    if (rowBytes * height > 0x7fffffffu) {
+        Fail(error, "PNG encoding failed: picture too large");
         return std::nullopt;
     }
-    s->rows.resize(static_cast<size_t>(pixels.height));
-    for (int y = 0; y < pixels.height; ++y)
-        s->rows[static_cast<size_t>(y)] = const_cast<png_bytep>(row(y));
-    if (setjmp(s->jump)) {
-        Fail(error, "PNG encoding failed: " + s->message);
-        png_destroy_write_struct(&s->png, &s->info);
-        return std::nullopt;
+    std::string filtered(rowBytes * height, '\0');
+    const std::size_t bandRows = std::max<std::size_t>(1, kBandBytes / rowBytes);
+    const int bands = static_cast<int>((height + bandRows - 1) / bandRows);
+    const auto rowsOf = [&](int band) {
+        const std::size_t first = static_cast<std::size_t>(band) * bandRows;
+        return std::make_pair(first, std::min(height, first + bandRows));
+    };
+    const int helpers = std::min(bands, 8) - 1;
+    DrawWorkers::Shared().Run(bands, helpers, [&](int band) {
+        const auto [first, last] = rowsOf(band);
+        for (std::size_t y = first; y < last; ++y) {
+            auto* out = reinterpret_cast<std::uint8_t*>(filtered.data() + y * rowBytes);
+            if (opaque) {
+                FilterSub<3>(row(static_cast<int>(y)), pixels.width, out);
+            } else {
+                FilterSub<4>(row(static_cast<int>(y)), pixels.width, out);
+            }
+        }
+    });
+    std::vector<PackedBand> packed(static_cast<std::size_t>(bands));
+    DrawWorkers::Shared().Run(bands, helpers, [&](int band) {
+        const auto [first, last] = rowsOf(band);
+        packed[static_cast<std::size_t>(band)] =
+            Deflate(filtered, first * rowBytes, last * rowBytes, band + 1 == bands);
+    });
+
+    std::string header;
+    PutBigEndian(header, static_cast<std::uint32_t>(pixels.width));
+    PutBigEndian(header, static_cast<std::uint32_t>(pixels.height));
+    // 8 bits a channel, RGB or RGBA, deflated, filtered by row, not interlaced.
+    header += {8, static_cast<char>(opaque ? 2 : 6), 0, 0, 0};
+    // A zlib stream: its header (deflate, 32 KB window, a fast level), the bands, the check.
+    std::string stream("\x78\x5e", 2);
+    uLong adler = 1;
+    for (std::size_t band = 0; band < packed.size(); ++band) {
+        if (!packed[band].ok) {
+            Fail(error, "PNG encoding failed: the rows could not be deflated");
+            return std::nullopt;
+        }
+        stream += packed[band].bytes;
+        const auto [first, last] = rowsOf(static_cast<int>(band));
+        adler = adler32_combine(adler, packed[band].adler,
+                                static_cast<z_off_t>((last - first) * rowBytes));
     }
-    png_set_write_fn(s->png, &s->out, PngAppend, nullptr);
-    png_set_IHDR(s->png, s->info, static_cast<png_uint_32>(pixels.width),
-                 static_cast<png_uint_32>(pixels.height), 8,
-                 opaque ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    // The game's pictures are large flat areas and soft edges: one "sub" filter with a light zlib
-    // level packs them about as small as libpng's defaults (every filter tried, level 6) in a
-    // tenth of the time.
-    png_set_filter(s->png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
-    png_set_compression_level(s->png, 3);
-    png_write_info(s->png, s->info);
-    // An RGB file takes the RGBA rows with their fourth byte left out.
-    if (opaque) png_set_filler(s->png, 0, PNG_FILLER_AFTER);
-    png_write_image(s->png, s->rows.data());
-    png_write_end(s->png, nullptr);
-    png_destroy_write_struct(&s->png, &s->info);
-    return std::move(s->out);
+    PutBigEndian(stream, static_cast<std::uint32_t>(adler));
+    std::string out("\x89PNG\r\n\x1a\n", 8);
+    PutChunk(out, "IHDR", header);
+    PutChunk(out, "IDAT", stream);
+    PutChunk(out, "IEND", {});
+    return out;
 }
 
 std::optional<std::string> EncodePng(const Pixels& pixels, std::string* error) {

@@ -155,6 +155,15 @@ Color32 ToBytes(Lanes c) {
 
 }  // namespace
 
+TextureSampler TextureSampler::Of(const std::uint8_t* texels, int width, int height, bool repeat) {
+    TextureSampler sampler{texels, width, height, repeat};
+    const size_t count = static_cast<size_t>(std::max(width, 0)) * std::max(height, 0);
+    sampler.uniform = texels && count > 0;
+    for (size_t i = 1; sampler.uniform && i < count; ++i)
+        sampler.uniform = std::memcmp(texels, texels + i * 4, 4) == 0;
+    return sampler;
+}
+
 PixelRect PixelRect::Intersect(PixelRect other) const {
     return {std::max(x0, other.x0), std::max(y0, other.y0), std::min(x1, other.x1),
             std::min(y1, other.y1)};
@@ -229,7 +238,9 @@ void DrawList::AddTriangles(std::span<const ClipVertex> vertices, std::span<cons
             continue;
         }
         const ScreenVertex whole[3] = {screen[a], screen[b], screen[c]};
-        AddProjected(whole, 3, state);
+        const Color& colour = vertices[a].color;
+        const bool one = vertices[b].color == colour && vertices[c].color == colour;
+        AddProjected(whole, 3, state, one ? &colour : nullptr);
     }
 }
 
@@ -248,17 +259,35 @@ DrawList::ScreenVertex DrawList::Project(const ClipVertex& p) const {
 
 void DrawList::AddProjected(const ClipVertex* polygon, int count, int state) {
     std::array<ScreenVertex, 3 + kPlaneCount> screen;
-    for (int i = 0; i < count; ++i) screen[static_cast<size_t>(i)] = Project(polygon[i]);
-    AddProjected(screen.data(), count, state);
+    bool one = true;
+    for (int i = 0; i < count; ++i) {
+        screen[static_cast<size_t>(i)] = Project(polygon[i]);
+        one = one && polygon[i].color == polygon[0].color;
+    }
+    AddProjected(screen.data(), count, state, one ? &polygon[0].color : nullptr);
 }
 
-void DrawList::AddProjected(const ScreenVertex* screen, int count, int state) {
-    bool perspective = false;
-    for (int i = 0; i < count; ++i) perspective = perspective || screen[i].invW != 1;
-    const PixelRect clip = states_[static_cast<size_t>(state)].clip;
+void DrawList::AddProjected(const ScreenVertex* screen, int count, int state,
+                            const Color* oneColour) {
+    const RasterState& look = states_[static_cast<size_t>(state)];
+    bool perspective = false, seen = false;
+    for (int i = 0; i < count; ++i) {
+        perspective = perspective || screen[i].invW != 1;
+        seen = seen || screen[i].color.a > 0;
+    }
+    const bool flat = oneColour && (!look.texture || look.texture->uniform);
+    Color colour;
+    if (flat) {
+        Lanes c = ToLanes(*oneColour);
+        if (look.texture) c *= FromBytes(look.texture->texels) * kByteToUnit;
+        colour = {c[0], c[1], c[2], c[3]};
+        seen = seen && colour.a > 0;
+    }
+    // Blended at no alpha, every pixel keeps what it had.
+    if (look.blend == BlendMode::Alpha && !seen) return;
     // A fan over the cut polygon, which stays convex.
     for (int i = 1; i + 1 < count; ++i) {
-        Triangle t{{screen[0], screen[i], screen[i + 1]}, {}, state, perspective};
+        Triangle t{{screen[0], screen[i], screen[i + 1]}, {}, state, perspective, flat, colour};
         const std::int64_t area = (t.v[1].x - t.v[0].x) * (t.v[2].y - t.v[0].y) -
                                   (t.v[1].y - t.v[0].y) * (t.v[2].x - t.v[0].x);
         if (area == 0) continue;
@@ -272,7 +301,7 @@ void DrawList::AddProjected(const ScreenVertex* screen, int count, int state) {
         const auto last = [](std::int64_t high) {
             return static_cast<int>((high - kHalfPixel) >> kSubpixelBits) + 1;
         };
-        t.bounds = PixelRect{first(minX), first(minY), last(maxX), last(maxY)}.Intersect(clip);
+        t.bounds = PixelRect{first(minX), first(minY), last(maxX), last(maxY)}.Intersect(look.clip);
         if (!t.bounds.Empty()) triangles_.push_back(t);
     }
 }
@@ -304,9 +333,14 @@ void DrawList::DrawRows(const RasterSurface& surface, int row0, int row1) const 
         {{&DrawList::DrawTriangle<true, false, false>, &DrawList::DrawTriangle<true, false, true>},
          {&DrawList::DrawTriangle<true, true, false>, &DrawList::DrawTriangle<true, true, true>}}};
     const auto& draw = kDraw[surface.floats ? 1 : 0][surface.depth ? 1 : 0];
+    using FlatFunction = void (DrawList::*)(const Triangle&, const RasterSurface&, int, int) const;
+    static constexpr FlatFunction kFlat[2][2] = {
+        {&DrawList::DrawFlat<false, false>, &DrawList::DrawFlat<false, true>},
+        {&DrawList::DrawFlat<true, false>, &DrawList::DrawFlat<true, true>}};
+    const FlatFunction flat = kFlat[surface.floats ? 1 : 0][surface.depth ? 1 : 0];
     for (const Triangle& t : triangles_) {
         if (t.bounds.y1 <= row0 || t.bounds.y0 >= row1) continue;
-        (this->*draw[t.perspective ? 1 : 0])(t, surface, row0, row1);
+        (this->*(t.flat ? flat : draw[t.perspective ? 1 : 0]))(t, surface, row0, row1);
     }
 }
 
@@ -332,6 +366,48 @@ void Narrow(std::int64_t value, std::int64_t step, int x0, int& first, int& last
     }
 }
 
+// An edge from a to b; inside is to its left, and a pixel centre on it is inside by `bias` 0 (a
+// top or left edge of a counter-clockwise triangle).
+struct Edge {
+    std::int64_t dx, dy, ax, ay, bias;
+
+    std::int64_t At(std::int64_t px, std::int64_t py) const {
+        return dx * (py - ay) - dy * (px - ax) - bias;
+    }
+    // The change a pixel to the right, and a row up.
+    std::int64_t StepX() const { return -dy * kSubpixel; }
+    std::int64_t StepY() const { return dx * kSubpixel; }
+};
+
+// Edge i lies opposite vertex i.
+template <typename Vertex>
+std::array<Edge, 3> EdgesOf(const Vertex (&v)[3]) {
+    std::array<Edge, 3> edges{};
+    for (int i = 0; i < 3; ++i) {
+        const Vertex& a = v[(i + 1) % 3];
+        const Vertex& b = v[(i + 2) % 3];
+        const std::int64_t dx = b.x - a.x, dy = b.y - a.y;
+        const bool topLeft = (dy == 0 && dx < 0) || dy < 0;
+        edges[static_cast<size_t>(i)] = {dx, dy, a.x, a.y, topLeft ? 0 : 1};
+    }
+    return edges;
+}
+
+std::int64_t PixelCentre(int pixel) {
+    return static_cast<std::int64_t>(pixel) * kSubpixel + kHalfPixel;
+}
+
+// `c` over `d` by c's alpha (clamped to [0, 1]); the alphas add up as layers of glass do.
+Lanes Over(Lanes c, Lanes d) {
+    const float a = std::clamp(c[3], 0.0f, 1.0f);
+    const float alpha = a + d[3] * (1 - a);
+    c = c * a + d * (1 - a);
+    c[3] = alpha;
+    return c;
+}
+
+Lanes BytesToUnits(const Color32& pixel) { return FromBytes(&pixel.r) * kByteToUnit; }
+
 }  // namespace
 
 template <bool kFloats, bool kDepth, bool kPerspective>
@@ -343,43 +419,26 @@ void DrawList::DrawTriangle(const Triangle& t, const RasterSurface& surface, int
               y1 = std::min({t.bounds.y1, surface.height, row1});
     if (x0 >= x1 || y0 >= y1) return;
 
-    // Edge i lies opposite vertex i; inside is to its left (the triangle is counter-clockwise).
-    struct Edge {
-        std::int64_t dx, dy, ax, ay, bias;
-    };
-    std::array<Edge, 3> edges{};
-    for (int i = 0; i < 3; ++i) {
-        const ScreenVertex& a = t.v[(i + 1) % 3];
-        const ScreenVertex& b = t.v[(i + 2) % 3];
-        const std::int64_t dx = b.x - a.x, dy = b.y - a.y;
-        const bool topLeft = (dy == 0 && dx < 0) || dy < 0;
-        edges[static_cast<size_t>(i)] = {dx, dy, a.x, a.y, topLeft ? 0 : 1};
-    }
-    const auto edgeAt = [](const Edge& e, std::int64_t px, std::int64_t py) {
-        return e.dx * (py - e.ay) - e.dy * (px - e.ax) - e.bias;
-    };
+    const std::array<Edge, 3> edges = EdgesOf(t.v);
     const float invArea =
-        1.0f / static_cast<float>(edgeAt(edges[0], t.v[0].x, t.v[0].y) + edges[0].bias);
+        1.0f / static_cast<float>(edges[0].At(t.v[0].x, t.v[0].y) + edges[0].bias);
     const ScreenVertex &v0 = t.v[0], &v1 = t.v[1], &v2 = t.v[2];
     const Lanes c0 = ToLanes(v0.color), c1 = ToLanes(v1.color), c2 = ToLanes(v2.color);
-    // The rest of what is interpolated, in four more lanes: u, v (over w), 1 / w and depth.
-    const Lanes a0{v0.u, v0.v, v0.invW, v0.z}, a1{v1.u, v1.v, v1.invW, v1.z},
-        a2{v2.u, v2.v, v2.invW, v2.z};
+    // The rest of what is interpolated, in four more lanes: u, v (over w) and 1 / w.
+    const Lanes a0{v0.u, v0.v, v0.invW, 0}, a1{v1.u, v1.v, v1.invW, 0}, a2{v2.u, v2.v, v2.invW, 0};
     const TextureSampler* texture = state.texture;
     const bool blend = state.blend == BlendMode::Alpha;
     float* const depth = surface.depth;
     const bool depthWrite = depth && state.depthWrite;
-    const std::int64_t s0 = -edges[0].dy * kSubpixel, s1 = -edges[1].dy * kSubpixel,
-                       s2 = -edges[2].dy * kSubpixel;
+    const std::int64_t s0 = edges[0].StepX(), s1 = edges[1].StepX(), s2 = edges[2].StepX();
     const bool wide = x1 - x0 > 16;
 
     // The edge values at the first pixel of the first row, stepped a row at a time.
-    const std::int64_t px = static_cast<std::int64_t>(x0) * kSubpixel + kHalfPixel;
-    const std::int64_t py = static_cast<std::int64_t>(y0) * kSubpixel + kHalfPixel;
-    std::int64_t left0 = edgeAt(edges[0], px, py), left1 = edgeAt(edges[1], px, py),
-                 left2 = edgeAt(edges[2], px, py);
-    for (int y = y0; y < y1; ++y, left0 += edges[0].dx * kSubpixel,
-             left1 += edges[1].dx * kSubpixel, left2 += edges[2].dx * kSubpixel) {
+    const std::int64_t px = PixelCentre(x0), py = PixelCentre(y0);
+    std::int64_t left0 = edges[0].At(px, py), left1 = edges[1].At(px, py),
+                 left2 = edges[2].At(px, py);
+    for (int y = y0; y < y1;
+         ++y, left0 += edges[0].StepY(), left1 += edges[1].StepY(), left2 += edges[2].StepY()) {
         std::int64_t e0 = left0, e1 = left1, e2 = left2;
         // A wide triangle finds the run of pixels inside all three edges once a row; a narrow
         // one, where the divisions would cost more than they save, tests each pixel.
@@ -400,11 +459,12 @@ void DrawList::DrawTriangle(const Triangle& t, const RasterSurface& surface, int
             const float l1 = static_cast<float>(e1 + edges[1].bias) * invArea;
             const float l2 = 1 - l0 - l1;
             const size_t i = rowStart + static_cast<size_t>(x);
-            const Lanes at = a0 * l0 + a1 * l1 + a2 * l2;
-            const float z = at[3];
+            // Depth first, so that a hidden pixel costs no more.
+            const float z = v0.z * l0 + v1.z * l1 + v2.z * l2;
             if constexpr (kDepth) {
                 if (!(z < depth[i])) continue;
             }
+            const Lanes at = a0 * l0 + a1 * l1 + a2 * l2;
             Lanes c = c0 * l0 + c1 * l1 + c2 * l2;
             float r = 1;
             if constexpr (kPerspective) {
@@ -412,17 +472,14 @@ void DrawList::DrawTriangle(const Triangle& t, const RasterSurface& surface, int
                 c *= r;
             }
             if (texture) c *= Bilinear(*texture, at[0] * r, at[1] * r);
-            if (blend) {
-                const float a = std::clamp(c[3], 0.0f, 1.0f);
-                Lanes d;
+            if (blend && c[3] >= 1) {
+                c[3] = 1;  // what the blend makes of it, without reading what lies under it
+            } else if (blend) {
                 if constexpr (kFloats) {
-                    d = ToLanes(surface.floats[i]);
+                    c = Over(c, ToLanes(surface.floats[i]));
                 } else {
-                    d = FromBytes(&surface.bytes[i].r) * kByteToUnit;
+                    c = Over(c, BytesToUnits(surface.bytes[i]));
                 }
-                const float alpha = a + d[3] * (1 - a);
-                c = c * a + d * (1 - a);
-                c[3] = alpha;
             }
             if constexpr (kFloats) {
                 surface.floats[i] = {c[0], c[1], c[2], c[3]};
@@ -433,6 +490,78 @@ void DrawList::DrawTriangle(const Triangle& t, const RasterSurface& surface, int
                 if (depthWrite) depth[i] = z;
             }
         }
+    }
+}
+
+template <bool kFloats, bool kDepth>
+void DrawList::DrawFlat(const Triangle& t, const RasterSurface& surface, int row0, int row1) const {
+    const int x0 = std::max(t.bounds.x0, 0), x1 = std::min(t.bounds.x1, surface.width);
+    const int y0 = std::max({t.bounds.y0, 0, row0}),
+              y1 = std::min({t.bounds.y1, surface.height, row1});
+    if (x0 >= x1 || y0 >= y1) return;
+    const RasterState& state = states_[static_cast<size_t>(t.state)];
+    const Lanes c = ToLanes(t.colour);
+    const bool blend = state.blend == BlendMode::Alpha;
+    // A colour that is not blended, or blended at full alpha, hides what lies under it.
+    const bool hides = !blend || c[3] >= 1;
+    const Lanes shown = blend ? Over(c, Lanes{}) : c;
+    const Color32 shownBytes = ToBytes(shown);
+    // Over many byte pixels, what the blend makes of each byte of each channel is worked out
+    // once (each lane of the blend depends on its own channel alone).
+    const bool tabled = !kFloats && !hides && (x1 - x0) * (y1 - y0) >= 1024;
+    std::array<std::array<std::uint8_t, 256>, 4> table;
+    if (tabled) {
+        for (int b = 0; b < 256; ++b) {
+            const auto unit = static_cast<float>(b) * kByteToUnit;
+            const Color32 o = ToBytes(Over(c, Lanes{unit, unit, unit, unit}));
+            table[0][b] = o.r;
+            table[1][b] = o.g;
+            table[2][b] = o.b;
+            table[3][b] = o.a;
+        }
+    }
+    const auto put = [&](size_t i) {
+        if constexpr (kFloats) {
+            const Lanes o = hides ? shown : Over(c, ToLanes(surface.floats[i]));
+            surface.floats[i] = {o[0], o[1], o[2], o[3]};
+        } else if (hides) {
+            surface.bytes[i] = shownBytes;
+        } else if (tabled) {
+            Color32& p = surface.bytes[i];
+            p = {table[0][p.r], table[1][p.g], table[2][p.b], table[3][p.a]};
+        } else {
+            surface.bytes[i] = ToBytes(Over(c, BytesToUnits(surface.bytes[i])));
+        }
+    };
+    const std::array<Edge, 3> edges = EdgesOf(t.v);
+    // Depth runs over the screen as the general path interpolates it.
+    const float invArea =
+        1.0f / static_cast<float>(edges[0].At(t.v[0].x, t.v[0].y) + edges[0].bias);
+    const float z0 = t.v[0].z, z1 = t.v[1].z, z2 = t.v[2].z;
+    float* const depth = surface.depth;
+    const bool depthWrite = state.depthWrite;
+    const std::int64_t px = PixelCentre(x0), py = PixelCentre(y0);
+    std::array<std::int64_t, 3> left{edges[0].At(px, py), edges[1].At(px, py), edges[2].At(px, py)};
+    for (int y = y0; y < y1; ++y) {
+        int first = x0, last = x1;
+        for (size_t e = 0; e < 3; ++e) Narrow(left[e], edges[e].StepX(), x0, first, last);
+        const size_t rowStart = static_cast<size_t>(y) * surface.width;
+        if constexpr (kDepth) {
+            std::int64_t e0 = left[0] + edges[0].StepX() * (first - x0);
+            std::int64_t e1 = left[1] + edges[1].StepX() * (first - x0);
+            for (int x = first; x < last; ++x, e0 += edges[0].StepX(), e1 += edges[1].StepX()) {
+                const float l0 = static_cast<float>(e0 + edges[0].bias) * invArea;
+                const float l1 = static_cast<float>(e1 + edges[1].bias) * invArea;
+                const float z = z0 * l0 + z1 * l1 + z2 * (1 - l0 - l1);
+                const size_t i = rowStart + static_cast<size_t>(x);
+                if (!(z < depth[i])) continue;
+                put(i);
+                if (depthWrite) depth[i] = z;
+            }
+        } else {
+            for (int x = first; x < last; ++x) put(rowStart + static_cast<size_t>(x));
+        }
+        for (size_t e = 0; e < 3; ++e) left[e] += edges[e].StepY();
     }
 }
 

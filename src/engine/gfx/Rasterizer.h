@@ -22,6 +22,9 @@ struct TextureSampler {
     int width = 0;
     int height = 0;
     bool repeat = true;
+    bool uniform = false;  // every texel the same, so that sampling it needs no filtering
+
+    static TextureSampler Of(const std::uint8_t* texels, int width, int height, bool repeat);
 };
 
 enum class BlendMode { Opaque, Alpha };
@@ -88,16 +91,23 @@ private:
         PixelRect bounds;
         int state;
         bool perspective;
+        // One colour over the whole triangle (`colour`, with the texture's when that is
+        // uniform): drawn as runs of that colour.
+        bool flat;
+        Color colour;
     };
 
     // The planes (a bit each) the vertex lies outside of.
     static int Outside(const ClipVertex& v);
     ScreenVertex Project(const ClipVertex& p) const;
     void AddProjected(const ClipVertex* polygon, int count, int state);
-    void AddProjected(const ScreenVertex* screen, int count, int state);
+    // `oneColour`: the colour of every vertex, or null when they differ.
+    void AddProjected(const ScreenVertex* screen, int count, int state, const Color* oneColour);
     void DrawRows(const RasterSurface& surface, int row0, int row1) const;
     template <bool kFloats, bool kDepth, bool kPerspective>
     void DrawTriangle(const Triangle& t, const RasterSurface& surface, int row0, int row1) const;
+    template <bool kFloats, bool kDepth>
+    void DrawFlat(const Triangle& t, const RasterSurface& surface, int row0, int row1) const;
 
     Rect viewport_;
     std::vector<RasterState> states_;

@@ -12,6 +12,38 @@ std::shared_ptr<RenderTarget>& ActiveTarget() {
     static std::shared_ptr<RenderTarget> active;
     return active;
 }
+
+// Buffers given up by targets, for later ones to fill; never destroyed, as targets may outlive
+// statics at exit.
+constexpr size_t kSpareBuffers = 3;
+
+template <class T>
+std::vector<std::vector<T>>& Spares() {
+    static auto& spares = *new std::vector<std::vector<T>>();
+    return spares;
+}
+
+template <class T>
+void GiveUp(std::vector<T>& buffer) {
+    std::vector<std::vector<T>>& spares = Spares<T>();
+    if (buffer.capacity() > 0 && spares.size() < kSpareBuffers) spares.push_back(std::move(buffer));
+    buffer = {};
+}
+
+// `count` copies of `value`, in a spare buffer when one is large enough.
+template <class T>
+void Refill(std::vector<T>& buffer, size_t count, T value) {
+    std::vector<std::vector<T>>& spares = Spares<T>();
+    const auto fits = std::find_if(spares.begin(), spares.end(), [count](const std::vector<T>& b) {
+        return b.capacity() >= count;
+    });
+    if (buffer.capacity() < count && fits != spares.end()) {
+        buffer = std::move(*fits);
+        spares.erase(fits);
+    }
+    buffer.assign(count, value);
+}
+
 }  // namespace
 
 RenderTarget::RenderTarget(int width, int height, int depth, RenderTargetFormat format,
@@ -24,6 +56,12 @@ RenderTarget::RenderTarget(int width, int height, int depth, RenderTargetFormat 
     Clear();
 }
 
+RenderTarget::~RenderTarget() {
+    GiveUp(bytes_);
+    GiveUp(floats_);
+    GiveUp(depthBuffer_);
+}
+
 bool RenderTarget::HoldsFloats() const {
     return format_ == RenderTargetFormat::ARGBHalf || format_ == RenderTargetFormat::ARGBFloat;
 }
@@ -31,16 +69,15 @@ bool RenderTarget::HoldsFloats() const {
 void RenderTarget::Clear() {
     const size_t count = static_cast<size_t>(width_) * height_;
     if (HoldsFloats()) {
-        floats_.assign(count, Color::Clear());
+        Refill(floats_, count, Color::Clear());
     } else {
-        bytes_.assign(count, Color32{});
+        Refill(bytes_, count, Color32{});
     }
-    depthBuffer_.clear();
-    depthBuffer_.shrink_to_fit();
+    GiveUp(depthBuffer_);
 }
 
 float* RenderTarget::DepthBuffer() {
-    if (depthBuffer_.empty()) depthBuffer_.assign(static_cast<size_t>(width_) * height_, 1.0f);
+    if (depthBuffer_.empty()) Refill(depthBuffer_, static_cast<size_t>(width_) * height_, 1.0f);
     return depthBuffer_.data();
 }
 

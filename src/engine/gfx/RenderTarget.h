@@ -4,7 +4,9 @@
 // costs 8 MB, not 33); only the half and float formats keep float colours. It keeps its pixels (and
 // its depth) between renders. Cameras that have it as their target draw into it every frame;
 // headless, that frame is pending and is drawn when the target is read, unless a camera already
-// drew into it in the same frame.
+// drew into it in the same frame. The buffers of a destroyed target (and the depth of a released
+// one) are kept for the next targets of the run, a few at a time, which clear them instead of
+// faulting in new memory.
 //
 //   auto target = RenderTarget::GetTemporary(640, 360, 24);
 //   camera->SetTargetTexture(target);
@@ -25,6 +27,9 @@ class RenderTarget : public Asset {
 public:
     RenderTarget(int width, int height, int depth,
                  RenderTargetFormat format = RenderTargetFormat::ARGB32, int antiAliasing = 1);
+    RenderTarget(const RenderTarget&) = delete;
+    RenderTarget& operator=(const RenderTarget&) = delete;
+    ~RenderTarget() override;
 
     // A target for a short use; hand it back with ReleaseTemporary.
     static std::shared_ptr<RenderTarget> GetTemporary(
@@ -79,6 +84,7 @@ private:
     int drawnFrame_ = -1;
 
     bool HoldsFloats() const;
+    // Clear pixels, and no depth buffer until the next render.
     void Clear();
 };
 

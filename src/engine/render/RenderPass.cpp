@@ -1,6 +1,7 @@
 #include "engine/render/RenderPass.h"
 
 #include <cmath>
+#include <cstring>
 #include <numbers>
 #include <set>
 
@@ -136,8 +137,8 @@ const TextureSampler* RenderPass::SampleFor(const std::shared_ptr<Asset>& textur
     // to the graphics card does.
     if (const auto* picture = dynamic_cast<const Texture2D*>(texture.get())) {
         return &samplers_.emplace_back(
-            TextureSampler{picture->Rgba(), picture->Width(), picture->Height(),
-                           picture->wrapMode == TextureWrapMode::Repeat});
+            TextureSampler::Of(picture->Rgba(), picture->Width(), picture->Height(),
+                               picture->wrapMode == TextureWrapMode::Repeat));
     }
     if (auto* drawn = dynamic_cast<RenderTarget*>(texture.get()); drawn && !drawn->IsReleased()) {
         // Cameras drawing into it draw their pending frame first (a render marks its target
@@ -145,18 +146,19 @@ const TextureSampler* RenderPass::SampleFor(const std::shared_ptr<Asset>& textur
         drawn->Resolve();
         const size_t count = static_cast<size_t>(drawn->Width()) * drawn->Height();
         std::vector<std::uint8_t>& bytes = converted_.emplace_back(count * 4);
-        for (int y = 0; y < drawn->Height(); ++y) {
-            for (int x = 0; x < drawn->Width(); ++x) {
-                const Color32 c = drawn->Pixel32(x, y);
-                std::uint8_t* p = bytes.data() + (static_cast<size_t>(y) * drawn->Width() + x) * 4;
-                p[0] = c.r;
-                p[1] = c.g;
-                p[2] = c.b;
-                p[3] = c.a;
+        if (const Color32* held = drawn->Bytes()) {
+            std::memcpy(bytes.data(), held, count * 4);
+        } else {
+            for (int y = 0; y < drawn->Height(); ++y) {
+                for (int x = 0; x < drawn->Width(); ++x) {
+                    const Color32 c = drawn->Pixel32(x, y);
+                    std::memcpy(bytes.data() + (static_cast<size_t>(y) * drawn->Width() + x) * 4,
+                                &c, 4);
+                }
             }
         }
         return &samplers_.emplace_back(
-            TextureSampler{bytes.data(), drawn->Width(), drawn->Height(), false});
+            TextureSampler::Of(bytes.data(), drawn->Width(), drawn->Height(), false));
     }
     if (firstWarning()) Console::LogWarning(ownerName + ": it has no texture to draw; drawn white");
     return nullptr;

@@ -112,6 +112,26 @@ TEST_F(TextureTest, APngKeepsAlphaOnlyWhereSomePixelIsSeeThrough) {
     }
 }
 
+TEST_F(TextureTest, APngOfManyBandsDecodesToItsPixelsAndIsTheSameEachTime) {
+    // Large pictures are deflated in bands that join into one stream.
+    for (const std::uint8_t alpha : {std::uint8_t{255}, std::uint8_t{90}}) {
+        eng::picture::Pixels pixels{900, 700, {}};
+        for (int i = 0; i < pixels.width * pixels.height; ++i) {
+            const auto v = static_cast<std::uint8_t>((i * 2654435761u) >> 24);
+            const auto step = static_cast<std::uint8_t>(i / 4000);
+            pixels.rgba.insert(pixels.rgba.end(), {v, step, 7, i % 3 ? alpha : std::uint8_t{255}});
+        }
+        const auto png = eng::picture::EncodePng(pixels, nullptr);
+        ASSERT_TRUE(png);
+        EXPECT_EQ(eng::picture::EncodePng(pixels, nullptr), png);
+        const auto decoded = eng::picture::Decode(*png, nullptr);
+        ASSERT_TRUE(decoded);
+        EXPECT_EQ(decoded->width, 900);
+        EXPECT_EQ(decoded->height, 700);
+        EXPECT_TRUE(decoded->rgba == pixels.rgba) << "alpha " << int{alpha};
+    }
+}
+
 TEST_F(TextureTest, BilinearSamplesBlendTheNearestPixelCentres) {
     Texture2D texture(2, 2);
     ASSERT_TRUE(texture.SetPixels({{0, 0, 0, 1}, {1, 0, 0, 1}, {0, 1, 0, 1}, {1, 1, 0, 1}}));
