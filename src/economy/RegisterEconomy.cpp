@@ -2,14 +2,18 @@
 
 #include "economy/EconomySignals.h"
 #include "economy/energy/EnergyCounterView.h"
+#include "economy/energy/EnergyStateData.h"
 #include "economy/energy/EnergySystemService.h"
 #include "economy/events/EventCardViews.h"
+#include "economy/events/EventConfigData.h"
 #include "economy/events/EventExtendedView.h"
 #include "economy/events/EventPlayerNameView.h"
+#include "economy/events/EventStateData.h"
 #include "economy/events/EventSystemService.h"
 #include "economy/events/MessagesView.h"
 #include "economy/match/MatchStateModel.h"
 #include "economy/models/AchievementsButtonView.h"
+#include "economy/models/AchievementsConfigData.h"
 #include "economy/models/AchievementsConfigModel.h"
 #include "economy/models/CategoryConfigModel.h"
 #include "economy/models/CollectibleConfigModel.h"
@@ -17,17 +21,24 @@
 #include "economy/models/InventoryStateModel.h"
 #include "economy/models/ItemConfigModel.h"
 #include "economy/models/ItemGroupConfigModel.h"
+#include "economy/models/ProgressStateData.h"
 #include "economy/models/ProgressStateModel.h"
 #include "economy/models/RankConfigModel.h"
+#include "economy/records/CatalogueConfigData.h"
+#include "economy/records/CurrencyStateData.h"
+#include "economy/records/InventoryStateData.h"
 #include "economy/restrictions/RestrictionVerifier.h"
 #include "economy/rewards/MysteryBoxCommands.h"
 #include "economy/rewards/RewardButtonView.h"
+#include "economy/rewards/RewardConfigData.h"
 #include "economy/rewards/RewardService.h"
+#include "economy/rewards/RewardStateData.h"
 #include "economy/store/CollectGameElementsCommand.h"
 #include "economy/store/CurrencyChangeCommands.h"
 #include "economy/store/StoreManager.h"
 #include "economy/store/StoreViews.h"
 #include "engine/EngineJson.h"
+#include "meta/Json.h"
 #include "meta/Registry.h"
 #include "meta/TypeBuilder.h"
 #include "presentation/RegisterPresentation.h"
@@ -138,3 +149,20 @@ void RegisterEconomy(meta::Registry& registry) {
 }
 
 }  // namespace economy
+
+// The JSON mappings of the records that the layer's models and loaders read and write through
+// header templates, for the files that use them without meta/Json.h (see meta/JsonMapping.h).
+template struct meta::JsonMappingOf<economy::AchievementsConfigData>;
+template struct meta::JsonMappingOf<economy::CategoryConfigData>;
+template struct meta::JsonMappingOf<economy::CollectibleConfigData>;
+template struct meta::JsonMappingOf<economy::CurrencyStateData>;
+template struct meta::JsonMappingOf<economy::EnergyStateData>;
+template struct meta::JsonMappingOf<economy::EventConfigData>;
+template struct meta::JsonMappingOf<economy::EventStateData>;
+template struct meta::JsonMappingOf<economy::InventoryStateData>;
+template struct meta::JsonMappingOf<economy::ItemConfigData>;
+template struct meta::JsonMappingOf<economy::ItemGroupConfigData>;
+template struct meta::JsonMappingOf<economy::ProgressStateData>;
+template struct meta::JsonMappingOf<economy::RewardConfigData>;
+template struct meta::JsonMappingOf<economy::RewardItemConfigData>;
+template struct meta::JsonMappingOf<economy::RewardStateData>;

@@ -68,6 +68,7 @@
 #include "game/core/GameGenericSceneBase.h"
 #include "game/core/GameGlobalData.h"
 #include "game/core/GameRecordStateModel.h"
+#include "game/core/GameRoleData.h"
 #include "game/core/GameRoleModule.h"
 #include "game/core/GameSoundButton.h"
 #include "game/core/GameStartLoadingEffect.h"
@@ -88,6 +89,7 @@
 #include "game/core/common/FTUESignals.h"
 #include "game/core/common/GameBackButtonListenHelper.h"
 #include "game/core/common/GameCenter.h"
+#include "game/core/common/GameCenterRecordData.h"
 #include "game/core/common/GameCenterRecordModel.h"
 #include "game/core/common/GroupItemStateModel.h"
 #include "game/core/common/ObjectViewportMovement.h"
@@ -121,15 +123,23 @@
 #include "game/core/map/MapStylingCompleteButton.h"
 #include "game/core/map/MapStylingModuleBase.h"
 #include "game/core/map/RegisterMap.h"
+#include "game/core/rules/GLDContestBonusConfigData.h"
+#include "game/core/rules/GLDContestCompetitorConfigData.h"
+#include "game/core/rules/GLDContestGestureConfigData.h"
+#include "game/core/rules/GLDContestMoveConfigData.h"
+#include "game/core/rules/GLDContestVoteConfigData.h"
 #include "game/core/rules/GLDControl.h"
 #include "game/core/rules/GLDModule.h"
 #include "game/core/rules/GLDNotificationCommand.h"
+#include "game/core/rules/GLDStateData.h"
 #include "game/core/rules/GLDStateModel.h"
+#include "game/core/rules/GLDStylingConfigData.h"
 #include "game/intro/IntroControl.h"
 #include "game/intro/IntroDanceControl.h"
 #include "game/intro/IntroGuide.h"
 #include "game/styling/RegisterStyling.h"
 #include "kit/role/RegisterRole.h"
+#include "meta/Json.h"
 #include "meta/Registry.h"
 #include "meta/TypeBuilder.h"
 
@@ -332,3 +342,15 @@ void RegisterGame(meta::Registry& registry) {
 }
 
 }  // namespace game
+
+// The JSON mappings of the records that the layer's models and loaders read and write through
+// header templates, for the files that use them without meta/Json.h (see meta/JsonMapping.h).
+template struct meta::JsonMappingOf<game::GLDContestBonusConfigData>;
+template struct meta::JsonMappingOf<game::GLDContestCompetitorConfigData>;
+template struct meta::JsonMappingOf<game::GLDContestGestureConfigData>;
+template struct meta::JsonMappingOf<game::GLDContestMoveConfigData>;
+template struct meta::JsonMappingOf<game::GLDContestVoteConfigData>;
+template struct meta::JsonMappingOf<game::GLDStateData>;
+template struct meta::JsonMappingOf<game::GLDStylingConfigData>;
+template struct meta::JsonMappingOf<game::GameCenterRecordData>;
+template struct meta::JsonMappingOf<game::GameRoleData>;

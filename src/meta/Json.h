@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "meta/JsonMapping.h"
 #include "meta/JsonStandardTraits.h"
 
 namespace meta {
@@ -48,12 +49,6 @@ private:
     Json& object_;
 };
 }  // namespace detail
-
-template <class T>
-concept HasFields = requires(T& t, detail::FieldReader& reader, detail::FieldWriter& writer) {
-    t.Fields(reader);
-    t.Fields(writer);
-};
 
 // Reads the fields of a record from a JSON object (the scene loader calls this directly, with a
 // context that reports unknown keys).
@@ -143,6 +138,16 @@ template <class T>
 [[nodiscard]] bool FromJsonText(std::string_view text, T& value, std::string* error = nullptr) {
     Json json;
     return ParseJson(text, json, error) && FromJson(json, value, error);
+}
+
+template <class T>
+const JsonMapping& JsonMappingOf<T>::Get() {
+    static constexpr JsonMapping mapping{
+        [](const Json& json, void* value, ReadContext& context) {
+            ReadJson(json, *static_cast<T*>(value), context);
+        },
+        [](const void* value) { return WriteJson(*static_cast<const T*>(value)); }};
+    return mapping;
 }
 
 }  // namespace meta

@@ -15,4 +15,12 @@ class ReadContext;
 template <class T>
 struct JsonTraits;  // left undefined: a type without a mapping does not compile
 
+// Read and write through the mapping; defined in meta/Json.h. A specialisation whose members are
+// templates over the JSON type (`template <class J> static void Read(const J&, ...)`) can call
+// them in a header, as its body is then checked only where the full library is included.
+template <class T>
+void ReadJson(const Json& json, T& value, ReadContext& context);
+template <class T>
+Json WriteJson(const T& value);
+
 }  // namespace meta

@@ -1,6 +1,7 @@
 #include "online/RegisterOnline.h"
 
 #include "engine/EngineJson.h"
+#include "meta/Json.h"
 #include "meta/Registry.h"
 #include "meta/TypeBuilder.h"
 #include "online/analytics/ZarnAnalyticsProvider.h"
@@ -23,6 +24,7 @@
 #include "online/network/TickerClock.h"
 #include "online/requests/EventRequests.h"
 #include "online/requests/OnRequestReceivedCommand.h"
+#include "online/requests/RequestStateData.h"
 #include "online/requests/RequestStateModel.h"
 #include "online/requests/RequestViews.h"
 #include "online/requests/RequestsManager.h"
@@ -30,6 +32,7 @@
 #include "online/social/HandleRelationshipsUpdateCommand.h"
 #include "online/social/HandleSocialServerVerificationCompleteCommand.h"
 #include "online/social/RelationshipScoreStateModel.h"
+#include "online/social/RelationshipStateData.h"
 #include "online/social/RelationshipStateModel.h"
 #include "online/social/ReportMaxProgressCommand.h"
 #include "online/social/ShareButtonView.h"
@@ -42,12 +45,14 @@
 #include "online/social/SocialServiceAuthenticateCommand.h"
 #include "online/social/SocialServiceEvents.h"
 #include "online/social/SocialSignals.h"
+#include "online/social/SocialStateData.h"
 #include "online/social/SocialStateModel.h"
 #include "online/social/SocialSync.h"
 #include "online/sync/ModelSyncService.h"
 #include "online/sync/ServerTime.h"
 #include "online/sync/SyncTypes.h"
 #include "online/teams/RefreshTeamStateCommand.h"
+#include "online/teams/TeamRecords.h"
 #include "online/teams/TeamSyncService.h"
 #include "publishing/RegisterPublishing.h"
 
@@ -170,3 +175,10 @@ void RegisterOnline(meta::Registry& registry) {
 }
 
 }  // namespace online
+
+// The JSON mappings of the records that the layer's models and loaders read and write through
+// header templates, for the files that use them without meta/Json.h (see meta/JsonMapping.h).
+template struct meta::JsonMappingOf<online::RelationshipStateData>;
+template struct meta::JsonMappingOf<online::RequestStateData>;
+template struct meta::JsonMappingOf<online::SocialStateData>;
+template struct meta::JsonMappingOf<online::TeamStateData>;

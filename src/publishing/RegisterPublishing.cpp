@@ -3,6 +3,7 @@
 #include "economy/RegisterEconomy.h"
 #include "engine/EngineJson.h"
 #include "kit/RegisterKit.h"
+#include "meta/Json.h"
 #include "meta/Registry.h"
 #include "meta/TypeBuilder.h"
 #include "publishing/ads/RegisterAds.h"
@@ -20,6 +21,7 @@
 #include "publishing/qxp/QxPNativeCampaign.h"
 #include "publishing/qxp/QxPPrivacySettings.h"
 #include "publishing/qxp/QxPSocial.h"
+#include "publishing/rateus/RateUsStateData.h"
 #include "publishing/rateus/RegisterRateUs.h"
 #include "publishing/services/NotificationSignals.h"
 #include "publishing/services/YoxaSocialService.h"
@@ -129,3 +131,7 @@ void RegisterPublishing(meta::Registry& registry) {
 }
 
 }  // namespace publishing
+
+// The JSON mappings of the records that the layer's models and loaders read and write through
+// header templates, for the files that use them without meta/Json.h (see meta/JsonMapping.h).
+template struct meta::JsonMappingOf<publishing::RateUsStateData>;

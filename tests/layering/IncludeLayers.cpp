@@ -55,20 +55,6 @@ constexpr std::string_view kJsonLibrary = "nlohmann/json.hpp";
 // files that read JSON) include them. The engine's mappings of its own types are one of them,
 // and so the one header outside meta that may include the others.
 constexpr std::string_view kJsonHeaders[] = {"meta/Json.h", "engine/EngineJson.h"};
-// Headers that still do their JSON work in templates over a record type, or hold a JSON value,
-// until that work moves into source files.
-constexpr std::string_view kJsonHeadersToMove[] = {
-    "data/db/IGameDB.h",
-    "data/models/StateModel.h",
-    "data/models/StateReadInPart.h",
-    "economy/records/PlayerMatchData.h",
-    "kit/base/QuibDictionaryJson.h",
-    "kit/base/QuibRange.h",
-    "kit/records/QuibData.h",
-    "kit/records/QuibGlobalRecordData.h",
-    "kit/role/QuibHolderJson.h",
-    "online/sync/ModelSyncService.h",
-};
 
 template <size_t N>
 bool IsOneOf(std::string_view path, const std::string_view (&paths)[N]) {
@@ -79,10 +65,8 @@ bool IsOneOf(std::string_view path, const std::string_view (&paths)[N]) {
 const char* JsonBreak(const Include& include, const Place& from) {
     if (!IsHeader(include.file) || from.layer == "meta") return nullptr;
     if (include.written == kJsonLibrary) return "includes json.hpp in a header outside meta";
-    if (!IsOneOf(include.target, kJsonHeaders) || IsOneOf(include.file, kJsonHeaders) ||
-        IsOneOf(include.file, kJsonHeadersToMove)) {
+    if (!IsOneOf(include.target, kJsonHeaders) || IsOneOf(include.file, kJsonHeaders))
         return nullptr;
-    }
     return "includes json.hpp (through a JSON header) in a header outside meta";
 }
 

@@ -4,7 +4,8 @@
 // and give false, 0, the empty text, nothing, or what they collected so far.
 //
 // The record operations are templates over the record types; they map records to and from JSON
-// by field names and stand on the text forms at the end, which an implementation provides.
+// by field names (through each record's meta::JsonMappingOf) and stand on the text forms at the
+// end, which an implementation provides.
 #include <concepts>
 #include <map>
 #include <optional>
@@ -17,7 +18,7 @@
 #include "data/db/IStateData.h"
 #include "data/db/SyncStatus.h"
 #include "data/db/SyncUpdates.h"
-#include "meta/Json.h"
+#include "meta/JsonMapping.h"
 #include "meta/TypeName.h"
 
 namespace data {
@@ -91,12 +92,12 @@ public:
     std::vector<T> LoadSharedState();
     template <SharedRecord T>
     [[nodiscard]] bool UpdateSharedState(const T& item) {
-        return WriteSharedState(item.GetTableName(), item.GetId(), meta::ToJsonText(item),
+        return WriteSharedState(item.GetTableName(), item.GetId(), meta::WriteJsonText(item),
                                 SyncStatus::Outdated);
     }
     template <SharedRecord T>
     [[nodiscard]] bool SyncSharedState(const T& item) {
-        return WriteSharedState(item.GetTableName(), item.GetId(), meta::ToJsonText(item),
+        return WriteSharedState(item.GetTableName(), item.GetId(), meta::WriteJsonText(item),
                                 SyncStatus::Updated);
     }
     // A shared row from the server, status untouched; only registered shared-state tables.
@@ -158,7 +159,7 @@ std::vector<T> ReadRecords(const std::vector<TableRow>& rows, Skipped skipped) {
     for (const TableRow& row : rows) {
         T record;
         std::string error;
-        if (!meta::FromJsonText(row.data, record, &error)) {
+        if (!meta::ReadJsonText(row.data, record, &error)) {
             skipped(row, error);
         } else if (record.GetId().empty()) {
             skipped(row, "the record has no id");
@@ -177,7 +178,7 @@ std::optional<T> IGameDB::LoadState(StateRead* read) {
     const std::optional<std::string> text = LoadStateData(name, read);
     std::string error;
     // An empty row reads as a fresh record.
-    if (text && meta::FromJsonText(text->empty() ? std::string_view("{}") : std::string_view(*text),
+    if (text && meta::ReadJsonText(text->empty() ? std::string_view("{}") : std::string_view(*text),
                                    record, &error)) {
         return record;
     }

@@ -16,6 +16,7 @@
 #include "data/models/ModelLog.h"
 #include "data/models/SaveBatch.h"
 #include "engine/Console.h"
+#include "meta/JsonMapping.h"
 
 namespace data {
 
@@ -47,7 +48,7 @@ public:
     // Inside an open SaveBatch the row is written with the batch and the held items show it now.
     bool Save(const T& shared) {
         if (SaveBatch::JoinShared(*_gameDB, shared.GetTableName(), shared.GetId(),
-                                  meta::ToJsonText(shared), this, [this] { Load(); })) {
+                                  meta::WriteJsonText(shared), this, [this] { Load(); })) {
             const auto it =
                 std::find_if(_sharedStateItems.begin(), _sharedStateItems.end(),
                              [&](const T& item) { return item.GetId() == shared.GetId(); });

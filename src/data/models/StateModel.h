@@ -16,7 +16,7 @@
 #include "data/models/ModelBase.h"
 #include "data/models/SaveBatch.h"
 #include "engine/Console.h"
-#include "meta/Json.h"
+#include "meta/JsonMapping.h"
 
 namespace data {
 
@@ -60,7 +60,7 @@ public:
     // open SaveBatch the row is written with the batch.
     bool Save() {
         if (!rowRead_ && !ReadBeforeFirstSave()) return false;
-        std::string json = meta::ToJsonText(_data);
+        std::string json = meta::WriteJsonText(_data);
         if (SaveBatch::JoinState(*_gameDB, _data.GetStateName(), json, this, [this] { Load(); })) {
             return true;
         }
@@ -111,7 +111,7 @@ private:
             _data = std::move(changed);
             return SaveRefused("the stored record could not be read, so it is kept as it is");
         }
-        if (meta::ToJsonText(_data) != meta::ToJsonText(T())) {
+        if (meta::WriteJsonText(_data) != meta::WriteJsonText(T())) {
             return SaveRefused(
                 "the stored record was read only now; the change made before is not written");
         }

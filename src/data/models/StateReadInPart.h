@@ -4,10 +4,10 @@
 // whole, every field that reads is kept and the first that did not is named in a warning.
 //   if (data::ReadStateInPart(*_gameDB, _data) == data::StatePartRead::ReadInPart) ...
 #include <string>
+#include <utility>
 
 #include "data/db/IGameDB.h"
-#include "engine/Console.h"
-#include "meta/Json.h"
+#include "meta/JsonMapping.h"
 
 namespace data {
 
@@ -17,24 +17,20 @@ enum class StatePartRead {
     Unreadable,  // the row holds text that is no JSON object: nothing of it can be kept
 };
 
+// The row of the state read into `part`, a fresh record of the mapping's type; the record is to
+// take `part` only with ReadInPart.
+StatePartRead ReadStateInPart(IGameDB& db, const std::string& stateName,
+                              const meta::JsonMapping& mapping, void* part);
+
 // Meant for the moment after the model's load; the record changes only with ReadInPart.
 template <StateRecord T>
 StatePartRead ReadStateInPart(IGameDB& db, T& record) {
-    if (meta::ToJsonText(record) != meta::ToJsonText(T())) return StatePartRead::Untouched;
-    const std::string name = record.GetStateName();
-    const std::optional<std::string> text = db.LoadStateData(name, nullptr);
-    if (!text || text->empty()) return StatePartRead::Untouched;
-    meta::Json json;
-    if (!meta::ParseJson(*text, json) || !json.is_object()) return StatePartRead::Unreadable;
-    T whole;
-    if (meta::FromJson(json, whole)) return StatePartRead::Untouched;
+    if (meta::WriteJsonText(record) != meta::WriteJsonText(T())) return StatePartRead::Untouched;
     T part;
-    meta::ReadContext context;
-    (void)meta::FromJson(json, part, context);
-    record = std::move(part);
-    eng::Console::LogWarning(name +
-                             " read in part, the other fields kept: " + context.FirstErrorText());
-    return StatePartRead::ReadInPart;
+    const StatePartRead read =
+        ReadStateInPart(db, record.GetStateName(), meta::JsonMappingOf<T>::Get(), &part);
+    if (read == StatePartRead::ReadInPart) record = std::move(part);
+    return read;
 }
 
 }  // namespace data

@@ -6,6 +6,7 @@
 #include "data/models/SaveBatch.h"
 #include "economy/elements/GameElementListExtensions.h"
 #include "engine/Random.h"
+#include "meta/Json.h"
 
 namespace economy {
 

@@ -1,6 +1,7 @@
 #include "economy/records/PlayerMatchData.h"
 
 #include "economy/records/CurrencyStateData.h"
+#include "meta/Json.h"
 
 namespace economy {
 
@@ -21,9 +22,10 @@ std::string MatchStatusName(MatchStatus status) {
 }
 
 std::string PlayerMatchData::PlayerId() const {
-    if (!playerProfile.is_object()) return {};
-    const auto it = playerProfile.find("playerId");
-    return it != playerProfile.end() && it->is_string() ? it->get<std::string>() : std::string();
+    const meta::Json& profile = playerProfile.Get();
+    if (!profile.is_object()) return {};
+    const auto it = profile.find("playerId");
+    return it != profile.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
 std::string PlayerMatchData::ToString() const {

@@ -6,7 +6,7 @@
 
 #include "economy/elements/GameElementData.h"
 #include "economy/records/InventoryStateData.h"
-#include "meta/Json.h"
+#include "meta/JsonValue.h"
 
 namespace economy {
 
@@ -17,7 +17,7 @@ enum class MatchStatus : int32_t { Lost = 0, Pause = 1, Playing = 2, Ready = 3, 
 std::string MatchStatusName(MatchStatus status);
 
 struct PlayerMatchData {
-    meta::Json playerProfile;  // the player's social state record; null when there is none
+    meta::JsonValue playerProfile;  // the player's social state record; null when there is none
     PlayerType playerType = PlayerType::Local;
     std::vector<GameElementData> currenciesEarned;
     int32_t xpGained = 0;
@@ -27,7 +27,7 @@ struct PlayerMatchData {
     MatchStatus matchStatus = MatchStatus::Lost;
     std::vector<GameElementData> properties;
     int32_t index = 0;
-    std::vector<meta::Json> actions;  // nothing adds to it
+    std::vector<meta::JsonValue> actions;  // nothing adds to it
 
     template <class V>
     void Fields(V& v) {

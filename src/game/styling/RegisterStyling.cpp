@@ -1,5 +1,6 @@
 #include "game/styling/RegisterStyling.h"
 
+#include "engine/EngineJson.h"
 #include "game/core/common/IBackButtonOwner.h"
 #include "game/styling/clinic/RegisterClinic.h"
 #include "game/styling/covershoot/RegisterCoverEditor.h"

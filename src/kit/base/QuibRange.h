@@ -7,8 +7,9 @@
 #include <type_traits>
 #include <utility>
 
-#include "engine/EngineJson.h"
+#include "engine/Math.h"
 #include "kit/base/QuibValueText.h"
+#include "meta/JsonTraits.h"
 
 namespace kit {
 
@@ -66,18 +67,20 @@ concept IsQuibRange = requires(const T& range) {
 
 }  // namespace kit
 
-// A range a setting may leave out: null in scene files holds no range.
+// A range a setting may leave out: null in scene files holds no range. J is meta::Json (see
+// kit/base/QuibDictionaryJson.h).
 template <kit::IsQuibRange T>
 struct meta::JsonTraits<std::shared_ptr<T>> {
     static constexpr bool kReadsNull = true;
-    static void Read(const meta::Json& json, std::shared_ptr<T>& range,
-                     meta::ReadContext& context) {
+    template <class J>
+    static void Read(const J& json, std::shared_ptr<T>& range, meta::ReadContext& context) {
         if (json.is_null()) return range.reset();
         auto read = std::make_shared<T>();
         meta::ReadJson(json, *read, context);
         range = std::move(read);
     }
-    static meta::Json Write(const std::shared_ptr<T>& range) {
-        return range ? meta::WriteJson(*range) : meta::Json(nullptr);
+    template <class J = meta::Json>
+    static J Write(const std::shared_ptr<T>& range) {
+        return range ? meta::WriteJson(*range) : J(nullptr);
     }
 };

@@ -6,11 +6,14 @@
 
 #include "engine/Console.h"
 #include "engine/WriteFile.h"
+#include "meta/Json.h"
 
 namespace kit {
 
-bool QuibData::WriteJsonFile(const meta::Json& json, const std::filesystem::path& fullPath,
-                             bool prettyPrint, std::string_view className) {
+bool QuibData::WriteJsonFile(const meta::JsonMapping& mapping, const void* obj,
+                             const std::filesystem::path& fullPath, bool prettyPrint,
+                             std::string_view className) {
+    const meta::Json json = mapping.write(obj);
     const std::string text =
         json.is_null() ? std::string() : (prettyPrint ? json.dump(4) : meta::DumpJson(json));
     if (text.empty()) {

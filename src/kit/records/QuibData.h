@@ -12,7 +12,7 @@
 #include "engine/TextAsset.h"
 #include "foundation/Dictionary.h"
 #include "foundation/log/Debugger.h"
-#include "meta/Json.h"
+#include "meta/JsonMapping.h"
 #include "meta/TypeName.h"
 
 namespace kit {
@@ -25,8 +25,7 @@ public:
     template <class T>
     [[nodiscard]] static bool SaveToJsonFile(const T& obj, const std::filesystem::path& fullPath,
                                              bool prettyPrint) {
-        const meta::Json json = meta::ToJson(obj);
-        return WriteJsonFile(json, fullPath, prettyPrint,
+        return WriteJsonFile(meta::JsonMappingOf<T>::Get(), &obj, fullPath, prettyPrint,
                              meta::ShortTypeName(meta::FullTypeName<T>()));
     }
 
@@ -81,8 +80,9 @@ public:
     }
 
 private:
-    static bool WriteJsonFile(const meta::Json& json, const std::filesystem::path& fullPath,
-                              bool prettyPrint, std::string_view className);
+    static bool WriteJsonFile(const meta::JsonMapping& mapping, const void* obj,
+                              const std::filesystem::path& fullPath, bool prettyPrint,
+                              std::string_view className);
     static std::optional<std::string> ReadFile(const std::filesystem::path& fullPath);
     static void LogMapFailed(std::string_view operation, const std::string& source,
                              const std::string& error);
@@ -92,7 +92,7 @@ private:
                                 std::string_view operation) {
         T value{};
         std::string error;
-        if (meta::FromJsonText(text, value, &error)) return value;
+        if (meta::ReadJsonText(text, value, &error)) return value;
         LogMapFailed(operation, source, error);
         return std::nullopt;
     }

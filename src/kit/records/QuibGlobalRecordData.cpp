@@ -4,7 +4,7 @@ namespace kit {
 
 std::unique_ptr<data::IStateData> QuibGlobalRecordData::Clone() const {
     auto copy = std::make_unique<QuibGlobalRecordData>(*this);
-    copy->pdata = nullptr;
+    copy->pdata = meta::JsonValue();
     return copy;
 }
 

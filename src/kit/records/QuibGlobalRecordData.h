@@ -6,12 +6,12 @@
 
 #include "data/db/IStateData.h"
 #include "kit/records/GPType.h"
-#include "meta/Json.h"
+#include "meta/JsonValue.h"
 
 namespace kit {
 
 struct QuibGlobalRecordData : data::IStateData {
-    meta::Json pdata;  // never set by the kit, saved as null
+    meta::JsonValue pdata;  // never set by the kit, saved as null
     int mGameDuration = 0;
     int mSessionNumber = 0;
     bool mFirstTimeFlowOver = false;

@@ -9,6 +9,7 @@
 #include "foundation/log/StringLoggingExtensions.h"
 #include "kernel/app/GameApplication.h"
 #include "kernel/tasks/IRoutineFactory.h"
+#include "meta/Json.h"
 #include "meta/Registry.h"
 #include "online/connection/Base64Data.h"
 #include "online/connection/PlayerInfoService.h"
@@ -713,13 +714,14 @@ std::optional<std::string> ModelSyncService::AdjustTableToServerTableName(std::s
     return name;
 }
 
-eng::Routine ModelSyncService::UploadConfigJson(meta::Json object, std::string id, bool isBlob,
+eng::Routine ModelSyncService::UploadConfigJson(meta::JsonValue record, std::string id, bool isBlob,
                                                 std::optional<std::string> serverTable) {
     if (!s_uploadMode) {
         eng::Console::LogError("Uploading is only allowed from upload scene & in engine editor");
         co_return;
     }
     if (!serverTable) co_return;
+    meta::Json object = std::move(record.Get());
     if (isBlob) {
         meta::Json wrapped = meta::Json::object();
         wrapped["data"] = Base64Encode(meta::DumpJson(object));

@@ -22,7 +22,7 @@
 #include "data/models/SyncSignals.h"
 #include "engine/Routine.h"
 #include "kernel/interfaces/IServerErrorHandler.h"
-#include "meta/Json.h"
+#include "meta/JsonMapping.h"
 #include "online/connection/ConnectionHandler.h"
 #include "online/connection/ConnectionSignals.h"
 #include "online/sync/ISyncService.h"
@@ -129,7 +129,7 @@ private:
     eng::Routine Exchange(ConnectionHandler::RequestType type,
                           ConnectionHandler::RequestCallback callback, std::string data = {},
                           std::string uploadTable = {});
-    eng::Routine UploadConfigJson(meta::Json object, std::string id, bool isBlob,
+    eng::Routine UploadConfigJson(meta::JsonValue record, std::string id, bool isBlob,
                                   std::optional<std::string> serverTable);
     void HandleLoginResponse(RequestResult result, const std::string& response);
     void HandleGetDataResponse(RequestResult result, const std::string& response);
@@ -199,7 +199,7 @@ std::optional<std::string> ModelSyncService::AdjustTableToServerTableName(const 
 template <data::ConfigRecord T>
 eng::Routine ModelSyncService::UploadConfig(T record) {
     // The record's fields become JSON here; the send itself is not a template.
-    return UploadConfigJson(meta::ToJson(record), record.GetId(), record.IsBlob(),
+    return UploadConfigJson(meta::WriteJsonValue(record), record.GetId(), record.IsBlob(),
                             s_uploadMode ? AdjustTableToServerTableName(record) : std::nullopt);
 }
 

@@ -1,5 +1,6 @@
 #include "publishing/ads/RegisterAds.h"
 
+#include "engine/EngineJson.h"
 #include "meta/TypeBuilder.h"
 #include "publishing/ads/AdSignals.h"
 #include "publishing/ads/AdjustToBannersHeightView.h"

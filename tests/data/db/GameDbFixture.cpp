@@ -7,6 +7,8 @@
 #include <iterator>
 #include <stdexcept>
 
+#include "meta/Json.h"
+
 namespace dbtest {
 
 DbFixture::DbFixture() : root_("glimmer-db") {
@@ -98,3 +100,9 @@ std::string Dump(const std::filesystem::path& file) {
 }
 
 }  // namespace dbtest
+
+// The fixture records' JSON mappings, for the tests that read and write them through the
+// database's templates.
+template struct meta::JsonMappingOf<dbtest::SettingsRecord>;
+template struct meta::JsonMappingOf<dbtest::TextRecord>;
+template struct meta::JsonMappingOf<dbtest::EventRecord>;

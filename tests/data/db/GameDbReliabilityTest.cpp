@@ -16,6 +16,7 @@
 #include "data/db/GameDbFixture.h"
 #include "engine/Console.h"
 #include "engine/test/ConsoleCapture.h"
+#include "meta/Json.h"
 
 namespace dbtest {
 namespace {

@@ -14,6 +14,7 @@
 #include "kit/core/QuibRoot.h"
 #include "kit/records/QuibCurrencyStateModel.h"
 #include "kit/records/QuibData.h"
+#include "meta/Json.h"
 
 namespace kit::test {
 namespace {

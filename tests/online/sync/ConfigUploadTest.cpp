@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "kernel/tasks/RoutineFactory.h"
+#include "meta/Json.h"
 #include "online/connection/Base64Data.h"
 #include "online/sync/SyncFixture.h"
 #include "online/sync/UploadConfig.h"

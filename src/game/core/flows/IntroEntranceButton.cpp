@@ -1,5 +1,6 @@
 #include "game/core/flows/IntroEntranceButton.h"
 
+#include "engine/SceneObject.h"
 #include "game/core/rules/GLDFTUEUnit.h"
 #include "meta/Json.h"
 #include "platform/tween/Tweener.h"

@@ -1,5 +1,6 @@
 #include "game/core/map/RegisterMap.h"
 
+#include "engine/EngineJson.h"
 #include "game/core/map/IMapStagePopup.h"
 #include "game/core/map/IMapStylingInfoProvider.h"
 #include "game/core/map/MapAvatarDisplayer.h"

@@ -1,5 +1,6 @@
 #include "game/styling/clinic/RegisterClinic.h"
 
+#include "engine/EngineJson.h"
 #include "game/styling/clinic/BoneGamePopup.h"
 #include "game/styling/clinic/ClinicBoneControl.h"
 #include "game/styling/clinic/ClinicCloseBoneGameView.h"

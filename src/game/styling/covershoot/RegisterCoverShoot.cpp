@@ -1,5 +1,6 @@
 #include "game/styling/covershoot/RegisterCoverShoot.h"
 
+#include "engine/EngineJson.h"
 #include "game/styling/covershoot/CSFansTypeControl.h"
 #include "game/styling/covershoot/CSJudgeControl.h"
 #include "game/styling/covershoot/CSPreviewPanel.h"
