@@ -20,6 +20,7 @@
 #include "data/db/GameDB.h"
 #include "engine/Console.h"
 #include "engine/test/TempFolder.h"
+#include "meta/Json.h"
 
 namespace {
 
