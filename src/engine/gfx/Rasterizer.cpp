@@ -302,7 +302,9 @@ void DrawList::AddProjected(const ScreenVertex* screen, int count, int state,
             return static_cast<int>((high - kHalfPixel) >> kSubpixelBits) + 1;
         };
         t.bounds = PixelRect{first(minX), first(minY), last(maxX), last(maxY)}.Intersect(look.clip);
-        if (!t.bounds.Empty()) triangles_.push_back(t);
+        if (t.bounds.Empty()) continue;
+        triangles_.push_back(t);
+        writesDepth_ = writesDepth_ || look.depthWrite;
     }
 }
 

@@ -74,6 +74,8 @@ public:
     void AddTriangles(std::span<const ClipVertex> vertices, std::span<const int> indices,
                       int state);
     size_t TriangleCount() const { return triangles_.size(); }
+    // Whether a triangle of the list writes depth.
+    bool WritesDepth() const { return writesDepth_; }
 
     // Draws every triangle into the surface, in the order added.
     void Draw(const RasterSurface& surface) const;
@@ -112,6 +114,7 @@ private:
     Rect viewport_;
     std::vector<RasterState> states_;
     std::vector<Triangle> triangles_;
+    bool writesDepth_ = false;
 };
 
 }  // namespace eng

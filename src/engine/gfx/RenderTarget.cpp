@@ -25,8 +25,9 @@ std::vector<std::vector<T>>& Spares() {
 
 template <class T>
 void GiveUp(std::vector<T>& buffer) {
+    // A one-colour target's single pixel is not worth a place.
     std::vector<std::vector<T>>& spares = Spares<T>();
-    if (buffer.capacity() > 0 && spares.size() < kSpareBuffers) spares.push_back(std::move(buffer));
+    if (buffer.capacity() > 1 && spares.size() < kSpareBuffers) spares.push_back(std::move(buffer));
     buffer = {};
 }
 
@@ -66,18 +67,46 @@ bool RenderTarget::HoldsFloats() const {
     return format_ == RenderTargetFormat::ARGBHalf || format_ == RenderTargetFormat::ARGBFloat;
 }
 
+size_t RenderTarget::PixelCount() const { return static_cast<size_t>(width_) * height_; }
+
+bool RenderTarget::OneColour() const {
+    return (HoldsFloats() ? floats_.size() : bytes_.size()) == 1;
+}
+
 void RenderTarget::Clear() {
-    const size_t count = static_cast<size_t>(width_) * height_;
-    if (HoldsFloats()) {
-        Refill(floats_, count, Color::Clear());
-    } else {
-        Refill(bytes_, count, Color32{});
-    }
+    GiveUp(bytes_);
+    GiveUp(floats_);
     GiveUp(depthBuffer_);
+    if (HoldsFloats()) {
+        floats_.assign(1, Color::Clear());
+    } else {
+        bytes_.assign(1, Color32{});
+    }
+}
+
+void RenderTarget::Spread() {
+    if (!OneColour()) return;
+    if (HoldsFloats()) {
+        Refill(floats_, PixelCount(), floats_.front());
+    } else {
+        Refill(bytes_, PixelCount(), bytes_.front());
+    }
+}
+
+Color32* RenderTarget::Bytes() {
+    if (HoldsFloats()) return nullptr;
+    Spread();
+    return bytes_.data();
+}
+
+Color* RenderTarget::Floats() {
+    if (!HoldsFloats()) return nullptr;
+    Spread();
+    return floats_.data();
 }
 
 float* RenderTarget::DepthBuffer() {
-    if (depthBuffer_.empty()) Refill(depthBuffer_, static_cast<size_t>(width_) * height_, 1.0f);
+    if (depthBuffer_.empty()) Refill(depthBuffer_, PixelCount(), 1.0f);
     return depthBuffer_.data();
 }
 
@@ -94,12 +123,12 @@ void RenderTarget::ClearDepth(int x, int y, int width, int height) {
 void RenderTarget::MarkDrawn() { drawnFrame_ = Time::FrameCount(); }
 
 Color RenderTarget::Pixel(int x, int y) const {
-    const size_t i = static_cast<size_t>(y) * width_ + x;
+    const size_t i = OneColour() ? 0 : static_cast<size_t>(y) * width_ + x;
     return HoldsFloats() ? floats_[i] : ToColor(bytes_[i]);
 }
 
 Color32 RenderTarget::Pixel32(int x, int y) const {
-    const size_t i = static_cast<size_t>(y) * width_ + x;
+    const size_t i = OneColour() ? 0 : static_cast<size_t>(y) * width_ + x;
     return HoldsFloats() ? ToColor32(floats_[i]) : bytes_[i];
 }
 
@@ -125,7 +154,11 @@ void RenderTarget::SetActive(std::shared_ptr<RenderTarget> target) {
 void RenderTarget::Fill(int x, int y, int width, int height, Color color) {
     const int x0 = std::max(0, x), y0 = std::max(0, y);
     const int x1 = std::min(width_, x + width), y1 = std::min(height_, y + height);
+    const bool whole = x0 == 0 && y0 == 0 && x1 == width_ && y1 == height_;
     const auto fill = [&](auto& pixels, auto value) {
+        if (whole) return pixels.assign(1, value);
+        if (x0 >= x1 || y0 >= y1) return;
+        Spread();
         for (int row = y0; row < y1; ++row) {
             std::fill(pixels.begin() + static_cast<std::ptrdiff_t>(row) * width_ + x0,
                       pixels.begin() + static_cast<std::ptrdiff_t>(row) * width_ + x1, value);

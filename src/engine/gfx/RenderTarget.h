@@ -4,9 +4,10 @@
 // costs 8 MB, not 33); only the half and float formats keep float colours. It keeps its pixels (and
 // its depth) between renders. Cameras that have it as their target draw into it every frame;
 // headless, that frame is pending and is drawn when the target is read, unless a camera already
-// drew into it in the same frame. The buffers of a destroyed target (and the depth of a released
-// one) are kept for the next targets of the run, a few at a time, which clear them instead of
-// faulting in new memory.
+// drew into it in the same frame. While every pixel holds one colour (made, released or filled
+// whole), it keeps just that one, and the pixels are spread out when a draw or a reader needs
+// them. The buffers of a destroyed or released target are kept for the next targets of the run, a
+// few at a time, which clear them instead of faulting in new memory.
 //
 //   auto target = RenderTarget::GetTemporary(640, 360, 24);
 //   camera->SetTargetTexture(target);
@@ -61,9 +62,11 @@ public:
 
     // For the renderer: the colours (one of the two is null, by the format) and the depth, one
     // value a pixel, rows from the bottom.
-    Color32* Bytes() { return bytes_.empty() ? nullptr : bytes_.data(); }
-    Color* Floats() { return floats_.empty() ? nullptr : floats_.data(); }
+    Color32* Bytes();
+    Color* Floats();
     float* DepthBuffer();
+    // Whether a render made the depth buffer; until one does, all of it is far.
+    bool HasDepthBuffer() const { return !depthBuffer_.empty(); }
     // The colour at a pixel inside the target, as last written (in bytes, for the byte formats).
     Color Pixel(int x, int y) const;
     // The same in bytes, with the engine's conversion for the float formats.
@@ -76,7 +79,7 @@ private:
     RenderTargetFormat format_;
     int antiAliasing_;
     bool released_ = false;
-    // One of the two holds the pixels, by the format.
+    // One of the two holds the pixels, by the format: all of them, or the one colour of all.
     std::vector<Color32> bytes_;
     std::vector<Color> floats_;
     // Made at the first render, as most targets are only filled.
@@ -84,8 +87,12 @@ private:
     int drawnFrame_ = -1;
 
     bool HoldsFloats() const;
-    // Clear pixels, and no depth buffer until the next render.
+    size_t PixelCount() const;
+    bool OneColour() const;
+    // Every pixel clear, in one colour, and no depth buffer until the next render.
     void Clear();
+    // Gives each pixel its place, when all hold one colour.
+    void Spread();
 };
 
 }  // namespace eng

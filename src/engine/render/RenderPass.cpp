@@ -165,8 +165,13 @@ const TextureSampler* RenderPass::SampleFor(const std::shared_ptr<Asset>& textur
 }
 
 void RenderPass::Draw(bool useDepth) {
+    // Nothing to draw leaves a one-colour target so.
+    if (list_.TriangleCount() == 0) return;
+    // Triangles that write no depth, over a target whose depth is all far, pass every test: they
+    // draw without one, and a screen of sprites and canvases costs no depth buffer.
+    const bool depth = useDepth && (list_.WritesDepth() || target_.HasDepthBuffer());
     list_.Draw({target_.Width(), target_.Height(), target_.Bytes(), target_.Floats(),
-                useDepth ? target_.DepthBuffer() : nullptr});
+                depth ? target_.DepthBuffer() : nullptr});
 }
 
 }  // namespace eng

@@ -281,6 +281,34 @@ TEST_F(RenderTest, ASpriteShowsItsRectAtItsPivot) {
     ExpectGolden(pixels, "sprite");
 }
 
+TEST_F(RenderTest, OnlyDrawsThatWriteDepthMakeADepthBufferAndLaterDrawsTestAgainstIt) {
+    eng::Camera* camera = MakeCamera(true);
+    camera->GetTransform().SetPosition({0, 0, -10});
+    auto* sprite = eng::SceneObject::Create("Sprite")->AddComponent<eng::SpriteRenderer>();
+    sprite->sprite = eng::Sprite::Create(Checker({255, 0, 0, 255}, {255, 0, 0, 255}), {0, 0, 2, 2},
+                                         {0.5f, 0.5f}, 1);  // two units, centred
+    sprite->color = {1, 1, 1, 1};
+    sprite->GetTransform().SetPosition({0, 0, 2});
+    camera->Render();
+    EXPECT_FALSE(target->HasDepthBuffer()) << "a sprite alone writes no depth";
+    ExpectPixel(Pixels(), 32, 32, {255, 0, 0, 255}, "the sprite");
+
+    // An opaque wall in front of the sprite hides it, and the wall's depth stays in the target.
+    eng::MeshRenderer* wall = MakeQuad("Wall", 1, Flat({1, 1, 1, 1}), 0.25f);
+    camera->Render();
+    EXPECT_TRUE(target->HasDepthBuffer());
+    ExpectPixel(Pixels(), 32, 32, {255, 255, 255, 255}, "the wall in front");
+    ExpectPixel(Pixels(), 32, 8, {255, 0, 0, 255}, "the sprite beside the wall");
+
+    // A camera that keeps the depth draws the sprite alone: the wall's depth still hides it.
+    wall->Owner()->SetActive(false);
+    camera->clearFlags = eng::CameraClearFlags::Nothing;
+    target->Fill(0, 0, kSize, kSize, Color::Black());
+    camera->Render();
+    ExpectPixel(Pixels(), 32, 32, kBlack, "the sprite behind the kept depth");
+    ExpectPixel(Pixels(), 32, 8, {255, 0, 0, 255}, "the sprite beside it");
+}
+
 TEST_F(RenderTest, ScreenCapturesDrawUiImagesMasksAndTextOverTheScene) {
     eng::Camera* camera = MakeCamera();
     camera->SetTargetTexture(nullptr);
