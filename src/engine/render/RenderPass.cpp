@@ -145,8 +145,16 @@ const TextureSampler* RenderPass::SampleFor(const std::shared_ptr<Asset>& textur
         // before it draws, so a target seen in its own picture shows its last frame).
         drawn->Resolve();
         const size_t count = static_cast<size_t>(drawn->Width()) * drawn->Height();
+        const Color32* held = drawn->Bytes();
+        // Another target stays as it is while this pass draws; this pass's own would change
+        // under the draw, so its last frame is copied.
+        if (held && drawn != &target_) {
+            return &samplers_.emplace_back(
+                TextureSampler::Of(reinterpret_cast<const std::uint8_t*>(held), drawn->Width(),
+                                   drawn->Height(), false));
+        }
         std::vector<std::uint8_t>& bytes = converted_.emplace_back(count * 4);
-        if (const Color32* held = drawn->Bytes()) {
+        if (held) {
             std::memcpy(bytes.data(), held, count * 4);
         } else {
             for (int y = 0; y < drawn->Height(); ++y) {
