@@ -154,10 +154,13 @@ void RenderTarget::SetActive(std::shared_ptr<RenderTarget> target) {
 void RenderTarget::Fill(int x, int y, int width, int height, Color color) {
     const int x0 = std::max(0, x), y0 = std::max(0, y);
     const int x1 = std::min(width_, x + width), y1 = std::min(height_, y + height);
+    if (x0 >= x1 || y0 >= y1) return;
     const bool whole = x0 == 0 && y0 == 0 && x1 == width_ && y1 == height_;
     const auto fill = [&](auto& pixels, auto value) {
-        if (whole) return pixels.assign(1, value);
-        if (x0 >= x1 || y0 >= y1) return;
+        if (whole) {
+            pixels.assign(1, value);  // keeps the buffer's room for the next draw
+            return;
+        }
         Spread();
         for (int row = y0; row < y1; ++row) {
             std::fill(pixels.begin() + static_cast<std::ptrdiff_t>(row) * width_ + x0,
