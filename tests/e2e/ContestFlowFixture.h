@@ -5,8 +5,8 @@
 #include <string>
 
 #include "ContestSceneFixture.h"
-#include "game/contest/flow/ContestData.h"
 #include "game/contest/scene/ContestSceneManager.h"
+#include "game/contest/show/ContestData.h"
 #include "game/core/GameRoleModule.h"
 #include "game/core/rules/GLDControl.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "ContestFlowFixture.h"
-#include "game/contest/flow/ContestSignals.h"
+#include "game/contest/show/ContestSignals.h"
 #include "game/core/common/GameCenterData.h"
 #include "game/core/common/GameCenterRecordModel.h"
 #include "game/core/rules/GLDFTUEUnit.h"

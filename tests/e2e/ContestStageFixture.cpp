@@ -3,7 +3,7 @@
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "engine/World.h"
-#include "game/contest/flow/ContestSignals.h"
+#include "game/contest/show/ContestSignals.h"
 #include "game/contest/stage/ContestNPCControl.h"
 #include "kit/core/QuibRoot.h"
 #include "kit/role/QuibRoleEntity.h"

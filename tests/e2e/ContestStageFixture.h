@@ -8,8 +8,8 @@
 
 #include "ContestSceneFixture.h"
 #include "engine/SceneObject.h"
-#include "game/contest/flow/ContestData.h"
-#include "game/contest/flow/ContestSceneStep.h"
+#include "game/contest/show/ContestData.h"
+#include "game/contest/show/ContestSceneStep.h"
 #include "game/core/GameRoleModule.h"
 #include "game/core/rules/GLDControl.h"
 #include "kit/role/QuibRoleControl.h"

@@ -17,8 +17,7 @@
 #include "engine/World.h"
 #include "engine/gfx/PictureCodec.h"
 #include "engine/gfx/Screen.h"
-#include "game/contest/flow/ContestSignals.h"
-#include "game/contest/stage/CameraFollow.h"
+#include "game/contest/show/ContestSignals.h"
 #include "game/contest/stage/ContestAdmissionControl.h"
 #include "game/contest/stage/ContestEffect.h"
 #include "game/contest/stage/ContestNPCControl.h"
@@ -29,6 +28,7 @@
 #include "game/contest/stage/ContestStepCameraControl.h"
 #include "game/contest/stage/TestStageDevice.h"
 #include "game/core/GameGenericSceneBase.h"
+#include "game/core/common/CameraFollow.h"
 #include "kit/main/QuibMainController.h"
 #include "kit/resources/QuibLoad.h"
 

@@ -20,7 +20,7 @@
 #include "engine/World.h"
 #include "engine/gfx/Camera.h"
 #include "engine/ui/Graphic.h"
-#include "game/core/flows/FTUEDressupControl.h"
+#include "game/core/title/FTUEDressupControl.h"
 #include "game/styling/dressup/DressupDressUnit.h"
 #include "kit/base/QuibRay.h"
 #include "kit/core/QuibRoot.h"

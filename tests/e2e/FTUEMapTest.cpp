@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "MapSceneFixture.h"
-#include "game/core/flows/FTUEMapControl.h"
 #include "game/core/map/MapEntranceNPCBubble.h"
 #include "game/core/rules/GLDFTUEUnit.h"
+#include "game/core/title/FTUEMapControl.h"
 
 namespace game::test {
 namespace {

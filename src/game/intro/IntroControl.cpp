@@ -8,7 +8,7 @@
 #include "engine/gfx/Renderer.h"
 #include "foundation/extensions/AnimatorExtensions.h"
 #include "game/contest/dance/DrawSignals.h"
-#include "game/contest/flow/ContestSignals.h"
+#include "game/contest/show/ContestSignals.h"
 #include "kit/audio/QuibAudio.h"
 #include "kit/resources/QuibLoad.h"
 #include "kit/tools/QBCharacterAnimation.h"

@@ -11,9 +11,9 @@
 #include "engine/Routine.h"
 #include "engine/SceneObject.h"
 #include "engine/anim/Animator.h"
-#include "game/contest/flow/ContestSceneStep.h"
+#include "game/contest/show/ContestSceneStep.h"
 #include "game/core/GameBackView.h"
-#include "game/core/flows/IntroSignals.h"
+#include "game/core/title/IntroSignals.h"
 #include "kit/role/QuibRoleControl.h"
 #include "kit/role/QuibRoleEntity.h"
 

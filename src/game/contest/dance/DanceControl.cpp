@@ -5,7 +5,7 @@
 #include "engine/Time.h"
 #include "engine/anim/AnimClip.h"
 #include "game/contest/dance/DrawSignals.h"
-#include "game/contest/flow/ContestSignals.h"
+#include "game/contest/show/ContestSignals.h"
 #include "game/contest/stage/ContestEffect.h"
 #include "game/contest/stage/ContestPausePopup.h"
 #include "game/core/ContestTypeExtension.h"

@@ -9,7 +9,7 @@
 
 #include "engine/Ref.h"
 #include "engine/Routine.h"
-#include "game/contest/flow/ContestData.h"
+#include "game/contest/show/ContestData.h"
 #include "game/core/GameTypes.h"
 #include "kit/role/QuibRoleControl.h"
 #include "presentation/views/GameView.h"

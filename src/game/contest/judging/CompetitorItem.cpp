@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/gfx/Material.h"
-#include "game/contest/records/CompetitorLook.h"
+#include "game/contest/season/CompetitorLook.h"
 #include "game/core/PaddedNumber.h"
 #include "game/core/RankConfigData.h"
 #include "kit/tools/QuibSprite.h"

@@ -6,7 +6,7 @@
 #include "engine/Console.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
-#include "game/contest/flow/ContestSignals.h"
+#include "game/contest/show/ContestSignals.h"
 #include "kernel/interfaces/IDebugLog.h"
 #include "kit/audio/QuibAudio.h"
 #include "kit/main/QuibMainController.h"

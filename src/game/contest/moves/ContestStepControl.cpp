@@ -4,8 +4,8 @@
 
 #include "engine/Console.h"
 #include "engine/gfx/Screen.h"
-#include "game/contest/flow/ContestSignals.h"
 #include "game/contest/moves/ContestStepConfigData.h"
+#include "game/contest/show/ContestSignals.h"
 #include "game/core/rules/GLDContestUnit.h"
 #include "game/core/rules/GLDFTUEUnit.h"
 #include "kit/audio/QuibAudio.h"

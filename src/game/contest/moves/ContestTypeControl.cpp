@@ -1,7 +1,7 @@
 #include "game/contest/moves/ContestTypeControl.h"
 
-#include "game/contest/flow/ContestSignals.h"
 #include "game/contest/moves/ContestTypeSelectItem.h"
+#include "game/contest/show/ContestSignals.h"
 #include "game/contest/stage/ContestAdmissionControl.h"
 #include "game/core/rules/GLDContestUnit.h"
 #include "game/core/rules/GLDFTUEUnit.h"

@@ -8,7 +8,7 @@
 #include "engine/Routine.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Graphic.h"
-#include "game/contest/flow/ContestData.h"
+#include "game/contest/show/ContestData.h"
 #include "game/contest/stage/ContestTypeAnimation.h"
 #include "game/core/GameTypes.h"
 #include "game/core/rules/GLDControl.h"

@@ -2,9 +2,9 @@
 
 #include "data/models/SaveBatch.h"
 #include "engine/Console.h"
-#include "game/contest/flow/ContestSignals.h"
 #include "game/contest/judging/ContestResultPopup.h"
 #include "game/contest/judging/ContestTrophyPopup.h"
+#include "game/contest/show/ContestSignals.h"
 #include "game/core/common/GameCenterData.h"
 #include "game/core/rules/GLDContestUnit.h"
 #include "game/core/rules/GLDLevelUnit.h"

@@ -6,7 +6,7 @@
 #include "engine/Console.h"
 #include "engine/ContentFiles.h"
 #include "engine/gfx/Texture2D.h"
-#include "game/contest/flow/ContestData.h"
+#include "game/contest/show/ContestData.h"
 #include "kit/tools/QBTool.h"
 
 namespace game {

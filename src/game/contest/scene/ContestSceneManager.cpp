@@ -4,11 +4,11 @@
 
 #include "data/models/SaveBatch.h"
 #include "engine/Console.h"
-#include "game/contest/flow/ContestSignals.h"
 #include "game/contest/judging/ContestEliminationTip.h"
 #include "game/contest/judging/ContestResultPopup.h"
 #include "game/contest/judging/ContestTrophyPopup.h"
 #include "game/contest/moves/ContestTypeControl.h"
+#include "game/contest/show/ContestSignals.h"
 #include "game/contest/stage/ContestAdmissionControl.h"
 #include "game/contest/stage/ContestPausePopup.h"
 #include "game/core/common/GameCenterData.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "game/contest/flow/ContestData.h"
+#include "game/contest/show/ContestData.h"
 
 namespace game {
 

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "engine/anim/RuntimeController.h"
-#include "game/contest/flow/ContestSignals.h"
-#include "game/contest/stage/CameraFollow.h"
+#include "game/contest/show/ContestSignals.h"
 #include "game/contest/stage/CameraPose.h"
+#include "game/core/common/CameraFollow.h"
 #include "kit/audio/QuibAudio.h"
 #include "kit/resources/QuibLoad.h"
 #include "kit/tools/QBAnimationData.h"

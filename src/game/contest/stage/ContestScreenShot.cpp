@@ -10,7 +10,7 @@
 #include "engine/Time.h"
 #include "engine/WriteFile.h"
 #include "engine/gfx/Screen.h"
-#include "game/contest/flow/ContestSignals.h"
+#include "game/contest/show/ContestSignals.h"
 #include "kit/shots/QBShot.h"
 
 namespace game {

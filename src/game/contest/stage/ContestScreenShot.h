@@ -11,7 +11,7 @@
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/gfx/Camera.h"
-#include "game/contest/flow/ContestData.h"
+#include "game/contest/show/ContestData.h"
 #include "presentation/views/GameView.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #include "game/contest/stage/TestStageDevice.h"
 
 #include "engine/Console.h"
-#include "game/contest/flow/ContestSignals.h"
+#include "game/contest/show/ContestSignals.h"
 
 namespace game {
 

@@ -7,7 +7,7 @@
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"
 #include "engine/anim/ClipPlayer.h"
-#include "game/contest/stage/CameraFollow.h"
+#include "game/core/common/CameraFollow.h"
 #include "kit/role/QuibRoleControl.h"
 #include "kit/role/QuibRoleEntity.h"
 #include "kit/tools/QBCharacterAnimation.h"

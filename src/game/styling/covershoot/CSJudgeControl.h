@@ -8,7 +8,7 @@
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"
 #include "engine/anim/ClipPlayer.h"
-#include "game/contest/stage/CameraFollow.h"
+#include "game/core/common/CameraFollow.h"
 #include "game/styling/covershoot/CoverShootCameraControl.h"
 #include "kit/role/QuibRoleControl.h"
 #include "kit/role/QuibRoleEntity.h"

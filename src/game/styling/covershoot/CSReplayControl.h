@@ -10,11 +10,11 @@
 #include "engine/anim/Animator.h"
 #include "engine/gfx/Camera.h"
 #include "engine/ui/Graphic.h"
-#include "game/contest/stage/CameraFollow.h"
 #include "game/core/ContestReplayItemData.h"
 #include "game/core/ContestStepData.h"
 #include "game/core/GameBackView.h"
 #include "game/core/GameRoleModule.h"
+#include "game/core/common/CameraFollow.h"
 #include "kit/role/QuibRoleControl.h"
 #include "kit/role/QuibRoleEntity.h"
 

@@ -7,9 +7,9 @@
 
 #include "engine/ObjectTemplate.h"
 #include "engine/Ref.h"
-#include "game/core/flows/FTUEDressupControl.h"
 #include "game/core/map/MapStylingModuleBase.h"
 #include "game/core/rules/GLDControl.h"
+#include "game/core/title/FTUEDressupControl.h"
 #include "game/styling/dressup/DressupDressUnit.h"
 #include "game/styling/dressup/DressupRoleUnit.h"
 #include "kit/role/QuibRoleControl.h"

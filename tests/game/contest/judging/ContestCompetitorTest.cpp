@@ -15,7 +15,7 @@
 #include "engine/test/ConsoleCapture.h"
 #include "engine/test/TestEngine.h"
 #include "game/contest/ContestFixture.h"
-#include "game/contest/flow/ContestSignals.h"
+#include "game/contest/show/ContestSignals.h"
 #include "kernel/interfaces/IDebugLog.h"
 #include "kit/core/TouchOffHold.h"
 

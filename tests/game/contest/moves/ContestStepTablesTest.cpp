@@ -8,8 +8,8 @@
 
 #include "engine/anim/AnimClip.h"
 #include "engine/test/ConsoleCapture.h"
-#include "game/contest/flow/ContestStepDict.h"
 #include "game/contest/moves/ContestStepConfigData.h"
+#include "game/contest/show/ContestStepDict.h"
 #include "game/core/ContestTypeExtension.h"
 
 namespace game::test {

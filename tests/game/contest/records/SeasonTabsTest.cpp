@@ -10,9 +10,9 @@
 #include "engine/gfx/Texture2D.h"
 #include "engine/test/TestEngine.h"
 #include "game/contest/ContestFixture.h"
-#include "game/contest/records/GameSeasonText.h"
-#include "game/contest/records/RankControl.h"
-#include "game/contest/records/TrophyControl.h"
+#include "game/contest/season/GameSeasonText.h"
+#include "game/contest/season/RankControl.h"
+#include "game/contest/season/TrophyControl.h"
 #include "meta/Json.h"
 
 namespace game::test {

@@ -4,8 +4,8 @@
 
 #include "engine/App.h"
 #include "engine/SceneObject.h"
-#include "game/contest/flow/ContestData.h"
 #include "game/contest/scene/ContestSceneModule.h"
+#include "game/contest/show/ContestData.h"
 #include "game/core/RecordFixture.h"
 #include "kit/core/QuibRoot.h"
 

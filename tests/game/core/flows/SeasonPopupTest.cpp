@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "game/core/flows/PopupFixture.h"
-#include "game/core/flows/SeasonItemView.h"
-#include "game/core/flows/SeasonPopup.h"
+#include "game/core/title/PopupFixture.h"
+#include "game/core/title/SeasonItemView.h"
+#include "game/core/title/SeasonPopup.h"
 #include "kit/localisation/QuibLanguageSetting.h"
 
 namespace game::test {
