@@ -4,6 +4,7 @@
 // ".jpeg" textures (and their whole-texture sprites). Later subsystems add theirs (clips,
 // controllers, sounds, materials, meshes, shape templates) here, at start-up. The
 // longest matching ending decides: "a.tmpl.json" is a template, "a.json" a text asset.
+// Its body is in engine/frame/AssetKinds.cpp, which wires the floors above the root.
 #include <filesystem>
 #include <functional>
 #include <memory>

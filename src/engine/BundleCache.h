@@ -8,6 +8,7 @@
 // A reply that is not a packed bundle, holds an entry that would leave its folder, or grows past
 // the reply cap (checked every frame while it arrives) is refused: the load fails and nothing is
 // kept. Main thread only.
+// Its body is in engine/frame/BundleCache.cpp, which wires the floors above the root.
 #include <cstddef>
 #include <filesystem>
 #include <memory>

@@ -10,6 +10,7 @@
 //   11 deferred destruction     12 the SceneLoads phase (loads and unloads take effect)
 //   13 in real-time mode only, sleep to the target frame rate
 // Later subsystems hook their work into the phases instead of changing this loop.
+// Its body is in engine/frame/Engine.cpp, which wires the floors above the root.
 #include <filesystem>
 #include <functional>
 #include <memory>

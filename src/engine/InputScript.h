@@ -63,6 +63,7 @@
 // is refused whole when it is read, naming the entry, so nothing of it runs. A frame-stamped tap
 // whose object is missing (or covered) when its frame comes ends the replay before that frame,
 // failed.
+// Its body is in engine/frame/InputScript.cpp, which wires the floors above the root.
 #include <filesystem>
 #include <optional>
 #include <string>

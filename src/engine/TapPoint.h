@@ -3,6 +3,7 @@
 // canvas is seen; for an object of the 3-D world, the centre of its collider's bounds, as the
 // front-most screen camera that draws its layer and takes its touches sees it. The test driver and
 // the input script both tap through this, so they agree on what a tap hits.
+// Its body is in engine/frame/TapPoint.cpp, which wires the floors above the root.
 #include <optional>
 #include <string>
 #include <string_view>

@@ -1,6 +1,7 @@
 #pragma once
 // Everything alive in the engine: scene objects, their behaviours, the loaded scenes, and the
 // bookkeeping that drives the hooks (creation, start, activation, deferred destruction).
+// Its body is in engine/frame/World.cpp, which wires the floors above the root.
 #include <functional>
 #include <memory>
 #include <string>

@@ -7,6 +7,7 @@
 // Core may not name the contest or styling activities, so each row finds its scene module by
 // registered name; a name not registered (an activity not built in) keeps its row with a plain
 // scene module, warned.
+// Its body is in game/core/start/GameStartModule.cpp, which wires the layer's sub-folders.
 #include <memory>
 
 #include "game/core/IMakeupRoleControl.h"
