@@ -8,6 +8,7 @@
 #include <string>
 
 #include "BootedGame.h"
+#include "app/Game.h"
 #include "data/db/IGameDB.h"
 #include "data/models/SyncSignals.h"
 #include "economy/energy/EnergySystemService.h"

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "BootedGame.h"
+#include "app/Game.h"
 #include "contexts/InitCommand.h"
 #include "engine/App.h"
 #include "engine/Prefs.h"
