@@ -13,7 +13,7 @@
 #include <string>
 
 #include "app/Game.h"
-#include "e2e/SessionRun.h"
+#include "e2e/support/SessionRun.h"
 #include "engine/Engine.h"
 #include "engine/InputScript.h"
 #include "engine/SceneManager.h"

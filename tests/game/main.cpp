@@ -1,11 +1,12 @@
-// The game tests' main: every layer's types up to the game are registered before any test runs.
+// The game tests' main: every library's types are registered, as the program does, since some of
+// the tests boot the whole game.
 #include <gtest/gtest.h>
 
-#include "game/RegisterGame.h"
+#include "app/Game.h"
 #include "meta/Registry.h"
 
 int main(int argc, char** argv) {
-    game::RegisterGame(meta::Registry::Global());
+    app::RegisterAll(meta::Registry::Global());
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,132 @@
+// The glimmerfall program replaying input scripts over the shipped content: its exit status.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "app/Program.h"
+#include "e2e/support/PlayerDatabase.h"
+#include "engine/test/ConsoleCapture.h"
+#include "engine/test/TempFolder.h"
+#include "game/core/rules/GLDTypes.h"
+
+namespace {
+
+TEST(ProgramScript, TheExitStatusSaysWhetherTheScriptRanThrough) {
+    struct Case {
+        const char* what;
+        const char* script;  // null: no file
+        int status;
+    };
+    const Case cases[] = {
+        {"a script that runs and quits", R"({"events": [{"frame": 1, "type": "back"},
+            {"frame": 3, "type": "quit"}]})",
+         0},
+        {"bad JSON", R"({"events": [{"frame": 1)", 2},
+        {"an unknown event", R"({"events": [{"frame": 1, "type": "shake"}]})", 2},
+        {"no such file", nullptr, 2},
+        {"a tap at a missing object", R"({"events": [{"frame": 4, "type": "tap",
+            "path": "NoSuchCanvas/NoSuchButton"}]})",
+         1},
+        {"a step whose object never comes", R"({"events": [{"step": "press nothing",
+            "when": "NoSuchCanvas/NoSuchButton", "type": "tap", "timeout": 5}]})",
+         1},
+        {"a stroke of one point", R"({"events": [{"when": "CoverPageCanvas", "type": "stroke",
+            "points": [[1, 2]]}]})",
+         2},
+        {"an entry stamped twice", R"({"events": [{"frame": 1, "when": "CoverPageCanvas",
+            "type": "wait"}]})",
+         2},
+    };
+    for (const Case& c : cases) {
+        eng::test::ConsoleCapture console;
+        const eng::test::TempFolder folder("glimmer-script");
+        const std::filesystem::path file = folder / "script.json";
+        if (c.script) std::ofstream(file) << c.script;
+        const std::vector<std::string> args{"--content", GLIMMER_CONTENT_DIR,
+                                            "--data",    (folder / "data").string(),
+                                            "--script",  file.string()};
+        EXPECT_EQ(app::RunProgram(args), c.status) << c.what;
+        // A refused script runs no frame: the game never made its data folder's files.
+        if (c.status == 2) {
+            EXPECT_FALSE(std::filesystem::exists(folder / "data")) << c.what;
+        }
+    }
+}
+
+// A script played by the program over the shipped content and a data folder.
+int PlayFile(const std::filesystem::path& data, const std::filesystem::path& script) {
+    const std::vector<std::string> args{"--content",   GLIMMER_CONTENT_DIR, "--data",
+                                        data.string(), "--script",          script.string()};
+    return app::RunProgram(args);
+}
+
+// A script of tests/e2e/scripts.
+int PlayScript(const std::filesystem::path& data, const char* script) {
+    return PlayFile(
+        data, std::filesystem::path(GLIMMER_CONTENT_DIR) / "../tests/e2e/session/scripts" / script);
+}
+
+// The rules record's first-time step flags, as the data folder keeps them.
+int SavedStepFlags(const std::filesystem::path& dataFolder) {
+    const auto record =
+        nlohmann::json::parse(e2e::SavedState(dataFolder, "gameGLDState"), nullptr, false);
+    return record.is_object() ? record.value("/StatisticsStateData/FlagTypes"_json_pointer, 0) : 0;
+}
+
+// The first run as a player gives it, on a fresh data folder: a start press while the loading bar
+// fills (ignored), the age gate skipped, a start press, a look picked, the two shapes of the
+// guided move traced, the cinematic, the way on to the map, which renders the avatar; both
+// first-run steps are saved. The shipped session's first script does the same by steps that wait
+// for what they touch, and pictures the title, the dance and the map.
+TEST(ProgramScript, TheFirstRunScriptRunsThroughToTheMap) {
+    const std::filesystem::path content(GLIMMER_CONTENT_DIR);
+    struct Case {
+        const char* what;
+        std::filesystem::path script;
+        std::vector<const char*> captures;
+    };
+    const Case cases[] = {
+        {"frame-stamped", content / "../tests/e2e/session/scripts/first_run.json", {}},
+        {"by steps", content / "scripts/01-first-run.json", {"title.png", "dance.png", "map.png"}},
+    };
+    for (const Case& c : cases) {
+        eng::test::ConsoleCapture console;
+        const eng::test::TempFolder folder("glimmer-first-run");
+        EXPECT_EQ(PlayFile(folder / "data", c.script), 0) << c.what;
+        EXPECT_TRUE(console.Contains("当前人物名字是：")) << c.what;
+        EXPECT_EQ(console.Count("gesture judge : performance"), 2) << c.what;
+        EXPECT_TRUE(console.Contains("complete")) << c.what;
+        EXPECT_TRUE(console.Contains("EnterScene is Map")) << c.what;
+        const int steps = SavedStepFlags(folder / "data");
+        for (game::GLDFTUEStepId step :
+             {game::GLDFTUEStepId::RoleSelect, game::GLDFTUEStepId::Intro})
+            EXPECT_NE(steps & static_cast<int>(step), 0) << c.what << " " << static_cast<int>(step);
+        for (const char* picture : {"poster.png", "profile.png", "avatar.png"}) {
+            EXPECT_TRUE(std::filesystem::exists(folder / "data" / "snapshot" / picture))
+                << c.what << " " << picture;
+        }
+        for (const char* picture : c.captures) {
+            EXPECT_TRUE(std::filesystem::exists(folder / "data" / "captures" / picture))
+                << c.what << " " << picture;
+        }
+    }
+}
+
+// The next start after the first run: the map prompts the dress-up figure, a tap on the contest
+// figure meanwhile does nothing, and one on the dress-up figure enters the dress-up.
+TEST(ProgramScript, AfterTheFirstRunOnlyThePromptedDressupFigureEnters) {
+    const eng::test::TempFolder folder("glimmer-map-first-prompt");
+    ASSERT_EQ(PlayScript(folder / "data", "first_run.json"), 0);
+    eng::test::ConsoleCapture console;
+    EXPECT_EQ(PlayScript(folder / "data", "map_first_prompt.json"), 0);
+    EXPECT_TRUE(console.Contains("EnterScene is Dressup"));
+    EXPECT_FALSE(console.Contains("EnterScene is Contest"));
+    for (const std::string& error : console.Texts(eng::LogKind::Error))
+        EXPECT_EQ(error.find("Transition"), std::string::npos) << error;
+}
+
+}  // namespace
