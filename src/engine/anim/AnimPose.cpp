@@ -166,11 +166,9 @@ AnimPose::Binding& AnimPose::Bind(SceneObject& root, const std::shared_ptr<AnimC
     for (const ClipCurve& curve : clip->Curves()) {
         Transform* transform =
             curve.path.empty() ? &root.GetTransform() : root.GetTransform().Find(curve.path);
-        if (!transform) {
-            Console::LogWarning(root.Name() + ": the clip '" + clip->Name() + "' animates '" +
-                                curve.path + "', which is not under it");
-            continue;
-        }
+        // One clip may serve several rigs (a shot's figure, camera and phone): each takes the
+        // curves whose paths it has.
+        if (!transform) continue;
         binding.tracks.push_back({TargetOf(*transform->Owner()), &curve, false});
     }
     return binding;

@@ -1,6 +1,7 @@
 #pragma once
 // Poses the objects under an animating object from the curves of the clips that play there.
-// Each clip's curves are bound to objects by path the first time it plays; then every frame the
+// Each clip's curves are bound to objects by path the first time it plays (a path that leads
+// nowhere is left out); then every frame the
 // playing clips are mixed, each by its weight, and the local poses written. Where the weights
 // of the clips that animate a property add up to less than 1 (a cross-fade from a clip that
 // moves an arm to one that does not), the rest is the object's rest pose: the pose it had when
