@@ -359,6 +359,15 @@ def rig_clips():
     # The opening's admission: the camera comes in with her as she walks on.
     rig("contest_admission", "contest/admission/admission_01",
         [(0, (0, 0, 0)), (0.5, (0.3, -0.05, 1.0)), (1, (0, -0.1, 2.0))], ("CameraPath",))
+    # The opening's cinematic: the rig's camera (at rest where the rig stands) eases in on her and
+    # back out; the same clips play on her and on the phone, which take their own curves.
+    for clip, moves in (("intro/intro_01", [(0, (0, 0, 0)), (1, (0, 0.05, 0.5))]),
+                        ("intro/intro_02", [(0, (0, 0.05, 0.5)), (1, (0.15, 0.15, 0.9))]),
+                        ("intro/intro_03", [(0, (0.15, 0.15, 0.9)), (1, (0, 0, 0))])):
+        n = json.loads((RESOURCES / f"{clip}.clip.json").read_text())["length"]
+        clips[clip] = [{"path": "MainCamera", "property": "position",
+                        "keys": [{"time": r(f * n), "value": [r(v) for v in at]}
+                                 for f, at in moves]}]
     return clips
 
 
