@@ -11,6 +11,7 @@ std::shared_ptr<Shader> Shader::Find(std::string_view name) {
     if (it == shaders.end()) {
         auto shader = std::make_shared<Shader>();
         shader->SetName(std::string(name));
+        if (name == "Character") shader->model_ = ShaderModel::Character;
         it = shaders.emplace(std::string(name), std::move(shader)).first;
     }
     return it->second;

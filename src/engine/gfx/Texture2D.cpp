@@ -64,6 +64,7 @@ bool Texture2D::CheckReadable(const char* operation) const {
 }
 
 void Texture2D::Store(size_t index, Color32 color) {
+    ++version_;
     std::uint8_t* p = pixels_.data() + index * 4;
     p[0] = color.r;
     p[1] = color.g;
@@ -176,6 +177,7 @@ bool Texture2D::SetPixels32(const std::vector<Color32>& colors) {
     }
     static_assert(sizeof(Color32) == 4, "a Color32 is its four channel bytes");
     if (format_ != TextureFormat::RGB24) {
+        ++version_;
         std::memcpy(pixels_.data(), colors.data(), colors.size() * sizeof(Color32));
         return true;
     }
@@ -227,6 +229,7 @@ bool Texture2D::LoadImage(std::string_view bytes, std::string* error) {
     width_ = decoded->width;
     height_ = decoded->height;
     pixels_ = std::move(decoded->rgba);
+    ++version_;
     if (format_ == TextureFormat::RGB24) {
         for (size_t i = 3; i < pixels_.size(); i += 4) pixels_[i] = 255;
     }

@@ -87,6 +87,8 @@ public:
     std::shared_ptr<Asset> Companion(AssetTest test) override;
     // For the renderer: the pixels as RGBA bytes, rows from the bottom (unreadable ones too).
     const std::uint8_t* Rgba() const { return pixels_.data(); }
+    // Changes whenever the pixels do, so that a picture made from them can tell it is out of date.
+    std::uint64_t Version() const { return version_; }
 
 private:
     bool CheckReadable(const char* operation) const;
@@ -99,6 +101,7 @@ private:
     TextureFormat format_;
     bool readable_ = true;
     std::vector<std::uint8_t> pixels_;  // RGBA, row 0 at the bottom
+    std::uint64_t version_ = 0;
     std::weak_ptr<Sprite> wholeSprite_;
 };
 

@@ -10,8 +10,10 @@
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
 #include "engine/gfx/Camera.h"
+#include "engine/gfx/CharacterShader.h"
 #include "engine/gfx/Material.h"
 #include "engine/gfx/RenderTarget.h"
+#include "engine/gfx/Shader.h"
 #include "engine/gfx/Texture2D.h"
 
 namespace eng {
@@ -110,8 +112,13 @@ Look RenderPass::Read(const Material* material) {
                 : material->HasProperty("_TintColor") ? material->GetColor("_TintColor")
                                                       : Color::White();
     if (material->HasProperty("_MainTex")) {
-        look.texture = Sample(material->GetTexture("_MainTex"), *material,
-                              "Material '" + material->Name() + "'");
+        std::shared_ptr<Asset> texture = material->GetTexture("_MainTex");
+        const Shader* shader = material->GetShader().get();
+        if (shader && shader->Model() == ShaderModel::Character) {
+            if (auto picture = CharacterShader::Picture(*material))
+                texture = pictures_.emplace_back(std::move(picture));
+        }
+        look.texture = Sample(texture, *material, "Material '" + material->Name() + "'");
         look.offset = material->GetTextureOffset("_MainTex");
         look.scale = material->GetTextureScale("_MainTex");
     }

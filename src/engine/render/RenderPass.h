@@ -2,8 +2,10 @@
 // One drawing into a render target: a view (how world points reach clip space), the triangles
 // collected in drawing order, and the textures they sample, held for the pass. Materials are read
 // here: "_MainTex" with its offset and scale and the texture's wrap mode, times "_Color" (or
-// "_TintColor"). A texture that is missing (or a released render target) draws white, warned once
-// per material; one that code may no longer read still draws its picture.
+// "_TintColor"); for the "Character" shader, the picture its make-up layers and hair tint make of
+// "_MainTex" (CharacterShader) in its place. A texture that is missing (or a released render
+// target) draws white, warned once per material; one that code may no longer read still draws its
+// picture.
 #include <deque>
 #include <functional>
 #include <memory>
@@ -86,6 +88,8 @@ private:
     DrawList list_;
     std::deque<TextureSampler> samplers_;
     std::deque<std::vector<std::uint8_t>> converted_;
+    // Drawn in place of materials' main textures; held until the pass has drawn from them.
+    std::deque<std::shared_ptr<Asset>> pictures_;
 };
 
 }  // namespace eng

@@ -10,11 +10,15 @@
 #include <vector>
 
 #include "e2e/support/MakeupStationFixture.h"
+#include "engine/Instantiate.h"
 #include "engine/TapPoint.h"
 #include "engine/World.h"
 #include "engine/anim/Animator.h"
+#include "engine/gfx/Camera.h"
 #include "engine/gfx/Material.h"
+#include "engine/gfx/RenderTarget.h"
 #include "engine/gfx/SkinnedMeshRenderer.h"
+#include "engine/gfx/Texture2D.h"
 #include "game/core/common/ButtonStateControl.h"
 #include "kit/core/QuibRoot.h"
 #include "kit/main/QuibMainController.h"
@@ -63,6 +67,29 @@ protected:
             Gymnast()->Body()->GetRenderer(role::QuibRoleRendererID::Head)->GetMaterial();
         const auto texture = material->GetTexture(property);
         return texture ? texture->Name() : "none";
+    }
+    // The character's face as a camera one unit in front of it draws it.
+    static std::vector<eng::Color32> FacePicture(eng::SceneObject& character) {
+        eng::SkinnedMeshRenderer* head = nullptr;
+        for (auto* renderer : character.GetComponentsInChildren<eng::SkinnedMeshRenderer>(true))
+            if (renderer->Owner()->Name() == "head_smr") head = renderer;
+        EXPECT_NE(head, nullptr);
+        if (!head) return {};
+        auto* camera = eng::SceneObject::Create("FaceCamera")->AddComponent<eng::Camera>();
+        const eng::Vector3 face = head->GetBounds().center;
+        camera->GetTransform().SetPosition(face + eng::Vector3{0, 0, 1});
+        camera->GetTransform().SetEulerAngles({0, 180, 0});
+        camera->fieldOfView = 40;
+        camera->clearFlags = eng::CameraClearFlags::SolidColor;
+        camera->backgroundColor = eng::Color::Black();
+        auto target = std::make_shared<eng::RenderTarget>(48, 48, 24);
+        camera->SetTargetTexture(target);
+        camera->Render();
+        std::vector<eng::Color32> pixels;
+        for (int y = 0; y < target->Height(); ++y)
+            for (int x = 0; x < target->Width(); ++x) pixels.push_back(target->Pixel32(x, y));
+        eng::SceneObject::Destroy(camera->Owner());
+        return pixels;
     }
     int Points() const { return Steps()->starTotalProgress; }
     std::string SavedRecord() const { return SavedState("GameRoleData"); }
@@ -408,6 +435,40 @@ TEST_F(MakeupStation, AChoiceThatCannotBeSavedIsReportedAndStaysApplied) {
     // The database reports its refusal; nothing else goes wrong.
     EXPECT_EQ(console.Texts(eng::LogKind::Exception),
               std::vector<std::string>{"GameDB.UpdateState - disk full"});
+}
+
+// The layer a choice puts on the head is drawn: in the station, in a later scene on a copy of the
+// character (as the snapshots take her), and no more once cleared. The lipstick is made pure green
+// for the test, a colour nothing else near her face has.
+TEST_F(MakeupStation, AChosenLipstickShowsOnTheFaceInTheStationAndInLaterRenders) {
+    const eng::Color32 green{0, 255, 0, 255};
+    eng::Texture2D lipstick(2, 2);
+    ASSERT_TRUE(lipstick.SetPixels32(std::vector<eng::Color32>(4, green)));
+    content.Write("Resources/texture/lipstick/lipgloss_003.png", lipstick.EncodeToPNG());
+    const auto greenPixels = [green](const std::vector<eng::Color32>& pixels) {
+        return std::count(pixels.begin(), pixels.end(), green);
+    };
+    Boot();
+    EnterStation(QuibSceneID::Makeup);
+    eng::SceneObject& gymnast = *Gymnast()->Owner();
+    EXPECT_EQ(greenPixels(FacePicture(gymnast)), 0) << "the bare face";
+    Choose(C::Lipstick);
+    TapItem("Lipstick_3");
+    EXPECT_GT(greenPixels(FacePicture(gymnast)), 100) << "in the station";
+
+    TapPath("UICanvas/CommonPanel/BackButton");
+    ASSERT_TRUE(engine->RunUntil([this] { return InScene("Map"); }, 300));
+    eng::SceneObject* copy = eng::Instantiate(gymnast, nullptr, eng::StayOption::None);
+    ASSERT_NE(copy, nullptr);
+    copy->GetTransform().SetPosition({100, 0, 0});
+    copy->SetActive(true);
+    EXPECT_GT(greenPixels(FacePicture(*copy)), 100) << "a copy of her in the next scene";
+    eng::SceneObject::Destroy(copy);
+
+    EnterStation(QuibSceneID::Makeup);
+    Choose(C::Lipstick);
+    TapItem("Lipstick_3");  // the selected item: cleared
+    EXPECT_EQ(greenPixels(FacePicture(gymnast)), 0) << "cleared";
 }
 
 }  // namespace

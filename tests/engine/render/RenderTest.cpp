@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ColorConversions.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
 #include "engine/anim/AnimClip.h"
@@ -58,6 +59,18 @@ std::shared_ptr<eng::Material> Flat(Color color, int queue = -1) {
     material->SetColor("_Color", color);
     material->SetRenderQueue(queue);
     return material;
+}
+
+// A clamped texture of `colour(x, y)`, row 0 at the bottom.
+std::shared_ptr<eng::Texture2D> Picture(int width, int height,
+                                        const std::function<Color32(int, int)>& colour) {
+    auto texture = std::make_shared<eng::Texture2D>(width, height);
+    std::vector<Color32> pixels;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) pixels.push_back(colour(x, y));
+    (void)texture->SetPixels32(pixels);
+    texture->wrapMode = eng::TextureWrapMode::Clamp;
+    return texture;
 }
 
 std::shared_ptr<eng::Texture2D> Checker(Color32 a, Color32 b) {
@@ -639,6 +652,66 @@ TEST_F(RenderTest, IndicesPastTheVerticesAndMissingTexturesAreWarnedOnce) {
     camera->rect = {0, 0, 0, 0};
     camera->Render();  // no pixels to draw: nothing happens
     EXPECT_EQ(small->Width(), 1);
+}
+
+// A head's face with its three make-up layers (lipstick, eye shadow, face paint) and a tinted
+// hair beside it. The face is 4 x 4 texels of skin in quadrants: lipstick alone at the bottom
+// left; eye shadow (half alpha) along the top; paint (half alpha) down the right, so that at the
+// top right the paint lies over the shadow. The hair is a light row over a dark one.
+TEST_F(RenderTest, AHeadShowsItsThreeLayersOverItsFaceAndATintedHair) {
+    eng::Camera* camera = MakeCamera(true);
+    camera->GetTransform().SetPosition({0, 0, -10});
+    const Color32 skin{236, 200, 180, 255}, lips{220, 40, 60, 255}, shadow{60, 80, 220, 128},
+        paint{250, 220, 40, 128}, clear{0, 0, 0, 0};
+    const auto layer = [clear](Color32 colour, auto covers) {
+        return Picture(4, 4, [=](int x, int y) { return covers(x, y) ? colour : clear; });
+    };
+    auto face = std::make_shared<eng::Material>(eng::Shader::Find("Character"));
+    face->SetTexture("_MainTex", Picture(4, 4, [=](int, int) { return skin; }));
+    face->SetTexture("_LayerTex1", layer(lips, [](int x, int y) { return x < 2 && y < 2; }));
+    face->SetTexture("_LayerTex2", layer(shadow, [](int, int y) { return y >= 2; }));
+    face->SetTexture("_LayerTex3", layer(paint, [](int x, int) { return x >= 2; }));
+    MakeQuad("Face", 1, face)->GetTransform().SetPosition({-0.5f, 0, 0});
+
+    auto hair = std::make_shared<eng::Material>(eng::Shader::Find("Character"));
+    hair->SetTexture("_MainTex", Picture(2, 2, [](int, int y) {
+                         return y == 1 ? Color32{200, 80, 160, 255} : Color32{100, 40, 80, 255};
+                     }));
+    const float hue = 98 / 359.0f;
+    Color tint = eng::HsvToRgb(hue, 0.5f, 0.5f);
+    hair->SetColor("_Hue", tint);
+    for (const auto& [name, value] : {std::pair{"_SaturMin", 0.2f},
+                                      {"_SaturRatio", 0.5f},
+                                      {"_SaturAdd", 0.1f},
+                                      {"_LightMax", 0.9f},
+                                      {"_LightRatio", 1.0f},
+                                      {"_LightAdd", 0.1f}})
+        hair->SetFloat(name, value);
+    MakeQuad("Hair", 1, hair)->GetTransform().SetPosition({0.5f, 0, 0});
+    camera->Render();
+    const auto pixels = Pixels();
+
+    // Each quadrant's middle lies on two like texels.
+    const auto over = [](Color32 top, Color32 under) {
+        const auto mix = [a = top.a](int t, int u) {
+            return static_cast<std::uint8_t>(std::lround(u + (t - u) * a / 255.0));
+        };
+        return Color32{mix(top.r, under.r), mix(top.g, under.g), mix(top.b, under.b), 255};
+    };
+    ExpectPixel(pixels, 8, 24, lips, "lipstick over the skin");
+    ExpectPixel(pixels, 8, 40, over(shadow, skin), "eye shadow over the skin");
+    ExpectPixel(pixels, 24, 24, over(paint, skin), "paint over the skin");
+    ExpectPixel(pixels, 24, 40, over(paint, over(shadow, skin)), "paint over the eye shadow");
+    // The hair takes the tint's hue; the saturation 0.6 of both rows becomes max(0.2, 0.6 * 0.5 +
+    // 0.1) = 0.4, and the values 0.78 and 0.39 become min(0.9, v + 0.1).
+    for (const auto& [y, value] : {std::pair{40, 200 / 255.0f + 0.1f}, {23, 100 / 255.0f + 0.1f}}) {
+        const Color32 p = pixels[static_cast<size_t>(y) * kSize + 48];
+        const eng::Hsv hsv = eng::RgbToHsv(eng::ToColor(p));
+        EXPECT_NEAR(hsv.h, eng::RgbToHsv(tint).h, 0.01f) << "the hair's hue at row " << y;
+        EXPECT_NEAR(hsv.s, 0.4f, 0.02f) << "the hair's saturation at row " << y;
+        EXPECT_NEAR(hsv.v, value, 0.01f) << "the hair's value at row " << y;
+    }
+    ExpectGolden(pixels, "head_layers_and_hair");
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/Material.h"
+#include "engine/gfx/RenderTarget.h"
+#include "engine/gfx/Shader.h"
 #include "engine/gfx/SkinnedMeshRenderer.h"
 #include "engine/gfx/Texture2D.h"
 #include "engine/phys/MeshCollider.h"
@@ -80,7 +82,8 @@ public:
     std::vector<std::shared_ptr<QuibMakeupItemData>> GetItemList(Category) const override {
         return {};
     }
-    std::string GetMaterialProperty(Layer) const override { return ""; }
+    std::string GetMaterialProperty(Layer) const override { return property; }
+    std::string property;  // of every layer; empty for the main texture
 };
 
 // Counts the effects the control plays.
@@ -365,6 +368,44 @@ TEST_F(MakeupControlTest, WithoutMakeupDataInitLogsOneErrorAndSignalsDoNothing) 
     Stroke(OverFaceTexel(1, 1));
     clearSignal()->Dispatch(Category::Lipstick);
     EXPECT_EQ(makeup->paintEffects + makeup->paintEndEffects + makeup->faceEffects, 0);
+}
+
+// Painted into a make-up layer of the character's face, a stroke shows over the skin in the next
+// render, and in every render after the control has been cleared and gone with its scene.
+TEST_F(MakeupControlTest, AStrokeOnAFaceLayerShowsInEveryLaterRender) {
+    auto face = Renderer(QuibRoleRendererID::Head)->GetMaterial();
+    face->SetShader(eng::Shader::Find("Character"));
+    face->SetTexture("_LayerTex1", SolidTexture(kSide, kSide, {0, 0, 0, 0}));
+    data->property = "_LayerTex1";
+    data->categories = {PaintCategory(Category::Lipstick, Layer::Head_Layer1, 1)};
+    CountingMakeupControl* makeup = MakeControl();
+    makeup->SetCategoryData(data->categories[0]);
+    makeup->SetItemData(Item(Category::Lipstick, 1, "mk/red"));
+    Stroke(OverFaceTexel(1, 2));
+
+    auto target = std::make_shared<eng::RenderTarget>(60, 60, 24);
+    camera->SetTargetTexture(target);
+    const auto render = [&](const char* when) {
+        camera->Render();
+        const auto at = [&](int x, int y) {
+            const eng::Vector3 p = camera->WorldToScreenPoint(
+                Renderer(QuibRoleRendererID::Head)
+                    ->Owner()
+                    ->GetTransform()
+                    .TransformPoint({(x + 0.5f) / kSide * 2 - 1, (y + 0.5f) / kSide * 2 - 1, 0}));
+            return target->Pixel32(static_cast<int>(p.x), static_cast<int>(p.y));
+        };
+        const eng::Color32 painted = at(1, 2), bare = at(5, 2);
+        EXPECT_TRUE(painted.r > 200 && painted.g < 60 && painted.b < 60)
+            << when << ": the painted texel " << int(painted.r) << " " << int(painted.g) << " "
+            << int(painted.b);
+        EXPECT_TRUE(Same(bare, kSkin)) << when << ": the skin beside it";
+    };
+    render("while painting");
+    makeup->Clear();
+    eng::SceneObject::Destroy(makeup->Owner());
+    engine_->RunFrames(1);
+    render("after the control has gone");
 }
 
 // A stroke with a one-texel brush over the face's texels (1, 1), (2, 1) and then (5, 1): each
