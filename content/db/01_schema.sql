@@ -14,6 +14,16 @@ CREATE TABLE state (
     state_sync INTEGER DEFAULT 0
 );
 
+-- Copies of state rows the game could not use (unreadable, null, or refused by their record's own
+-- rule), taken before the record starts again; never replaced, and carried like the state rows.
+CREATE TABLE state_aside (
+    state_aside_id INTEGER PRIMARY KEY,
+    state_aside_state_id TEXT NOT NULL,
+    state_aside_data TEXT,
+    state_aside_time TEXT NOT NULL,
+    state_aside_reason TEXT NOT NULL
+);
+
 CREATE TABLE sync_info (
     sync_info_key TEXT PRIMARY KEY NOT NULL,
     sync_info_value TEXT

@@ -3,7 +3,7 @@
 
 -- Raise with every change of this folder's files: a player's file older than the shipped one is
 -- refreshed from it at start-up.
-INSERT INTO db_version (db_version_version) VALUES (1);
+INSERT INTO db_version (db_version_version) VALUES (2);
 
 INSERT INTO state (state_id, state_data, state_sync) VALUES
     ('settingsState', '{}', 0),

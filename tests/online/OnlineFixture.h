@@ -41,6 +41,10 @@ public:
     bool UpdateState(const std::string&, const std::string&) override { return false; }
     bool UpdateRows(const data::RowWrites&) override { return false; }
     bool SyncState(const std::string&, const std::string&) override { return false; }
+    bool SetStateAside(const std::string&, const std::optional<std::string>&,
+                       const std::string&) override {
+        return false;
+    }
     bool SaveConfig(const std::string&, const std::string&, const std::string&) override {
         return false;
     }

@@ -146,6 +146,21 @@ DbRefresh::Carry DbRefresh::CarryStates() {
         ExecuteDBCommand(copy,
                          "INSERT INTO state (state_id, state_data, state_sync) "
                          "SELECT state_id, state_data, state_sync FROM test.state");
+        // The rows set aside go with the player's states; a file from before that table has none.
+        bool hasAside = false;
+        {
+            SqlStatement count = copy.Prepare(
+                "SELECT count(*) FROM test.sqlite_master WHERE type='table' AND "
+                "name='state_aside'");
+            hasAside = count.Step() && count.Int32(0).value_or(0) > 0;
+        }
+        if (hasAside) {
+            ExecuteDBCommand(copy,
+                             "INSERT INTO state_aside (state_aside_id, state_aside_state_id, "
+                             "state_aside_data, state_aside_time, state_aside_reason) "
+                             "SELECT state_aside_id, state_aside_state_id, state_aside_data, "
+                             "state_aside_time, state_aside_reason FROM test.state_aside");
+        }
         ExecuteDBCommand(copy, "DETACH DATABASE 'test'");
         const std::string closeError = copy.Close();
         if (!closeError.empty()) throw SqlError(0, closeError);

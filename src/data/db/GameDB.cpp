@@ -9,6 +9,7 @@
 
 #include "data/db/AssetUtils.h"
 #include "data/db/DbRefresh.h"
+#include "engine/Time.h"
 #include "foundation/log/Debugger.h"
 #include "meta/RuntimeTypeName.h"
 
@@ -326,16 +327,20 @@ int GameDB::CheckDBVersion(const std::filesystem::path& path) {
 std::optional<std::string> GameDB::LoadStateData(const std::string& stateName, StateRead* read) {
     std::optional<std::string> data;
     bool noRow = false;
+    bool nullData = false;
     const bool done = Frame("LoadState", [&] {
         SqlStatement statement = Connection().Prepare(
             "SELECT state_data, state_sync FROM state WHERE state_id = ?1", {stateName});
         if (_debugQueries) Console::Log("GameDB Activating query: " + statement.ExpandedSql());
         noRow = !statement.Step();
         if (noRow) throw std::runtime_error("no row for state " + stateName);
-        data = statement.Text(0);
+        nullData = statement.IsNull(0);
+        if (!nullData) data = statement.Text(0);
     });
     if (read) {
-        *read = done ? StateRead::Found : noRow ? StateRead::NoRow : StateRead::DatabaseFailed;
+        *read = !done      ? noRow ? StateRead::NoRow : StateRead::DatabaseFailed
+                : nullData ? StateRead::NullData
+                           : StateRead::Found;
     }
     return data;
 }
@@ -361,6 +366,18 @@ bool GameDB::WriteState(const std::string& stateId, const std::string& data, Syn
                                    {stateId, data, Status(status)}) > 0;
     });
     return written;
+}
+
+bool GameDB::SetStateAside(const std::string& stateId, const std::optional<std::string>& data,
+                           const std::string& reason) {
+    const std::string when = eng::WallClock::FormatUtc(eng::WallClock::Now());
+    return Frame("SetStateAside", [&] {
+        // The data goes in as null when the row held null.
+        ExecuteQueryWithLockCheck(
+            "INSERT INTO state_aside (state_aside_state_id, state_aside_data, state_aside_time, "
+            "state_aside_reason) VALUES (?1, CASE WHEN ?2 THEN ?3 END, ?4, ?5)",
+            {stateId, int64_t{data.has_value()}, data.value_or(std::string()), when, reason});
+    });
 }
 
 bool GameDB::UpdateRows(const RowWrites& rows) {

@@ -60,6 +60,9 @@ public:
     [[nodiscard]] bool UpdateState(const std::string& stateId, const std::string& data) override;
     [[nodiscard]] bool UpdateRows(const RowWrites& rows) override;
     [[nodiscard]] bool SyncState(const std::string& stateId, const std::string& data) override;
+    [[nodiscard]] bool SetStateAside(const std::string& stateId,
+                                     const std::optional<std::string>& data,
+                                     const std::string& reason) override;
     [[nodiscard]] bool SaveConfig(const std::string& configTable, const std::string& configId,
                                   const std::string& configData) override;
     [[nodiscard]] bool SaveSharedState(const std::string& shared, const std::string& sharedId,

@@ -33,8 +33,9 @@ template <class T>
 concept SharedRecord =
     std::derived_from<T, ISharedData> && std::default_initializable<T> && meta::HasFields<T>;
 
-// What reading a state row met: the row, no row, or a database that could not be read.
-enum class StateRead { Found, NoRow, DatabaseFailed };
+// What reading a state row met: the row, no row, a row whose data is SQL null, or a database that
+// could not be read.
+enum class StateRead { Found, NoRow, NullData, DatabaseFailed };
 
 // One row of a config or shared-state table as stored.
 struct TableRow {
@@ -68,8 +69,8 @@ public:
     [[nodiscard]] virtual bool RegisterAndInitSharedState(const std::string& tableName) = 0;
     virtual std::string LoadSyncInfo(const std::string& key) = 0;
     [[nodiscard]] virtual bool SaveSyncInfo(const std::string& key, const std::string& value) = 0;
-    // Nothing when there is no row, its JSON does not read or the database fails; `read`, when
-    // given, tells these apart.
+    // Nothing when there is no row, its data is null or does not read, or the database fails;
+    // `read`, when given, tells these apart.
     template <StateRecord T>
     std::optional<T> LoadState(StateRead* read = nullptr);
     // Every Updated state row becomes Outdated, so all states go with the next upload.
@@ -79,6 +80,11 @@ public:
     // Local changes of several rows in one transaction, all Outdated (missing rows are added):
     // all are written or none. Shared rows only go to registered shared-state tables.
     [[nodiscard]] virtual bool UpdateRows(const RowWrites& rows) = 0;
+    // A copy of a state row that cannot be used (`data` none: its data was null), with the time
+    // and why, added to table state_aside; an earlier copy is never replaced.
+    [[nodiscard]] virtual bool SetStateAside(const std::string& stateId,
+                                             const std::optional<std::string>& data,
+                                             const std::string& reason) = 0;
     // A state as received from the server: the existing row becomes Updated.
     [[nodiscard]] virtual bool SyncState(const std::string& stateId, const std::string& data) = 0;
     // Rows that do not read are skipped and logged; the others load.
@@ -130,8 +136,8 @@ public:
     virtual std::vector<std::string> GetAllConfigTableNames() = 0;
 
     // Text forms of the record operations.
-    // The state_data text of a state row; nothing (logged) when there is none or the database
-    // could not be read, which `read` (when given) tells apart.
+    // The state_data text of a state row; nothing (logged) when there is none, its data is null
+    // or the database could not be read, which `read` (when given) tells apart.
     virtual std::optional<std::string> LoadStateData(const std::string& stateName,
                                                      StateRead* read) = 0;
     virtual std::vector<TableRow> LoadConfigRows(const std::string& table) = 0;

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <set>
 
-#include "data/models/StateReadInPart.h"
 #include "engine/Console.h"
 #include "game/core/RankConfigData.h"
+#include "game/core/rules/GLDStateData.h"
 
 namespace game {
 
@@ -19,9 +19,10 @@ void Repaired(const std::string& what) {
 bool OnLadder(int32_t index) { return index >= 1 && index <= ::game::RankData::kContestantCount; }
 }  // namespace
 
+GameRoleModule::GameRoleModule() : StateModel("GameRoleModule", {GLDStateData().GetStateName()}) {}
+
 void GameRoleModule::Init() {
     StateModel::Init();
-    const data::StatePartRead read = data::ReadStateInPart(*_gameDB, _data);
     if (_data.curRoleIndex < 0 || _data.curRoleIndex >= kRoleLooks) {
         eng::Console::LogWarning("GameRoleModule->Init: curRoleIndex [" +
                                  std::to_string(_data.curRoleIndex) + "] is no look, 0 is used");
@@ -29,12 +30,16 @@ void GameRoleModule::Init() {
     }
     // Repaired in memory only: the stored text stays until the player's next real change.
     if (_data.inited) _data.makeUpData.Normalise("GameRoleModule->Init");
-    // A row that cannot be read is still the player's: no first-start values go over it.
-    if (read == data::StatePartRead::Unreadable) return;
     if (!_data.Init())
         Normalise();
     else
         (void)SaveState();
+}
+
+GameRoleData GameRoleModule::FirstStartRecord() const {
+    GameRoleData record;
+    (void)record.Init();
+    return record;
 }
 
 bool GameRoleModule::SaveState() {

@@ -13,14 +13,15 @@ namespace game {
 
 class GameRoleModule : public data::StateModel<GameRoleData> {
 public:
-    GameRoleModule() : StateModel("GameRoleModule") {}
+    // The record goes with the rules record: when either is set aside, both start again.
+    GameRoleModule();
 
     // Loads the record (a row with bad fields keeps the others; a look index outside 0..3 reads
-    // 0); a new one gets its first-start values and is saved at once, but a stored row that does
-    // not read at all is left as it is. A stored record is put in shape for the contest (nine
-    // trophy counters, the sixteen ladder entries, rivals and elimination rival on the ladder,
-    // saved shows fit for their replay), each repair warned; the stored text stays until the next
-    // save.
+    // 0); a new one gets its first-start values and is saved at once, and so does a stored row
+    // that does not read at all, once it is set aside. A stored record is put in shape for the
+    // contest (nine trophy counters, the sixteen ladder entries, rivals and elimination rival on
+    // the ladder, saved shows fit for their replay), each repair warned; the stored text stays
+    // until the next save.
     void Init() override;
 
     const std::string& RoleName() const { return _data.roleName; }
@@ -42,6 +43,10 @@ public:
     // request that the map open the photo activity next.
     std::optional<ContestReplayItemData> CurReplayData;
     bool ContestGoPhoto = false;
+
+protected:
+    GameRoleData FirstStartRecord() const override;
+    bool ReadsInPart() const override { return true; }
 
 private:
     void Normalise();

@@ -62,11 +62,8 @@ protected:
         return data::StateModel<T>::ValidateInit();
     }
     void PerformAfterSync() override { Adopt(); }
-    // Every load of the base passes here with the record it is about to hold.
-    std::string RefuseLoaded(const T* loaded) const override {
-        adopted_ = false;
-        return data::StateModel<T>::RefuseLoaded(loaded);
-    }
+    // Every record the base comes to hold passes here.
+    void RecordReplaced() override { adopted_ = false; }
 
 private:
     // The held record, adopted first when it was loaded since its last use. Models are never

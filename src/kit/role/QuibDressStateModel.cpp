@@ -2,14 +2,7 @@
 
 #include <utility>
 
-#include "data/models/StateReadInPart.h"
-
 namespace role {
-
-bool QuibDressStateModel::ValidateInit() {
-    (void)data::ReadStateInPart(*_gameDB, _data);
-    return QuibLockableStateModel::ValidateInit();
-}
 
 void QuibDressStateModel::UpdateRoleDressItems(const std::string& roleId,
                                                std::vector<std::string> dressItemIds) {

@@ -19,7 +19,7 @@ public:
 
 protected:
     // A stored row with a bad entry keeps the entries that read.
-    bool ValidateInit() override;
+    bool ReadsInPart() const override { return true; }
 };
 
 }  // namespace role

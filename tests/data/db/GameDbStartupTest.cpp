@@ -163,6 +163,47 @@ TEST(GameDbStartup, RefreshBringsNewSeedRowsAndShippedTables) {
     EXPECT_EQ(SqlText(fx.Local(), "PRAGMA integrity_check"), "ok");
 }
 
+TEST(GameDbStartup, RefreshKeepsTheRowsSetAsideAndTakesAFileFromBeforeThem) {
+    struct Case {
+        const char* what;
+        bool asideTable;  // the player's file has the table of rows set aside
+        const char* kept;
+    };
+    for (const Case c : {Case{"rows set aside", true,
+                              "1|GameRoleData|{broken|2026-01-02T03:04:05Z|unreadable\n"
+                              "2|quibDressState|NULL|2026-01-03T03:04:05Z|null"},
+                         Case{"a file from before the table", false, ""}}) {
+        SCOPED_TRACE(c.what);
+        DbFixture fx;
+        MakePlayerFile(fx, 1);
+        SetVersion(fx.Shipped(), 5);
+        if (c.asideTable) {
+            Sql(fx.Local(),
+                "INSERT INTO state_aside VALUES (1, 'GameRoleData', '{broken', "
+                "'2026-01-02T03:04:05Z', 'unreadable'), (2, 'quibDressState', NULL, "
+                "'2026-01-03T03:04:05Z', 'null')");
+        } else {
+            Sql(fx.Local(), "DROP TABLE state_aside");
+        }
+        ConsoleCapture console;
+        auto db = fx.Start();
+        EXPECT_TRUE(console.Contains("GameDB - DB UPDATE DONE to Version 5"));
+        EXPECT_EQ(SqlText(fx.Local(),
+                          "SELECT state_aside_id, state_aside_state_id, "
+                          "ifnull(state_aside_data, 'NULL'), state_aside_time, "
+                          "state_aside_reason FROM state_aside ORDER BY 1"),
+                  c.kept);
+        EXPECT_EQ(PlayerStates(fx.Local()),
+                  "currencyState|{\"coins\":7}|0\nsettingsState|{\"name\":\"played\"}|1");
+        // A later copy goes after the carried ones.
+        ASSERT_TRUE(db->SetStateAside("GameRoleData", std::string("{again"), "unreadable"));
+        EXPECT_EQ(SqlText(fx.Local(),
+                          "SELECT count(*) FROM state_aside WHERE state_aside_data "
+                          "IN ('{broken', '{again')"),
+                  c.asideTable ? "2" : "1");
+    }
+}
+
 TEST(GameDbStartup, ALeftoverRefreshCopyAndItsJournalAreDeletedFirst) {
     DbFixture fx;
     MakePlayerFile(fx, 3);

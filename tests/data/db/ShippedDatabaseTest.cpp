@@ -23,6 +23,10 @@ TEST(ShippedDatabase, HoldsTheBookkeepingTables) {
               "1|1");
     EXPECT_EQ(Columns("state"), "state_id,state_data,state_sync");
     EXPECT_EQ(Columns("sync_info"), "sync_info_key,sync_info_value");
+    EXPECT_EQ(Columns("state_aside"),
+              "state_aside_id,state_aside_state_id,state_aside_data,state_aside_time,"
+              "state_aside_reason");
+    EXPECT_EQ(SqlText(kShipped, "SELECT count(*) FROM state_aside"), "0");
 }
 
 TEST(ShippedDatabase, HasAStateRowForEveryStateName) {

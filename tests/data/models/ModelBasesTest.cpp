@@ -191,7 +191,7 @@ TEST_F(ModelBasesTest, StateSaveWritesTheRecordAsOutdated) {
     EXPECT_EQ(StateRow("progressState"), R"({"level":2,"stage":"start"}|1)");
 }
 
-TEST_F(ModelBasesTest, AMissingOrUnreadableStateRowStartsFromDefaultsAndSaveStoresIt) {
+TEST_F(ModelBasesTest, AMissingStateRowStartsFromDefaultsAndSaveStoresIt) {
     Sql("DELETE FROM state WHERE state_id = 'progressState'");
     auto& progress = Model<ProgressStateModel>();
     EXPECT_TRUE(console.Contains("Loaded empty data for : ProgressStateModel"));
@@ -199,13 +199,14 @@ TEST_F(ModelBasesTest, AMissingOrUnreadableStateRowStartsFromDefaultsAndSaveStor
     progress.LevelUp();
     EXPECT_EQ(StateRow("progressState"), R"({"level":2,"stage":"start"}|1)");
 
-    // An unreadable row is kept as it is until the next real change.
+    // An unreadable row met later is set aside and the held record goes back in its place.
     Sql(R"(UPDATE state SET state_data = '{"level":' WHERE state_id = 'progressState')");
     Dispatch<data::SyncStatesSignal>({"progressState"});
-    EXPECT_EQ(progress.GetState().level, 1);
-    EXPECT_EQ(StateRow("progressState"), R"({"level":|1)");
-    progress.LevelUp();
+    EXPECT_EQ(progress.GetState().level, 2);
     EXPECT_EQ(StateRow("progressState"), R"({"level":2,"stage":"start"}|1)");
+    EXPECT_EQ(SqlText("SELECT state_aside_data FROM state_aside"), R"({"level":)");
+    progress.LevelUp();
+    EXPECT_EQ(StateRow("progressState"), R"({"level":3,"stage":"start"}|1)");
 }
 
 TEST_F(ModelBasesTest, AStateThatCannotBeReadOnASyncKeepsTheHeldRecord) {

@@ -130,7 +130,7 @@ TEST_F(StateModels, SufficiencyTestsTheWholeAmountOfEachKey) {
     EXPECT_EQ(Currency().GetCurrencyAmount(CurrenciesType::hard), 0);
 }
 
-TEST_F(StateModels, ASyncedRecordThatDoesNotReadOrHoldsNegativeAmountsIsRefused) {
+TEST_F(StateModels, ASyncedRecordThatDoesNotReadOrHoldsNegativeAmountsIsSetAside) {
     struct Case {
         const char* what;
         const char* state;
@@ -152,12 +152,30 @@ TEST_F(StateModels, ASyncedRecordThatDoesNotReadOrHoldsNegativeAmountsIsRefused)
         Dispatch<data::SyncStatesSignal>({c.state});
         EXPECT_EQ(Currencies(), "soft=8");
         EXPECT_EQ(Items(), "a:2");
-        EXPECT_TRUE(console.Contains(".Load - keeping the held record: "));
+        EXPECT_TRUE(console.Contains("the held record is written in its place"));
+        EXPECT_EQ(SqlText("SELECT state_aside_data FROM state_aside ORDER BY state_aside_id DESC "
+                          "LIMIT 1"),
+                  c.json);
     }
+    EXPECT_EQ(StateRow("currencyState"), CurrencyJson("soft=8") + "|1");
     // A sound sync is taken.
     ASSERT_TRUE(db->SyncState("currencyState", CurrencyJson("soft=3")));
     Dispatch<data::SyncStatesSignal>({"currencyState"});
     EXPECT_EQ(Currencies(), "soft=3");
+}
+
+// A record an older build wrote against its rule: set aside at the start, so that saves work.
+class StateModelsAtStart : public EconomyFixture {};
+
+TEST_F(StateModelsAtStart, AStoredRecordItsRuleRefusesIsSetAsideAndLaterSavesWork) {
+    Hold("soft=-4 hard=2", "a:2");
+    EXPECT_EQ(Currencies(), "") << "the first start";
+    EXPECT_EQ(SqlText("SELECT state_aside_data, state_aside_reason FROM state_aside"),
+              CurrencyJson("soft=-4 hard=2") + "|it holds a negative amount of soft");
+    EXPECT_EQ(console.Count(eng::LogKind::Error), 1);
+    ASSERT_TRUE(Currency().IncreaseCurrency(CurrenciesType::hard, 5));
+    EXPECT_EQ(StateRow("currencyState"), CurrencyJson("hard=5") + "|1");
+    EXPECT_EQ(Items(), "a:2");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <set>
 
 #include "game/core/GameRoleModule.h"
@@ -108,11 +109,47 @@ TEST_F(GameRoleModuleTest, AStoredRowWithBadFieldsKeepsWhatReadsAndANoLookIndexR
     EXPECT_FALSE(console.Contains("GameRoleData->Init")) << "not a new record";
 }
 
-TEST_F(GameRoleModuleTest, AnUnreadableRowSurvivesTheStartUnwritten) {
-    Store("GameRoleData", "{not json");
-    const auto role = Make<GameRoleModule>();
-    EXPECT_EQ(Saved("GameRoleData"), "{not json");
-    EXPECT_FALSE(console.Contains("GameRoleData->Init"));
+TEST_F(GameRoleModuleTest, AnUnusableRowIsSetAsideAndTheRoleStartsAgainWithTheRulesRecord) {
+    struct Case {
+        const char* what;
+        std::optional<std::string> stored;  // none: SQL null
+        const char* why;
+    };
+    const Case cases[] = {
+        {"unreadable", "{not json", "it does not read: "},
+        {"no object", "[1, 2]", "it does not read: "},
+        {"null", std::nullopt, "its data is null"},
+    };
+    const std::string rules = R"({"RecordVersion":1,"LevelRecordData":{"CurrLevel":{"Level":2}}})";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        dbtest::Sql(files.Local(), "DELETE FROM state_aside");
+        Store("gameGLDState", rules);
+        Store("GameRecordState", R"({"SaveStr":"{\"age\":9}"})");
+        Store("GameRoleData", c.stored.value_or(""));
+        if (!c.stored) {
+            dbtest::Sql(files.Local(),
+                        "UPDATE state SET state_data = NULL WHERE state_id = 'GameRoleData'");
+        }
+        console.Clear();
+        const auto role = Make<GameRoleModule>();
+
+        EXPECT_EQ(dbtest::SqlText(files.Local(),
+                                  "SELECT state_aside_state_id, ifnull(state_aside_data, 'NULL'), "
+                                  "instr(state_aside_reason, '" +
+                                      std::string(c.why) +
+                                      "') = 1 FROM state_aside ORDER BY state_aside_id"),
+                  "GameRoleData|" + c.stored.value_or("NULL") + "|1\ngameGLDState|" + rules + "|0");
+        EXPECT_EQ(console.Count("Error in GameRoleModule.Load: - the stored row is set aside"), 1);
+        EXPECT_EQ(role->RoleName(), "You");
+        EXPECT_EQ(role->Likes(), 5000);
+        EXPECT_EQ(SavedJson()["inited"], true) << "the first start is saved";
+        EXPECT_EQ(Saved("gameGLDState"), "{}") << "the rules start again with the role";
+        role->SetLikes(6100);
+        EXPECT_TRUE(role->SaveState());
+        EXPECT_EQ(Make<GameRoleModule>()->Likes(), 6100);
+        EXPECT_EQ(Saved("GameRecordState"), R"({"SaveStr":"{\"age\":9}"})");
+    }
 }
 
 TEST_F(GameRoleModuleTest, AChangeWithoutSaveStateIsLostAtTheNextStart) {

@@ -92,13 +92,15 @@ TEST_F(Counters, CopiesShareNothingAndASyncReloads) {
     EXPECT_EQ(model->GetValue("gold"), 7);
 }
 
-TEST_F(Counters, AStoredRecordOfTheWrongShapeGivesDefaultsAndIsKept) {
+TEST_F(Counters, AStoredRecordOfTheWrongShapeIsSetAsideAndStartsFromDefaults) {
     const std::string wrong = R"({"dataDic":{"gold":"lots"}})";
     Store(kState, wrong);
     auto model = Start<CounterModel>();
     EXPECT_EQ(model->GetValue("gold"), 0);
-    EXPECT_TRUE(console.Contains(std::string("GameDB failed loading state: ") + kState));
-    EXPECT_EQ(Saved(kState), wrong) << "kept until the model saves";
+    EXPECT_TRUE(console.Contains("the stored row is set aside"));
+    EXPECT_EQ(dbtest::SqlText(files.Local(), "SELECT state_aside_data FROM state_aside"), wrong);
+    EXPECT_EQ(Saved(kState), meta::WriteJsonText(decltype(model->GetState())()))
+        << "the first start is saved";
 }
 
 }  // namespace

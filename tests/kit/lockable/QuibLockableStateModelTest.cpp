@@ -108,13 +108,15 @@ TEST_F(Locks, ABatchThatIsNotWrittenLeavesTheStoredItemsOwned) {
     EXPECT_EQ(model->GetState().m_TempUnlockedItemIdSet.size(), 1u);
 }
 
-TEST_F(Locks, AStoredRecordOfTheWrongShapeGivesDefaultsAndIsKept) {
+TEST_F(Locks, AStoredRecordOfTheWrongShapeIsSetAsideAndStartsFromDefaults) {
     const std::string wrong = R"({"purchasedItemIds":"x"})";
     Store(kState, wrong);
     auto model = Start<LockModel>();
     EXPECT_FALSE(model->IsItemPurchased("x"));
-    EXPECT_TRUE(console.Contains(std::string("GameDB failed loading state: ") + kState));
-    EXPECT_EQ(Saved(kState), wrong);
+    EXPECT_TRUE(console.Contains("the stored row is set aside"));
+    EXPECT_EQ(dbtest::SqlText(files.Local(), "SELECT state_aside_data FROM state_aside"), wrong);
+    EXPECT_EQ(Saved(kState), meta::WriteJsonText(decltype(model->GetState())()))
+        << "the first start is saved";
 }
 
 }  // namespace

@@ -73,5 +73,24 @@ TEST_F(DressState, ARecordWithABadEntryKeepsTheEntriesThatRead) {
     EXPECT_FALSE(model->IsItemPurchased("crown"));
 }
 
+TEST_F(DressState, ARowThatIsNoRecordIsSetAsideAndTheNextDressIsSaved) {
+    for (const char* stored : {"{not json", R"(["skirt"])"}) {
+        SCOPED_TRACE(stored);
+        Store(kState, stored);
+        console.Clear();
+        auto model = Start<QuibDressStateModel>();
+        EXPECT_EQ(dbtest::SqlText(files.Local(),
+                                  "SELECT state_aside_data FROM state_aside WHERE "
+                                  "state_aside_state_id = 'quibDressState' ORDER BY "
+                                  "state_aside_id DESC LIMIT 1"),
+                  stored);
+        EXPECT_EQ(console.Count("Error in QuibDressStateModel.Load: - the stored row is set aside"),
+                  1);
+        EXPECT_TRUE(model->GetState().roleDressItemIds.empty());
+        model->UpdateRoleDressItems("girl|Mia", {"skirt"});
+        ASSERT_NE(Start<QuibDressStateModel>()->GetRoleDressItems("girl|Mia"), nullptr);
+    }
+}
+
 }  // namespace
 }  // namespace role

@@ -34,12 +34,9 @@ GLDFTUEUnit& GLDControl::FTUEUnit() { return Unit(_ftueUnit); }
 GLDMapUnit& GLDControl::MapUnit() { return Unit(_mapUnit); }
 
 void GLDControl::SaveState() {
-    if (_multiSaveCounter > 0) {
-        if (_multiSaveFrame == eng::Time::FrameCount()) {
-            deferredSave_ = true;  // written at the batch's end
-            return;
-        }
-        _multiSaveCounter = 0;  // left open in an earlier frame
+    if (_multiSaveCounter > 0 && _multiSaveFrame == eng::Time::FrameCount()) {
+        deferredSave_ = true;  // written at the batch's end
+        return;
     }
     WriteState();
 }
@@ -49,14 +46,12 @@ void GLDControl::WriteState() {
     (void)gldStateModel->SaveState();
 }
 
-void GLDControl::CloseOpenBatch() {
-    if (_multiSaveCounter <= 0) return;
-    _multiSaveCounter = 0;
+void GLDControl::WriteDeferred() {
     if (deferredSave_) WriteState();
 }
 
 // A batch nobody closed must not keep its changes from the record.
-void GLDControl::LateTick() { CloseOpenBatch(); }
+void GLDControl::LateTick() { WriteDeferred(); }
 
 void GLDControl::SaveMultiStateBegin() {
     const int now = eng::Time::FrameCount();
@@ -76,12 +71,12 @@ void GLDControl::SaveMultiStateEnd() {
 
 void GLDControl::OnAppPaused(bool paused) {
     if (!paused) return;
-    CloseOpenBatch();
+    WriteDeferred();
     LifeCycleUnit().RecordActiveTime();
 }
 
 void GLDControl::OnAppQuit() {
-    CloseOpenBatch();
+    WriteDeferred();
     LifeCycleUnit().RecordActiveTime();
 }
 

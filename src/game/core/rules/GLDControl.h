@@ -4,9 +4,10 @@
 // "gameGLDState". Each area has a unit, made on its first use and kept for the controller's life.
 //
 // Saves can be batched: changes made between SaveMultiStateBegin and SaveMultiStateEnd within one
-// frame are written once, at the end. A batch left open past its frame blocks nothing: the first
-// save or begin of a later frame ends it, and its deferred save is written at the end of its own
-// frame (or on pause or quit, whichever comes first).
+// frame are written once, at the end. A batch left open past its frame blocks nothing: a save
+// deferred in it is written at the end of its own frame (or on pause or quit, whichever comes
+// first), saves of later frames are written at once, a begin of a later frame starts a new batch,
+// and its own end, in whatever frame, still saves.
 #include <memory>
 
 #include "game/core/rules/GLDStateModel.h"
@@ -61,8 +62,8 @@ private:
     template <class T>
     T& Unit(std::unique_ptr<T>& slot);
     void WriteState();
-    // Ends a batch still open, writing what it deferred.
-    void CloseOpenBatch();
+    // Writes what an open batch deferred; the batch stays open for its end.
+    void WriteDeferred();
 
     int _multiSaveCounter = 0;
     int _multiSaveFrame = 0;

@@ -1,8 +1,10 @@
 #include "game/core/rules/GLDStateModel.h"
 
-#include "data/models/StateReadInPart.h"
+#include "game/core/GameRoleData.h"
 
 namespace game {
+
+GLDStateModel::GLDStateModel() : StateModel("GLDStateModel", {GameRoleData().GetStateName()}) {}
 
 bool GLDStateModel::IsUnitInited(std::string_view key) const {
     const auto it = _data.UnitInitDic.find(std::string(key));
@@ -14,7 +16,6 @@ void GLDStateModel::SetUnitInited(std::string_view key) {
 }
 
 bool GLDStateModel::ValidateInit() {
-    (void)data::ReadStateInPart(*_gameDB, _data);
     _recordedVersion = _data.RecordVersion;
     _data.RecordVersion = VERSION;
     (void)SaveState();

@@ -14,7 +14,9 @@ class GLDStateModel : public data::StateModel<GLDStateData> {
 public:
     static constexpr int VERSION = 1;
 
-    GLDStateModel() : StateModel("GLDStateModel") {}
+    // The record goes with the player's role record: when either is set aside, both start
+    // again.
+    GLDStateModel();
 
     bool SaveState() { return Save(); }
     bool IsUnitInited(std::string_view key) const;
@@ -28,6 +30,7 @@ public:
 
 protected:
     bool ValidateInit() override;
+    bool ReadsInPart() const override { return true; }
 
 private:
     int _recordedVersion = 0;

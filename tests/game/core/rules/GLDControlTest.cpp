@@ -84,6 +84,32 @@ TEST_F(GLDControlTest, ABatchNobodyClosesIsWrittenAtItsFrameEndOrOnPauseOrQuit) 
     }
 }
 
+TEST_F(GLDControlTest, TheEndOfABatchSavesWhateverFrameItComesIn) {
+    struct Case {
+        const char* what;
+        bool deferredSave;  // SaveState called in the batch's frame
+        bool laterSave;     // a SaveState of a later frame before the end
+    };
+    const Case cases[] = {
+        {"a change in the batch's frame without a save", false, false},
+        {"a change saved in the batch's frame", true, false},
+        {"a save of a later frame before the end", false, true},
+    };
+    int level = 2;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Rules().SaveMultiStateBegin();
+        Rules().LevelUnit().SetCurrLevel(++level);
+        if (c.deferredSave) Rules().SaveState();
+        engine.RunFrames(1);
+        if (c.laterSave) Rules().SaveState();
+        Rules().LevelUnit().SetCurrLevel(++level);
+        Rules().SaveMultiStateEnd();
+        EXPECT_EQ(StoredLevel(), level) << "the end saves the change made in a later frame";
+        engine.RunFrames(1);
+    }
+}
+
 TEST_F(GLDControlTest, EndWithoutBeginSavesNothing) {
     GLDLevelUnit& level = Rules().LevelUnit();
     level.SetCurrLevel(9);
@@ -130,6 +156,43 @@ TEST_F(GLDControlTest, TheRecordVersionIsStampedAtEveryStart) {
         meta::Json json;
         ASSERT_TRUE(meta::ParseJson(Saved(), json)) << c.what;
         EXPECT_EQ(json["RecordVersion"], 1) << c.what;
+    }
+}
+
+TEST_F(GLDControlTest, AnUnusableRecordIsSetAsideAndStartsAgainWithTheRoleRecord) {
+    struct Case {
+        const char* what;
+        const char* stored;  // nullptr: SQL null
+    };
+    for (const Case c : {Case{"unreadable", "{\"RecordVersion\": 1, "}, Case{"null", nullptr}}) {
+        SCOPED_TRACE(c.what);
+        Stop();
+        dbtest::Sql(files.Local(), "DELETE FROM state_aside");
+        dbtest::Sql(files.Local(),
+                    "UPDATE state SET state_data = '{\"inited\":true,\"likes\":7}' "
+                    "WHERE state_id = 'GameRoleData'");
+        Store(c.stored ? c.stored : "");
+        if (!c.stored) {
+            dbtest::Sql(files.Local(),
+                        "UPDATE state SET state_data = NULL WHERE state_id = 'gameGLDState'");
+        }
+        console.Clear();
+        EXPECT_TRUE(Rules().StateModel().IsNewInstalled());
+        EXPECT_EQ(Rules().LevelUnit().CurrLevel(), 1);
+        EXPECT_EQ(dbtest::SqlText(files.Local(),
+                                  "SELECT state_aside_state_id, ifnull(state_aside_data, 'NULL') "
+                                  "FROM state_aside ORDER BY state_aside_id"),
+                  std::string("gameGLDState|") + (c.stored ? c.stored : "NULL") +
+                      "\nGameRoleData|{\"inited\":true,\"likes\":7}");
+        EXPECT_EQ(console.Count("Error in GLDStateModel.Load: - the stored row is set aside"), 1);
+        EXPECT_EQ(dbtest::SqlText(files.Local(),
+                                  "SELECT state_data FROM state WHERE state_id = 'GameRoleData'"),
+                  "{}")
+            << "the role record starts again with the rules";
+        Rules().LevelUnit().SetCurrLevel(3);
+        Rules().SaveState();
+        Stop();
+        EXPECT_EQ(Rules().LevelUnit().CurrLevel(), 3) << "later saves work";
     }
 }
 
