@@ -28,10 +28,10 @@
 #include "engine/gfx/Sprite.h"
 #include "engine/gfx/SpriteRenderer.h"
 #include "engine/gfx/Texture2D.h"
-#include "engine/render/GlyphCache.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/test/ConsoleCapture.h"
 #include "engine/test/TestEngine.h"
+#include "engine/text/FontSet.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Mask.h"
@@ -321,7 +321,7 @@ TEST_F(RenderTest, ScreenCapturesDrawUiImagesMasksAndTextOverTheScene) {
     maskObject->AddComponent<eng::Image>();
     auto* masked = Element("Masked", maskObject, {8, 8}, {32, 32})->AddComponent<eng::Image>();
     masked->color = {0, 1, 0, 1};
-    const bool font = eng::GlyphCache::Instance().HasFont();
+    const bool font = eng::FontSet::Instance().HasFont();
     auto* text = Element("Label", canvasObject, {0, -20}, {40, 16})->AddComponent<eng::Text>();
     text->text = "Hi";
     text->fontSize = 16;
@@ -608,7 +608,7 @@ namespace {
 
 TEST_F(RenderTest, WithoutAFontTextDrawsNothingAfterOneWarning) {
     eng::test::ConsoleCapture console;
-    eng::GlyphCache::UseFont("no-such-folder/no-such-font.ttf");
+    eng::FontSet::UseFont("no-such-folder/no-such-font.ttf");
     auto* canvasObject = eng::SceneObject::Create("Canvas");
     canvasObject->AddComponent<eng::Canvas>()->referenceHeight = kSize;
     canvasObject->AddComponent<eng::UiRect>();
@@ -619,7 +619,7 @@ TEST_F(RenderTest, WithoutAFontTextDrawsNothingAfterOneWarning) {
     text->text = "WWWW";
     text->fontSize = 30;
     for (int i = 0; i < 2; ++i) target = eng::ScreenCapture::CaptureTarget();
-    eng::GlyphCache::UseFont({});
+    eng::FontSet::UseFont({});
     EXPECT_EQ(console.Count("Text: no font"), 1);
     for (const Color32 p : Pixels()) ASSERT_EQ(p, (Color32{})) << "text drew without a font";
 }
