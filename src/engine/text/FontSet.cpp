@@ -94,6 +94,7 @@ void FontSet::Close() {
         FT_Done_Face(face.face);
     }
     faces_.clear();
+    planeFaces_.clear();
     if (library_) FT_Done_FreeType(library_);
     library_ = nullptr;
     opened_ = false;
@@ -147,10 +148,17 @@ bool FontSet::HasFont(std::string_view user) {
 }
 
 int FontSet::FaceFor(char32_t codePoint) const {
-    if (faces_.size() < 2 || FT_Get_Char_Index(faces_.front().face, codePoint) != 0) return 0;
-    for (size_t i = 1; i < faces_.size(); ++i)
-        if (FT_Get_Char_Index(faces_[i].face, codePoint) != 0) return static_cast<int>(i);
-    return 0;
+    if (faces_.size() < 2) return 0;
+    const bool known = codePoint < 0x10000;
+    if (known && planeFaces_.empty()) planeFaces_.assign(0x10000, -1);
+    if (known && planeFaces_[codePoint] >= 0) return planeFaces_[codePoint];
+    int face = 0;
+    if (FT_Get_Char_Index(faces_.front().face, codePoint) == 0) {
+        for (size_t i = 1; i < faces_.size() && face == 0; ++i)
+            if (FT_Get_Char_Index(faces_[i].face, codePoint) != 0) face = static_cast<int>(i);
+    }
+    if (known) planeFaces_[codePoint] = static_cast<int8_t>(face);
+    return face;
 }
 
 FT_FaceRec_* FontSet::FreeTypeFace(int face) const {

@@ -57,6 +57,8 @@ private:
     uint64_t generation_ = 0;
     FT_LibraryRec_* library_ = nullptr;
     std::vector<Face> faces_;  // the main face first, then the fallback
+    // FaceFor's answers for the Basic Multilingual Plane, found at first asking (-1: not yet).
+    mutable std::vector<int8_t> planeFaces_;
     float ascent_ = 0.8f, descent_ = 0.2f;
 };
 

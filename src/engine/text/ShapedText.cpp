@@ -56,13 +56,14 @@ ShapedGlyph Marked(ShapedGlyph glyph, char32_t code) {
 
 // One line's code points, in runs of the face that has their glyphs; each run is shaped with the
 // whole line as its context.
-void ShapeLine(const std::vector<char32_t>& codes, size_t begin, size_t end, const FontSet& fonts,
-               hb_buffer_t* buffer, std::vector<ShapedGlyph>& out) {
+void ShapeLine(const std::vector<char32_t>& codes, const std::vector<int>& faces, size_t begin,
+               size_t end, const FontSet& fonts, hb_buffer_t* buffer,
+               std::vector<ShapedGlyph>& out) {
     for (size_t start = begin; start < end;) {
-        const int face = fonts.FaceFor(codes[start]);
+        const int face = faces[start];
         size_t stop = start + 1;
         // A space belongs to the run it sits in, so that a line of Chinese is one run.
-        while (stop < end && (fonts.FaceFor(codes[stop]) == face || IsSpace(codes[stop]))) ++stop;
+        while (stop < end && (faces[stop] == face || IsSpace(codes[stop]))) ++stop;
         hb_buffer_clear_contents(buffer);
         hb_buffer_add_utf32(buffer, reinterpret_cast<const uint32_t*>(codes.data() + begin),
                             static_cast<int>(end - begin), static_cast<unsigned>(start - begin),
@@ -105,11 +106,13 @@ ShapedText ShapedText::Shape(std::string_view text) {
     }
     shaped.ascent = fonts.Ascent();
     shaped.descent = fonts.Descent();
+    std::vector<int> faces(codes.size());
+    for (size_t i = 0; i < codes.size(); ++i) faces[i] = fonts.FaceFor(codes[i]);
     hb_buffer_t* buffer = hb_buffer_create();
     for (size_t begin = 0;;) {
         size_t end = begin;
         while (end < codes.size() && codes[end] != U'\n') ++end;
-        ShapeLine(codes, begin, end, fonts, buffer, shaped.glyphs);
+        ShapeLine(codes, faces, begin, end, fonts, buffer, shaped.glyphs);
         if (end == codes.size()) break;
         ShapedGlyph newline;
         newline.lineBreak = true;
