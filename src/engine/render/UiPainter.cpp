@@ -120,8 +120,10 @@ public:
         // The glyphs' size in pixels: what one font size spans on the target.
         const Vector2 low = pass_.ToPixels(transform_.TransformPoint({0, 0, 0}));
         const Vector2 high = pass_.ToPixels(transform_.TransformPoint({0, size, 0}));
-        const int pixels = static_cast<int>(std::lround((high - low).Magnitude()));
-        if (pixels < 1) return;
+        // Glyphs are rasterised at most this big and scaled beyond.
+        const float span = std::min((high - low).Magnitude(), 1024.0f);
+        if (!(span >= 0.5f)) return;
+        const int pixels = static_cast<int>(std::lround(span));
         const float unitsPerPixel = size / static_cast<float>(pixels);
         // Pens on whole pixels from the rect's corner, so that glyphs land as they were drawn.
         const auto snap = [unitsPerPixel](float v) {

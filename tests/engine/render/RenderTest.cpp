@@ -646,104 +646,63 @@ TEST_F(RenderTest, TextIsShapedAlignedWrappedAndFittedInItsRect) {
         int x0 = kSize, y0 = kSize, x1 = -1, y1 = -1, lit = 0;
         std::vector<int> rows;  // lit pixels per row, bottom first
     };
+    using Check = std::function<void(const Ink&, const eng::Text&)>;
+    const auto centred = [](const Ink& ink) { return (ink.x0 + ink.x1 + 1) / 2.0; };
+    const Check kerned = [&](const Ink& ink, const eng::Text& text) {
+        // Kerned, the pair is narrower than its letters side by side.
+        const float pair = text.PreferredWidth();
+        EXPECT_LT(pair, eng::TextMetrics::Size("A", 28).x + eng::TextMetrics::Size("V", 28).x - 1);
+        EXPECT_LE(ink.x1 - ink.x0 + 1, static_cast<int>(pair) + 2);
+        EXPECT_NEAR(centred(ink), 32, 1.5);
+    };
+    const Check middle = [&](const Ink& ink, const eng::Text&) {
+        EXPECT_NEAR(centred(ink), 32, 1.5);
+        EXPECT_NEAR((ink.y0 + ink.y1 + 1) / 2.0, 32, 3);
+    };
+    const Check upperRight = [](const Ink& ink, const eng::Text&) {
+        EXPECT_NEAR(ink.x1, 61, 1.5) << "the right edge of the rect is at 62";
+        EXPECT_GT(ink.x0, 20) << "well right of the rect's left edge at 2";
+        EXPECT_NEAR(ink.y1, 51, 2) << "the rect's top is at 52";
+    };
+    const Check wrapped = [](const Ink& ink, const eng::Text&) {
+        EXPECT_GE(ink.x0, 8);
+        EXPECT_LE(ink.x1, 55) << "no line runs past the rect's right edge at 56";
+        int bands = 0;
+        for (size_t y = 1; y < ink.rows.size(); ++y) bands += ink.rows[y] > 0 && !ink.rows[y - 1];
+        EXPECT_GE(bands, 3) << "three or more lines";
+    };
+    // Full-width characters of 14 pixels, or boxes of 20, side by side.
+    const auto wide = [&](int least) {
+        return [&, least](const Ink& ink, const eng::Text&) {
+            EXPECT_NEAR(centred(ink), 32, 1.5);
+            EXPECT_GE(ink.x1 - ink.x0, least);
+        };
+    };
+    const Check fitted = [](const Ink& ink, const eng::Text& text) {
+        EXPECT_GT(text.Layout({60, 30}).fontSize, 20) << "grown from its font size of 8";
+        EXPECT_GE(ink.y1 - ink.y0, 16) << "the capital's height";
+        EXPECT_GE(ink.y0, 17);
+        EXPECT_LE(ink.y1, 46) << "within the rect's rows 17 to 46";
+    };
+    using Anchor = eng::TextAnchor;
     const struct Case {
         const char* golden;
         const char* text;
         int fontSize;
-        eng::TextAnchor alignment;
-        eng::HorizontalOverflow overflow;
+        Anchor alignment;
         eng::Vector2 size;  // the rect, centred on the canvas
-        bool needsCjk;
-        std::function<void(const Ink&, const eng::Text&)> check;
+        Check check;
+        bool needsCjk = false;
     } cases[] = {
-        {"text_kerned_pair",
-         "AV",
-         28,
-         eng::TextAnchor::MiddleCenter,
-         eng::HorizontalOverflow::Overflow,
-         {60, 40},
-         false,
-         [](const Ink& ink, const eng::Text& text) {
-             // Kerned, the pair is narrower than its letters side by side.
-             const float pair = text.PreferredWidth();
-             EXPECT_LT(pair,
-                       eng::TextMetrics::Size("A", 28).x + eng::TextMetrics::Size("V", 28).x - 1);
-             EXPECT_LE(ink.x1 - ink.x0 + 1, static_cast<int>(pair) + 2);
-             EXPECT_NEAR((ink.x0 + ink.x1 + 1) / 2.0, 32, 1.5) << "centred";
-         }},
-        {"text_centred",
-         "Go on\nand on",
-         12,
-         eng::TextAnchor::MiddleCenter,
-         eng::HorizontalOverflow::Overflow,
-         {60, 40},
-         false,
-         [](const Ink& ink, const eng::Text&) {
-             EXPECT_NEAR((ink.x0 + ink.x1 + 1) / 2.0, 32, 1.5);
-             EXPECT_NEAR((ink.y0 + ink.y1 + 1) / 2.0, 32, 3);
-         }},
-        {"text_right_aligned",
-         "Next\nGrace",
-         12,
-         eng::TextAnchor::UpperRight,
-         eng::HorizontalOverflow::Overflow,
-         {60, 40},
-         false,
-         [](const Ink& ink, const eng::Text&) {
-             EXPECT_NEAR(ink.x1, 61, 1.5) << "the right edge of the rect is at 62";
-             EXPECT_GT(ink.x0, 20) << "well right of the rect's left edge at 2";
-             EXPECT_NEAR(ink.y1, 51, 2) << "the rect's top is at 52";
-         }},
-        {"text_wrapped",
-         "a line that wraps in its rect",
-         11,
-         eng::TextAnchor::UpperLeft,
-         eng::HorizontalOverflow::Wrap,
-         {48, 60},
-         false,
-         [](const Ink& ink, const eng::Text&) {
-             EXPECT_GE(ink.x0, 8);
-             EXPECT_LE(ink.x1, 55) << "no line runs past the rect's right edge at 56";
-             int bands = 0;
-             for (size_t y = 1; y < ink.rows.size(); ++y)
-                 bands += ink.rows[y] > 0 && !ink.rows[y - 1];
-             EXPECT_GE(bands, 3) << "three or more lines";
-         }},
-        {"text_chinese",
-         "\u4E2D\u6587\u7E41\u9AD4",
-         14,
-         eng::TextAnchor::MiddleCenter,
-         eng::HorizontalOverflow::Overflow,
-         {60, 40},
-         true,
-         [](const Ink& ink, const eng::Text&) {
-             EXPECT_NEAR((ink.x0 + ink.x1 + 1) / 2.0, 32, 1.5);
-             EXPECT_GE(ink.x1 - ink.x0, 48) << "four full-width characters of 14 pixels";
-         }},
-        {"text_korean",
-         "\uD55C\uAD6D\uC5B4",
-         14,
-         eng::TextAnchor::MiddleCenter,
-         eng::HorizontalOverflow::Overflow,
-         {60, 40},
-         true,
-         [](const Ink& ink, const eng::Text&) {
-             EXPECT_NEAR((ink.x0 + ink.x1 + 1) / 2.0, 32, 1.5);
-             EXPECT_GE(ink.x1 - ink.x0, 36) << "three full-width characters of 14 pixels";
-         }},
-        {"text_best_fit",
-         "Fit",
-         8,
-         eng::TextAnchor::MiddleCenter,
-         eng::HorizontalOverflow::Overflow,
-         {60, 30},
-         false,
-         [](const Ink& ink, const eng::Text& text) {
-             EXPECT_GT(text.Layout({60, 30}).fontSize, 20) << "grown from its font size of 8";
-             EXPECT_GE(ink.y1 - ink.y0, 16) << "the capital's height";
-             EXPECT_GE(ink.y0, 17);
-             EXPECT_LE(ink.y1, 46) << "within the rect's rows 17 to 46";
-         }},
+        {"text_kerned_pair", "AV", 28, Anchor::MiddleCenter, {60, 40}, kerned},
+        {"text_centred", "Go on\nand on", 12, Anchor::MiddleCenter, {60, 40}, middle},
+        {"text_right_aligned", "Next\nGrace", 12, Anchor::UpperRight, {60, 40}, upperRight},
+        {"text_wrapped", "a line that wraps in its rect", 11, Anchor::UpperLeft, {48, 60}, wrapped},
+        {"text_chinese", "中文繁體", 14, Anchor::MiddleCenter, {60, 40}, wide(48), true},
+        {"text_korean", "한국어", 14, Anchor::MiddleCenter, {60, 40}, wide(36), true},
+        // No face has Tibetan: each letter is the main face's missing-glyph box.
+        {"text_missing_glyph", "\u0F40\u0F41", 20, Anchor::MiddleCenter, {60, 40}, wide(16)},
+        {"text_best_fit", "Fit", 8, Anchor::MiddleCenter, {60, 30}, fitted},
     };
     for (const Case& c : cases) {
         if (c.needsCjk && !cjk) {
@@ -756,7 +715,9 @@ TEST_F(RenderTest, TextIsShapedAlignedWrappedAndFittedInItsRect) {
         text->text = c.text;
         text->fontSize = c.fontSize;
         text->alignment = c.alignment;
-        text->horizontalOverflow = c.overflow;
+        const bool wraps = std::string(c.golden) == "text_wrapped";
+        text->horizontalOverflow =
+            wraps ? eng::HorizontalOverflow::Wrap : eng::HorizontalOverflow::Overflow;
         text->bestFit = std::string(c.golden) == "text_best_fit";
         text->minSize = 4;
         text->maxSize = 60;
