@@ -1,7 +1,8 @@
 // The renderer: a 1920 x 1080 screen capture of a scene holding a figure of textured boxes and a
 // full screen of UI (a textured background, panels, labels), beside a plain fill of the same
 // target as a floor (goal: the capture within 20 ms), and a 256 x 256 snapshot of the figure
-// (goal: within 1 ms). Release build.
+// (goal: within 1 ms). Text: laying out a wrapped label of 200 characters (goal: within 50 us),
+// and again when its text has not changed (goal: within 5 us). Release build.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -21,6 +22,7 @@
 #include "engine/gfx/Texture2D.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/test/TestEngine.h"
+#include "engine/text/TextLayout.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiRect.h"
@@ -171,5 +173,35 @@ void BM_RoleSnapshot(benchmark::State& state) {
     scene.camera->SetTargetTexture(nullptr);
 }
 BENCHMARK(BM_RoleSnapshot)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A 200-character label wrapped in a rect, as the stylist's popup lays out its advice.
+eng::Text& WrappedLabel() {
+    Shared();
+    static eng::Text* label = [] {
+        auto* text = eng::SceneObject::Create("Advice")->AddComponent<eng::Text>();
+        text->fontSize = 24;
+        text->alignment = eng::TextAnchor::MiddleCenter;
+        text->horizontalOverflow = eng::HorizontalOverflow::Wrap;
+        while (text->text.size() < 200) text->text += "Try the glitter leotard with ";
+        text->text.resize(200);
+        return text;
+    }();
+    return *label;
+}
+
+void BM_TextLayout(benchmark::State& state) {
+    eng::Text& label = WrappedLabel();
+    for (auto _ : state) {
+        label.text.back() = label.text.back() == 'a' ? 'b' : 'a';  // a new text every time
+        benchmark::DoNotOptimize(label.Layout({400, 300}).glyphs.data());
+    }
+}
+BENCHMARK(BM_TextLayout)->Unit(benchmark::kMicrosecond);
+
+void BM_TextLayoutUnchanged(benchmark::State& state) {
+    eng::Text& label = WrappedLabel();
+    for (auto _ : state) benchmark::DoNotOptimize(label.Layout({400, 300}).glyphs.data());
+}
+BENCHMARK(BM_TextLayoutUnchanged)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

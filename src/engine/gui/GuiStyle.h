@@ -4,20 +4,9 @@
 #include <string_view>
 
 #include "engine/Math.h"
+#include "engine/text/TextTypes.h"
 
 namespace eng {
-
-enum class TextAnchor {
-    UpperLeft,
-    UpperCenter,
-    UpperRight,
-    MiddleLeft,
-    MiddleCenter,
-    MiddleRight,
-    LowerLeft,
-    LowerCenter,
-    LowerRight
-};
 
 struct RectOffset {
     float left = 0, right = 0, top = 0, bottom = 0;
@@ -30,8 +19,7 @@ struct GuiStyle {
     TextAnchor alignment = TextAnchor::UpperLeft;
     RectOffset padding;
 
-    // The size the text needs: its width by the UI's text rule, one font size of height per line,
-    // plus the padding.
+    // The size the text needs, measured as UI texts are (unwrapped), plus the padding.
     [[nodiscard]] Vector2 CalcSize(std::string_view text) const;
     friend bool operator==(const GuiStyle&, const GuiStyle&) = default;
 };

@@ -15,6 +15,8 @@
 #include "engine/gfx/Texture2D.h"
 #include "engine/render/GlyphCache.h"
 #include "engine/render/RenderPass.h"
+#include "engine/text/FontSet.h"
+#include "engine/text/TextLayout.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Mask.h"
@@ -23,19 +25,6 @@
 namespace eng {
 
 namespace {
-
-char32_t NextCodePoint(const std::string& text, size_t& i) {
-    const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
-    const unsigned char lead = byte(i++);
-    int more = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
-    char32_t code = more == 3   ? lead & 0x07
-                    : more == 2 ? lead & 0x0F
-                    : more == 1 ? lead & 0x1F
-                                : lead;
-    for (; more > 0 && i < text.size() && (byte(i) & 0xC0) == 0x80; --more)
-        code = (code << 6) | (byte(i++) & 0x3F);
-    return code;
-}
 
 // One axis of a sliced or tiled image: where it starts and how long it is, its two borders and
 // the middle's tile (canvas units), and the sprite's texture coordinates with its borders' share.
@@ -124,38 +113,35 @@ public:
     }
 
     void PaintText(const Text& text, Rect rect) {
-        const auto size = static_cast<float>(text.fontSize);
-        if (text.text.empty() || !(size > 0)) return;
-        GlyphCache& glyphs = GlyphCache::Instance();
-        if (!glyphs.HasFont()) return;
+        if (text.text.empty() || !FontSet::Instance().HasFont(text.Owner()->Name())) return;
+        const TextLayout& layout = text.Layout({rect.width, rect.height});
+        const float size = layout.fontSize;
+        if (layout.glyphs.empty()) return;
         // The glyphs' size in pixels: what one font size spans on the target.
         const Vector2 low = pass_.ToPixels(transform_.TransformPoint({0, 0, 0}));
         const Vector2 high = pass_.ToPixels(transform_.TransformPoint({0, size, 0}));
-        const int pixels = static_cast<int>(std::lround((high - low).Magnitude()));
-        if (pixels < 1) return;
+        // Glyphs are rasterised at most this big and scaled beyond.
+        const float span = std::min((high - low).Magnitude(), 1024.0f);
+        if (!(span >= 0.5f)) return;
+        const int pixels = static_cast<int>(std::lround(span));
         const float unitsPerPixel = size / static_cast<float>(pixels);
-        const float cell = size * 0.5f;
+        // Pens on whole pixels from the rect's corner, so that glyphs land as they were drawn.
+        const auto snap = [unitsPerPixel](float v) {
+            return std::round(v / unitsPerPixel) * unitsPerPixel;
+        };
         const Color color = Faded(text.color);
-        float x = rect.x, baseline = rect.YMax() - size * 0.8f;
-        for (size_t i = 0; i < text.text.size();) {
-            const char32_t code = NextCodePoint(text.text, i);
-            if (code == U'\n') {
-                x = rect.x;
-                baseline -= size;
-                continue;
-            }
-            const Glyph* glyph = glyphs.Get(code, pixels);
-            if (glyph && glyph->texture) {
-                const float w = static_cast<float>(glyph->texture->Width()) * unitsPerPixel;
-                const float h = static_cast<float>(glyph->texture->Height()) * unitsPerPixel;
-                const float shown = std::min(w, cell);
-                const float top = baseline + static_cast<float>(glyph->top) * unitsPerPixel;
-                const TextureSampler* sampler =
-                    pass_.Sample(glyph->texture, *glyph->texture, "Glyph");
-                Quad({x + (cell - shown) * 0.5f, top - h, shown, h}, {0, 0, 1, 1}, color,
-                     State(sampler));
-            }
-            x += cell;
+        GlyphCache& glyphs = GlyphCache::Instance();
+        for (const PlacedGlyph& placed : layout.glyphs) {
+            const Glyph* glyph = glyphs.Get(placed.face, placed.glyph, pixels);
+            if (!glyph || !glyph->texture) continue;
+            const float w = static_cast<float>(glyph->texture->Width()) * unitsPerPixel;
+            const float h = static_cast<float>(glyph->texture->Height()) * unitsPerPixel;
+            const float x =
+                rect.x + snap(placed.pen.x) + static_cast<float>(glyph->left) * unitsPerPixel;
+            const float top =
+                rect.y + snap(placed.pen.y) + static_cast<float>(glyph->top) * unitsPerPixel;
+            const TextureSampler* sampler = pass_.Sample(glyph->texture, *glyph->texture, "Glyph");
+            Quad({x, top - h, w, h}, {0, 0, 1, 1}, color, State(sampler));
         }
     }
 

@@ -4,9 +4,8 @@
 // the canvas groups above it and clipped by the masks above it. UI tests the scene's depth but
 // writes none, so elements at one depth all show, later ones over earlier ones.
 //
-// Text keeps the engine's measuring rule: each character takes a cell half the font size wide and
-// a line is one font size high, starting at the rect's top left; a glyph wider than its cell is
-// narrowed to fit it.
+// Text draws its layout (engine/text/TextLayout.h), the one its preferred sizes are measured by,
+// with glyphs rasterised at the pixel size its font size spans on the target.
 namespace eng {
 
 class Camera;

@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/ui/TextMetrics.h"
+#include "engine/text/TextLayout.h"
 #include "engine/ui/UiHitList.h"
+#include "engine/ui/UiRect.h"
 
 namespace eng {
 
@@ -21,13 +22,48 @@ void Image::SetFillAmount(float amount) {
     if (std::isfinite(amount)) fillAmount_ = std::clamp(amount, 0.0f, 1.0f);
 }
 
-float Text::PreferredWidth() const {
-    return TextMetrics::Width(text, static_cast<float>(fontSize));
+Text::Text() = default;
+
+Text::~Text() = default;
+
+TextSettings Text::Settings() const {
+    return {static_cast<float>(fontSize),
+            alignment,
+            horizontalOverflow,
+            verticalOverflow,
+            lineSpacing,
+            bestFit,
+            minSize,
+            maxSize};
 }
 
+const TextLayout& Text::Layout(Vector2 size) const { return LaidOut(Settings(), size); }
+
+const TextLayout& Text::LaidOut(const TextSettings& settings, Vector2 size) const {
+    if (!layout_) layout_ = std::make_unique<TextLayoutCache>();
+    return layout_->Get(text, settings, size);
+}
+
+// Measured laid out from the upper left, so that the width and the unwrapped height share one
+// layout.
+TextSettings Text::MeasureSettings() const {
+    TextSettings settings = Settings();
+    settings.alignment = TextAnchor::UpperLeft;
+    settings.horizontalOverflow = HorizontalOverflow::Overflow;
+    settings.verticalOverflow = VerticalOverflow::Overflow;
+    settings.bestFit = false;
+    return settings;
+}
+
+float Text::PreferredWidth() const { return LaidOut(MeasureSettings(), {}).width; }
+
 float Text::PreferredHeight() const {
-    const auto lines = 1 + std::count(text.begin(), text.end(), '\n');
-    return static_cast<float>(lines) * static_cast<float>(fontSize);
+    TextSettings settings = MeasureSettings();
+    const UiRect* rect = Owner() ? UiRect::Of(*Owner()) : nullptr;
+    if (!rect || horizontalOverflow != HorizontalOverflow::Wrap)
+        return LaidOut(settings, {}).height;
+    settings.horizontalOverflow = HorizontalOverflow::Wrap;
+    return LaidOut(settings, {rect->GetRect().width, 0}).height;
 }
 
 }  // namespace eng

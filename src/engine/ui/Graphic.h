@@ -7,6 +7,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Math.h"
+#include "engine/text/TextTypes.h"
 
 namespace eng {
 
@@ -14,6 +15,8 @@ class Material;
 class RenderTarget;
 class Sprite;
 class Texture2D;
+class TextLayoutCache;
+struct TextLayout;
 
 class Graphic : public Behaviour {
 public:
@@ -78,22 +81,50 @@ public:
     }
 };
 
+// A label: its text shaped and laid out in its rect (engine/text/TextLayout.h). The defaults lay a
+// text out as one unwrapped block from the rect's upper-left corner.
 class Text : public Graphic {
 public:
+    Text();
+    ~Text() override;
+
     std::string text;
     int fontSize = 14;
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    HorizontalOverflow horizontalOverflow = HorizontalOverflow::Overflow;
+    VerticalOverflow verticalOverflow = VerticalOverflow::Overflow;
+    float lineSpacing = 1;
+    bool bestFit = false;
+    int minSize = 10;
+    int maxSize = 40;
 
     template <class V>
     void Fields(V& v) {
         Graphic::Fields(v);
         v("text", text);
         v("fontSize", fontSize);
+        v("alignment", alignment);
+        v("horizontalOverflow", horizontalOverflow);
+        v("verticalOverflow", verticalOverflow);
+        v("lineSpacing", lineSpacing);
+        v("bestFit", bestFit);
+        v("minSize", minSize);
+        v("maxSize", maxSize);
     }
 
-    // Half the font size per character (a character is a UTF-8 code point).
+    [[nodiscard]] TextSettings Settings() const;
+    // The layout in a rect of `size`; kept until the text, a setting, the size or the fonts change.
+    [[nodiscard]] const TextLayout& Layout(Vector2 size) const;
+    // The widest line, unwrapped, at the font size.
     [[nodiscard]] float PreferredWidth() const;
-    // One font size per line; the text is not wrapped.
+    // All the lines at the font size, wrapped at the rect's width when the text wraps.
     [[nodiscard]] float PreferredHeight() const;
+
+private:
+    [[nodiscard]] TextSettings MeasureSettings() const;
+    [[nodiscard]] const TextLayout& LaidOut(const TextSettings& settings, Vector2 size) const;
+
+    mutable std::unique_ptr<TextLayoutCache> layout_;
 };
 
 }  // namespace eng

@@ -1,14 +1,14 @@
 #include "engine/ui/TextMetrics.h"
 
-#include <algorithm>
+#include "engine/text/TextLayout.h"
 
 namespace eng::TextMetrics {
 
-float Width(std::string_view text, float fontSize) {
-    const auto characters = std::count_if(text.begin(), text.end(), [](char c) {
-        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    });
-    return static_cast<float>(characters) * fontSize * 0.5f;
+Vector2 Size(std::string_view text, float fontSize) {
+    TextSettings settings;
+    settings.fontSize = fontSize;
+    const TextLayout layout = TextLayout::Make(ShapedText::Shape(text), settings, {});
+    return {layout.width, layout.height};
 }
 
 }  // namespace eng::TextMetrics

@@ -151,9 +151,10 @@ TEST(GuiTest, TextIsMeasuredByTheRuleOfUiTexts) {
     style.padding = {2, 2, 1, 1};
     const eng::Vector2 size = style.CalcSize(text->text);
     EXPECT_FLOAT_EQ(size.x, text->PreferredWidth() + 4);
-    EXPECT_FLOAT_EQ(size.x, 84);
-    EXPECT_FLOAT_EQ(size.y, 22);
-    EXPECT_FLOAT_EQ(style.CalcSize("a\nb").y, 42);
+    EXPECT_FLOAT_EQ(size.y, text->PreferredHeight() + 2);
+    EXPECT_GT(size.x, 4);
+    text->text = "a\nb";
+    EXPECT_FLOAT_EQ(style.CalcSize("a\nb").y, text->PreferredHeight() + 2);
 }
 
 }  // namespace

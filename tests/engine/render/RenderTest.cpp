@@ -31,13 +31,16 @@
 #include "engine/gfx/Sprite.h"
 #include "engine/gfx/SpriteRenderer.h"
 #include "engine/gfx/Texture2D.h"
-#include "engine/render/GlyphCache.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/test/ConsoleCapture.h"
+#include "engine/test/TempFolder.h"
 #include "engine/test/TestEngine.h"
+#include "engine/text/FontSet.h"
+#include "engine/text/TextLayout.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/TextMetrics.h"
 #include "engine/ui/UiRect.h"
 
 namespace {
@@ -336,7 +339,7 @@ TEST_F(RenderTest, ScreenCapturesDrawUiImagesMasksAndTextOverTheScene) {
     maskObject->AddComponent<eng::Image>();
     auto* masked = Element("Masked", maskObject, {8, 8}, {32, 32})->AddComponent<eng::Image>();
     masked->color = {0, 1, 0, 1};
-    const bool font = eng::GlyphCache::Instance().HasFont();
+    const bool font = eng::FontSet::Instance().HasFont();
     auto* text = Element("Label", canvasObject, {0, -20}, {40, 16})->AddComponent<eng::Text>();
     text->text = "Hi";
     text->fontSize = 16;
@@ -718,22 +721,147 @@ TEST_F(RenderTest, AHeadShowsItsThreeLayersOverItsFaceAndATintedHair) {
 
 namespace {
 
-TEST_F(RenderTest, WithoutAFontTextDrawsNothingAfterOneWarning) {
-    eng::test::ConsoleCapture console;
-    eng::GlyphCache::UseFont("no-such-folder/no-such-font.ttf");
-    auto* canvasObject = eng::SceneObject::Create("Canvas");
-    canvasObject->AddComponent<eng::Canvas>()->referenceHeight = kSize;
-    canvasObject->AddComponent<eng::UiRect>();
-    auto* label = eng::SceneObject::Create("Label");
-    label->GetTransform().SetParent(&canvasObject->GetTransform(), false);
-    label->AddComponent<eng::UiRect>()->SetSizeDelta({60, 60});
-    auto* text = label->AddComponent<eng::Text>();
+TEST_F(RenderTest, WithoutAReadableFontTextDrawsNothingAfterOneWarning) {
+    eng::test::TempFolder folder;
+    std::ofstream(folder / "broken.ttf") << "not a font";
+    const struct Case {
+        std::filesystem::path font;
+        std::string warning;
+    } cases[] = {
+        {"no-such-folder/no-such-font.ttf", "Text: no font"},
+        {folder / "broken.ttf", "Text 'Label': the font file '" + (folder / "broken.ttf").string() +
+                                    "' cannot be read; text draws nothing"},
+    };
+    auto* canvasObject = MakeCanvas();
+    auto* text = Element("Label", canvasObject, {0, 0}, {60, 60})->AddComponent<eng::Text>();
     text->text = "WWWW";
     text->fontSize = 30;
-    for (int i = 0; i < 2; ++i) target = eng::ScreenCapture::CaptureTarget();
-    eng::GlyphCache::UseFont({});
-    EXPECT_EQ(console.Count("Text: no font"), 1);
-    for (const Color32 p : Pixels()) ASSERT_EQ(p, (Color32{})) << "text drew without a font";
+    for (const Case& c : cases) {
+        eng::test::ConsoleCapture console;
+        eng::FontSet::UseFont(c.font);
+        for (int i = 0; i < 2; ++i) target = eng::ScreenCapture::CaptureTarget();
+        engine.RunFrames(1);
+        EXPECT_EQ(console.Count(c.warning), 1) << c.font;
+        EXPECT_EQ(console.Count(eng::LogKind::Warning), 1) << c.font;
+        for (const Color32 p : Pixels()) ASSERT_EQ(p, (Color32{})) << "text drew: " << c.font;
+    }
+    eng::FontSet::UseFont({});
+}
+
+// Labels laid out in their rects. Besides the golden picture, each case checks where its ink
+// lies, which follows from the rect and the alignment alone.
+TEST_F(RenderTest, TextIsShapedAlignedWrappedAndFittedInItsRect) {
+    if (!eng::FontSet::Instance().HasFont())
+        GTEST_SKIP() << "no DejaVu Sans font on this machine (install fonts-dejavu-core)";
+    const bool cjk = eng::FontSet::Instance().FaceFor(U'\u4E2D') != 0;
+    struct Ink {
+        int x0 = kSize, y0 = kSize, x1 = -1, y1 = -1, lit = 0;
+        std::vector<int> rows;  // lit pixels per row, bottom first
+    };
+    using Check = std::function<void(const Ink&, const eng::Text&)>;
+    const auto centred = [](const Ink& ink) { return (ink.x0 + ink.x1 + 1) / 2.0; };
+    const Check kerned = [&](const Ink& ink, const eng::Text& text) {
+        // Kerned, the pair is narrower than its letters side by side.
+        const float pair = text.PreferredWidth();
+        EXPECT_LT(pair, eng::TextMetrics::Size("A", 28).x + eng::TextMetrics::Size("V", 28).x - 1);
+        EXPECT_LE(ink.x1 - ink.x0 + 1, static_cast<int>(pair) + 2);
+        EXPECT_NEAR(centred(ink), 32, 1.5);
+    };
+    const Check middle = [&](const Ink& ink, const eng::Text&) {
+        EXPECT_NEAR(centred(ink), 32, 1.5);
+        EXPECT_NEAR((ink.y0 + ink.y1 + 1) / 2.0, 32, 3);
+    };
+    const Check upperRight = [](const Ink& ink, const eng::Text&) {
+        EXPECT_NEAR(ink.x1, 61, 1.5) << "the right edge of the rect is at 62";
+        EXPECT_GT(ink.x0, 20) << "well right of the rect's left edge at 2";
+        EXPECT_NEAR(ink.y1, 51, 2) << "the rect's top is at 52";
+    };
+    const Check wrapped = [](const Ink& ink, const eng::Text&) {
+        EXPECT_GE(ink.x0, 8);
+        EXPECT_LE(ink.x1, 55) << "no line runs past the rect's right edge at 56";
+        int bands = 0;
+        for (size_t y = 1; y < ink.rows.size(); ++y) bands += ink.rows[y] > 0 && !ink.rows[y - 1];
+        EXPECT_GE(bands, 3) << "three or more lines";
+    };
+    // Full-width characters of 14 pixels, or boxes of 20, side by side.
+    const auto wide = [&](int least) {
+        return [&, least](const Ink& ink, const eng::Text&) {
+            EXPECT_NEAR(centred(ink), 32, 1.5);
+            EXPECT_GE(ink.x1 - ink.x0, least);
+        };
+    };
+    const Check fitted = [](const Ink& ink, const eng::Text& text) {
+        EXPECT_GT(text.Layout({60, 30}).fontSize, 20) << "grown from its font size of 8";
+        EXPECT_GE(ink.y1 - ink.y0, 16) << "the capital's height";
+        EXPECT_GE(ink.y0, 17);
+        EXPECT_LE(ink.y1, 46) << "within the rect's rows 17 to 46";
+    };
+    using Anchor = eng::TextAnchor;
+    const struct Case {
+        const char* golden;
+        const char* text;
+        int fontSize;
+        Anchor alignment;
+        eng::Vector2 size;  // the rect, centred on the canvas
+        Check check;
+        bool needsCjk = false;
+    } cases[] = {
+        {"text_kerned_pair", "AV", 28, Anchor::MiddleCenter, {60, 40}, kerned},
+        {"text_centred", "Go on\nand on", 12, Anchor::MiddleCenter, {60, 40}, middle},
+        {"text_right_aligned", "Next\nGrace", 12, Anchor::UpperRight, {60, 40}, upperRight},
+        {"text_wrapped", "a line that wraps in its rect", 11, Anchor::UpperLeft, {48, 60}, wrapped},
+        {"text_chinese", "中文繁體", 14, Anchor::MiddleCenter, {60, 40}, wide(48), true},
+        {"text_korean", "한국어", 14, Anchor::MiddleCenter, {60, 40}, wide(36), true},
+        // No face has Tibetan: each letter is the main face's missing-glyph box.
+        {"text_missing_glyph", "\u0F40\u0F41", 20, Anchor::MiddleCenter, {60, 40}, wide(16)},
+        {"text_best_fit", "Fit", 8, Anchor::MiddleCenter, {60, 30}, fitted},
+    };
+    for (const Case& c : cases) {
+        if (c.needsCjk && !cjk) {
+            ADD_FAILURE() << c.golden << ": no fallback font for CJK text (install "
+                          << "fonts-wqy-microhei)";
+            continue;
+        }
+        auto* canvasObject = MakeCanvas();
+        auto* text = Element("Label", canvasObject, {0, 0}, c.size)->AddComponent<eng::Text>();
+        text->text = c.text;
+        text->fontSize = c.fontSize;
+        text->alignment = c.alignment;
+        const bool wraps = std::string(c.golden) == "text_wrapped";
+        text->horizontalOverflow =
+            wraps ? eng::HorizontalOverflow::Wrap : eng::HorizontalOverflow::Overflow;
+        text->bestFit = std::string(c.golden) == "text_best_fit";
+        text->minSize = 4;
+        text->maxSize = 60;
+        text->color = {1, 0.5f, 0, 1};
+        target = eng::ScreenCapture::CaptureTarget();
+        const auto pixels = Pixels();
+        Ink ink;
+        ink.rows.assign(kSize, 0);
+        Color32 strongest{};
+        for (int y = 0; y < kSize; ++y) {
+            for (int x = 0; x < kSize; ++x) {
+                const Color32 p = pixels[static_cast<size_t>(y) * kSize + x];
+                if (p.a > strongest.a) strongest = p;
+                if (p.a < 96) continue;
+                ink.x0 = std::min(ink.x0, x);
+                ink.y0 = std::min(ink.y0, y);
+                ink.x1 = std::max(ink.x1, x);
+                ink.y1 = std::max(ink.y1, y);
+                ++ink.lit;
+                ++ink.rows[y];
+            }
+        }
+        SCOPED_TRACE(c.golden);
+        ASSERT_GT(ink.lit, 10) << "the text drew";
+        EXPECT_TRUE(strongest.r == 255 && std::abs(strongest.g - 128) <= 1 && strongest.b == 0 &&
+                    strongest.a == 255)
+            << "in the text's colour: " << int(strongest.g);
+        c.check(ink, *text);
+        ExpectGolden(pixels, c.golden);
+        eng::SceneObject::Destroy(canvasObject);
+        engine.RunFrames(1);
+    }
 }
 
 TEST_F(RenderTest, FramesDrawNothingUntilARenderOrCaptureAsks) {

@@ -180,8 +180,13 @@ TEST_F(UiControlTest, ImageFillAndTextWidth) {
     }
     eng::Text text;
     text.fontSize = 20;
-    text.text = "Glück";  // five characters in six bytes
-    EXPECT_EQ(text.PreferredWidth(), 50);
+    text.text = "Glück";
+    const float width = text.PreferredWidth();
+    EXPECT_GT(width, 0);
+    text.fontSize = 40;
+    EXPECT_FLOAT_EQ(text.PreferredWidth(), 2 * width) << "the width scales with the size";
+    text.text = "Glück Glück";
+    EXPECT_GT(text.PreferredWidth(), 4 * width) << "and follows the text";
 }
 
 TEST_F(UiControlTest, AGroupThatIsNotInteractableStopsClicks) {

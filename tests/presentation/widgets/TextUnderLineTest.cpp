@@ -14,16 +14,16 @@ namespace {
 TEST(TextUnderLineTest, UnderscoresToTheNearestWholeWidthPlusOne) {
     struct Case {
         const char* what;
-        const char* origin;  // two units wide per character
-        int underscoreFont;  // 8: an underscore is two characters wide
+        const char* origin;  // at font size 4: each underscore half the width of one at 8
+        int underscoreFont;
         size_t underscores;
     };
     const Case cases[] = {
-        {"2.5 underscores wide rounds down to the even 2", "abcde", 8, 3},
-        {"3.5 underscores wide rounds up to the even 4", "abcdefg", 8, 5},
-        {"exactly 3 wide", "abcdef", 8, 4},
+        {"2.5 underscores wide rounds down to the even 2", "_____", 8, 3},
+        {"3.5 underscores wide rounds up to the even 4", "_______", 8, 5},
+        {"exactly 3 wide", "______", 8, 4},
         {"an empty text", "", 8, 1},
-        {"an underscore of no width", "abc", 0, 1},
+        {"an underscore of no width", "___", 0, 1},
     };
     for (const Case& c : cases) {
         eng::test::TestEngine engine;
