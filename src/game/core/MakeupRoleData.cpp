@@ -84,6 +84,25 @@ std::string MakeupRoleItemData::GetIconPath() const {
     return std::string(IconPrefix(category)) + "_" + digits;
 }
 
+std::string MakeupRoleData::HairItemId(int32_t index) {
+    char text[32];
+    std::snprintf(text, sizeof text, "hair_%03d", index);
+    return text;
+}
+
+std::optional<int32_t> MakeupRoleData::HairIndex(std::string_view itemId) {
+    constexpr std::string_view prefix = "hair_";
+    if (!itemId.starts_with(prefix) || itemId.size() == prefix.size() ||
+        itemId.size() > prefix.size() + 9)
+        return std::nullopt;
+    int32_t index = 0;
+    for (const char c : itemId.substr(prefix.size())) {
+        if (c < '0' || c > '9') return std::nullopt;
+        index = index * 10 + (c - '0');
+    }
+    return index;
+}
+
 MakeupRoleData MakeupRoleData::GetDefaultData() {
     MakeupRoleData data;
     data.hairColorIndex = kHairColorMin;

@@ -2,6 +2,7 @@
 // The player's make-up, hair and nails, kept in the role record: the chosen index of each styling
 // category, and the hair colour.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -60,6 +61,11 @@ struct MakeupRoleData {
 
     // The look of a new player: hair 1 in colour 1, every other category at its first choice.
     static MakeupRoleData GetDefaultData();
+
+    // The dress item of a hair choice ("hair_%03d"), and back: the choice of a worn item id, or
+    // none when the id is no hair item. The dress-up and the make-up station both put hair on.
+    static std::string HairItemId(int32_t index);
+    static std::optional<int32_t> HairIndex(std::string_view itemId);
 
     // The stored entry of a category, or null.
     // Owned by the record; valid while its list is unchanged.

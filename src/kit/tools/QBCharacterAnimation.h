@@ -89,6 +89,8 @@ public:
 
     // From the index; a missing clip is logged and gives null.
     std::shared_ptr<eng::AnimClip> GetAnimationClip(const std::string& clip_name);
+    // Whether the controller set last has a clip of that name (asked without logging).
+    bool HasClip(const std::string& clip_name) const { return m_ClipDict.contains(clip_name); }
     // The request's remaining play time: clip length x (1 - start) / animator speed; 0 without
     // its clip, infinite while the animator stands still (speed 0).
     float GetAnimatinClipLength(const QBAnimationData& pAnimData);

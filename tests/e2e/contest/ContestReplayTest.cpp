@@ -290,5 +290,30 @@ TEST_F(ContestReplay, AShowThatCannotBeReplayedIsWarnedAndTheMapComesBackAtOnce)
     }
 }
 
+TEST_F(ContestReplay, AMoveWithoutAClipIsSkippedWithAWarningAndTheShowStillEnds) {
+    EnterMap();
+    for (const int first : {99, 1}) {
+        ContestReplayItemData show = Show();
+        // Move 99 has no clip: first, and last after move 1.
+        ContestStepData lost{ContestType::Flexibility, 99, {30, 60}, 120};
+        if (first == 99) {
+            show.stepDataList.insert(show.stepDataList.begin(), lost);
+        } else {
+            show.stepDataList = {show.stepDataList.front(), lost};
+        }
+        const int before = returns;
+        LoadReplay(show);
+        ASSERT_TRUE(Replay()->m_Role) << first;
+        if (first == 99) {
+            EXPECT_TRUE(console.Contains("has no clip, skipped")) << first;
+            EXPECT_EQ(Replay()->m_Index, 2) << "the lost move is passed and move 1 plays";
+        }
+        ASSERT_TRUE(engine->RunUntil([&] { return returns == before + 1; }, 400)) << first;
+        EXPECT_TRUE(console.Contains("has no clip, skipped")) << first;
+        EXPECT_TRUE(InScene("Map")) << first;
+        EXPECT_TRUE(OnTheMap()) << first;
+    }
+}
+
 }  // namespace
 }  // namespace game::test

@@ -312,17 +312,8 @@ TEST_F(CoverShoot, FromThePhotoEntranceToTheCoverAndBackToTheMap) {
     EXPECT_EQ(CoverShootData::Instance()->SelectPhotoId, CoverPhotoID::CS_Cover_02);
 }
 
-TEST_F(CoverShoot, TheBackKeyWaitsForTouchAndForWhatIsAboveThenLeavesWithoutTheShotFiles) {
+TEST_F(CoverShoot, TheBackKeyGivesWayToWhatIsAboveAndDuringAShotLeavesOnceTheShotHasEnded) {
     EnterShoot("fans");
-    ASSERT_TRUE(TapKey("takePhoto"));
-    engine->RunFrames(1);
-    ASSERT_FALSE(kit::QuibMainController::TouchEnable());
-    engine->PressBack();
-    engine->RunFrames(2);
-    EXPECT_EQ(kit::QuibMainController::sceneSwitchControl, nullptr) << "not during a shot";
-    ASSERT_TRUE(TouchOn());
-    ASSERT_EQ(Shots().size(), 1u);
-
     // What stands above the shoot (a popup) takes the key first.
     auto& popup =
         *eng::SceneObject::Create("Popup")->AddComponent<kernel::test::CountingBackListener>();
@@ -334,9 +325,17 @@ TEST_F(CoverShoot, TheBackKeyWaitsForTouchAndForWhatIsAboveThenLeavesWithoutTheS
     EXPECT_EQ(popup.presses, 1);
     EXPECT_EQ(kit::QuibMainController::sceneSwitchControl, nullptr) << "the popup took it";
 
+    // Pressed while a shot runs (touch off), the key is kept: the shot ends, then the shoot
+    // leaves for the map.
+    ASSERT_TRUE(TapKey("takePhoto"));
+    engine->RunFrames(1);
+    ASSERT_FALSE(kit::QuibMainController::TouchEnable());
     engine->PressBack();
+    engine->RunFrames(2);
+    EXPECT_EQ(kit::QuibMainController::sceneSwitchControl, nullptr) << "not during a shot";
     ASSERT_TRUE(engine->RunUntil([this] { return InScene("Map"); }, 600));
     EXPECT_TRUE(Shots().empty()) << "leaving deletes the shot files";
+    EXPECT_TRUE(engine->RunUntil([] { return kit::QuibMainController::TouchEnable(); }, 300));
 }
 
 TEST_F(CoverShoot, AFirstLossWonByThePhotoAtLevelFifteenStartsTheNextSeasonWithATrophy) {

@@ -13,11 +13,14 @@
 #include "e2e/support/StylingFixture.h"
 #include "engine/TapPoint.h"
 #include "engine/World.h"
+#include "game/core/GameRoleModule.h"
+#include "game/core/MakeupRoleData.h"
 #include "game/core/common/ButtonStateControl.h"
 #include "game/core/rules/GLDStylingUnit.h"
 #include "game/styling/dressup/DressupDressUnit.h"
 #include "game/styling/scene/StylingFinalStar.h"
 #include "game/styling/scene/StylingProgressControl.h"
+#include "kit/core/QuibRoot.h"
 #include "kit/role/QuibRoleDress.h"
 #include "kit/tools/QBCharacterAnimation.h"
 
@@ -144,6 +147,28 @@ TEST_F(StylingDressup, FourNewItemsFillTheBarSaveOneStarAndTheCompleteButtonLead
     EXPECT_FALSE(Gymnast()->Owner()->ActiveSelf());
     EXPECT_EQ(console.Count(eng::LogKind::Exception), 0);
     EXPECT_FALSE(console.Contains("can NOT"));
+}
+
+// The start puts the role record's hair on (the make-up station's choice), so a hair chosen here
+// must reach the record too, or the next start undoes it.
+TEST_F(StylingDressup, AHairChosenHereIsTheRoleRecordsHairChoiceAndIsSaved) {
+    Boot();
+    Enter(QuibSceneID::Dressup);
+    ASSERT_TRUE(InScene("StylingScene"));
+    for (const int hair : {5, 9}) {
+        PutOn(MakeupRoleData::HairItemId(hair));
+        const MakeupRoleItemData* stored =
+            kit::QuibRoot::GetInstance<GameRoleModule>()->MakeUpData().GetItemData(
+                GameMakeupCategory::Hair);
+        ASSERT_NE(stored, nullptr);
+        EXPECT_EQ(stored->index, hair);
+        const nlohmann::json saved = nlohmann::json::parse(SavedState("GameRoleData"));
+        bool found = false;
+        for (const auto& entry : saved["makeUpData"]["makeupDataList"])
+            if (entry["category"] == static_cast<int>(GameMakeupCategory::Hair))
+                found = entry["index"] == hair;
+        EXPECT_TRUE(found) << saved["makeUpData"].dump();
+    }
 }
 
 // Every category button is named after its category and lies where a tap reaches it, the debug

@@ -16,10 +16,21 @@ float SqrDistance(eng::Vector3 a, eng::Vector3 b) {
     return eng::Vector3::Dot(d, d);
 }
 
+bool Finite(eng::Vector3 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+void PushFinite(std::vector<eng::Vector3>& points, eng::Vector3 p) {
+    if (Finite(p)) points.push_back(p);
+}
+
 }  // namespace
 
-void BezierPath::Interpolate(const std::vector<eng::Vector3>& points, float scale) {
+void BezierPath::Interpolate(const std::vector<eng::Vector3>& input, float scale) {
     controlPoints.clear();
+    std::vector<eng::Vector3> points;
+    points.reserve(input.size());
+    for (const eng::Vector3& p : input) PushFinite(points, p);
     const size_t n = points.size();
     if (n < 2) return;
     controlPoints.reserve(3 * n - 2);
@@ -46,9 +57,9 @@ std::vector<eng::Vector3> BezierPath::GetDrawingPoints2() const {
     // Control points may have been cleared by a short interpolation while the count stayed.
     const int curves = controlPoints.empty() ? 0 : _curveCount;
     for (int curve = 0; curve < curves; ++curve) {
-        if (curve == 0) drawing.push_back(CalculateBezierPoint(curve, 0));
-        FindDrawingPoints(curve, 0, 1, drawing);
-        drawing.push_back(CalculateBezierPoint(curve, 1));
+        if (curve == 0) PushFinite(drawing, CalculateBezierPoint(curve, 0));
+        FindDrawingPoints(curve, 0, 1, 0, drawing);
+        PushFinite(drawing, CalculateBezierPoint(curve, 1));
     }
     return drawing;
 }
@@ -60,19 +71,21 @@ eng::Vector3 BezierPath::CalculateBezierPoint(int curve, float t) const {
            controlPoints[i + 2] * (3 * u * t * t) + controlPoints[i + 3] * (t * t * t);
 }
 
-void BezierPath::FindDrawingPoints(int curve, float t0, float t1,
+void BezierPath::FindDrawingPoints(int curve, float t0, float t1, int depth,
                                    std::vector<eng::Vector3>& points) const {
+    if (depth >= MAXIMUM_DEPTH) return;
     const eng::Vector3 left = CalculateBezierPoint(curve, t0);
     const eng::Vector3 right = CalculateBezierPoint(curve, t1);
-    if (SqrDistance(left, right) < MINIMUM_SQR_DISTANCE) return;
+    // Written so that a distance that overflowed to infinity or NaN stops the split too.
+    if (!(SqrDistance(left, right) >= MINIMUM_SQR_DISTANCE)) return;
     const float tMid = (t0 + t1) / 2;
     const eng::Vector3 mid = CalculateBezierPoint(curve, tMid);
     const float turn = eng::Vector3::Dot(Normalised(left - mid), Normalised(right - mid));
     // The first split always happens, so that a curve whose ends meet is still drawn.
     if (turn > DIVISION_THRESHOLD || std::fabs(tMid - 0.5f) < 0.0001f) {
-        FindDrawingPoints(curve, t0, tMid, points);
-        points.push_back(mid);
-        FindDrawingPoints(curve, tMid, t1, points);
+        FindDrawingPoints(curve, t0, tMid, depth + 1, points);
+        PushFinite(points, mid);
+        FindDrawingPoints(curve, tMid, t1, depth + 1, points);
     }
 }
 

@@ -142,12 +142,22 @@ void ContestReplayControl::PlayMusic() {
 }
 
 void ContestReplayControl::PlayAnimation() {
-    if (m_Index >= static_cast<int>(m_StepData.size())) {
+    kit::QBCharacterAnimation* animation = m_Role ? m_Role->Animation() : nullptr;
+    if (!animation) return;
+    // A saved move that has no clip (a damaged row, or a table changed since) would never end:
+    // it is skipped, and the show goes on with the next one.
+    const auto size = static_cast<int>(m_StepData.size());
+    while (m_Index < size &&
+           !animation->HasClip(m_StepData[static_cast<std::size_t>(m_Index)].GetAnimationName())) {
+        eng::Console::LogWarning(std::string(kWho) + "->PlayAnimation: the saved move [" +
+                                 m_StepData[static_cast<std::size_t>(m_Index)].GetAnimationName() +
+                                 "] has no clip, skipped.");
+        ++m_Index;
+    }
+    if (m_Index >= size) {
         Complete();
         return;
     }
-    kit::QBCharacterAnimation* animation = m_Role ? m_Role->Animation() : nullptr;
-    if (!animation) return;
     const std::string name = m_StepData[static_cast<std::size_t>(m_Index)].GetAnimationName();
     animation->Play(name);
     if (m_PropAnimator) m_PropAnimator->Play(kPropEmptyState);

@@ -31,6 +31,15 @@ int64_t ContestScreenShot::LocalTicks() {
     return kUnixEpochTicks + sinceEpoch.count();
 }
 
+std::string ContestScreenShot::FreeFileName(const std::filesystem::path& folder, int64_t ticks) {
+    for (;; ++ticks) {
+        std::string name = std::to_string(ticks) + ".jpg";
+        std::error_code error;
+        // A folder that cannot be read gives the first name: the write then reports it.
+        if (!std::filesystem::exists(folder / name, error) || error) return name;
+    }
+}
+
 eng::Camera* ContestScreenShot::CloneCamera() {
     if (!m_Camera) return nullptr;
     eng::SceneObject* original = m_Camera->Owner();
@@ -48,7 +57,7 @@ eng::Routine ContestScreenShot::PlayShot(std::function<void()> end) {
     const std::filesystem::path folder = ContestData::GetLoadPath("");
     std::error_code error;
     std::filesystem::create_directories(folder, error);
-    const std::string fileName = std::to_string(LocalTicks()) + ".jpg";
+    const std::string fileName = FreeFileName(folder, LocalTicks());
     const std::filesystem::path path = folder / fileName;
     eng::Console::LogError("screenshot path = " + path.string());
     const eng::Rect screen{0, 0, static_cast<float>(eng::Screen::Width()),

@@ -2,8 +2,10 @@
 // The pose picture of a show: a copy of the stage camera that sees only the stage and the posed
 // gymnast renders the whole screen; the PNG goes into the data folder's "contest" folder under
 // the local time in 100 ns ticks and ".jpg" (the saved shows know it by that name), and the show
-// keeps the name once the file is written.
+// keeps the name once the file is written. A name already on disk belongs to a saved show (in
+// virtual time two runs reach the same clock), so the next free tick is taken instead.
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -45,6 +47,8 @@ public:
 
     // The game clock's local date and time in 100 ns ticks since 0001-01-01.
     static int64_t LocalTicks();
+    // "<ticks>.jpg" for the first of ticks, ticks + 1, ... that names no file in the folder.
+    static std::string FreeFileName(const std::filesystem::path& folder, int64_t ticks);
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/styling/covershoot/CoverShootData.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <initializer_list>
 #include <utility>
@@ -158,6 +159,15 @@ void CoverShootData::CreateStickers(eng::SceneObject* parent,
                                     const std::vector<ContestStickerSaveInfo>* infos) const {
     const std::vector<ContestStickerSaveInfo> random =
         infos ? std::vector<ContestStickerSaveInfo>() : GetRandomStickerSaveInfos();
+    eng::Vector2 scale{1, 1};
+    if (auto* frame = parent ? parent->GetComponent<eng::UiRect>() : nullptr;
+        frame && PlayerStickerPhotoSize.x > 0 && PlayerStickerPhotoSize.y > 0) {
+        const eng::Vector2 size = foundation::RectTransformExtensions::GetSize(frame);
+        if (size.x > 0 && size.y > 0)
+            scale = {size.x / PlayerStickerPhotoSize.x, size.y / PlayerStickerPhotoSize.y};
+    }
+    // A turned sticker must keep its shape: its size takes the smaller of the two ratios.
+    const float sizeScale = std::min(scale.x, scale.y);
     for (const ContestStickerSaveInfo& info : infos ? *infos : random) {
         auto* image = kit::QuibLoad::InstantiateOrCreate<eng::Image>(
             std::string_view(), parent, kit::QuibLoad::TransStayOption::Non);
@@ -166,10 +176,12 @@ void CoverShootData::CreateStickers(eng::SceneObject* parent,
         eng::Transform& transform = image->Owner()->GetTransform();
         auto* rect = kit::QuibLoad::GetOrAddComponent<eng::UiRect>(image->Owner());
         // The canvas places a rect by its anchored position: the sticker stays where it was put.
-        rect->SetAnchoredPosition3D(info.postion);
-        transform.SetLocalPosition(info.postion);
+        const eng::Vector3 position{info.postion.x * scale.x, info.postion.y * scale.y,
+                                    info.postion.z};
+        rect->SetAnchoredPosition3D(position);
+        transform.SetLocalPosition(position);
         transform.SetLocalEulerAngles(info.rotation);
-        foundation::RectTransformExtensions::SetSize(rect, info.size);
+        foundation::RectTransformExtensions::SetSize(rect, info.size * sizeScale);
     }
 }
 

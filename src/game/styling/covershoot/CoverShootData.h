@@ -47,7 +47,9 @@ public:
     static std::array<eng::Vector3, 2> getCameraPosRotationByPhoneIndex(int idx);
     // One to three stickers of the catalogue, placed, sized and turned at random.
     std::vector<ContestStickerSaveInfo> GetRandomStickerSaveInfos() const;
-    // A UI image under parent for each sticker, in order; random ones for null.
+    // A UI image under parent for each sticker, in order; random ones for null. The stickers keep
+    // their place and size relative to the photo: a parent whose rect differs in size from
+    // PlayerStickerPhotoSize (the editor's photo) gets them scaled by the ratio.
     void CreateStickers(eng::SceneObject* parent,
                         const std::vector<ContestStickerSaveInfo>* infos) const;
     GameInstaFilterType getRandomFilterType() const;
@@ -60,6 +62,8 @@ public:
     // The shots; their frames own the textures.
     std::map<CoverPhotoID, std::weak_ptr<eng::Texture2D>> PlayerPhotoDict;
     std::vector<ContestStickerSaveInfo> PlayerStickerSaveInfos;
+    // The size of the photo the saved stickers were placed on; zero while unknown (no scaling).
+    eng::Vector2 PlayerStickerPhotoSize;
     ioc::Signal<ContestStep> signalChangeStep;
     // A sticker index and where it was dropped in the interface world; a tap carries no place,
     // so that a drop at the world origin is still a drop.

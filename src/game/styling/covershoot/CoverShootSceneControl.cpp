@@ -5,6 +5,8 @@
 
 #include "engine/Resources.h"
 #include "engine/World.h"
+#include "engine/ui/UiRect.h"
+#include "foundation/extensions/RectTransformExtensions.h"
 #include "game/contest/photo/PhotoContestControl.h"
 #include "game/core/rules/GLDContestUnit.h"
 #include "game/core/rules/GLDFTUEUnit.h"
@@ -69,7 +71,12 @@ void CoverShootSceneControl::UnSubscribeFromBackButtonEvent() {
 
 bool CoverShootSceneControl::HandleBackButtonPress() {
     // The key is used up either way: nothing below the shoot may take it.
-    if (!kit::QuibMainController::TouchEnable() || PhotoContestPending()) return true;
+    if (PhotoContestPending()) return true;
+    if (shotRunning_) {
+        leaveAfterShot_ = true;
+        return true;
+    }
+    if (!kit::QuibMainController::TouchEnable()) return true;
     kit::QuibMainController::EnterScene(kit::QuibSceneID::Map);
     return true;
 }
@@ -163,6 +170,7 @@ eng::Routine CoverShootSceneControl::PhotoShot() {
     kit::QuibAudio::PlaySound(kFlashSound);
     SetActive(m_CameraEffect, false);
     kit::QuibMainController::SetTouchEnable(false);
+    shotRunning_ = true;
     tween::Tweener& tweener = tween::Tweener::Current();
     if (m_Camera_White) tweener.Color(*m_Camera_White, {1, 1, 1, 1}, kFlashSeconds);
     co_yield eng::Seconds{kFlashSeconds};
@@ -187,6 +195,11 @@ eng::Routine CoverShootSceneControl::PhotoShot() {
         }
     }
     kit::QuibMainController::SetTouchEnable(true);
+    shotRunning_ = false;
+    if (leaveAfterShot_) {
+        leaveAfterShot_ = false;
+        if (!PhotoContestPending()) kit::QuibMainController::EnterScene(kit::QuibSceneID::Map);
+    }
 }
 
 void CoverShootSceneControl::MarkShot(CoverPhotoID id) {
@@ -246,9 +259,15 @@ void CoverShootSceneControl::ChangePrefab(CoverShootStep step) {
 
 void CoverShootSceneControl::SaveStickerInfos() {
     if (!coverShootData) return;
-    for (const auto& sticker : coverShootData->Stickers)
-        if (sticker)
-            coverShootData->PlayerStickerSaveInfos.push_back(sticker->CreateStickerSaveInfo());
+    for (const auto& sticker : coverShootData->Stickers) {
+        if (!sticker) continue;
+        coverShootData->PlayerStickerSaveInfos.push_back(sticker->CreateStickerSaveInfo());
+        // The stickers lie on the editor's photo: later copies scale from its size.
+        const eng::Transform* photo = sticker->GetTransform().Parent();
+        if (auto* frame = photo ? photo->Owner()->GetComponent<eng::UiRect>() : nullptr)
+            coverShootData->PlayerStickerPhotoSize =
+                foundation::RectTransformExtensions::GetSize(frame);
+    }
 }
 
 void CoverShootSceneControl::FideIn(eng::Image* image) {
@@ -290,6 +309,7 @@ void CoverShootSceneControl::Clear() {
     if (coverShootData) {
         coverShootData->Stickers.clear();
         coverShootData->PlayerStickerSaveInfos.clear();
+        coverShootData->PlayerStickerPhotoSize = {};
         coverShootData->PlayerPhotoDict.clear();
     }
     _curUIPrefab.Reset();

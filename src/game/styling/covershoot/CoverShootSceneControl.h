@@ -132,6 +132,11 @@ private:
     void FideIn(eng::Image* image);
     void SceneObjectClean();
     void CleanControl();
+
+    // Touch is off while a shot runs; a back key pressed then leaves once the shot has ended,
+    // so that the shot's own end cannot turn touch on in the middle of the switch.
+    bool shotRunning_ = false;
+    bool leaveAfterShot_ = false;
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/Console.h"
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/Screen.h"
 #include "engine/gfx/SkinnedMeshRenderer.h"
@@ -250,18 +251,39 @@ void DressupRoleUnit::OnChangeRoleDress(role::QuibRoleDressItemHolder* const& it
     role::QuibRoleDress* dress = Role ? Role->Dress() : nullptr;
     if (!dress || !item) return;
     const std::string id = item->id;
+    const eng::Ref<DressupRoleUnit> self = this;
     if (add) {
-        dress->AddDressItem(id, nullptr);
+        dress->AddDressItem(id, [self](role::QuibDressItemModelSet*) {
+            if (self) self->KeepHairChoiceInStep();
+        });
         PlayDressEffect(id);
         if (auto* catalogue = item->LinkedDressItemHolder(); catalogue && catalogue->ParentHolder())
             PlayCategoryAnim(catalogue->ParentHolder()->id);
         CommitGameCenterData(id);
     } else {
-        dress->RemoveDressItem(id, nullptr);
+        dress->RemoveDressItem(id, [self] {
+            if (self) self->KeepHairChoiceInStep();
+        });
     }
     ShapingRoleData().RecoveryCurRoleSet(Role.Get());
     ResetRoleToCategoryPosition();
     if (RoleDressChangedSignal) RoleDressChangedSignal->Dispatch(Role.Get());
+}
+
+void DressupRoleUnit::KeepHairChoiceInStep() {
+    role::QuibRoleDress* dress = Role ? Role->Dress() : nullptr;
+    if (!dress || !gameRoleModule_) return;
+    MakeupRoleData& makeup = gameRoleModule_->MakeUpData();
+    const MakeupRoleItemData* stored = makeup.GetItemData(GameMakeupCategory::Hair);
+    for (const std::string& id : dress->GetAllDressIds()) {
+        const std::optional<int32_t> hair = MakeupRoleData::HairIndex(id);
+        if (!hair || (stored && stored->index == *hair)) continue;
+        makeup.SetItemData({GameMakeupCategory::Hair, *hair});
+        if (!gameRoleModule_->SaveState())
+            eng::Console::LogError("DressupRoleUnit->KeepHairChoiceInStep: the hair choice [" + id +
+                                   "] could not be saved, it stays worn");
+        return;
+    }
 }
 
 void DressupRoleUnit::PlayDressEffect(const std::string& itemId) {

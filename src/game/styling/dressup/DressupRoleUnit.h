@@ -11,6 +11,7 @@
 #include "engine/SceneObject.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/RuntimeController.h"
+#include "game/core/GameRoleModule.h"
 #include "game/core/common/AnimatorIdlePoseSwitcher.h"
 #include "game/core/common/ObjectViewportMovement.h"
 #include "game/core/rules/GLDControl.h"
@@ -39,6 +40,7 @@ public:
     std::shared_ptr<DressupChangeRoleDressSignal> ChangeRoleDressSignal;
     std::shared_ptr<DressupRoleDressChangedSignal> RoleDressChangedSignal;
     eng::Ref<GLDControl> m_GLDControl;
+    std::shared_ptr<GameRoleModule> gameRoleModule_;
     std::shared_ptr<DressupConfigData> ConfigData;
     eng::Ref<AnimatorIdlePoseSwitcher> animatorSwitcher;
     std::shared_ptr<eng::RuntimeController> animatorController;
@@ -72,6 +74,7 @@ public:
         in(ChangeRoleDressSignal);
         in(RoleDressChangedSignal);
         in(m_GLDControl);
+        in(gameRoleModule_);
         in(ConfigData);
         in(DressCategoryChangedSignal);
         in.Optional(TouchPriorityControl);
@@ -98,6 +101,9 @@ private:
     void InitTouchs();
     void CleanTouchs();
     void ResetRoleToCategoryPosition();
+    // The role record's hair choice follows the hair she wears now, so that the next start, which
+    // puts the record's hair on, keeps what was chosen here; saved when it changed.
+    void KeepHairChoiceInStep();
     void InitCameraMovement();
     void MoveCameraTo(eng::Vector3 worldPos);
     void StopCameraTween(bool on);

@@ -128,7 +128,7 @@ void MakeupRoleControl::SetHair(int index) {
     // The new hair has a fresh material: tinted once it is worn, which may be after this control
     // has gone.
     const int colour = m_MakeupData ? m_MakeupData->hairColorIndex : MakeupRoleData::kHairColorMin;
-    dress->AddDressItem(Numbered("hair_%03d", index),
+    dress->AddDressItem(MakeupRoleData::HairItemId(index),
                         [character = m_CurRole, colour](role::QuibDressItemModelSet*) {
                             TintHair(character.Get(), colour);
                         });

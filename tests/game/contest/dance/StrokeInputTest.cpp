@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <vector>
 
 #include "engine/SceneObject.h"
@@ -152,6 +154,30 @@ TEST(BezierPathTest, InnerHandlesFollowTheNeighboursChord) {
     // A later short interpolation leaves nothing to draw.
     path.Interpolate({{1, 1, 1}}, 0.5f);
     EXPECT_TRUE(path.GetDrawingPoints2().empty());
+}
+
+TEST(BezierPathTest, HugeAndNonFinitePointsStillEndWithAFiniteBoundedDrawing) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        const char* what;
+        std::vector<eng::Vector3> points;
+    } cases[] = {
+        {"near the float limit", {{900, 560, 0}, {3e38f, 0, 0}, {0, 3e38f, 0}, {900, 560, 0}}},
+        {"infinite and NaN", {{0, 0, 0}, {inf, 0, 0}, {nan, 5, 0}, {30, 40, 0}}},
+    };
+    for (const Case& c : cases) {
+        BezierPath path;
+        path.Interpolate(c.points, 0.3f);
+        const std::vector<eng::Vector3> drawing = path.GetDrawingPoints2();
+        EXPECT_LE(drawing.size(), 3u << BezierPath::MAXIMUM_DEPTH) << c.what;
+        for (const eng::Vector3& p : drawing)
+            EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z)) << c.what;
+    }
+    // The non-finite points are dropped: what is left is the two-point curve.
+    BezierPath path;
+    path.Interpolate(cases[1].points, 0.3f);
+    EXPECT_EQ(path.CurveCount(), 1);
 }
 
 }  // namespace

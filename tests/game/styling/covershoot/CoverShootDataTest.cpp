@@ -167,6 +167,39 @@ TEST_F(CoverShootDataTest, CreateStickersPlacesEachSavedSticker) {
     }
 }
 
+// The preview's photo is about twice the editor's: each sticker lands on the same spot of the
+// picture, at the same share of its size.
+TEST_F(CoverShootDataTest, CreateStickersPlaceAndSizeEachStickerRelativeToItsPhoto) {
+    CoverShootData data;
+    data.PlayerStickerPhotoSize = {292, 316};
+    const std::vector<ContestStickerSaveInfo> infos = {
+        {"icon_004", {146, -79, 0}, {64, 64}, {0, 0, 30}},
+    };
+    struct Case {
+        const char* what;
+        eng::Vector2 frame;
+        eng::Vector3 position;
+        eng::Vector2 size;
+    } cases[] = {
+        {"the editor's size", {292, 316}, {146, -79, 0}, {64, 64}},
+        {"twice as wide, 1.5 times as high", {584, 474}, {292, -118.5f, 0}, {96, 96}},
+    };
+    for (const Case& c : cases) {
+        eng::SceneObject* parent = eng::SceneObject::Create("Cover");
+        parent->AddComponent<eng::UiRect>()->SetSizeDelta(c.frame);
+        data.CreateStickers(parent, &infos);
+        const auto images = parent->GetComponentsInChildren<eng::Image>();
+        ASSERT_EQ(images.size(), 1u) << c.what;
+        const eng::Transform& at = images[0]->Owner()->GetTransform();
+        EXPECT_EQ(at.LocalPosition(), c.position) << c.what;
+        EXPECT_EQ(foundation::RectTransformExtensions::GetSize(
+                      images[0]->Owner()->GetComponent<eng::UiRect>()),
+                  c.size)
+            << c.what;
+        eng::SceneObject::Destroy(parent);
+    }
+}
+
 TEST_F(CoverShootDataTest, RandomStickerRecordsDrawCountSizeAndTurnFromTheirRanges) {
     const CoverShootData data;
     eng::Random::Seed(9);
