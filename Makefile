@@ -16,8 +16,10 @@ build/release/build.ninja: CMakeLists.txt CMakePresets.json
 
 # By default the shipped session scripts play over a fresh data folder (tools/session); with
 # RUN_ARGS the program runs with those options instead.
+# Only what the session runs: the program (which brings the shipped database); the tests and
+# benchmarks are built by the targets that run them.
 run: setup build/release/build.ninja
-	cmake --build --preset release -j $(JOBS)
+	cmake --build --preset release -j $(JOBS) --target glimmerfall
 ifeq ($(strip $(RUN_ARGS)),)
 	bash tools/session $(DATA)
 else
