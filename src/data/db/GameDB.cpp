@@ -525,9 +525,15 @@ std::vector<TableRow> GameDB::LoadSharedStateRows(const std::string& table) {
 
 std::optional<SyncStatus> GameDB::LoadSharedStateSync(const std::string& shared,
                                                       const std::string& sharedId) {
+    // A table named by the server may be any table; one that holds no shared rows has none to
+    // look up, and asking would fail the frame and drop the kept connection.
+    if (!IsSharedStateTable(shared)) {
+        Console::LogWarning("GameDB - Skipping sync lookup in non existing shared state table: " +
+                            shared);
+        return std::nullopt;
+    }
     std::optional<SyncStatus> status;
     Frame("LoadSharedStateSync", [&] {
-        RequireSharedStateTable(shared);
         SqlStatement statement = Connection().Prepare(
             TableSql("SELECT {0_sync} FROM {0} WHERE {0_id}=?1", shared), {sharedId});
         if (!statement.Step()) return;
