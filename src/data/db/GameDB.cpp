@@ -72,10 +72,17 @@ bool GameDB::Frame(std::string_view operation, Work&& work, eng::LogKind failure
         work();
         return true;
     } catch (const std::exception& e) {
-        Console::Write(failureKind, "GameDB." + std::string(operation) + " - " + e.what());
+        lastFailure_ = "GameDB." + std::string(operation) + " - " + e.what();
+        Console::Write(failureKind, lastFailure_);
         DisconnectDB();
         return false;
     }
+}
+
+bool GameDB::PlayerSave(bool written) {
+    // Busy files were waited for and retried: what failed now stays unsaved.
+    if (!written) eng::App::Fail("the player's data could not be saved: " + lastFailure_);
+    return written;
 }
 
 void GameDB::ConnectDB() {
@@ -261,7 +268,8 @@ bool GameDB::InitDB() {
         SetupDbConnectionAndStatus();
         return true;
     } catch (const std::exception& e) {
-        Console::LogException("GameDB.InitDB - " + std::string(e.what()));
+        lastFailure_ = "GameDB.InitDB - " + std::string(e.what());
+        Console::LogException(lastFailure_);
         return false;
     }
 }
@@ -351,7 +359,7 @@ bool GameDB::SyncState(const std::string& stateId, const std::string& data) {
 bool GameDB::WriteState(const std::string& stateId, const std::string& data, SyncStatus status,
                         bool addMissing) {
     bool written = false;
-    Frame(addMissing ? "UpdateState" : "SyncState", [&] {
+    const bool done = Frame(addMissing ? "UpdateState" : "SyncState", [&] {
         if (!addMissing) {
             written = ExecuteQueryWithLockCheck(kUpdateState, {data, Status(status), stateId}) > 0;
             return;
@@ -360,12 +368,13 @@ bool GameDB::WriteState(const std::string& stateId, const std::string& data, Syn
         written = UpdateElseInsert(kUpdateState, {data, Status(status), stateId}, kInsertState,
                                    {stateId, data, Status(status)}) > 0;
     });
+    if (addMissing) (void)PlayerSave(done);
     return written;
 }
 
 bool GameDB::UpdateRows(const RowWrites& rows) {
     bool written = false;
-    Frame("UpdateRows", [&] {
+    const bool done = Frame("UpdateRows", [&] {
         for (const RowWrites::Shared& shared : rows.shared) {
             bool known = false;
             for (const std::string& table : _listStateTables)
@@ -408,6 +417,7 @@ bool GameDB::UpdateRows(const RowWrites& rows) {
             }
         }
     });
+    (void)PlayerSave(done);
     return written;
 }
 
@@ -562,7 +572,7 @@ std::vector<TableRow> GameDB::LoadTableRows(std::string_view operation, const st
 bool GameDB::WriteSharedState(const std::string& table, const std::string& id,
                               const std::string& json, SyncStatus status) {
     bool written = false;
-    Frame(
+    const bool done = Frame(
         status == SyncStatus::Outdated ? "UpdateSharedState" : "SyncSharedState",
         [&] {
             RequireSharedStateTable(table);
@@ -571,6 +581,7 @@ bool GameDB::WriteSharedState(const std::string& table, const std::string& id,
                                  TableSql(kInsertShared, table), {id, json, Status(status)}) > 0;
         },
         eng::LogKind::Error);
+    if (status == SyncStatus::Outdated) (void)PlayerSave(done);
     return written;
 }
 
