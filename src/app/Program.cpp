@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/Game.h"
+#include "engine/App.h"
 #include "engine/Console.h"
 #include "engine/Engine.h"
 #include "engine/InputScript.h"
@@ -38,7 +39,10 @@ const char* kUsage =
     "  --upload-config send the shipped database's framework config tables to the configured\n"
     "                  game server, then end\n"
     "  --verbose       show every console entry, also in builds that show only warnings\n"
-    "  --help          this text\n";
+    "  --help          this text\n"
+    "exit status: 0 when the run went through; 1 when the game could not start, the player's\n"
+    "data could not be saved or the script could not be replayed (the last line says why); 2\n"
+    "for bad options or a script that cannot be read\n";
 
 std::filesystem::path DefaultDataPath() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
@@ -152,27 +156,37 @@ int RunProgram(const std::vector<std::string>& args) {
     }
 
     RegisterAll(meta::Registry::Global());
-    eng::Engine engine(options);
-    eng::Console::Log("glimmerfall: content " + options.contentPath.string() + ", data " +
-                      options.dataPath.string());
-    if (uploadConfig) return online::UploadConfig::RunFromProgram(engine, 1000000) ? 0 : 1;
-    StartGame();
-    int ran = 0;
-    if (script) {
-        const eng::InputScript::Replay replay =
-            toScriptEnd ? script->RunToEnd(engine) : script->Run(engine, frames);
-        if (!replay.ok) {
-            // The line names the step that could not happen, as the session log names steps.
-            std::fprintf(stderr, "%s\n", replay.error.c_str());
-            return 1;
+    int status = 0;
+    {
+        eng::Engine engine(options);
+        eng::Console::Log("glimmerfall: content " + options.contentPath.string() + ", data " +
+                          options.dataPath.string());
+        if (uploadConfig) return online::UploadConfig::RunFromProgram(engine, 1000000) ? 0 : 1;
+        StartGame();
+        int ran = 0;
+        if (script) {
+            const eng::InputScript::Replay replay =
+                toScriptEnd ? script->RunToEnd(engine) : script->Run(engine, frames);
+            if (!replay.ok) {
+                // The line names the step that could not happen, as the session log names steps.
+                std::fprintf(stderr, "%s\n", replay.error.c_str());
+                status = 1;
+            }
+            ran = replay.frames;
+        } else {
+            ran = engine.Run(frames);
         }
-        ran = replay.frames;
-    } else {
-        ran = engine.Run(frames);
+        if (status == 0) {
+            eng::Console::Log("glimmerfall: " + std::to_string(ran) + " frames, " +
+                              std::to_string(eng::Time::GameTime()) + " s of game time");
+        }
     }
-    eng::Console::Log("glimmerfall: " + std::to_string(ran) + " frames, " +
-                      std::to_string(eng::Time::GameTime()) + " s of game time");
-    return 0;
+    // After the engine's shutdown, which logs too: a failed run says why on the last line.
+    if (!eng::App::Failure().empty()) {
+        std::fprintf(stderr, "glimmerfall: %s\n", eng::App::Failure().c_str());
+        return 1;
+    }
+    return status;
 }
 
 }  // namespace app

@@ -58,6 +58,14 @@ public:
     // Asks the frame loop to end after the current frame.
     static void Quit() { state_.quitRequested = true; }
     static bool QuitRequested() { return state_.quitRequested; }
+    // Marks the run as failed (it could not start, or the player's data could not be saved), so
+    // that the program ends with a failure status and says why. The first reason is kept; the run
+    // goes on until something quits it.
+    static void Fail(const std::string& reason) {
+        if (state_.failure.empty()) state_.failure = reason.empty() ? "unknown failure" : reason;
+    }
+    // Empty while the run has not failed.
+    static const std::string& Failure() { return state_.failure; }
 
 private:
     friend class Engine;
@@ -76,6 +84,7 @@ private:
         std::filesystem::path dataPath;
         std::filesystem::path cachePath;
         bool quitRequested = false;
+        std::string failure;
         bool debugBuild = BuiltForDebug();
     };
     static State state_;

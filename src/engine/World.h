@@ -13,6 +13,7 @@
 namespace eng {
 
 class Behaviour;
+class Camera;
 class Component;
 class Object;
 class SceneObject;
@@ -51,6 +52,9 @@ public:
     T* FindObjectOfType(bool includeInactive = false) const;
     template <class T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+    // Every camera alive, enabled or not, in the world's order (as FindObjectsOfType gives
+    // them), kept as cameras come and go so that looking for one does not walk every object.
+    const std::vector<Camera*>& Cameras() const { return cameras_; }
 
     // While a load batch is open, new behaviours wait for OnCreated until the outermost batch
     // ends; then they are created in the order they were added.
@@ -94,6 +98,7 @@ private:
     std::vector<Behaviour*> behaviours_;
     std::vector<Behaviour*> pendingStart_;
     std::vector<Behaviour*> pendingAwake_;
+    std::vector<Camera*> cameras_;
     std::vector<Object*> destroyQueue_;
     std::vector<std::unique_ptr<Scene>> scenes_;
     std::unique_ptr<Scene> survivors_;

@@ -9,12 +9,15 @@
 #include <fstream>
 #include <string>
 #include <system_error>
+#include <vector>
 
 namespace eng {
 
 namespace {
 
 WriteFault fault = WriteFault::None;
+// What a write names its temporary after the target.
+constexpr const char* kTempSuffix = ".tmp";
 
 // A failure the switch asks for, as the system would report it.
 bool Injected(WriteFault step, int error = EIO) {
@@ -73,13 +76,31 @@ bool Holds(const std::filesystem::path& file, std::string_view bytes) {
 
 void SetWriteFault(WriteFault newFault) { fault = newFault; }
 
+int RemoveStaleTemporaries(const std::filesystem::path& folder) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    std::vector<fs::path> stale;
+    // Links are not followed: only what lies in the folder itself is cleared.
+    for (fs::recursive_directory_iterator
+             it(folder, fs::directory_options::skip_permission_denied, ec),
+         end;
+         !ec && it != end; it.increment(ec)) {
+        const fs::path& path = it->path();
+        if (path.extension() == kTempSuffix && it->is_regular_file(ec) && !it->is_symlink(ec))
+            stale.push_back(path);
+    }
+    int removed = 0;
+    for (const fs::path& path : stale) removed += fs::remove(path, ec) ? 1 : 0;
+    return removed;
+}
+
 bool WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes) {
     // A rewrite would change nothing, and flushing costs far more than reading the file back.
     if (fault == WriteFault::None && Holds(target, bytes)) return true;
     std::error_code ec;
     if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path(), ec);
     std::filesystem::path temp = target;
-    temp += ".tmp";
+    temp += kTempSuffix;
     int fd = -1;
     do {
         fd = Injected(WriteFault::Open)

@@ -13,6 +13,10 @@ namespace eng {
 // be on disk, and is a failure too.
 [[nodiscard]] bool WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes);
 
+// Removes, at any depth under `folder`, the temporaries that writes cut short by a kill left
+// behind; call it at start, before anything writes. Answers how many it removed.
+int RemoveStaleTemporaries(const std::filesystem::path& folder);
+
 // Test switch: makes one step of every following write fail, be interrupted once, or write a few
 // bytes at a time.
 enum class WriteFault { None, Open, Interrupt, ShortWrites, Write, Sync, Rename, FolderSync };

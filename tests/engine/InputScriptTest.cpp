@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Input.h"
@@ -18,6 +19,8 @@
 #include "meta/TypeBuilder.h"
 
 namespace {
+
+using namespace std::literals;
 
 using eng::InputScript;
 
@@ -410,7 +413,7 @@ TEST_F(ScriptFixture, AFrameEventAfterAWhenEventWaitsForItsFrameAndForTheEventBe
 TEST_F(ScriptFixture, ABadScriptIsRefusedWholeNamingTheEntry) {
     struct Case {
         const char* what;
-        const char* json;
+        std::string_view json;
         const char* error;
     };
     const Case cases[] = {
@@ -488,6 +491,12 @@ TEST_F(ScriptFixture, ABadScriptIsRefusedWholeNamingTheEntry) {
         {"down at an infinite point",
          R"({"events": [{"frame": 0, "type": "down", "x": 3, "y": -1e40}]})",
          "entry 0 needs \"x\" and \"y\" numbers"},
+
+        // The JSON reader would stop at the NUL and play what comes before it.
+        {"a NUL byte",
+         R"({"events": [{"frame": 0, "type": "back"}]})"
+         "\0 trailing"sv,
+         "input script: holds a NUL byte"},
     };
     for (const Case& c : cases) {
         const InputScript::Read read = InputScript::Parse(c.json);

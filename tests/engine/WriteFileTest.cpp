@@ -8,6 +8,7 @@
 
 #include "engine/WriteFile.h"
 #include "engine/test/TempFolder.h"
+#include "engine/test/TestEngine.h"
 
 namespace {
 
@@ -80,6 +81,26 @@ TEST(WriteFile, AFileThatAlreadyHoldsTheBytesIsLeftAsItIs) {
         EXPECT_EQ(Read(target), other);
         EXPECT_NE(std::filesystem::last_write_time(target), old);
         std::filesystem::last_write_time(target, old);
+    }
+}
+
+// What a kill during a write leaves goes when the engine next starts on the data folder; the
+// files themselves, and a folder whose name ends like a temporary, stay.
+TEST(WriteFile, AStartRemovesTheTemporariesOfWritesCutShort) {
+    namespace fs = std::filesystem;
+    const eng::test::TempFolder folder;
+    const char* stale[] = {"prefs.json.tmp", "Cache/shot_3.png.tmp", "captures/frame-30.png.tmp",
+                           "snapshot/girl.png.tmp", "snapshot/nested/deeper/x.tmp"};
+    const char* kept[] = {"prefs.json",        "Cache/shot_3.png", "captures/frame-30.png",
+                          "snapshot/girl.png", "notes.tmp.txt",    "backup.tmp/file"};
+    for (const char* name : stale) ASSERT_TRUE(eng::WriteFileAtomically(folder / name, "half"));
+    for (const char* name : kept) ASSERT_TRUE(eng::WriteFileAtomically(folder / name, "{}"));
+    fs::create_symlink(folder / "prefs.json", folder / "link.tmp");
+    {
+        const eng::test::TestEngine engine({}, folder.Path());
+        for (const char* name : stale) EXPECT_FALSE(fs::exists(folder / name)) << name;
+        for (const char* name : kept) EXPECT_EQ(Read(folder / name), "{}") << name;
+        EXPECT_TRUE(fs::is_symlink(folder / "link.tmp"));
     }
 }
 

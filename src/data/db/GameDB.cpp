@@ -73,10 +73,17 @@ bool GameDB::Frame(std::string_view operation, Work&& work, eng::LogKind failure
         work();
         return true;
     } catch (const std::exception& e) {
-        Console::Write(failureKind, "GameDB." + std::string(operation) + " - " + e.what());
+        lastFailure_ = "GameDB." + std::string(operation) + " - " + e.what();
+        Console::Write(failureKind, lastFailure_);
         DisconnectDB();
         return false;
     }
+}
+
+bool GameDB::PlayerSave(bool written) {
+    // Busy files were waited for and retried: what failed now stays unsaved.
+    if (!written) eng::App::Fail("the player's data could not be saved: " + lastFailure_);
+    return written;
 }
 
 void GameDB::ConnectDB() {
@@ -262,7 +269,8 @@ bool GameDB::InitDB() {
         SetupDbConnectionAndStatus();
         return true;
     } catch (const std::exception& e) {
-        Console::LogException("GameDB.InitDB - " + std::string(e.what()));
+        lastFailure_ = "GameDB.InitDB - " + std::string(e.what());
+        Console::LogException(lastFailure_);
         return false;
     }
 }
@@ -356,7 +364,7 @@ bool GameDB::SyncState(const std::string& stateId, const std::string& data) {
 bool GameDB::WriteState(const std::string& stateId, const std::string& data, SyncStatus status,
                         bool addMissing) {
     bool written = false;
-    Frame(addMissing ? "UpdateState" : "SyncState", [&] {
+    const bool done = Frame(addMissing ? "UpdateState" : "SyncState", [&] {
         if (!addMissing) {
             written = ExecuteQueryWithLockCheck(kUpdateState, {data, Status(status), stateId}) > 0;
             return;
@@ -365,6 +373,7 @@ bool GameDB::WriteState(const std::string& stateId, const std::string& data, Syn
         written = UpdateElseInsert(kUpdateState, {data, Status(status), stateId}, kInsertState,
                                    {stateId, data, Status(status)}) > 0;
     });
+    if (addMissing) (void)PlayerSave(done);
     return written;
 }
 
@@ -382,7 +391,7 @@ bool GameDB::SetStateAside(const std::string& stateId, const std::optional<std::
 
 bool GameDB::UpdateRows(const RowWrites& rows) {
     bool written = false;
-    Frame("UpdateRows", [&] {
+    const bool done = Frame("UpdateRows", [&] {
         for (const RowWrites::Shared& shared : rows.shared) {
             bool known = false;
             for (const std::string& table : _listStateTables)
@@ -425,6 +434,7 @@ bool GameDB::UpdateRows(const RowWrites& rows) {
             }
         }
     });
+    (void)PlayerSave(done);
     return written;
 }
 
@@ -542,9 +552,15 @@ std::vector<TableRow> GameDB::LoadSharedStateRows(const std::string& table) {
 
 std::optional<SyncStatus> GameDB::LoadSharedStateSync(const std::string& shared,
                                                       const std::string& sharedId) {
+    // A table named by the server may be any table; one that holds no shared rows has none to
+    // look up, and asking would fail the frame and drop the kept connection.
+    if (!IsSharedStateTable(shared)) {
+        Console::LogWarning("GameDB - Skipping sync lookup in non existing shared state table: " +
+                            shared);
+        return std::nullopt;
+    }
     std::optional<SyncStatus> status;
     Frame("LoadSharedStateSync", [&] {
-        RequireSharedStateTable(shared);
         SqlStatement statement = Connection().Prepare(
             TableSql("SELECT {0_sync} FROM {0} WHERE {0_id}=?1", shared), {sharedId});
         if (!statement.Step()) return;
@@ -573,7 +589,7 @@ std::vector<TableRow> GameDB::LoadTableRows(std::string_view operation, const st
 bool GameDB::WriteSharedState(const std::string& table, const std::string& id,
                               const std::string& json, SyncStatus status) {
     bool written = false;
-    Frame(
+    const bool done = Frame(
         status == SyncStatus::Outdated ? "UpdateSharedState" : "SyncSharedState",
         [&] {
             RequireSharedStateTable(table);
@@ -582,6 +598,7 @@ bool GameDB::WriteSharedState(const std::string& table, const std::string& id,
                                  TableSql(kInsertShared, table), {id, json, Status(status)}) > 0;
         },
         eng::LogKind::Error);
+    if (status == SyncStatus::Outdated) (void)PlayerSave(done);
     return written;
 }
 

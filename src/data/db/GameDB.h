@@ -117,6 +117,8 @@ public:
     const std::filesystem::path& DbStreamingAsset() const { return dbStreamingAsset; }
     const std::string& ConnectionString() const { return _connectionString; }
     const std::vector<std::string>& StateTables() const { return _listStateTables; }
+    // The last failure logged ("GameDB.<operation> - <why>"); empty before any.
+    const std::string& LastFailure() const { return lastFailure_; }
 
 private:
     // One operation: lock, connect (when not connected), work. A failure is logged with the
@@ -124,6 +126,8 @@ private:
     template <class Work>
     bool Frame(std::string_view operation, Work&& work,
                eng::LogKind failureKind = eng::LogKind::Exception);
+    // A write of the player's data that failed marks the run as failed (eng::App::Fail).
+    bool PlayerSave(bool written);
     void ConnectDB();
     void DisconnectDB();
     SqlConnection& Connection() { return *_dbcon; }
@@ -164,6 +168,7 @@ private:
     // Inside a transaction a failed statement is not retried: its reconnect would lose the
     // transaction; the whole transaction is tried again instead.
     bool inTransaction_ = false;
+    std::string lastFailure_;
 };
 
 }  // namespace data

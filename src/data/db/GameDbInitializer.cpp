@@ -1,7 +1,9 @@
 #include "data/db/GameDbInitializer.h"
 
 #include <stdexcept>
+#include <string>
 
+#include "engine/App.h"
 #include "engine/Console.h"
 #include "foundation/log/CoreLogger.h"
 #include "kernel/app/GameApplication.h"
@@ -43,7 +45,13 @@ eng::Routine GameDbInitializer::ModuleInitializer() {
     CoreLogger::LogDebug("GameDbInitializer", "done with Init");
     eng::Console::Log(
         "GameDbInitializer - ModuleInitializer end --------------------------------------------2");
-    if (!opened) throw std::runtime_error("the local database could not be opened");
+    if (!opened) {
+        const std::string why =
+            "the local database could not be opened (" + _gameDB->LastFailure() + ")";
+        // Nothing starts without it; the run's failure names this cause, not what fails after.
+        eng::App::Fail("failed to start the application: " + why);
+        throw std::runtime_error(why);
+    }
     co_return;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <chrono>
+#include <string>
 #include <thread>
 
 #include "engine/App.h"
@@ -12,6 +13,7 @@
 #include "engine/Prefs.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
+#include "engine/WriteFile.h"
 #include "engine/gfx/Overlay.h"
 #include "engine/gfx/Screen.h"
 #include "engine/gui/Gui.h"
@@ -42,6 +44,10 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
     App::state_.cachePath = options_.dataPath / "Cache";
     std::error_code ec;
     std::filesystem::create_directories(App::state_.cachePath, ec);
+    // A kill during a write leaves its temporary beside the target; no write runs yet.
+    if (const int stale = RemoveStaleTemporaries(options_.dataPath); stale > 0)
+        Console::Log("Engine - removed " + std::to_string(stale) +
+                     " temporary files left by writes cut short");
     Prefs::Open(options_.dataPath / "prefs.json");
     world_ = std::make_unique<World>();
 }

@@ -499,6 +499,11 @@ private:
 
 InputScript::Read InputScript::Parse(std::string_view text) {
     Read read;
+    // The JSON reader takes a NUL for the end of the text and would play what comes before it.
+    if (text.find('\0') != std::string_view::npos) {
+        read.error = "input script: holds a NUL byte";
+        return read;
+    }
     json document = json::parse(text, nullptr, false);
     if (document.is_discarded()) {
         read.error = "input script: not valid JSON";

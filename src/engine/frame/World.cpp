@@ -1,11 +1,13 @@
 #include "engine/World.h"
 
+#include <algorithm>
 #include <cassert>
 #include <exception>
 #include <unordered_set>
 
 #include "engine/Behaviour.h"
 #include "engine/Console.h"
+#include "engine/gfx/Camera.h"
 #include "engine/gui/Gui.h"
 
 namespace eng {
@@ -119,6 +121,14 @@ SceneObject* World::CreateObject(std::string name, SceneObject* parent) {
 void World::AttachComponent(SceneObject& owner, Component& component) {
     auto* behaviour = dynamic_cast<Behaviour*>(&component);
     if (!behaviour) return;
+    if (auto* camera = dynamic_cast<Camera*>(behaviour)) {
+        // Objects are made in the order of their ids: after the cameras of this object and of
+        // every earlier one.
+        const auto at = std::upper_bound(
+            cameras_.begin(), cameras_.end(), owner.InstanceId(),
+            [](int id, const Camera* other) { return id < other->Owner()->InstanceId(); });
+        cameras_.insert(at, camera);
+    }
     behaviours_.push_back(behaviour);
     pendingStart_.push_back(behaviour);
     if (batchDepth_ > 0) {
@@ -342,6 +352,7 @@ void World::FreeMarked(std::vector<Object*>& marked) {
 void World::ForgetFreed(const std::vector<Behaviour*>& freed) {
     if (freed.empty()) return;
     const std::unordered_set<Behaviour*> gone(freed.begin(), freed.end());
+    std::erase_if(cameras_, [&](Camera* camera) { return gone.contains(camera); });
     for (auto* list : {&behaviours_, &pendingStart_, &pendingAwake_}) {
         if (iterating_ > 0) {
             for (Behaviour*& b : *list) {

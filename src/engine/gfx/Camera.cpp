@@ -13,14 +13,14 @@
 namespace eng {
 
 Camera* Camera::Main() {
-    for (Camera* camera : AllEnabled()) {
-        if (camera->Owner()->Tag() == "MainCamera") return camera;
+    for (Camera* camera : World::Current().Cameras()) {
+        if (camera->IsActiveAndEnabled() && camera->Owner()->Tag() == "MainCamera") return camera;
     }
     return nullptr;
 }
 
 std::vector<Camera*> Camera::AllEnabled() {
-    std::vector<Camera*> cameras = World::Current().FindObjectsOfType<Camera>();
+    std::vector<Camera*> cameras = World::Current().Cameras();
     std::erase_if(cameras, [](Camera* c) { return !c->IsActiveAndEnabled(); });
     return cameras;
 }

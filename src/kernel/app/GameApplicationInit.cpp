@@ -168,6 +168,7 @@ eng::Routine GameApplication::Init(bool block) {
     if (!contextServicesFailure_.empty()) {
         CoreLogger::LogCritical(loggerModule_,
                                 "failed to start the application: " + contextServicesFailure_);
+        eng::App::Fail("failed to start the application: " + contextServicesFailure_);
         eng::App::Quit();
         co_return;
     }

@@ -35,6 +35,9 @@ void GameInitializer::ServiceInitializer::OnServiceDone(bool success) {
 
 void GameInitializer::Fail() {
     CoreLogger::LogError("Init", "failed to start the application");
+    eng::App::Fail(
+        "failed to start the application: a start-up service failed (see the errors "
+        "above)");
     eng::App::Quit();
 }
 

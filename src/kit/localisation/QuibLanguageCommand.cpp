@@ -5,6 +5,8 @@
 namespace kit {
 
 void QuibLanguageCommand::Execute() {
+    // Before the boot the setting still holds its default; compare with the saved choice.
+    QuibLanguageSetting::LoadLanguage();
     if (languageType == QuibLanguageSetting::Language()) return;
     SetLanguage();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The kit's static JSON-file, list and dictionary functions.
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,6 +13,7 @@
 #include "engine/TextAsset.h"
 #include "foundation/Dictionary.h"
 #include "foundation/log/Debugger.h"
+#include "kit/records/QuibConfigKeys.h"
 #include "meta/JsonMapping.h"
 #include "meta/TypeName.h"
 
@@ -42,11 +44,20 @@ public:
     // nothing when the asset is missing or does not read as a T (logged).
     template <class T>
     [[nodiscard]] static std::optional<T> LoadFromJsonResource(std::string_view path) {
-        std::shared_ptr<eng::TextAsset> asset = eng::Resources::Load<eng::TextAsset>(path);
-        if (!asset) return std::nullopt;
-        std::optional<T> result = Map<T>(asset->Text(), std::string(path), "LoadFromJsonResource");
-        eng::Resources::UnloadAsset(*asset);
-        return result;
+        return LoadResource<T>(path, nullptr);
+    }
+
+    // As LoadFromJsonResource, for a configuration document the game cannot do without:
+    // `missingKey` names the first of the record's keys that the document lacks or holds as an
+    // empty list (see QuibConfigKeys), and is empty when it holds them all. Such a document still
+    // reads, the record's defaults standing in for what it lacks.
+    template <class T>
+    [[nodiscard]] static std::optional<T> LoadConfigFromJsonResource(std::string_view path,
+                                                                     std::string& missingKey) {
+        missingKey.clear();
+        return LoadResource<T>(path, [&missingKey](std::string_view text) {
+            missingKey = QuibConfigKeys::Of<T>().FirstMissing(text);
+        });
     }
 
     // `count` copies of the value (for a shared object, the same object each time). A negative
@@ -86,6 +97,17 @@ private:
     static std::optional<std::string> ReadFile(const std::filesystem::path& fullPath);
     static void LogMapFailed(std::string_view operation, const std::string& source,
                              const std::string& error);
+
+    template <class T>
+    static std::optional<T> LoadResource(std::string_view path,
+                                         const std::function<void(std::string_view)>& readText) {
+        std::shared_ptr<eng::TextAsset> asset = eng::Resources::Load<eng::TextAsset>(path);
+        if (!asset) return std::nullopt;
+        std::optional<T> result = Map<T>(asset->Text(), std::string(path), "LoadFromJsonResource");
+        if (result && readText) readText(asset->Text());
+        eng::Resources::UnloadAsset(*asset);
+        return result;
+    }
 
     template <class T>
     static std::optional<T> Map(std::string_view text, const std::string& source,

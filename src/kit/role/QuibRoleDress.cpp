@@ -286,14 +286,16 @@ void QuibRoleDress::PutOn(QuibDressItemHolder* itemHolder,
 void QuibRoleDress::TakeOff(const std::string& itemId) {
     const QuibDressItemModelSet* modelSet = dressData_->GetDress(itemId);
     if (!modelSet) return;
-    if (const QuibDressItemModelSet::Renderers* renderers = modelSet->ItemRenderers()) {
-        for (const auto& renderer : *renderers) {
-            if (!renderer) continue;
-            OnRendererChanged.Raise(renderer.Get(), false);
-            eng::SceneObject::Destroy(renderer->Owner());
-        }
-    }
+    QuibDressItemModelSet::Renderers renderers;
+    if (const QuibDressItemModelSet::Renderers* worn = modelSet->ItemRenderers()) renderers = *worn;
+    // The item is forgotten first, so that a listener asking for a renderer name it carried gets
+    // the renderer of another worn item, if one has it.
     dressData_->RemoveDress(itemId);
+    for (const auto& renderer : renderers) {
+        if (!renderer) continue;
+        OnRendererChanged.Raise(renderer.Get(), false);
+        eng::SceneObject::Destroy(renderer->Owner());
+    }
 }
 
 void QuibRoleDress::RecordDressItems() {

@@ -45,11 +45,25 @@ void QuibRoleDressData::RemoveDress(const std::string& itemId) {
     const auto* found = currDressModelSetDic_.Find(itemId);
     if (!found) return;
     const QuibDressItemModelSet& modelSet = **found;
-    ForEachRenderer(modelSet, [this](eng::SkinnedMeshRenderer& renderer) {
-        (void)rendererDic_.Remove(renderer.Owner()->Name());
+    // Only the names this item's renderers hold are let go; another worn item's stays.
+    std::vector<std::string> freedNames;
+    ForEachRenderer(modelSet, [&](eng::SkinnedMeshRenderer& renderer) {
+        const std::string& name = renderer.Owner()->Name();
+        const auto* mapped = rendererDic_.Find(name);
+        if (!mapped || (mapped->Get() && mapped->Get() != &renderer)) return;
+        (void)rendererDic_.Remove(name);
+        freedNames.push_back(name);
     });
     RememberLastCover(*modelSet.ItemHolder());
     (void)currDressModelSetDic_.Remove(itemId);
+    // A freed name goes to the last worn item that still carries a renderer of it.
+    for (const auto& [id, worn] : currDressModelSetDic_) {
+        ForEachRenderer(*worn, [&](eng::SkinnedMeshRenderer& renderer) {
+            const std::string& name = renderer.Owner()->Name();
+            if (std::find(freedNames.begin(), freedNames.end(), name) != freedNames.end())
+                rendererDic_.Set(name, &renderer);
+        });
+    }
 }
 
 void QuibRoleDressData::InitBasicCoverItemDic(std::string boneItemId, const ItemIds& basicItemIds) {

@@ -32,7 +32,8 @@ public:
 
     // Bookkeeping, after loading. The item must not be worn yet.
     void AddDress(std::unique_ptr<QuibDressItemModelSet> modelSet);
-    // Ignores an id that is not worn.
+    // Ignores an id that is not worn. A renderer name the item held passes to the last other worn
+    // item that carries it.
     void RemoveDress(const std::string& itemId);
     // The basic item list is the role holder's own, which must outlive this object.
     void InitBasicCoverItemDic(std::string boneItemId, const ItemIds& basicItemIds);

@@ -259,7 +259,7 @@ TEST_F(GameDbOps, SharedItemsWriteLoadDeleteAndClear) {
     EXPECT_EQ(Q("SELECT count(*) FROM event_state"), "0");
 }
 
-TEST_F(GameDbOps, SaveSharedStateWritesDataOnlyAndOnlyToSharedStateTables) {
+TEST_F(GameDbOps, SharedStateSavesAndLookupsReachOnlySharedStateTables) {
     EXPECT_TRUE(db->SaveSharedState("event_state", "e1", "{\"id\":\"e1\"}"));
     EXPECT_EQ(Q("SELECT event_state_data, event_state_sync FROM event_state"),
               "{\"id\":\"e1\"}|0");  // schema default
@@ -273,7 +273,10 @@ TEST_F(GameDbOps, SaveSharedStateWritesDataOnlyAndOnlyToSharedStateTables) {
          {"state", "text_config", "sync_info", "nope_state", "gamestate", "event_state\" --"}) {
         console.Clear();
         EXPECT_FALSE(db->SaveSharedState(table, "settingsState", "{}")) << table;
-        EXPECT_EQ(console.Count(LogKind::Warning), 1) << table;
+        EXPECT_EQ(db->LoadSharedStateSync(table, "settingsState"), std::nullopt) << table;
+        EXPECT_EQ(console.Count(LogKind::Warning), 2) << table;
+        EXPECT_EQ(console.Count(LogKind::Error), 0) << table;
+        EXPECT_EQ(console.Count(LogKind::Exception), 0) << table;
     }
     EXPECT_EQ(Q("SELECT * FROM state ORDER BY 1"), states);
 }

@@ -14,8 +14,10 @@
 
 #include "data/db/FailingVfs.h"
 #include "data/db/GameDbFixture.h"
+#include "engine/App.h"
 #include "engine/Console.h"
 #include "engine/test/ConsoleCapture.h"
+#include "engine/test/TestEngine.h"
 #include "meta/Json.h"
 
 namespace dbtest {
@@ -286,6 +288,48 @@ INSTANTIATE_TEST_SUITE_P(Writes, DiskErrors, testing::ValuesIn(kWrites),
                          [](const testing::TestParamInfo<WriteCase>& info) {
                              return std::string(info.param.name);
                          });
+
+// A save of the player's data that the disk refuses fails the run, naming the write; what the
+// server sent, or the sync bookkeeping, does not.
+TEST(GameDbReliability, APlayerSaveTheDiskRefusesFailsTheRun) {
+    DbFixture fx;
+    eng::test::ConsoleCapture console;
+    auto db = fx.Start();
+    const struct {
+        const char* what;
+        std::function<bool(data::GameDB&)> write;
+        const char* failure;  // null: the run goes on unfailed
+    } cases[] = {
+        {"UpdateState", kWrites[0].write,
+         "the player's data could not be saved: GameDB.UpdateState - "},
+        {"UpdateRows",
+         [](data::GameDB& db) {
+             data::RowWrites rows;
+             rows.states.push_back({"settingsState", "{\"level\":9}"});
+             return db.UpdateRows(rows);
+         },
+         "the player's data could not be saved: GameDB.UpdateRows - "},
+        {"UpdateSharedState", [](data::GameDB& db) { return db.UpdateSharedState(Event("e1", 9)); },
+         "the player's data could not be saved: GameDB.UpdateSharedState - "},
+        {"SyncState", kWrites[2].write, nullptr},
+        {"SaveSyncInfo", kWrites[3].write, nullptr},
+    };
+    for (const auto& c : cases) {
+        const eng::test::TestEngine run;  // a new run starts unfailed
+        {
+            FailingVfs disk(0);
+            db->Terminate();  // the write connects again, through the failing disk
+            EXPECT_FALSE(c.write(*db)) << c.what;
+            db->Terminate();
+        }
+        if (c.failure) {
+            EXPECT_EQ(eng::App::Failure().rfind(c.failure, 0), 0)
+                << c.what << ": " << eng::App::Failure();
+        } else {
+            EXPECT_EQ(eng::App::Failure(), "") << c.what;
+        }
+    }
+}
 
 TEST(GameDbReliability, AnUploadHandsOutExactlyTheRowsItCouldMark) {
     DbFixture fx;

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/Program.h"
@@ -15,10 +16,12 @@
 
 namespace {
 
+using namespace std::literals;
+
 TEST(ProgramScript, TheExitStatusSaysWhetherTheScriptRanThrough) {
     struct Case {
         const char* what;
-        const char* script;  // null: no file
+        std::string_view script;  // null: no file
         int status;
     };
     const Case cases[] = {
@@ -27,7 +30,11 @@ TEST(ProgramScript, TheExitStatusSaysWhetherTheScriptRanThrough) {
          0},
         {"bad JSON", R"({"events": [{"frame": 1)", 2},
         {"an unknown event", R"({"events": [{"frame": 1, "type": "shake"}]})", 2},
-        {"no such file", nullptr, 2},
+        {"no such file", {}, 2},
+        {"a NUL byte after a script that quits",
+         R"({"events": [{"frame": 3, "type": "quit"}]})"
+         "\0"sv,
+         2},
         {"a tap at a missing object", R"({"events": [{"frame": 4, "type": "tap",
             "path": "NoSuchCanvas/NoSuchButton"}]})",
          1},
@@ -45,7 +52,7 @@ TEST(ProgramScript, TheExitStatusSaysWhetherTheScriptRanThrough) {
         eng::test::ConsoleCapture console;
         const eng::test::TempFolder folder("glimmer-script");
         const std::filesystem::path file = folder / "script.json";
-        if (c.script) std::ofstream(file) << c.script;
+        if (c.script.data()) std::ofstream(file, std::ios::binary) << c.script;
         const std::vector<std::string> args{"--content", GLIMMER_CONTENT_DIR,
                                             "--data",    (folder / "data").string(),
                                             "--script",  file.string()};
@@ -54,6 +61,48 @@ TEST(ProgramScript, TheExitStatusSaysWhetherTheScriptRanThrough) {
         if (c.status == 2) {
             EXPECT_FALSE(std::filesystem::exists(folder / "data")) << c.what;
         }
+    }
+}
+
+// The last line a text ends with.
+std::string LastLine(const std::string& text) {
+    const size_t end = text.find_last_not_of('\n');
+    if (end == std::string::npos) return {};
+    const size_t start = text.rfind('\n', end);
+    return text.substr(start == std::string::npos ? 0 : start + 1,
+                       end - (start == std::string::npos ? 0 : start + 1) + 1);
+}
+
+// A game that cannot start ends at once with a failure status, and its last line says why.
+TEST(ProgramScript, AGameThatCannotStartFailsAndSaysWhyLast) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* what;
+        bool shippedDatabase;
+        bool databaseFolderTaken;  // a file where the database's folder goes: it cannot be made
+        const char* why;
+    };
+    const Case cases[] = {
+        {"no game.db in the content", false, false, "DownloadDefaultDB() - not supported"},
+        {"no room for the database", true, true, "GameDB.InitDB - "},
+    };
+    for (const Case& c : cases) {
+        eng::test::ConsoleCapture console;
+        const eng::test::TempFolder folder("glimmer-no-start");
+        fs::copy(GLIMMER_CONTENT_DIR, folder / "content", fs::copy_options::recursive);
+        if (!c.shippedDatabase) fs::remove(folder / "content/StreamingAssets/DB/game.db");
+        fs::create_directories(folder / "data");
+        if (c.databaseFolderTaken) std::ofstream(folder / "data/DB") << "taken";
+        const std::vector<std::string> args{"--content", (folder / "content").string(),
+                                            "--data",    (folder / "data").string(),
+                                            "--frames",  "300"};
+        testing::internal::CaptureStderr();
+        const int status = app::RunProgram(args);
+        const std::string last = LastLine(testing::internal::GetCapturedStderr());
+        EXPECT_EQ(status, 1) << c.what;
+        EXPECT_EQ(last.rfind("glimmerfall: failed to start the application", 0), 0)
+            << c.what << ": " << last;
+        EXPECT_NE(last.find(c.why), std::string::npos) << c.what << ": " << last;
     }
 }
 

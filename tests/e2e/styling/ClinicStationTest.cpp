@@ -165,6 +165,18 @@ TEST_F(ClinicStation, AMissingConfigurationOffersNothingAndNamesThePath) {
     EXPECT_TRUE(engine->RunUntil([this] { return InScene("Map"); }, 300));
 }
 
+TEST_F(ClinicStation, AConfigurationWithAnEmptyListIsReportedNamingIt) {
+    EditJson("clinic/clinic_config_data",
+             [](nlohmann::json& config) { config["ItemDatas"] = nlohmann::json::array(); });
+    Visit();
+    EXPECT_TRUE(Tools().empty());
+    EXPECT_EQ(console.Count("ClinicConfigData->Load: the clinic configuration "
+                            "[clinic/clinic_config_data] lacks [ItemDatas] or holds it empty"),
+              1);
+    ASSERT_TRUE(Tap(eng::World::Current().FindByName("UICanvas/CommonPanel/BackButton")));
+    EXPECT_TRUE(engine->RunUntil([this] { return InScene("Map"); }, 300));
+}
+
 TEST_F(ClinicStation, BrokenToolTemplatesAreSkippedWithAWarning) {
     EditJson("clinic/clinic_config_data", [](nlohmann::json& config) {
         config["ItemDatas"][0]["ItemAssetPath"] = "clinic/tools/missing";

@@ -245,6 +245,19 @@ TEST_F(StylingDressup, AMissingConfigurationIsReportedAndShowsNoCategories) {
     ASSERT_TRUE(engine->RunUntil([this] { return InScene("Map"); }, 300));
 }
 
+TEST_F(StylingDressup, AConfigurationWithoutItsKeysIsReportedNamingTheFirst) {
+    content.Write("Resources/dressup/dressup_config_data.json", "{}");
+    Boot();
+    Enter(QuibSceneID::Dressup);
+    EXPECT_EQ(console.Count("DressupConfigData->Load: the dress-up configuration "
+                            "[dressup/dressup_config_data] lacks [CategoryConfigDatas] or holds "
+                            "it empty"),
+              1);
+    EXPECT_TRUE(eng::World::Current().FindObjectsOfType<DressupUICategory>().empty());
+    ASSERT_TRUE(Tap(eng::World::Current().FindByName("UICanvas/CommonPanel/BackButton")));
+    ASSERT_TRUE(engine->RunUntil([this] { return InScene("Map"); }, 300));
+}
+
 TEST_F(StylingDressup, AnItemCountsOnceAVisitAndAnItemWornOnEntryNotAtAll) {
     Boot();
     Enter(QuibSceneID::Dressup);

@@ -155,6 +155,18 @@ TEST_F(StylingScene, AnIdWithoutARecordOrAStationIsReportedAndStillLeadsToTheMap
     ASSERT_TRUE(engine->RunUntil([this] { return InScene("Map"); }, 300));
 }
 
+TEST_F(StylingScene, AnEmptyStationListIsAnErrorNamingItsKeyAndStillLeadsToTheMap) {
+    WriteRecords("");
+    Boot();
+    Enter(QuibSceneID::Hair);
+    EXPECT_GE(console.Count("StylingSceneConfigData->Load: [styling_scene/styling_scene_config] "
+                            "lacks [SceneDatas] or holds it empty"),
+              1);
+    EXPECT_EQ(Steps(), nullptr);
+    engine->PressBack();
+    ASSERT_TRUE(engine->RunUntil([this] { return InScene("Map"); }, 300));
+}
+
 TEST_F(StylingScene, TheCompleteButtonAnswersItsOwnStationAndLeadsToOneSwitch) {
     Boot();
     Enter(QuibSceneID::Dressup);

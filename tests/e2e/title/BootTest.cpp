@@ -410,6 +410,8 @@ TEST_F(BootTest, FailingPreInitialisationQuitsWithoutStartingTheKernel) {
     engine.RunFrames(3);
     EXPECT_TRUE(log.Contains("failed to start the application"));
     EXPECT_TRUE(eng::App::QuitRequested());
+    EXPECT_EQ(eng::App::Failure().rfind("failed to start the application", 0), 0)
+        << eng::App::Failure();
     EXPECT_FALSE(log.Contains("starting task...Create Resolvers"));
 }
 

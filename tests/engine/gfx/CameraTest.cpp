@@ -2,6 +2,7 @@
 
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
+#include "engine/World.h"
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/RenderTarget.h"
 #include "engine/gfx/Screen.h"
@@ -199,6 +200,27 @@ TEST_F(CameraTest, MainIsTheFirstEnabledCameraTaggedMain) {
     EXPECT_EQ(Camera::AllEnabled(), (std::vector<Camera*>{plain, second}));
     second->Owner()->SetActive(false);
     EXPECT_EQ(Camera::Main(), nullptr);
+}
+
+// The world keeps its cameras as they come and go, in the order a walk over its objects finds them.
+TEST_F(CameraTest, TheWorldKeepsItsCamerasInObjectOrder) {
+    eng::World& world = eng::World::Current();
+    auto* early = eng::SceneObject::Create("Early");
+    Camera* later = MakeCamera({});
+    Camera* inactive = MakeCamera({});
+    inactive->Owner()->SetActive(false);
+    Camera* added = early->AddComponent<Camera>();  // on an earlier object: comes first
+    Camera* second = early->AddComponent<Camera>();
+    EXPECT_EQ(world.Cameras(), (std::vector<Camera*>{added, second, later, inactive}));
+    EXPECT_EQ(world.Cameras(), world.FindObjectsOfType<Camera>(true));
+
+    eng::SceneObject::Destroy(second);
+    eng::SceneObject::Destroy(later->Owner());
+    EXPECT_EQ(world.Cameras().size(), 4u);  // gone at the frame's end, as references go
+    engine.RunFrames(1);
+    EXPECT_EQ(world.Cameras(), (std::vector<Camera*>{added, inactive}));
+    world.DestroyImmediate(early);
+    EXPECT_EQ(world.Cameras(), (std::vector<Camera*>{inactive}));
 }
 
 TEST_F(CameraTest, RenderFillsTheTargetWithTheBackgroundUnderColourClearing) {

@@ -87,5 +87,21 @@ TEST_F(Language, TheCommandSwitchesAndTellsTheViewsOnlyForAnotherLanguage) {
     EXPECT_EQ(QuibLocalization::Get("txt_hi"), "Salut");
 }
 
+// Run before the boot loaded the setting, the command still compares with the saved choice:
+// English asked over a saved French is a change.
+TEST_F(Language, TheCommandBeforeTheBootComparesWithTheSavedLanguage) {
+    eng::Prefs::SetString(std::string(QuibLanguageSetting::SAVEKEY), "French");
+    QuibLanguageCommand command;
+    command.updateSignal = std::make_shared<QuibLanguageUpdateSingal>();
+    int updates = 0;
+    command.updateSignal->AddListener([&] { ++updates; });
+
+    command.languageType = QuibLanguage::English;
+    command.Execute();
+    EXPECT_EQ(updates, 1);
+    EXPECT_EQ(eng::Prefs::GetString(std::string(QuibLanguageSetting::SAVEKEY)), "English");
+    EXPECT_EQ(QuibLocalization::Get("txt_hi"), "Hi");
+}
+
 }  // namespace
 }  // namespace kit::test

@@ -193,12 +193,18 @@ TEST_F(RoleDressDataTest, RenderersAreKeptByObjectName) {
     // A rebuild keeps the first of a name.
     data.InitRendererDic(data.GetAllDressItems());
     EXPECT_EQ(data.GetRenderer("Top"), shirtTop);
-    // Removing either item drops the shared name.
+    // Removing an item whose renderer the name does not map leaves the name as it is.
+    data.RemoveDress("hair_a");
+    EXPECT_EQ(data.GetRenderer("Top"), shirtTop);
+    // Removing the item it maps hands the name to another worn item that carries it.
+    Wear({"hair_a"}, {"Top"});
+    eng::SkinnedMeshRenderer* hairTop = data.GetRenderer("Top");
+    ASSERT_NE(hairTop, shirtTop);
+    data.RemoveDress("shirt");
+    EXPECT_EQ(data.GetRenderer("Top"), hairTop);
+    EXPECT_EQ(data.GetRenderer("Skin"), nullptr);
     data.RemoveDress("hair_a");
     EXPECT_EQ(data.GetRenderer("Top"), nullptr);
-    EXPECT_NE(data.GetRenderer("Skin"), nullptr);
-    data.RemoveDress("shirt");
-    EXPECT_EQ(data.GetRenderer("Skin"), nullptr);
 }
 
 }  // namespace

@@ -179,18 +179,27 @@ TEST_F(RoleEntityTest, TheBodyMapsConfiguredBonesAndFollowsTheWornRenderers) {
     EXPECT_NE(body->GetRenderer(QuibRoleRendererID::Body), nullptr);
 }
 
+// Sleeves and gloves both carry "arm_smr": whichever comes off first, the other's stays mapped.
 TEST_F(RoleEntityTest, ARendererNameAnotherWornItemCarriesStaysMapped) {
-    QuibRoleEntity* girl = Girl();
-    QuibRoleBody* body = girl->Body();
-    girl->Dress()->AddDressItem("sleeves", nullptr);
-    girl->Dress()->AddDressItem("gloves", nullptr);
-    ASSERT_TRUE(girl->Dress()->ItemIsDressed("sleeves"));
-    eng::SkinnedMeshRenderer* gloves = body->GetRenderer(QuibRoleRendererID::Arm);
-    ASSERT_NE(gloves, nullptr);
-    girl->Dress()->RemoveDressItem("sleeves", nullptr);
-    EXPECT_EQ(body->GetRenderer(QuibRoleRendererID::Arm), gloves);
-    girl->Dress()->RemoveDressItem("gloves", nullptr);
-    EXPECT_EQ(body->GetRenderer(QuibRoleRendererID::Arm), nullptr);
+    for (const bool newerFirst : {false, true}) {
+        QuibRoleEntity* girl = Girl();
+        QuibRoleBody* body = girl->Body();
+        QuibRoleDress* dress = girl->Dress();
+        dress->AddDressItem("sleeves", nullptr);
+        eng::SkinnedMeshRenderer* sleeves = body->GetRenderer(QuibRoleRendererID::Arm);
+        dress->AddDressItem("gloves", nullptr);
+        ASSERT_TRUE(dress->ItemIsDressed("sleeves"));
+        eng::SkinnedMeshRenderer* gloves = body->GetRenderer(QuibRoleRendererID::Arm);
+        ASSERT_NE(sleeves, nullptr);
+        ASSERT_NE(gloves, nullptr);
+        ASSERT_NE(gloves, sleeves);
+        dress->RemoveDressItem(newerFirst ? "gloves" : "sleeves", nullptr);
+        EXPECT_EQ(body->GetRenderer(QuibRoleRendererID::Arm), newerFirst ? sleeves : gloves)
+            << newerFirst;
+        EXPECT_EQ(dress->GetRenderer("arm_smr"), newerFirst ? sleeves : gloves) << newerFirst;
+        dress->RemoveDressItem(newerFirst ? "sleeves" : "gloves", nullptr);
+        EXPECT_EQ(body->GetRenderer(QuibRoleRendererID::Arm), nullptr) << newerFirst;
+    }
 }
 
 TEST_F(RoleEntityTest, RemovingAUnitDestroysItsComponentAndForgetsIt) {

@@ -7,8 +7,14 @@
 namespace game::clinic {
 
 std::shared_ptr<ClinicConfigData> ClinicConfigData::Load() {
+    std::string missingKey;
     std::optional<ClinicConfigData> loaded =
-        kit::QuibData::LoadFromJsonResource<ClinicConfigData>(CONFIG_ASSET_PATH);
+        kit::QuibData::LoadConfigFromJsonResource<ClinicConfigData>(CONFIG_ASSET_PATH, missingKey);
+    if (loaded && !missingKey.empty()) {
+        eng::Console::LogError(std::string("ClinicConfigData->Load: the clinic configuration [") +
+                               CONFIG_ASSET_PATH + "] lacks [" + missingKey +
+                               "] or holds it empty");
+    }
     if (!loaded) {
         eng::Console::LogError(std::string("ClinicConfigData->Load: can NOT read the clinic "
                                            "configuration [") +

@@ -29,7 +29,8 @@ public:
         v("ItemDatas", ItemDatas);
     }
 
-    // Never null: a missing or unreadable file is an error naming it and gives no treatments.
+    // Never null: a missing or unreadable file is an error naming it and gives no treatments; one
+    // that lacks a key or holds a list empty is an error naming the key, and reads as it is.
     static std::shared_ptr<ClinicConfigData> Load();
     // Record indexes by treatment, built on first use; the first record naming a treatment wins.
     const std::map<ClinicItemId, size_t>& ItemAnimDataDic();

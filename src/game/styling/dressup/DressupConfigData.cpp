@@ -7,8 +7,14 @@
 namespace game {
 
 std::shared_ptr<DressupConfigData> DressupConfigData::Load() {
+    std::string missingKey;
     std::optional<DressupConfigData> loaded =
-        kit::QuibData::LoadFromJsonResource<DressupConfigData>(ASSET_PATH);
+        kit::QuibData::LoadConfigFromJsonResource<DressupConfigData>(ASSET_PATH, missingKey);
+    if (loaded && !missingKey.empty()) {
+        eng::Console::LogError(
+            std::string("DressupConfigData->Load: the dress-up configuration [") + ASSET_PATH +
+            "] lacks [" + missingKey + "] or holds it empty");
+    }
     if (!loaded) {
         eng::Console::LogError(std::string("DressupConfigData->Load: can NOT read the dress-up "
                                            "configuration [") +

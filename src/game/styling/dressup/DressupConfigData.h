@@ -25,7 +25,8 @@ public:
         v("SpecialAnimDatas", SpecialAnimDatas);
     }
 
-    // Never null: a missing or unreadable file is an error naming it and gives no categories.
+    // Never null: a missing or unreadable file is an error naming it and gives no categories; one
+    // that lacks a key or holds a list empty is an error naming the key, and reads as it is.
     static std::shared_ptr<DressupConfigData> Load();
     // The first animation naming the category (owned by this record), or null.
     const DressupSpecialAnimData* GetCategoryAnimData(const std::string& categoryId);

@@ -1,11 +1,21 @@
 #include "game/styling/scene/StylingSceneConfigData.h"
 
+#include "engine/Console.h"
 #include "engine/Resources.h"
+#include "kit/records/QuibConfigKeys.h"
 
 namespace game {
 
 std::shared_ptr<StylingSceneConfigData> StylingSceneConfigData::Load() {
-    return eng::Resources::Load<StylingSceneConfigData>(ASSET_PATH);
+    std::shared_ptr<StylingSceneConfigData> asset =
+        eng::Resources::Load<StylingSceneConfigData>(ASSET_PATH);
+    // Its one key is its list: null, {}, no key and an empty list all read as no stations.
+    if (asset) {
+        if (const std::string empty = kit::QuibConfigKeys::FirstEmptyList(*asset); !empty.empty())
+            eng::Console::LogError(std::string("StylingSceneConfigData->Load: [") + ASSET_PATH +
+                                   "] lacks [" + empty + "] or holds it empty");
+    }
+    return asset;
 }
 
 const StylingSceneData* StylingSceneConfigData::GetSceneData(kit::QuibSceneID sceneId) {

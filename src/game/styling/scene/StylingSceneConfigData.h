@@ -21,7 +21,8 @@ public:
         v("SceneDatas", SceneDatas);
     }
 
-    // The asset, or null (with the loader's error) when it is missing.
+    // The asset, or null (with the loader's error) when it is missing; an error names its list
+    // when that is empty.
     static std::shared_ptr<StylingSceneConfigData> Load();
     // The first record of the id, or null.
     // Owned by this asset; valid while its list is unchanged.

@@ -47,7 +47,7 @@ constexpr const char* kVotes = R"({"BaseVotes": 0, "VotesMultiplier": 1, "VotesL
   "MinRandom": 1, "MaxRandom": 1})";
 
 // Cyrwheel has no entry; Flexibility's second entry is never read.
-constexpr const char* kMoves = R"({"ContestConfigDatas": [
+constexpr const char* kMoves = R"({"MovesPerShow": 3, "TutorialMoves": 1, "ContestConfigDatas": [
   {"ContestType": 0, "UnlockLevel": 2, "LockConfigDatas": [{"LockType": 0}, {"LockType": 4, "UnlockLevel": 5}]},
   {"ContestType": 2, "UnlockLevel": 7},
   {"ContestType": 0, "UnlockLevel": 9}]})";
@@ -549,6 +549,35 @@ TEST_F(GLDContestUnitWithoutConfigTest, MissingDocumentsAreLoggedAndScoreNothing
     EXPECT_TRUE(contest.GetPossibleGestures().empty());
     contest.CompleteShow();
     EXPECT_EQ(Count(GLDStatisticsCountType::CompleteShow), 1);
+}
+
+// A document that reads but cannot serve (null, {}, a key left out, an empty list) is an error
+// naming the document and the key, as a missing one is.
+TEST_F(GLDContestUnitTest, DocumentsThatReadButLackAKeyAreLoggedNamingIt) {
+    const struct {
+        std::string_view path;
+        const char* json;
+        const char* key;
+    } cases[] = {
+        {GLDContestUnit::MoveConfigPath, "null", "MovesPerShow"},
+        {GLDContestUnit::GestureConfigPath, "{}", "PerformanceJudgeConfigDatas"},
+        {GLDContestUnit::CompetitorConfigPath, R"({"LevelConfigDatas": []})", "LevelConfigDatas"},
+        {GLDContestUnit::BonusConfigPath, R"({"BonusPointConfigDatas": null})",
+         "BonusPointConfigDatas"},
+        {GLDContestUnit::VoteConfigPath,
+         R"({"BaseVotes": 0, "VotesMultiplier": 1, "VotesLevelIncrease": 0.1, "MinRandom": 1})",
+         "MaxRandom"},
+    };
+    for (const auto& c : cases) Write(std::string(c.path.substr(4)), c.json);
+    console.Clear();
+    (void)Contest();
+    for (const auto& c : cases) {
+        EXPECT_EQ(console.Count("GLDContestUnit->InitConfig: config [" + std::string(c.path) +
+                                "] lacks [" + c.key + "] or holds it empty"),
+                  1)
+            << c.path;
+    }
+    EXPECT_EQ(console.Count(eng::LogKind::Error), 5);
 }
 
 class GLDContestShippedConfigTest : public RulesFixture {
