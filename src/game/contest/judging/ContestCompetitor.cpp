@@ -9,7 +9,8 @@
 #include "game/contest/show/ContestSignals.h"
 #include "kernel/interfaces/IDebugLog.h"
 #include "kit/audio/QuibAudio.h"
-#include "kit/main/QuibMainController.h"
+#include "kit/core/QuibMainHolder.h"
+#include "kit/core/QuibModuleContainer.h"
 #include "kit/resources/QuibLoad.h"
 #include "platform/tween/Tweener.h"
 
@@ -152,7 +153,7 @@ eng::Routine ContestCompetitor::ShowRole() {
     co_yield ShowUI();
     if (roleModule && !roleModule->ContestSaveData().IsDeviceInit) {
         // On the main controller, so that the check outlives the board.
-        if (kit::QuibMainController* controller = kit::QuibMainController::Instance())
+        if (kit::QuibModuleContainer* controller = kit::QuibMainHolder::Controller())
             controller->StartRoutine(CheckDevice());
     }
     const eng::Ref<eng::SceneObject>& title = m_EliminationMode ? m_TittleOne : m_Tittle;
@@ -178,7 +179,7 @@ void ContestCompetitor::PlayNext() {
 }
 
 bool ContestCompetitor::OnBackButtonPress() {
-    if (!kit::QuibMainController::TouchEnable()) return true;
+    if (!kit::QuibMainHolder::TouchEnable()) return true;
     if (m_InShow && Owner()->ActiveInHierarchy()) {
         PlayNext();
         return true;

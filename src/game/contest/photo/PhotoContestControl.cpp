@@ -9,7 +9,7 @@
 #include "game/core/rules/GLDContestUnit.h"
 #include "game/core/rules/GLDLevelUnit.h"
 #include "game/core/rules/GLDStylingUnit.h"
-#include "kit/main/QuibMainController.h"
+#include "kit/core/QuibMainHolder.h"
 #include "kit/resources/QuibLoad.h"
 
 namespace game {
@@ -22,7 +22,7 @@ PhotoContestControl* PhotoContestControl::Create(const GLDContestShowVoteResult&
     return control;
 }
 
-void PhotoContestControl::EnterMap() { kit::QuibMainController::EnterScene(kit::QuibSceneID::Map); }
+void PhotoContestControl::EnterMap() { kit::QuibMainHolder::EnterScene(kit::QuibSceneID::Map); }
 
 void PhotoContestControl::AddListeners() {
     GameView::AddListeners();

@@ -18,8 +18,8 @@
 #include "game/core/rules/GLDLevelUnit.h"
 #include "game/core/rules/GLDStylingUnit.h"
 #include "kit/audio/QuibAudio.h"
+#include "kit/core/QuibMainHolder.h"
 #include "kit/localisation/QuibLocalization.h"
-#include "kit/main/QuibMainController.h"
 #include "kit/role/QuibRoleDress.h"
 #include "kit/role/QuibRoleShadow.h"
 
@@ -63,7 +63,7 @@ void ContestSceneManager::OnStarted() {
     if (m_RaterControl) m_RaterControl->SetCameraStep();
     // A switch without a transition reports its end before the scene's first frame: the show
     // starts now.
-    if (!opensItself && !kit::QuibMainController::sceneSwitchControl) OnLoadingFinished();
+    if (!opensItself && !kit::QuibMainHolder::IsSwitchingScene()) OnLoadingFinished();
 }
 
 void ContestSceneManager::OnDestroyed() {
@@ -195,7 +195,7 @@ void ContestSceneManager::StepBackType() {
 
 void ContestSceneManager::EnterMap() {
     kit::QuibAudio::StopOnTarget(Owner());
-    kit::QuibMainController::EnterScene(QuibSceneID::Map);
+    kit::QuibMainHolder::EnterScene(QuibSceneID::Map);
 }
 
 void ContestSceneManager::PlayBgMusic() {
@@ -268,7 +268,7 @@ eng::Routine ContestSceneManager::PlayRater() {
                 return;
             }
             kit::QuibAudio::StopOnTarget(Owner());
-            kit::QuibMainController::EnterScene(QuibSceneID::Contest);
+            kit::QuibMainHolder::EnterScene(QuibSceneID::Contest);
         });
         co_return;
     }

@@ -10,7 +10,7 @@
 #include "game/core/rules/GLDFTUEUnit.h"
 #include "game/styling/covershoot/ContestStickerOperateItemView.h"
 #include "kit/audio/QuibAudio.h"
-#include "kit/main/QuibMainController.h"
+#include "kit/core/QuibMainHolder.h"
 #include "kit/resources/QuibLoad.h"
 #include "kit/role/QuibRoleShadow.h"
 #include "platform/tween/Tweener.h"
@@ -69,8 +69,8 @@ void CoverShootSceneControl::UnSubscribeFromBackButtonEvent() {
 
 bool CoverShootSceneControl::HandleBackButtonPress() {
     // The key is used up either way: nothing below the shoot may take it.
-    if (!kit::QuibMainController::TouchEnable() || PhotoContestPending()) return true;
-    kit::QuibMainController::EnterScene(kit::QuibSceneID::Map);
+    if (!kit::QuibMainHolder::TouchEnable() || PhotoContestPending()) return true;
+    kit::QuibMainHolder::EnterScene(kit::QuibSceneID::Map);
     return true;
 }
 
@@ -162,7 +162,7 @@ void CoverShootSceneControl::OnButtonTrigger(const kit::QuibUIButtonIDProperty& 
 eng::Routine CoverShootSceneControl::PhotoShot() {
     kit::QuibAudio::PlaySound(kFlashSound);
     SetActive(m_CameraEffect, false);
-    kit::QuibMainController::SetTouchEnable(false);
+    kit::QuibMainHolder::SetTouchEnable(false);
     tween::Tweener& tweener = tween::Tweener::Current();
     if (m_Camera_White) tweener.Color(*m_Camera_White, {1, 1, 1, 1}, kFlashSeconds);
     co_yield eng::Seconds{kFlashSeconds};
@@ -186,7 +186,7 @@ eng::Routine CoverShootSceneControl::PhotoShot() {
                 break;
         }
     }
-    kit::QuibMainController::SetTouchEnable(true);
+    kit::QuibMainHolder::SetTouchEnable(true);
 }
 
 void CoverShootSceneControl::MarkShot(CoverPhotoID id) {
@@ -280,7 +280,7 @@ void CoverShootSceneControl::CleanControl() {
 
 void CoverShootSceneControl::PlayEnd() {
     Clear();
-    kit::QuibMainController::EnterScene(kit::QuibSceneID::Map);
+    kit::QuibMainHolder::EnterScene(kit::QuibSceneID::Map);
 }
 
 void CoverShootSceneControl::Clear() {
