@@ -5,7 +5,7 @@ class Registry;
 
 namespace game {
 
-// The game's types: the rules engine and its module.
+// The game's types: chains the registrations of core, the contest, the intro and styling.
 void RegisterGame(meta::Registry& registry);
 
 }  // namespace game

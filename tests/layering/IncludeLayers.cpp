@@ -51,6 +51,7 @@ int GameStep(const std::string& folder) {
 }
 
 constexpr std::string_view kJsonLibrary = "nlohmann/json.hpp";
+constexpr std::string_view kMainController = "kit/main/QuibMainController.h";
 // The headers that bring the JSON library with them: only source files (registrations and the
 // files that read JSON) include them. The engine's mappings of its own types are one of them,
 // and so the one header outside meta that may include the others.
@@ -68,6 +69,17 @@ const char* JsonBreak(const Include& include, const Place& from) {
     if (!IsOneOf(include.target, kJsonHeaders) || IsOneOf(include.file, kJsonHeaders))
         return nullptr;
     return "includes json.hpp (through a JSON header) in a header outside meta";
+}
+
+// Why the include reaches the kit's main controller, which only the kit's main floor, the kit's
+// registration and the composition root may name; null when it does not or may.
+const char* ControllerBreak(const Include& include) {
+    if (include.target != kMainController) return nullptr;
+    const std::string& file = include.file;
+    if (file.starts_with("kit/main/") || file == "kit/RegisterKit.cpp" ||
+        file.starts_with("contexts/"))
+        return nullptr;
+    return "includes the kit's main controller (ask kit::QuibMainHolder)";
 }
 
 }  // namespace
@@ -120,6 +132,7 @@ std::vector<Violation> FindViolations(const std::vector<Include>& includes,
         };
         const Place from = PlaceOf(include.file, table);
         if (const char* reason = JsonBreak(include, from)) report(reason);
+        if (const char* reason = ControllerBreak(include)) report(reason);
         const Place to = PlaceOf(include.target, table);
         // Angled includes of anything but a layer are the system's and the libraries'.
         if (include.angled && to.layer.empty()) continue;

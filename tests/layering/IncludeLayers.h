@@ -2,7 +2,9 @@
 // The include rule of the source tree. A layer (a folder of the root that has a row in the root's
 // layers.txt) may include only the layers its row names. Inside game/, core comes first, then
 // contest and styling, then the rest. No header outside meta/ includes the JSON library, directly
-// or through meta/Json.h or engine/EngineJson.h, as it costs every file that reaches it.
+// or through meta/Json.h or engine/EngineJson.h, as it costs every file that reaches it. Only the
+// kit's main floor, the kit's registration and the composition root include the kit's main
+// controller; the layers above the kit ask kit::QuibMainHolder.
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -40,7 +42,8 @@ struct Violation {
 // Every include that breaks the rule: a quoted include, or an angled one whose first folder is a
 // layer, that names a folder that is no layer, goes where its layer may not, or sits in a file
 // outside every layer; and json.hpp, meta/Json.h or engine/EngineJson.h in a header outside meta/
-// (but for engine/EngineJson.h itself). In path order.
+// (but for engine/EngineJson.h itself); and the kit's main controller outside the files that may
+// name it. In path order.
 std::vector<Violation> FindViolations(const std::vector<Include>& includes,
                                       const LayerTable& table);
 

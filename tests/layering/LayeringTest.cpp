@@ -51,6 +51,8 @@ TEST(Layering, EachBreakOfATreeIsReported) {
         R"(foundation/Logger.h:7: "extras/Helper.h": includes a folder that is no layer)",
         R"(foundation/Logger.h:8: "kernel/Service.h": includes a layer its own may not stand on)",
         R"(game/core/Rules.h:2: "game/contest/Contest.h": includes a folder above its own)",
+        R"(game/styling/Look.h:4: "kit/main/QuibMainController.h": includes the kit's main )"
+        R"(controller (ask kit::QuibMainHolder))",
         R"(kernel/Boot.h:2: "contexts/Root.h": includes a layer its own may not stand on)",
         R"(kernel/Config.h:2: "nlohmann/json.hpp": includes json.hpp in a header outside meta)",
         R"(kernel/Settings.h:2: "engine/EngineJson.h": includes json.hpp (through a JSON header) )"

@@ -2,20 +2,20 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/SceneObject.h"
-#include "kit/main/QuibMainController.h"
+#include "kit/core/QuibMainHolder.h"
 
 namespace devtools {
 
 void SimpleSceneSwitcher::InitSceneList() {
     if (!_dropdown) _dropdown = Owner()->GetComponentInChildren<eng::Dropdown>(true);
     if (!_dropdown) return;
-    kit::QuibMainController* controller = kit::QuibMainController::Instance();
-    const kit::QuibStartModule* start = controller ? controller->StartModule.Get() : nullptr;
-    if (!start) return;
+    const std::vector<kit::QuibSceneModuleData>* table = kit::QuibMainHolder::SceneTable();
+    if (!table) return;
     _availableSceneIds.clear();
-    for (const kit::QuibSceneModuleData& row : start->SceneConfigDataDic()) {
+    for (const kit::QuibSceneModuleData& row : *table) {
         if (std::find(_excludedSceneIds.begin(), _excludedSceneIds.end(), row.sceneId) ==
             _excludedSceneIds.end())
             _availableSceneIds.push_back(row.sceneId);
@@ -34,7 +34,7 @@ void SimpleSceneSwitcher::InitSceneList() {
 
 void SimpleSceneSwitcher::OnSceneChosen(int option) {
     if (option < 1 || option > static_cast<int>(_availableSceneIds.size())) return;
-    kit::QuibMainController::EnterScene(_availableSceneIds[static_cast<size_t>(option - 1)]);
+    kit::QuibMainHolder::EnterScene(_availableSceneIds[static_cast<size_t>(option - 1)]);
 }
 
 }  // namespace devtools

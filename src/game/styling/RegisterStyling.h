@@ -1,5 +1,5 @@
 #pragma once
-// The styling activities' types; called by RegisterGame.
+// The styling activities' types: chains the registration of each activity; called by RegisterGame.
 namespace meta {
 class Registry;
 }

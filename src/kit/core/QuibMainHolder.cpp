@@ -1,9 +1,11 @@
 #include "kit/core/QuibMainHolder.h"
 
 #include "engine/Console.h"
+#include "engine/Input.h"
 #include "engine/Ref.h"
 #include "engine/World.h"
 #include "engine/gfx/Camera.h"
+#include "engine/ui/UiEventSystem.h"
 #include "kit/core/QuibModuleContainer.h"
 #include "presentation/modals/AppModalHandle.h"
 
@@ -53,6 +55,19 @@ eng::SceneObject* QuibMainHolder::Canvas_UI() {
 
 void QuibMainHolder::SetCanvas_UI(eng::SceneObject* canvas) { canvasUI_ = canvas; }
 
+eng::Camera* QuibMainHolder::MainCamera() { return eng::Camera::Main(); }
+
+bool QuibMainHolder::IsPointerOverUIObject(eng::Vector2 screenPosition) {
+    if (!eng::UiEventSystem::Current()) return false;
+    return !eng::UiEventSystem::HitAll(screenPosition).empty();
+}
+
+bool QuibMainHolder::IsUITouched() {
+    const auto& touches = eng::Input::Touches();
+    return IsPointerOverUIObject(touches.empty() ? eng::Input::MousePosition()
+                                                 : touches.front().position);
+}
+
 IQuibAdsControl* QuibMainHolder::AdsControl() {
     IQuibMainControl* control = Control();
     return control ? control->AdGate() : nullptr;
@@ -67,6 +82,16 @@ bool QuibMainHolder::EnterScene(QuibSceneID id) {
     eng::Console::LogError("EnterScene is " + QuibSceneIDName(id));
     IQuibMainControl* control = Control();
     return control ? control->SwitchScene(id) : RefuseScene(id, "there is no start module");
+}
+
+bool QuibMainHolder::IsSwitchingScene() {
+    IQuibMainControl* control = Control();
+    return control && control->IsSwitchingScene();
+}
+
+const std::vector<QuibSceneModuleData>* QuibMainHolder::SceneTable() {
+    IQuibMainControl* control = Control();
+    return control ? control->SceneTable() : nullptr;
 }
 
 bool QuibMainHolder::RefuseScene(QuibSceneID id, const std::string& why) {

@@ -1,14 +1,17 @@
 #pragma once
 // What the kit below its main controller, and the layers above it, ask of the controller without
 // standing on it: a host for routines and sub-modules, the touch switch, the UI camera and canvas,
-// the ad gate, the plug-in manager, popups and scene changes. The controller (kit/main) fills the
-// holder with itself on its first frame; until then and once it is gone every answer reads empty,
-// off or refused. The UI camera and canvas are found by tag and kept weakly, controller or not.
+// the main camera, the ad gate, the plug-in manager, popups, the scene table and scene changes. The
+// controller (kit/main) fills the holder with itself on its first frame; until then and once it is
+// gone every answer reads empty, off or refused. The UI camera and canvas are found by tag and kept
+// weakly, controller or not.
 #include <string>
+#include <vector>
 
 #include "engine/SceneObject.h"
 #include "kernel/interfaces/IModalityManager.h"
 #include "kit/base/KitTypes.h"
+#include "kit/core/QuibSceneModuleData.h"
 #include "presentation/modals/AppModalView.h"
 
 namespace eng {
@@ -38,6 +41,10 @@ public:
     [[nodiscard]] virtual kernel::IModalityManager* Modality() const = 0;
     // Starts the switch to the scene, or refuses (through RefuseScene).
     virtual bool SwitchScene(QuibSceneID id) = 0;
+    // Whether a scene switch is running.
+    [[nodiscard]] virtual bool IsSwitchingScene() const = 0;
+    // The start module's scene table, or null without a start module.
+    [[nodiscard]] virtual const std::vector<QuibSceneModuleData>* SceneTable() const = 0;
 };
 
 class QuibMainHolder {
@@ -59,6 +66,12 @@ public:
     static void SetUICamera(eng::Camera* camera);
     static eng::SceneObject* Canvas_UI();
     static void SetCanvas_UI(eng::SceneObject* canvas);
+    // The engine's main camera, or null.
+    static eng::Camera* MainCamera();
+    // Whether the screen position, or the first touch (the pointer without touches), is over a
+    // UI object.
+    static bool IsPointerOverUIObject(eng::Vector2 screenPosition);
+    static bool IsUITouched();
 
     // The world's ad gate and plug-in manager, or null.
     static IQuibAdsControl* AdsControl();
@@ -69,6 +82,10 @@ public:
     static bool EnterScene(QuibSceneID id);
     // Logs why the scene is not entered; false.
     static bool RefuseScene(QuibSceneID id, const std::string& why);
+    // False without a controller.
+    static bool IsSwitchingScene();
+    // The scene table of the controller's start module; null without either.
+    static const std::vector<QuibSceneModuleData>* SceneTable();
 
     // Opens the popup through the modality manager; the world's view of it, or null (logged
     // without a manager).

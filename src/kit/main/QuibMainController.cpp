@@ -3,11 +3,9 @@
 #include <limits>
 
 #include "engine/Console.h"
-#include "engine/Input.h"
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
-#include "engine/ui/UiEventSystem.h"
 #include "kit/audio/QuibAudio.h"
 #include "kit/base/QuibWait.h"
 #include "kit/core/IQuibAdsControl.h"
@@ -112,13 +110,15 @@ void QuibMainController::ApplyTouch() {
     if (m_ScreenMask) m_ScreenMask->SetActive(touchSwitchedOff_ || !touchHolds_.empty());
 }
 
-eng::Camera* QuibMainController::MainCamera() { return eng::Camera::Main(); }
-
 IQuibAdsControl* QuibMainController::AdGate() const {
     return dynamic_cast<IQuibAdsControl*>(adsControl.Get());
 }
 
 QuibPluginManager* QuibMainController::Plugins() const { return pluginManager.Get(); }
+
+const std::vector<QuibSceneModuleData>* QuibMainController::SceneTable() const {
+    return StartModule ? &StartModule->SceneConfigDataDic() : nullptr;
+}
 
 QuibFingerGestureController* QuibMainController::FingerControl() {
     QuibMainController* controller = Instance();
@@ -130,17 +130,6 @@ void QuibMainController::SetFingerEnable(bool enable) {
     for (gest::GestureComponent* recogniser :
          m_GestureRecogniser->GetComponents<gest::GestureComponent>())
         recogniser->SetEnabled(enable);
-}
-
-bool QuibMainController::IsPointerOverUIObject(eng::Vector2 screenPosition) {
-    if (!eng::UiEventSystem::Current()) return false;
-    return !eng::UiEventSystem::HitAll(screenPosition).empty();
-}
-
-bool QuibMainController::IsUITouched() {
-    const auto& touches = eng::Input::Touches();
-    return IsPointerOverUIObject(touches.empty() ? eng::Input::MousePosition()
-                                                 : touches.front().position);
 }
 
 void QuibMainController::PauseGame() {

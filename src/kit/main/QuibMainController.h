@@ -105,7 +105,7 @@ public:
     static eng::SceneObject* Canvas_UI() { return QuibMainHolder::Canvas_UI(); }
     static void SetCanvas_UI(eng::SceneObject* canvas) { QuibMainHolder::SetCanvas_UI(canvas); }
     // Owned by the world; null when there is no main camera.
-    static eng::Camera* MainCamera();
+    static eng::Camera* MainCamera() { return QuibMainHolder::MainCamera(); }
     static IQuibAdsControl* AdsControl() { return QuibMainHolder::AdsControl(); }
     static QuibPluginManager* PluginManager() { return QuibMainHolder::PluginManager(); }
     // Owned by the world, as the controller's component; null without one.
@@ -113,8 +113,10 @@ public:
     // Switches the gesture recognisers on or off.
     void SetFingerEnable(bool enable);
 
-    static bool IsPointerOverUIObject(eng::Vector2 screenPosition);
-    static bool IsUITouched();
+    static bool IsPointerOverUIObject(eng::Vector2 screenPosition) {
+        return QuibMainHolder::IsPointerOverUIObject(screenPosition);
+    }
+    static bool IsUITouched() { return QuibMainHolder::IsUITouched(); }
 
     void PauseGame();
     void ResumeGame();
@@ -135,6 +137,8 @@ private:
     QuibPluginManager* Plugins() const override;
     kernel::IModalityManager* Modality() const override { return popManager.Get(); }
     bool SwitchScene(QuibSceneID id) override;
+    bool IsSwitchingScene() const override { return static_cast<bool>(sceneSwitchControl); }
+    const std::vector<QuibSceneModuleData>* SceneTable() const override;
     void ApplyTouch();
 
     static void PlayPopupSound(QuibAudioID audioID);

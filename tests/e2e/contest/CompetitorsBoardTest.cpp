@@ -4,6 +4,7 @@
 // and a new trophy flies onto the shelf.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -90,7 +91,8 @@ TEST_F(CompetitorsBoard, AShowIsIntroducedJudgedAndItsRivalGreyedOnTheLadder) {
     ASSERT_GT(board->m_JudgeResult->PlayerStars, 2);
     const int32_t struck = board->ShowList()[1]->roleIndex;  // the last 1-star rival
     // The scene runs the result in its own routine: the board is hidden since its introduction.
-    Scene().StartRoutine(board->PlayResultStar());
+    std::optional<bool> failed;
+    Scene().StartRoutine(board->PlayResultStar(failed));
     ASSERT_TRUE(RunUntilBoardGoneOrComplete());
     EXPECT_EQ(saved, std::vector<bool>{false});
     EXPECT_FALSE(revealedAtSave) << "decided before the cards are shown";
@@ -128,7 +130,8 @@ TEST_F(CompetitorsBoard, AnEliminationShowIsDecidedByVotesAgainstTheSavedRival) 
     const game::GLDContestShowVoteResult votes =
         kit::QuibRoot::GetInstance<game::GLDControl>()->ContestUnit().GenerateShowVoteResult(false);
     board->SetVoteResult(votes);
-    Scene().StartRoutine(board->PlayResultScore());
+    std::optional<bool> failed;
+    Scene().StartRoutine(board->PlayResultScore(failed));
     ASSERT_TRUE(RunUntilBoardGoneOrComplete());
     EXPECT_FALSE(board) << "a vote result ends the board";
     EXPECT_EQ(saved, std::vector<bool>{votes.PlayerVotes < votes.AiVotes});

@@ -12,7 +12,6 @@
 #include "engine/World.h"
 #include "game/contest/moves/ContestStepControl.h"
 #include "game/contest/moves/ContestTypeControl.h"
-#include "game/contest/show/ContestSignals.h"
 #include "game/contest/stage/ContestPausePopup.h"
 #include "kit/audio/QuibAudio.h"
 #include "kit/core/QuibRoot.h"
@@ -53,7 +52,7 @@ TEST_F(ContestFlow, TheBackKeyDoesWhatTheStepSays) {
     struct Case {
         const char* what;
         Step step;
-        bool saved;  // ContestSaveSingal has come
+        bool saved;  // the show has been saved
         bool pauses;
     };
     const Case cases[] = {
@@ -68,7 +67,7 @@ TEST_F(ContestFlow, TheBackKeyDoesWhatTheStepSays) {
     ASSERT_TRUE(ReachTypeChoice());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        if (c.saved) ContestSignals::ContestSaveSingal().Dispatch(false);
+        if (c.saved) Manager()->SaveReplayData(false);
         Manager()->m_CurStep = c.step;
         engine->PressBack();
         engine->RunFrames(2);

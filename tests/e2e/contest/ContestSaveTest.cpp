@@ -7,7 +7,6 @@
 #include <string>
 
 #include "e2e/support/ContestFlowFixture.h"
-#include "game/contest/show/ContestSignals.h"
 #include "game/core/common/GameCenterData.h"
 #include "game/core/common/GameCenterRecordModel.h"
 #include "game/core/rules/GLDFTUEUnit.h"
@@ -116,7 +115,7 @@ TEST_F(ContestSave, EachOutcomeSavesWhatItOwes) {
         const int saveYourself = Behaviours(GameCenterData::KEY_SAVEYOURSELF);
         const int winner = Behaviours(GameCenterData::KEY_WINNER);
 
-        ContestSignals::ContestSaveSingal().Dispatch(c.show.failed);
+        Manager()->SaveReplayData(c.show.failed);
 
         // What the rows hold, read back.
         ASSERT_TRUE(Role().Load());
@@ -149,7 +148,7 @@ TEST_F(ContestSave, AWinCountsTheKnockedOutContestants) {
     ASSERT_TRUE(BootIntoShow());
     Prepare({2, 1}, {3, 1}, false);
     for (int32_t index : {1, 2, 3, 5, 6}) Role().RankData().SetFailed(index);
-    ContestSignals::ContestSaveSingal().Dispatch(false);
+    Manager()->SaveReplayData(false);
     const auto counts = kit::QuibRoot::GetInstance<GameCenterRecordModel>()->GetState();
     const auto superstar = counts.m_CountData.find(GameCenterData::KEY_SUPERSTAR);
     ASSERT_NE(superstar, counts.m_CountData.end());
@@ -161,7 +160,7 @@ TEST_F(ContestSave, TheRoleRecordAndTheRulesRecordAreEachWrittenOnceTogether) {
     Prepare({2, 1}, {3, 1}, false);
     const int role = Writes("GameRoleData");
     const int rules = Writes("gameGLDState");
-    ContestSignals::ContestSaveSingal().Dispatch(false);
+    Manager()->SaveReplayData(false);
     EXPECT_EQ(Writes("GameRoleData"), role + 1);
     EXPECT_EQ(Writes("gameGLDState"), rules + 1);
 }
@@ -178,7 +177,7 @@ TEST_F(ContestSave, AWriteThatFailsLeavesBothRowsAndBothRecords) {
         "CREATE TRIGGER role_full BEFORE UPDATE ON state WHEN NEW.state_id = 'GameRoleData' "
         "BEGIN SELECT RAISE(ABORT, 'disk full'); END;");
 
-    ContestSignals::ContestSaveSingal().Dispatch(false);
+    Manager()->SaveReplayData(false);
 
     EXPECT_EQ(Saved("GameRoleData"), role);
     EXPECT_EQ(Saved("gameGLDState"), rules) << "the level up went with the refused row";

@@ -15,7 +15,7 @@
 #include "game/core/rules/GLDFTUEUnit.h"
 #include "kit/audio/QuibAudio.h"
 #include "kit/base/QuibAnimationExtensions.h"
-#include "kit/main/QuibMainController.h"
+#include "kit/core/QuibMainHolder.h"
 #include "kit/resources/QuibLoad.h"
 #include "kit/tools/QBAnimationData.h"
 #include "platform/shape/PointCloudRecognizer.h"
@@ -313,9 +313,9 @@ void DanceControl::OnAppFocus(bool focused) {
         return;
     }
     // An open popup puts time back itself when it closes.
-    if (!kit::QuibMainController::isPopupShowing())
-        kit::QuibMainController::ShowPopup<ContestPausePopup>(
-            ContestPausePopup::kPopup, kernel::IModalMaskType::NonMasked, kit::QuibAudioID::None);
+    if (!kit::QuibMainHolder::isPopupShowing())
+        kit::QuibMainHolder::ShowPopup<ContestPausePopup>(ContestPausePopup::kPopup,
+                                                          kernel::IModalMaskType::NonMasked);
 }
 
 void DanceControl::OnPopupClose(const std::string& key) {

@@ -11,7 +11,7 @@
 #include "game/contest/dance/DrawSignals.h"
 #include "game/core/rules/GLDContestUnit.h"
 #include "kit/audio/QuibAudio.h"
-#include "kit/main/QuibMainController.h"
+#include "kit/core/QuibMainHolder.h"
 #include "kit/resources/QuibLoad.h"
 #include "platform/tween/Tweener.h"
 
@@ -19,7 +19,7 @@ namespace game {
 
 void DrawTip::OnStarted() {
     GameView::OnStarted();
-    if (!m_UICamera) m_UICamera = kit::QuibMainController::UICamera();
+    if (!m_UICamera) m_UICamera = kit::QuibMainHolder::UICamera();
     m_DrawTest = eng::World::Current().FindObjectOfType<DrawTest>(true);
 }
 

@@ -9,7 +9,8 @@
 #include "game/contest/show/ContestSignals.h"
 #include "kernel/interfaces/IDebugLog.h"
 #include "kit/audio/QuibAudio.h"
-#include "kit/main/QuibMainController.h"
+#include "kit/core/QuibMainHolder.h"
+#include "kit/core/QuibModuleContainer.h"
 #include "kit/resources/QuibLoad.h"
 #include "platform/tween/Tweener.h"
 
@@ -152,7 +153,7 @@ eng::Routine ContestCompetitor::ShowRole() {
     co_yield ShowUI();
     if (roleModule && !roleModule->ContestSaveData().IsDeviceInit) {
         // On the main controller, so that the check outlives the board.
-        if (kit::QuibMainController* controller = kit::QuibMainController::Instance())
+        if (kit::QuibModuleContainer* controller = kit::QuibMainHolder::Controller())
             controller->StartRoutine(CheckDevice());
     }
     const eng::Ref<eng::SceneObject>& title = m_EliminationMode ? m_TittleOne : m_Tittle;
@@ -178,7 +179,7 @@ void ContestCompetitor::PlayNext() {
 }
 
 bool ContestCompetitor::OnBackButtonPress() {
-    if (!kit::QuibMainController::TouchEnable()) return true;
+    if (!kit::QuibMainHolder::TouchEnable()) return true;
     if (m_InShow && Owner()->ActiveInHierarchy()) {
         PlayNext();
         return true;
@@ -301,9 +302,10 @@ eng::Routine ContestCompetitor::PlayMedal() {
     co_yield eng::Seconds{0.5f};
 }
 
-eng::Routine ContestCompetitor::PlayResultStar() {
+eng::Routine ContestCompetitor::PlayResultStar(std::optional<bool>& failed) {
     PrepareResult(false);
     SetStar();
+    failed = m_IsFailed;
     kit::QuibAudio::PlaySound("contest/contenders_popup");
     co_yield ShowUI();
     co_yield PlayStar();
@@ -324,7 +326,7 @@ std::vector<int32_t> ContestCompetitor::GetScores() const {
     return {0, 0};
 }
 
-eng::Routine ContestCompetitor::PlayScore() {
+eng::Routine ContestCompetitor::PlayScore(std::optional<bool>& failed) {
     const std::vector<int32_t> scores = GetScores();
     std::size_t lowest = 0;
     std::optional<std::size_t> highest;
@@ -353,15 +355,16 @@ eng::Routine ContestCompetitor::PlayScore() {
     m_IsFailed = m_FailItem.Get() == m_MainItem.Get();
     if (!m_IsFailed && m_FailItem && roleModule)
         roleModule->RankData().SetFailed(m_FailItem->roleIndex);
+    failed = m_IsFailed;
     ContestSignals::ContestSaveSingal().Dispatch(m_IsFailed);
     co_yield eng::Seconds{0.3f};
 }
 
-eng::Routine ContestCompetitor::PlayResultScore() {
+eng::Routine ContestCompetitor::PlayResultScore(std::optional<bool>& failed) {
     PrepareResult(true);
     kit::QuibAudio::PlaySound("contest/contenders_popup");
     co_yield ShowUI();
-    co_yield PlayScore();
+    co_yield PlayScore(failed);
     if (m_FailItem) co_yield m_FailItem->PlayFadeOut();
     if (m_WinItem && m_WinItem.Get() == m_MainItem.Get()) co_yield PlayMedal();
     co_yield eng::Seconds{0.5f};

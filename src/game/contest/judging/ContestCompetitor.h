@@ -6,8 +6,9 @@
 //
 // The result routines run on the caller's own behaviour (the board is hidden after its
 // introduction, and a hidden board starts no routine). A failed star result and every vote
-// result end by destroying the board, so a caller takes the outcome from ContestSaveSingal, or
-// reads IsFailed before the board is gone.
+// result end by destroying the board, so a result routine leaves its outcome (true when the player
+// failed) in the caller's `failed` as soon as it is decided, for the caller to read when the
+// routine has ended; ContestSaveSingal carries it too, for the board's other listeners.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -79,8 +80,9 @@ public:
 
     void SetJudgeResult(const GLDContestShowJudgeResult& result) { m_JudgeResult = result; }
     void SetVoteResult(const GLDContestShowVoteResult& result) { m_VoteResult = result; }
-    eng::Routine PlayResultStar();
-    eng::Routine PlayResultScore();
+    // `failed` belongs to the caller and outlives the routine.
+    eng::Routine PlayResultStar(std::optional<bool>& failed);
+    eng::Routine PlayResultScore(std::optional<bool>& failed);
     bool IsFailed() const { return m_IsFailed; }
 
     // Answers DeviceCheckFPSSingal once two seconds have passed: more than 15 frames a second.
@@ -106,7 +108,7 @@ private:
     std::vector<int32_t> GetStars() const;
     bool GetPlayFadeoutEnable() const;
     eng::Routine PlayStar();
-    eng::Routine PlayScore();
+    eng::Routine PlayScore(std::optional<bool>& failed);
     std::vector<int32_t> GetScores() const;
     eng::Routine PlayMedal();
     std::vector<int32_t> GetSortList() const;

@@ -3,15 +3,15 @@
 #include <string>
 
 #include "game/core/rules/GLDLevelUnit.h"
-#include "kit/main/QuibMainController.h"
+#include "kit/core/QuibMainHolder.h"
 
 namespace game {
 
 namespace {
 
 ContestResultPopup* Open(const char* name) {
-    return kit::QuibMainController::ShowPopup<ContestResultPopup>(
-        name, kernel::IModalMaskType::NonMasked, kit::QuibAudioID::None);
+    return kit::QuibMainHolder::ShowPopup<ContestResultPopup>(name,
+                                                              kernel::IModalMaskType::NonMasked);
 }
 
 }  // namespace
@@ -28,7 +28,7 @@ void ContestResultPopup::OnStarted() {
 void ContestResultPopup::ClosePopup() {
     if (IsClosed()) return;
     QuibGenericPopupBase::ClosePopup();
-    kit::QuibMainController::EnterScene(kit::QuibSceneID::Map);
+    kit::QuibMainHolder::EnterScene(kit::QuibSceneID::Map);
 }
 
 }  // namespace game

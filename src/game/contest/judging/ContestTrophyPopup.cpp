@@ -2,15 +2,15 @@
 
 #include "game/contest/judging/ContestResultPopup.h"
 #include "game/core/PaddedNumber.h"
-#include "kit/main/QuibMainController.h"
+#include "kit/core/QuibMainHolder.h"
 #include "kit/tools/QuibSprite.h"
 #include "platform/tween/Tweener.h"
 
 namespace game {
 
 ContestTrophyPopup* ContestTrophyPopup::Create() {
-    return kit::QuibMainController::ShowPopup<ContestTrophyPopup>(
-        kPopup, kernel::IModalMaskType::Masked, kit::QuibAudioID::None);
+    return kit::QuibMainHolder::ShowPopup<ContestTrophyPopup>(kPopup,
+                                                              kernel::IModalMaskType::Masked);
 }
 
 void ContestTrophyPopup::OnStarted() {

@@ -1,15 +1,11 @@
 #include "game/contest/photo/PhotoContestControl.h"
 
-#include "data/models/SaveBatch.h"
 #include "engine/Console.h"
 #include "game/contest/judging/ContestResultPopup.h"
 #include "game/contest/judging/ContestTrophyPopup.h"
-#include "game/contest/show/ContestSignals.h"
-#include "game/core/common/GameCenterData.h"
-#include "game/core/rules/GLDContestUnit.h"
+#include "game/contest/show/DecidedShow.h"
 #include "game/core/rules/GLDLevelUnit.h"
-#include "game/core/rules/GLDStylingUnit.h"
-#include "kit/main/QuibMainController.h"
+#include "kit/core/QuibMainHolder.h"
 #include "kit/resources/QuibLoad.h"
 
 namespace game {
@@ -22,17 +18,7 @@ PhotoContestControl* PhotoContestControl::Create(const GLDContestShowVoteResult&
     return control;
 }
 
-void PhotoContestControl::EnterMap() { kit::QuibMainController::EnterScene(kit::QuibSceneID::Map); }
-
-void PhotoContestControl::AddListeners() {
-    GameView::AddListeners();
-    ContestSignals::ContestSaveSingal().AddListener(this, &PhotoContestControl::Save);
-}
-
-void PhotoContestControl::RemoveListeners() {
-    ContestSignals::ContestSaveSingal().RemoveListeners(this);
-    GameView::RemoveListeners();
-}
+void PhotoContestControl::EnterMap() { kit::QuibMainHolder::EnterScene(kit::QuibSceneID::Map); }
 
 void PhotoContestControl::OnStarted() {
     GameView::OnStarted();
@@ -53,13 +39,15 @@ eng::Routine PhotoContestControl::ResultRoutine() {
     const int32_t season = m_GLDConrol->LevelUnit().CurrSeason();
     InFirstFailedGuide = m_RoleModule->ContestSaveData().IsInFirstFailed();
     m_ContestCompetitor->SetVoteResult(m_VoteResult);
-    co_yield m_ContestCompetitor->PlayResultScore();
-    if (!failed_) {
+    std::optional<bool> failed;
+    co_yield m_ContestCompetitor->PlayResultScore(failed);
+    if (!failed) {
         eng::Console::LogError("PhotoContestControl->ResultRoutine: the board decided nothing!");
         EnterMap();
         co_return;
     }
-    if (*failed_) {
+    Save(*failed);
+    if (*failed) {
         co_yield eng::Seconds{kGameOverDelaySeconds};
         ContestResultPopup::CreateGameOver();
     } else if (m_GLDConrol->LevelUnit().CurrSeason() > season) {
@@ -70,51 +58,17 @@ eng::Routine PhotoContestControl::ResultRoutine() {
 }
 
 void PhotoContestControl::Save(bool failed) {
-    if (failed_) return;
     failed_ = failed;
-    ContestSaveData& save = m_RoleModule->ContestSaveData();
-    GLDControl& rules = *m_GLDConrol;
-    GLDLevelUnit& level = rules.LevelUnit();
-    // The rules state and the role record are written together or not at all.
-    std::optional<data::SaveBatch> batch;
-    if (gameDB_) batch.emplace(*gameDB_);
-    save.SetContestFailed(failed);
-    if (InFirstFailedGuide) save.SetFirstFailedFinished();
-    rules.SaveMultiStateBegin();
-    if (failed) {
-        save.showRank = false;
-        save.Init();
-        save.SetFirstFailedFinished();
-        level.ResetSeason();
-    } else {
-        RecordWin();
-    }
-    m_RoleModule->ContestGoPhoto = false;
-    save.contestMode = ContestMode::Contest;
-    rules.StylingUnit().CleanProgress();
-    rules.ContestUnit().CompleteShow();
-    rules.SaveMultiStateEnd();
-    if (failed || level.IsSeasonChanged()) m_RoleModule->RankData().Init();
-    m_RoleModule->SetLikes(m_VoteResult.PlayerVotes);
-    const bool roleSaved = m_RoleModule->SaveState();
-    saved_ = roleSaved && (!batch || batch->Close());
+    DecidedShow show;
+    show.failed = failed;
+    show.elimination = true;
+    show.firstFailedTrial = InFirstFailedGuide;
+    show.playerVotes = m_VoteResult.PlayerVotes;
+    show.settlesPhotoChoice = true;
+    saved_ = show.Save(*m_RoleModule, *m_GLDConrol, *gameDB_);
     if (!saved_)
         eng::Console::LogError(
             "PhotoContestControl->Save: the photo contest's result was not saved!");
-}
-
-void PhotoContestControl::RecordWin() {
-    ContestSaveData& save = m_RoleModule->ContestSaveData();
-    GLDLevelUnit& level = m_GLDConrol->LevelUnit();
-    const int32_t season = level.CurrSeason();
-    level.LevelUp();
-    save.showRank = true;
-    m_RoleModule->RankData().UpdateCompetitorList();
-    if (level.CurrSeason() > season) m_RoleModule->TrophyData().Add();
-    GameCenterData& achievements = GameCenterData::Instance();
-    achievements.AddUserData(GameCenterData::KEY_SUPERSTAR, m_RoleModule->RankData().GetTopCount());
-    achievements.AddRoleBehavior(GameCenterData::KEY_SAVEYOURSELF);
-    if (level.IsSeasonChanged()) achievements.AddRoleBehavior(GameCenterData::KEY_WINNER);
 }
 
 }  // namespace game

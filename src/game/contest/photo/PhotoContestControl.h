@@ -1,9 +1,9 @@
 #pragma once
 // The photo contest's result, made over the cover shoot's preview: the competitors board in
 // elimination mode decides by the cover's votes, the outcome is recorded as a vote show's is,
-// and the trophy popup, the game-over popup or the map follows. The outcome is the one the board
-// reports through ContestSaveSingal (the board is gone by the time the routine reads it), and
-// the rules state and the role record are written in one transaction.
+// and the trophy popup, the game-over popup or the map follows. The board's vote result leaves its
+// outcome for the result routine, which saves it when it resumes (the board is gone by then); the
+// rules state and the role record are written in one transaction.
 #include <memory>
 #include <optional>
 
@@ -52,19 +52,14 @@ public:
     void SetVoteResult(const GLDContestShowVoteResult& voteResult) { m_VoteResult = voteResult; }
     static void EnterMap();
     void OnStarted() override;
-    // Until the board has decided: none; then whether the player lost.
+    // Until the outcome is saved: none; then whether the player lost.
     std::optional<bool> Failed() const { return failed_; }
     // Whether the outcome's records reached the database.
     bool Saved() const { return saved_; }
 
-protected:
-    void AddListeners() override;
-    void RemoveListeners() override;
-
 private:
     eng::Routine ResultRoutine();
     void Save(bool failed);
-    void RecordWin();
 
     std::optional<bool> failed_;
     bool saved_ = false;

@@ -11,7 +11,8 @@
 #include "game/core/GameAudioID.h"
 #include "game/core/ShapingRoleData.h"
 #include "kit/audio/QuibAudio.h"
-#include "kit/main/QuibMainController.h"
+#include "kit/core/QuibMainHolder.h"
+#include "kit/core/QuibModuleContainer.h"
 #include "kit/resources/QuibLoad.h"
 #include "kit/role/QuibRoleDress.h"
 #include "kit/tools/QBCharacterAnimation.h"
@@ -183,7 +184,7 @@ void ContestReplayControl::Complete() {
     if (completed_) return;
     completed_ = true;
     Clear();
-    kit::QuibMainController* controller = kit::QuibMainController::Instance();
+    kit::QuibModuleContainer* controller = kit::QuibMainHolder::Controller();
     if (!controller) {
         eng::Console::LogError(std::string(kWho) +
                                "->Complete: there is no main controller to return to the map!");
@@ -206,7 +207,7 @@ void ContestReplayControl::Clear() {
 eng::Routine ContestReplayControl::ReturnToMap(
     eng::Ref<eng::SceneObject> soundSource,
     std::shared_ptr<MapSceneReturnedFromReplaySignal> returned) {
-    kit::QuibMainController::SetTouchEnable(false);
+    kit::QuibMainHolder::SetTouchEnable(false);
     if (soundSource) kit::QuibAudio::StopOnTarget(soundSource.Get());
     kit::QuibAudio::PauseBgMusic(false);
     eng::Time::SetTimeScale(1);
@@ -215,7 +216,7 @@ eng::Routine ContestReplayControl::ReturnToMap(
     co_yield eng::EndOfFrame{};
     co_yield eng::EndOfFrame{};
     if (returned) returned->Dispatch();
-    kit::QuibMainController::SetTouchEnable(true);
+    kit::QuibMainHolder::SetTouchEnable(true);
 }
 
 void ContestReplayControl::AddListeners() {

@@ -5,8 +5,9 @@
 #include "engine/gfx/Screen.h"
 #include "game/contest/replay/ReplaySceneSwitch.h"
 #include "kit/audio/QuibAudio.h"
+#include "kit/core/QuibMainHolder.h"
+#include "kit/core/QuibModuleContainer.h"
 #include "kit/localisation/GameLocalization.h"
-#include "kit/main/QuibMainController.h"
 #include "platform/tween/Tweener.h"
 
 namespace game {
@@ -164,17 +165,17 @@ void GameReplayView::Play() {
     m_RoleModule->CurReplayData =
         middle ? std::optional<ContestReplayItemData>(*middle) : std::nullopt;
     // The popup goes with the map's scene; the routine runs where it survives.
-    if (kit::QuibMainController* controller = kit::QuibMainController::Instance())
+    if (kit::QuibModuleContainer* controller = kit::QuibMainHolder::Controller())
         controller->StartRoutine(OpenReplay());
 }
 
 eng::Routine GameReplayView::OpenReplay() {
-    kit::QuibMainController::SetTouchEnable(false);
+    kit::QuibMainHolder::SetTouchEnable(false);
     kit::QuibAudio::PauseBgMusic(true);
     // Made before the wait: a temporary inside a co_yield is not safe with every compiler.
     eng::Routine toReplay = ReplaySceneSwitch::Switch("Map", kReplayScene);
     co_yield std::move(toReplay);
-    kit::QuibMainController::SetTouchEnable(true);
+    kit::QuibMainHolder::SetTouchEnable(true);
 }
 
 GameReplayItemView* GameReplayView::Frame(int index) const {

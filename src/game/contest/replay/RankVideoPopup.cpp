@@ -4,15 +4,15 @@
 
 #include "game/core/rules/GLDLevelUnit.h"
 #include "game/core/rules/GLDMapUnit.h"
+#include "kit/core/QuibMainHolder.h"
 #include "kit/localisation/QuibLanguageSetting.h"
-#include "kit/main/QuibMainController.h"
 #include "platform/tween/Tweener.h"
 
 namespace game {
 
 RankVideoPopup* RankVideoPopup::Create() {
-    return kit::QuibMainController::ShowPopup<RankVideoPopup>(
-        kTemplate, kernel::IModalMaskType::NonMasked, kit::QuibAudioID::None);
+    return kit::QuibMainHolder::ShowPopup<RankVideoPopup>(kTemplate,
+                                                          kernel::IModalMaskType::NonMasked);
 }
 
 void RankVideoPopup::Init() {

@@ -4,15 +4,15 @@
 
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
-#include "kit/main/QuibMainController.h"
+#include "kit/core/QuibMainHolder.h"
 #include "kit/resources/ResourceManager.h"
 
 namespace game {
 
 eng::Routine ReplaySceneSwitch::Switch(std::string from, std::string to) {
     // They belong to the scene left and would outlive it here.
-    kit::QuibMainController::SetCanvas_UI(nullptr);
-    kit::QuibMainController::SetUICamera(nullptr);
+    kit::QuibMainHolder::SetCanvas_UI(nullptr);
+    kit::QuibMainHolder::SetUICamera(nullptr);
     if (auto unload = eng::SceneManager::UnloadSceneAsync(from))
         co_yield std::static_pointer_cast<eng::AsyncOperation>(unload);
     if (auto empty = kit::ResourceManager::LoadSceneAsync("Empty"))

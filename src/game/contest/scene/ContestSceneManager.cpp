@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "data/models/SaveBatch.h"
 #include "engine/Console.h"
 #include "game/contest/judging/ContestEliminationTip.h"
 #include "game/contest/judging/ContestResultPopup.h"
 #include "game/contest/judging/ContestTrophyPopup.h"
 #include "game/contest/moves/ContestTypeControl.h"
 #include "game/contest/show/ContestSignals.h"
+#include "game/contest/show/DecidedShow.h"
 #include "game/contest/stage/ContestAdmissionControl.h"
 #include "game/contest/stage/ContestPausePopup.h"
 #include "game/core/common/GameCenterData.h"
@@ -16,10 +16,9 @@
 #include "game/core/rules/GLDControl.h"
 #include "game/core/rules/GLDFTUEUnit.h"
 #include "game/core/rules/GLDLevelUnit.h"
-#include "game/core/rules/GLDStylingUnit.h"
 #include "kit/audio/QuibAudio.h"
+#include "kit/core/QuibMainHolder.h"
 #include "kit/localisation/QuibLocalization.h"
-#include "kit/main/QuibMainController.h"
 #include "kit/role/QuibRoleDress.h"
 #include "kit/role/QuibRoleShadow.h"
 
@@ -38,12 +37,10 @@ void SetShadowShown(role::QuibRoleEntity* character, bool shown) {
 void ContestSceneManager::AddListeners() {
     GameGenericSceneBase::AddListeners();
     ContestSignals::ContestStepSingal().AddListener(this, &ContestSceneManager::OnStepComplete);
-    ContestSignals::ContestSaveSingal().AddListener(this, &ContestSceneManager::SaveReplayData);
 }
 
 void ContestSceneManager::RemoveListeners() {
     ContestSignals::ContestStepSingal().RemoveListeners(this);
-    ContestSignals::ContestSaveSingal().RemoveListeners(this);
     GameGenericSceneBase::RemoveListeners();
 }
 
@@ -63,7 +60,7 @@ void ContestSceneManager::OnStarted() {
     if (m_RaterControl) m_RaterControl->SetCameraStep();
     // A switch without a transition reports its end before the scene's first frame: the show
     // starts now.
-    if (!opensItself && !kit::QuibMainController::sceneSwitchControl) OnLoadingFinished();
+    if (!opensItself && !kit::QuibMainHolder::IsSwitchingScene()) OnLoadingFinished();
 }
 
 void ContestSceneManager::OnDestroyed() {
@@ -195,7 +192,7 @@ void ContestSceneManager::StepBackType() {
 
 void ContestSceneManager::EnterMap() {
     kit::QuibAudio::StopOnTarget(Owner());
-    kit::QuibMainController::EnterScene(QuibSceneID::Map);
+    kit::QuibMainHolder::EnterScene(QuibSceneID::Map);
 }
 
 void ContestSceneManager::PlayBgMusic() {
@@ -224,7 +221,7 @@ void ContestSceneManager::OnBackButtonClick() {
             break;
         case Step::Rater:
             // A pause could leave for the map before the show is recorded.
-            if (saveArrived_) ContestPausePopup::Create();
+            if (showSaved_) ContestPausePopup::Create();
             break;
         default:
             ContestPausePopup::Create();
@@ -250,13 +247,15 @@ eng::Routine ContestSceneManager::PlayRater() {
 
     if (m_RaterControl) m_RaterControl->SetCameraStep();
     SetBgShown(true);
-    // The board decides the show and sends ContestSaveSingal on the way: the show is saved
-    // before the routine goes on.
-    if (m_ContestCompetitor) co_yield m_ContestCompetitor->PlayResultStar();
+    // The board decides the show on the way and leaves the outcome here; the show is saved
+    // before anything reads the season.
+    std::optional<bool> failed;
+    if (m_ContestCompetitor) co_yield m_ContestCompetitor->PlayResultStar(failed);
+    if (failed) SaveReplayData(*failed);
     if (judged.PlayerStars == GLDContestShowJudgeResult::JudgeCount)
         GameCenterData::Instance().AddRoleBehavior(GameCenterData::KEY_ALLSTAR);
 
-    if (showFailed_) {
+    if (failed.value_or(false)) {
         SetBgShown(false);
         if (m_ContestCompetitor) eng::SceneObject::Destroy(m_ContestCompetitor->Owner());
         if (m_RaterControl) m_RaterControl->SetCameraType();
@@ -268,7 +267,7 @@ eng::Routine ContestSceneManager::PlayRater() {
                 return;
             }
             kit::QuibAudio::StopOnTarget(Owner());
-            kit::QuibMainController::EnterScene(QuibSceneID::Contest);
+            kit::QuibMainHolder::EnterScene(QuibSceneID::Contest);
         });
         co_return;
     }
@@ -292,9 +291,11 @@ eng::Routine ContestSceneManager::PlayRaterElimination() {
 
     if (m_RaterControl) m_RaterControl->SetCameraStep();
     SetBgShown(true);
-    if (m_ContestCompetitor) co_yield m_ContestCompetitor->PlayResultScore();
+    std::optional<bool> failed;
+    if (m_ContestCompetitor) co_yield m_ContestCompetitor->PlayResultScore(failed);
+    if (failed) SaveReplayData(*failed);
 
-    if (showFailed_) {
+    if (failed.value_or(false)) {
         co_yield eng::Seconds{kGameOverSeconds};
         ContestResultPopup::CreateGameOver();
         co_return;
@@ -324,56 +325,19 @@ ContestReplayItemData ContestSceneManager::MakeReplayItem() const {
     return item;
 }
 
-void ContestSceneManager::SaveReplayData(const bool& failed) {
-    saveArrived_ = true;
-    showFailed_ = failed;
-    const bool elimination = m_ContestData->IsEliminationMode();
-    ContestSaveData& progress = m_RoleModule->ContestSaveData();
-    // Both records in one transaction: a show is recorded whole or not at all.
-    data::SaveBatch batch(*gameDB_);
-    const ContestReplayItemData item = MakeReplayItem();
-    m_RoleModule->ReplayData().AddContestReplayData(&item);
-    progress.SetContestFailed(failed);
-    if (InFirstFailedGuide) progress.SetFirstFailedFinished();
-    gldControl->SaveMultiStateBegin();
-    if (failed)
-        SaveFailure(elimination);
-    else
-        SaveWin(elimination);
-    gldControl->StylingUnit().CleanProgress();
-    gldControl->ContestUnit().CompleteShow();
-    if (gldControl->LevelUnit().IsSeasonChanged()) m_RoleModule->RankData().Init();
-    if (m_ContestData->VoteResult) m_RoleModule->SetLikes(m_ContestData->VoteResult->PlayerVotes);
-    (void)m_RoleModule->SaveState();
-    gldControl->SaveMultiStateEnd();
-    if (!batch.Close()) {
+void ContestSceneManager::SaveReplayData(bool failed) {
+    showSaved_ = true;
+    DecidedShow show;
+    show.failed = failed;
+    show.elimination = m_ContestData->IsEliminationMode();
+    show.firstFailedTrial = InFirstFailedGuide;
+    show.replay = MakeReplayItem();
+    if (m_ContestData->VoteResult) show.playerVotes = m_ContestData->VoteResult->PlayerVotes;
+    if (!show.Save(*m_RoleModule, *gldControl, *gameDB_)) {
         eng::Console::LogError(
             "ContestSceneManager->SaveReplayData: the show could not be saved; the role record "
             "and the rules record are as they were before it");
     }
-}
-
-void ContestSceneManager::SaveFailure(bool elimination) {
-    ContestSaveData& progress = m_RoleModule->ContestSaveData();
-    progress.showRank = false;
-    if (!elimination) return;
-    progress.Init();
-    progress.SetFirstFailedFinished();
-    gldControl->LevelUnit().ResetSeason();
-}
-
-void ContestSceneManager::SaveWin(bool elimination) {
-    GLDLevelUnit& level = gldControl->LevelUnit();
-    const int32_t season = level.CurrSeason();
-    level.LevelUp();
-    m_RoleModule->ContestSaveData().showRank = true;
-    ::game::RankData& ranks = m_RoleModule->RankData();
-    ranks.UpdateCompetitorList();
-    GameCenterData& achievements = GameCenterData::Instance();
-    achievements.AddUserData(GameCenterData::KEY_SUPERSTAR, ranks.GetTopCount());
-    if (elimination) achievements.AddRoleBehavior(GameCenterData::KEY_SAVEYOURSELF);
-    if (level.IsSeasonChanged()) achievements.AddRoleBehavior(GameCenterData::KEY_WINNER);
-    if (level.CurrSeason() > season) m_RoleModule->TrophyData().Add();
 }
 
 }  // namespace game

@@ -2,15 +2,17 @@
 // The manager of the scene "Contest": plays one show as a fixed chain of seven steps (the
 // competitors board, the walk-in, the type choice, the move choice, the pose picture, the dance,
 // the rating), each ended by its own view with ContestStepSingal, and saves the show once the
-// board has decided it (ContestSaveSingal): the saved show, the contest progress, level and
+// board has decided it: the saved show, the contest progress, level and
 // season, the ladder, trophies and achievement counts, all in one save batch, so the role record
 // and the rules record are written together or not at all.
 //
-// The outcome is the one ContestSaveSingal carried: a board that lost the show has removed
-// itself before the rating reads it. Until that signal has come, the back key at the rating does
-// nothing: a pause there could leave for the map before the show is recorded.
+// The board's result routine leaves the outcome for the rating routine, which saves the show when
+// it resumes (a board that lost the show has removed itself by then). Until the show is saved, the
+// back key at the rating does nothing: a pause there could leave for the map before the show is
+// recorded.
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "data/db/IGameDB.h"
@@ -76,8 +78,8 @@ public:
     // The step after `step` in the step order; Null after the last one or for a step not in it.
     static ContestSceneStep GetNextStep(ContestSceneStep step);
     void OnStepComplete(const ContestSceneStep& step);
-    // The save sequence of a decided show.
-    void SaveReplayData(const bool& failed);
+    // The save of a decided show, with its replay.
+    void SaveReplayData(bool failed);
     eng::Routine PlayRater();
     eng::Routine PlayRaterElimination();
     // From the move choice back to a fresh type choice; nothing at any other step.
@@ -104,14 +106,11 @@ private:
     void CreateTypeControl();
     // The saved-show record of this show, as it stands before the save changes anything.
     ContestReplayItemData MakeReplayItem() const;
-    void SaveFailure(bool elimination);
-    void SaveWin(bool elimination);
 
     // The main context's database, kept for the whole run; injected.
     data::IGameDB* gameDB_ = nullptr;
-    // What ContestSaveSingal said of this show, once it has come.
-    bool saveArrived_ = false;
-    bool showFailed_ = false;
+    // The show's outcome has been saved (or its save has failed, logged).
+    bool showSaved_ = false;
 };
 
 }  // namespace game

@@ -2,15 +2,15 @@
 
 #include "engine/Time.h"
 #include "kit/audio/QuibAudio.h"
-#include "kit/main/QuibMainController.h"
+#include "kit/core/QuibMainHolder.h"
 
 namespace game {
 
 ContestPausePopup* ContestPausePopup::Create() {
     if (eng::Time::TimeScale() < kPausedScale) return nullptr;
     eng::Time::SetTimeScale(0);
-    return kit::QuibMainController::ShowPopup<ContestPausePopup>(
-        kPopup, kernel::IModalMaskType::NonMasked, kit::QuibAudioID::None);
+    return kit::QuibMainHolder::ShowPopup<ContestPausePopup>(kPopup,
+                                                             kernel::IModalMaskType::NonMasked);
 }
 
 void ContestPausePopup::OnStarted() {
@@ -28,7 +28,7 @@ void ContestPausePopup::OnStarted() {
 void ContestPausePopup::GoMap() {
     m_ResumeEnable = false;
     ClosePopup();
-    kit::QuibMainController::EnterScene(kit::QuibSceneID::Map);
+    kit::QuibMainHolder::EnterScene(kit::QuibSceneID::Map);
 }
 
 void ContestPausePopup::CloseBtnClick() { ClosePopup(); }

@@ -1,7 +1,7 @@
 #include "game/core/map/MapContestEntrance.h"
 
 #include "game/core/rules/GLDFTUEUnit.h"
-#include "kit/main/QuibMainController.h"
+#include "kit/core/QuibMainHolder.h"
 
 namespace game {
 
@@ -17,7 +17,7 @@ void MapContestEntrance::RemoveListeners() {
 
 void MapContestEntrance::Enter() {
     StopInvitationPose();
-    kit::QuibMainController::EnterScene(kit::QuibSceneID::Contest);
+    kit::QuibMainHolder::EnterScene(kit::QuibSceneID::Contest);
 }
 
 void MapContestEntrance::OnContestStarFillFull() {

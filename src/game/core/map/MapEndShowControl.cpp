@@ -2,7 +2,7 @@
 
 #include "game/core/rules/GLDFTUEUnit.h"
 #include "game/core/rules/GLDLevelUnit.h"
-#include "kit/main/QuibMainController.h"
+#include "kit/core/QuibMainHolder.h"
 #include "kit/plugins/QuibPluginManager.h"
 #include "kit/screens/QuibGenericPopupBase.h"
 
@@ -13,8 +13,7 @@ namespace {
 // The opened popup, its close running `onClose`; null when it cannot be opened.
 kit::QuibGenericPopupBase* OpenPopup(const std::string& name, kernel::IModalMaskType mask,
                                      std::function<void()> onClose) {
-    auto* popup = kit::QuibMainController::ShowPopup<kit::QuibGenericPopupBase>(
-        name, mask, kit::QuibAudioID::None);
+    auto* popup = kit::QuibMainHolder::ShowPopup<kit::QuibGenericPopupBase>(name, mask);
     if (popup && onClose) popup->onClose = std::move(onClose);
     return popup;
 }
@@ -103,7 +102,7 @@ bool MapEndShowControl::StartRateUs() {
 
 void MapEndShowControl::OnEndShowFlowEnded() {
     if (GLDControl && GLDControl->FTUEUnit().IsStepCompleted(GLDFTUEStepId::Map)) {
-        if (kit::QuibPluginManager* plugins = kit::QuibMainController::PluginManager())
+        if (kit::QuibPluginManager* plugins = kit::QuibMainHolder::PluginManager())
             plugins->RegisterNotifications();
     }
     if (AvatarRefreshLevelBarSignal) AvatarRefreshLevelBarSignal->Dispatch();

@@ -8,7 +8,7 @@
 #include "game/core/map/MapEntranceControlModule.h"
 #include "kit/audio/QuibAudio.h"
 #include "kit/base/QuibRay.h"
-#include "kit/main/QuibMainController.h"
+#include "kit/core/QuibMainHolder.h"
 
 namespace game {
 
@@ -102,9 +102,9 @@ void MapEntranceNPCBubble::InitShowFollow() {
 void MapEntranceNPCBubble::FindCameras() {
     if (camerasFound_) return;
     camerasFound_ = true;
-    _mainCamera = kit::QuibMainController::MainCamera();
+    _mainCamera = kit::QuibMainHolder::MainCamera();
     eng::Camera* ui = Owner()->GetComponentInParent<eng::Camera>();
-    _uiCamera = ui ? ui : kit::QuibMainController::UICamera();
+    _uiCamera = ui ? ui : kit::QuibMainHolder::UICamera();
 }
 
 void MapEntranceNPCBubble::UpdateShowUIPos() {

@@ -1,7 +1,7 @@
 #include "game/core/map/MapRankButton.h"
 
 #include "game/core/rules/GLDFTUEUnit.h"
-#include "kit/main/QuibMainController.h"
+#include "kit/core/QuibMainHolder.h"
 
 namespace game {
 
@@ -16,8 +16,7 @@ void MapRankButton::OnClick() {
     QuibUINormalButton::OnClick();
     if (!self) return;
     if (RecordCameraInfoSignal) RecordCameraInfoSignal->Dispatch();
-    kit::QuibMainController::ShowPopup(RANK_POPUP, kernel::IModalMaskType::NonMasked,
-                                       kit::QuibAudioID::None);
+    (void)kit::QuibMainHolder::OpenPopup(RANK_POPUP, kernel::IModalMaskType::NonMasked);
 }
 
 }  // namespace game

@@ -9,7 +9,7 @@
 #include "game/core/rules/GLDMapUnit.h"
 #include "kit/base/QuibRay.h"
 #include "kit/base/QuibWait.h"
-#include "kit/main/QuibMainController.h"
+#include "kit/core/QuibMainHolder.h"
 
 namespace game {
 
@@ -39,7 +39,7 @@ void MapSceneManager::OnStarted() {
     HideBasePanel();
     // A switch without a transition reports its end before the scene's first frame: the map
     // is entered now.
-    if (!opensItself && !kit::QuibMainController::sceneSwitchControl) OnLoadingFinished();
+    if (!opensItself && !kit::QuibMainHolder::IsSwitchingScene()) OnLoadingFinished();
 }
 
 void MapSceneManager::InitGlobals() {
@@ -269,8 +269,7 @@ void MapSceneManager::OnButtonClickWithButtonId(kit::QuibUINormalButton* button,
                                                 kit::QuibUIButtonID buttonID) {
     GameGenericSceneBase::OnButtonClickWithButtonId(button, buttonID);
     if (buttonID == kit::QuibUIButtonID::Map_Avatar) {
-        kit::QuibMainController::ShowPopup(PROFILE_POPUP, kernel::IModalMaskType::NonMasked,
-                                           kit::QuibAudioID::None);
+        (void)kit::QuibMainHolder::OpenPopup(PROFILE_POPUP, kernel::IModalMaskType::NonMasked);
     }
 }
 

@@ -4,7 +4,7 @@
 
 #include "engine/Console.h"
 #include "game/core/map/MapEntranceBase.h"
-#include "kit/main/QuibMainController.h"
+#include "kit/core/QuibMainHolder.h"
 
 namespace game {
 
@@ -21,7 +21,7 @@ void MapStylingControl::RemoveListeners() {
 void MapStylingControl::LoadCurrModule(IMapStylingInfoProvider* provider) {
     if (!provider || _currInfoProvider) return;
     _currInfoProvider = provider;
-    if (kit::QuibMainController::EnterScene(provider->StylingSceneId())) return;
+    if (kit::QuibMainHolder::EnterScene(provider->StylingSceneId())) return;
     eng::Console::LogWarning("MapStylingControl->LoadCurrModule: the scene [" +
                              std::string(kit::QuibSceneIDName(provider->StylingSceneId())) +
                              "] cannot be entered, the entrance is left.");

@@ -1,6 +1,7 @@
 #include "game/core/map/RegisterMap.h"
 
 #include "engine/EngineJson.h"
+#include "engine/gfx/Camera.h"
 #include "game/core/map/IMapStagePopup.h"
 #include "game/core/map/IMapStylingInfoProvider.h"
 #include "game/core/map/MapAvatarDisplayer.h"
@@ -14,10 +15,14 @@
 #include "game/core/map/MapEntranceControl.h"
 #include "game/core/map/MapEntranceControlModule.h"
 #include "game/core/map/MapEntranceNPCBubble.h"
+#include "game/core/map/MapRankButton.h"
 #include "game/core/map/MapSceneManager.h"
 #include "game/core/map/MapSceneModule.h"
+#include "game/core/map/MapSignals.h"
+#include "game/core/map/MapStylingCompleteButton.h"
 #include "game/core/map/MapStylingControl.h"
 #include "game/core/map/MapStylingControlModule.h"
+#include "game/core/map/MapStylingModuleBase.h"
 #include "game/core/map/MapStylingModuleEntrance.h"
 #include "game/core/map/MapStylingPhotoEntrance.h"
 #include "meta/Json.h"
@@ -27,6 +32,12 @@
 namespace game {
 
 void RegisterMap(meta::Registry& registry) {
+    registry.Type<MapAvatarSnapshotSignal>();
+    registry.Type<MapAvatarUpdatedSignal>();
+    registry.Type<MapRecordCameraInfoSignal>();
+    registry.Type<MapRankButton>().Base<kit::QuibUINormalButton>();
+    registry.Type<MapStylingModuleBase>().Base<kit::QuibModuleBase>();
+    registry.Type<MapStylingCompleteButton>().Base<presentation::GameView>();
     registry.Type<MapHitSceneElementSignal>();
     registry.Type<MapSceneEnteredSignal>();
     registry.Type<MapSceneReturnedFromReplaySignal>();

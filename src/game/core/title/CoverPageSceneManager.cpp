@@ -7,7 +7,7 @@
 #include "game/core/rules/GLDFTUEUnit.h"
 #include "kernel/interfaces/IGcGpgsService.h"
 #include "kit/base/QuibWait.h"
-#include "kit/main/QuibMainController.h"
+#include "kit/core/QuibMainHolder.h"
 
 namespace game {
 
@@ -85,7 +85,7 @@ void CoverPageSceneManager::EnterGamePlay() {
         kit::QuibGlobalData::m_GamePlayIsStarted = true;
         YoxaSessionStartSignal->Dispatch();
     }
-    kit::QuibMainController::EnterScene(QuibSceneID::Map);
+    kit::QuibMainHolder::EnterScene(QuibSceneID::Map);
 }
 
 void CoverPageSceneManager::StartFTUESceneFlow() { FTUEStartSceneFlowSignal->Dispatch(); }

@@ -3,7 +3,7 @@
 #include "engine/Console.h"
 #include "engine/SceneObject.h"
 #include "game/core/rules/GLDFTUEUnit.h"
-#include "kit/main/QuibMainController.h"
+#include "kit/core/QuibMainHolder.h"
 
 namespace game {
 
@@ -35,8 +35,8 @@ void FTUECoverPageControl::StartFlow() {
 
 void FTUECoverPageControl::ShowRoleSelectPopup() {
     if (_roleSelectPopup) return;
-    _roleSelectPopup = kit::QuibMainController::ShowPopup<RoleSelectPopupControl>(
-        ROLE_SELECT_POPUP, kernel::IModalMaskType::NonMasked, kit::QuibAudioID::None);
+    _roleSelectPopup = kit::QuibMainHolder::ShowPopup<RoleSelectPopupControl>(
+        ROLE_SELECT_POPUP, kernel::IModalMaskType::NonMasked);
     if (!_roleSelectPopup) {
         // Without a popup the flow goes on as after a close without a pick.
         eng::Console::LogError(

@@ -5,7 +5,7 @@
 #include "engine/gfx/Camera.h"
 #include "kit/audio/QuibAudio.h"
 #include "kit/base/QuibRay.h"
-#include "kit/main/QuibMainController.h"
+#include "kit/core/QuibMainHolder.h"
 #include "kit/resources/QuibLoad.h"
 #include "kit/role/QuibRoleDress.h"
 #include "kit/role/QuibRoleDressItemHolder.h"
@@ -88,7 +88,7 @@ void FTUEDressupControl::OnPopupClosed() {
 }
 
 void FTUEDressupControl::HideIntroductionNPC() {
-    const eng::Camera* camera = kit::QuibMainController::MainCamera();
+    const eng::Camera* camera = kit::QuibMainHolder::MainCamera();
     if (!_npcAnim || !camera || !RolePoint) {
         // The end action lets the dress-up show its UI; it must run even when nobody can leave.
         eng::Console::LogWarning(

@@ -5,8 +5,8 @@
 #include "game/core/RoleSnapshoter.h"
 #include "game/core/rules/GLDLevelUnit.h"
 #include "kit/audio/QuibAudio.h"
+#include "kit/core/QuibMainHolder.h"
 #include "kit/localisation/GameLocalization.h"
-#include "kit/main/QuibMainController.h"
 #include "platform/tween/Tweener.h"
 
 namespace game {
@@ -127,11 +127,9 @@ void ProfilePopup::CloseBtnClick() {
 void ProfilePopup::OnButtonClickWithButtonName(const std::string& key) {
     QuibGenericPopupBase::OnButtonClickWithButtonName(key);
     if (key == "EnterRoleSelect") {
-        kit::QuibMainController::ShowPopup("RoleSelectPopup", kernel::IModalMaskType::NonMasked,
-                                           kit::QuibAudioID::None);
+        (void)kit::QuibMainHolder::OpenPopup("RoleSelectPopup", kernel::IModalMaskType::NonMasked);
     } else if (key == "changename") {
-        kit::QuibMainController::ShowPopup("NamePopup", kernel::IModalMaskType::NonMasked,
-                                           kit::QuibAudioID::None);
+        (void)kit::QuibMainHolder::OpenPopup("NamePopup", kernel::IModalMaskType::NonMasked);
     }
 }
 

@@ -4,7 +4,7 @@
 
 #include "game/core/rules/GLDLevelUnit.h"
 #include "game/core/title/SeasonTittleView.h"
-#include "kit/main/QuibMainController.h"
+#include "kit/core/QuibMainHolder.h"
 #include "platform/tween/Tweener.h"
 
 namespace game {
@@ -26,8 +26,7 @@ eng::SceneObject* GrandparentObject(const eng::Component* component) {
 }  // namespace
 
 SeasonPopup* SeasonPopup::Create() {
-    return kit::QuibMainController::ShowPopup<SeasonPopup>(
-        ASSET_PATH, kernel::IModalMaskType::Masked, kit::QuibAudioID::None);
+    return kit::QuibMainHolder::ShowPopup<SeasonPopup>(ASSET_PATH, kernel::IModalMaskType::Masked);
 }
 
 void SeasonPopup::OnStarted() {

@@ -13,7 +13,7 @@
 #include "game/styling/clinic/ClinicWoundPosView.h"
 #include "game/styling/clinic/IDragItemAnim.h"
 #include "kit/audio/QuibAudio.h"
-#include "kit/main/QuibMainController.h"
+#include "kit/core/QuibMainHolder.h"
 #include "kit/resources/QuibLoad.h"
 #include "kit/tools/QBTool.h"
 #include "platform/tween/Tweener.h"
@@ -82,9 +82,8 @@ void ClinicItemView::OnButtonPress(bool press) {
 }
 
 void ClinicItemView::OnQBDragStart(const eng::PointerEvent& event) {
-    if (clinicData && clinicData->isAllComplete && oneTime &&
-        kit::QuibMainController::TouchEnable()) {
-        kit::QuibMainController::SetTouchEnable(false);
+    if (clinicData && clinicData->isAllComplete && oneTime && kit::QuibMainHolder::TouchEnable()) {
+        kit::QuibMainHolder::SetTouchEnable(false);
         StartRoutine(WinAnimWaintTime(kWinWait));
     }
     if (!CanDraged) return;
@@ -96,7 +95,7 @@ void ClinicItemView::OnQBDragStart(const eng::PointerEvent& event) {
 eng::Routine ClinicItemView::WinAnimWaintTime(float seconds) {
     co_yield eng::Seconds{seconds};
     oneTime = false;
-    kit::QuibMainController::SetTouchEnable(true);
+    kit::QuibMainHolder::SetTouchEnable(true);
 }
 
 void ClinicItemView::OnQBDragMove(const eng::PointerEvent& event) {

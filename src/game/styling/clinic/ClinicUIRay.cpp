@@ -2,7 +2,7 @@
 
 #include "engine/phys/Physics.h"
 #include "kit/base/QuibRay.h"
-#include "kit/main/QuibMainController.h"
+#include "kit/core/QuibMainHolder.h"
 
 namespace game::clinic {
 
@@ -14,7 +14,7 @@ constexpr float kOverlayRayStart = -ClinicUIRay::kMaxDistance / 2;
 }  // namespace
 
 eng::Ray ClinicUIRay::ByScreenPos(eng::Vector3 screenPos) {
-    if (const eng::Camera* camera = kit::QuibMainController::UICamera())
+    if (const eng::Camera* camera = kit::QuibMainHolder::UICamera())
         return kit::QuibRay::RayByScreenPos(camera, screenPos);
     return eng::Ray({screenPos.x, screenPos.y, kOverlayRayStart}, {0, 0, 1});
 }

@@ -7,7 +7,7 @@
 #include "game/core/common/GameCenterData.h"
 #include "game/core/rules/GLDContestUnit.h"
 #include "kit/audio/QuibAudio.h"
-#include "kit/main/QuibMainController.h"
+#include "kit/core/QuibMainHolder.h"
 #include "kit/tools/QBTool.h"
 #include "platform/tween/Tweener.h"
 
@@ -92,7 +92,7 @@ void CSPreviewPanel::OnProcessComplete(GLDStylingType type) {
             ButtonTriggerClickSignal->Dispatch(kit::QuibUIButtonIDProperty(kNextId));
         return;
     }
-    PhotoContestControl::Create(_voteResult, kit::QuibMainController::Canvas_UI());
+    PhotoContestControl::Create(_voteResult, kit::QuibMainHolder::Canvas_UI());
     if (_particle) eng::SceneObject::Destroy(_particle.Get());
 }
 

@@ -12,7 +12,7 @@
 #include "game/styling/covershoot/ContestStickerOperateItemView.h"
 #include "game/styling/covershoot/CoverFilterMaterial.h"
 #include "kit/base/QuibUIPlacement.h"
-#include "kit/main/QuibMainController.h"
+#include "kit/core/QuibMainHolder.h"
 #include "kit/resources/QuibLoad.h"
 #include "kit/shots/QBShot.h"
 #include "kit/tools/QBAction.h"
@@ -248,7 +248,7 @@ eng::Routine ContestFilterStickerView::OnSavePhoto() {
     const eng::Rect rect = SaveRect();
     Show(m_btnDownload.Get(), false);
     // An interface on overlay canvases has no camera of its own: the screen shows it.
-    eng::Camera* uiCamera = kit::QuibMainController::UICamera();
+    eng::Camera* uiCamera = kit::QuibMainHolder::UICamera();
     std::shared_ptr<eng::Texture2D> picture =
         uiCamera ? kit::QBShot::CaptureCameras(rect, {uiCamera}) : kit::QBShot::CaptureScreen(rect);
     Show(m_btnDownload.Get(), true);

@@ -5,6 +5,7 @@
 #include "engine/gfx/Screen.h"
 #include "engine/gfx/Sprite.h"
 #include "kit/audio/QuibAudio.h"
+#include "kit/core/QuibMainHolder.h"
 #include "kit/shots/QBShot.h"
 #include "kit/tools/QBAction.h"
 #include "kit/tools/QBTool.h"
@@ -14,7 +15,7 @@ namespace game {
 
 void CoverShootPhotoView::OnStarted() {
     GameView::OnStarted();
-    m_MainControl = kit::QuibMainController::Instance();
+    m_MainControl = kit::QuibMainHolder::Controller();
 }
 
 void CoverShootPhotoView::OnDestroyed() {
@@ -64,7 +65,7 @@ std::shared_ptr<eng::Texture2D> CoverShootPhotoView::GetScreenShotWithRatio(floa
 }
 
 eng::Routine CoverShootPhotoView::DelayMove() {
-    kit::QuibMainController::SetTouchEnable(false);
+    kit::QuibMainHolder::SetTouchEnable(false);
     if (!m_Photo) co_return;
     eng::SceneObject& photo = *m_Photo->Owner();
     eng::Transform& transform = photo.GetTransform();
@@ -85,7 +86,7 @@ eng::Routine CoverShootPhotoView::DelayMove() {
     tween::Tweener::Current().RotateLocal(photo, {0, 0, 360}, 0.25f);
     co_yield eng::Seconds{0.25f};
     if (auto* effect = Owner()->GetComponentInChildren<eng::ParticleSystem>()) effect->Play();
-    kit::QuibMainController::SetTouchEnable(false);
+    kit::QuibMainHolder::SetTouchEnable(false);
     SetSelectedEnable(true);
 }
 

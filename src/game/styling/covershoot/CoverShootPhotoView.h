@@ -15,7 +15,7 @@
 #include "engine/ui/Graphic.h"
 #include "game/styling/covershoot/CoverShootData.h"
 #include "game/styling/covershoot/CoverShootSignals.h"
-#include "kit/main/QuibMainController.h"
+#include "kit/core/QuibModuleContainer.h"
 #include "presentation/views/GameView.h"
 
 namespace eng {
@@ -33,7 +33,7 @@ public:
     CoverPhotoID m_PhotoID = CoverPhotoID::CS_Cover_01;
     eng::Ref<eng::SceneObject> m_Selected;
     eng::Ref<eng::Image> m_Photo;
-    eng::Ref<kit::QuibMainController> m_MainControl;
+    eng::Ref<kit::QuibModuleContainer> m_MainControl;
     std::shared_ptr<CSCoverShowSingal> m_CoverShowSingal;
     std::shared_ptr<CoverShootData> coverShootData_;
     std::shared_ptr<eng::Texture2D> m_ShotTexture;

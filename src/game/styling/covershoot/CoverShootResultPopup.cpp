@@ -2,7 +2,7 @@
 
 #include "engine/gfx/Screen.h"
 #include "kit/audio/QuibAudio.h"
-#include "kit/main/QuibMainController.h"
+#include "kit/core/QuibMainHolder.h"
 #include "kit/tools/QBAction.h"
 #include "kit/tools/QBTool.h"
 
@@ -72,7 +72,7 @@ void CoverShootResultPopup::Init() {
 }
 
 eng::Routine CoverShootResultPopup::ShowPanel() {
-    kit::QuibMainController::SetTouchEnable(false);
+    kit::QuibMainHolder::SetTouchEnable(false);
     const CoverPhotoID order[] = {CoverPhotoID::CS_Cover_01, CoverPhotoID::CS_Cover_02,
                                   CoverPhotoID::CS_Cover_03};
     for (size_t i = 0; i < 3; ++i) {
@@ -84,7 +84,7 @@ eng::Routine CoverShootResultPopup::ShowPanel() {
         co_yield eng::Seconds{kDropWaits[i]};
     }
     SetActive(_titleTxet, true);
-    kit::QuibMainController::SetTouchEnable(true);
+    kit::QuibMainHolder::SetTouchEnable(true);
 }
 
 void CoverShootResultPopup::OnPhotoClick(CSResultItem& item) {

@@ -12,7 +12,7 @@
 #include "game/core/rules/GLDFTUEUnit.h"
 #include "game/styling/covershoot/ContestStickerOperateItemView.h"
 #include "kit/audio/QuibAudio.h"
-#include "kit/main/QuibMainController.h"
+#include "kit/core/QuibMainHolder.h"
 #include "kit/resources/QuibLoad.h"
 #include "kit/role/QuibRoleShadow.h"
 #include "platform/tween/Tweener.h"
@@ -76,8 +76,8 @@ bool CoverShootSceneControl::HandleBackButtonPress() {
         leaveAfterShot_ = true;
         return true;
     }
-    if (!kit::QuibMainController::TouchEnable()) return true;
-    kit::QuibMainController::EnterScene(kit::QuibSceneID::Map);
+    if (!kit::QuibMainHolder::TouchEnable()) return true;
+    kit::QuibMainHolder::EnterScene(kit::QuibSceneID::Map);
     return true;
 }
 
@@ -169,7 +169,7 @@ void CoverShootSceneControl::OnButtonTrigger(const kit::QuibUIButtonIDProperty& 
 eng::Routine CoverShootSceneControl::PhotoShot() {
     kit::QuibAudio::PlaySound(kFlashSound);
     SetActive(m_CameraEffect, false);
-    kit::QuibMainController::SetTouchEnable(false);
+    kit::QuibMainHolder::SetTouchEnable(false);
     shotRunning_ = true;
     tween::Tweener& tweener = tween::Tweener::Current();
     if (m_Camera_White) tweener.Color(*m_Camera_White, {1, 1, 1, 1}, kFlashSeconds);
@@ -194,11 +194,11 @@ eng::Routine CoverShootSceneControl::PhotoShot() {
                 break;
         }
     }
-    kit::QuibMainController::SetTouchEnable(true);
+    kit::QuibMainHolder::SetTouchEnable(true);
     shotRunning_ = false;
     if (leaveAfterShot_) {
         leaveAfterShot_ = false;
-        if (!PhotoContestPending()) kit::QuibMainController::EnterScene(kit::QuibSceneID::Map);
+        if (!PhotoContestPending()) kit::QuibMainHolder::EnterScene(kit::QuibSceneID::Map);
     }
 }
 
@@ -299,7 +299,7 @@ void CoverShootSceneControl::CleanControl() {
 
 void CoverShootSceneControl::PlayEnd() {
     Clear();
-    kit::QuibMainController::EnterScene(kit::QuibSceneID::Map);
+    kit::QuibMainHolder::EnterScene(kit::QuibSceneID::Map);
 }
 
 void CoverShootSceneControl::Clear() {

@@ -1,8 +1,8 @@
 #include "game/styling/covershoot/SelectStagePopup.h"
 
 #include "game/core/rules/GLDFTUEUnit.h"
+#include "kit/core/QuibMainHolder.h"
 #include "kit/localisation/QuibLocalization.h"
-#include "kit/main/QuibMainController.h"
 #include "kit/resources/QuibLoad.h"
 #include "kit/tools/QBAction.h"
 #include "platform/tween/Tweener.h"
@@ -63,7 +63,7 @@ void SelectStagePopup::Hide(std::function<void()> endAction) {
 }
 
 void SelectStagePopup::EntryCoverShoot() {
-    kit::QuibMainController::EnterScene(kit::QuibSceneID::CoverShoot);
+    kit::QuibMainHolder::EnterScene(kit::QuibSceneID::CoverShoot);
 }
 
 void SelectStagePopup::MoveBackButton(const eng::Ref<eng::SceneObject>& anchor) {

@@ -2,7 +2,7 @@
 
 #include "game/styling/makeup/MakeupCategoryButton.h"
 #include "game/styling/makeup/MakeupModule.h"
-#include "kit/main/QuibMainController.h"
+#include "kit/core/QuibMainHolder.h"
 #include "kit/resources/QuibLoad.h"
 #include "kit/tools/QBAction.h"
 #include "kit/tools/QBCharacterAnimation.h"
@@ -180,7 +180,7 @@ eng::SceneObject* MakeupRoleUnit::CameraAnchor() const {
 void MakeupRoleUnit::OnSceneDrag(const gest::DragGesture& gesture) {
     switch (gesture.Phase()) {
         case Phase::Started:
-            _isCanvasTouched = kit::QuibMainController::IsUITouched();
+            _isCanvasTouched = kit::QuibMainHolder::IsUITouched();
             break;
         case Phase::Updated:
             if (_isCanvasTouched || !_canRotateRole || !CurRole) break;

@@ -8,8 +8,8 @@
 #include "engine/gfx/Sprite.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "kit/core/QuibMainHolder.h"
 #include "kit/core/QuibRoot.h"
-#include "kit/main/QuibMainController.h"
 #include "kit/resources/QuibLoad.h"
 #include "meta/RuntimeTypeName.h"
 
@@ -41,7 +41,7 @@ void StylingSceneManager::OnStarted() {
     }
     // A switch without a transition reports its end before the scene's first frame: the
     // station then plays now.
-    if (!opensItself && !kit::QuibMainController::sceneSwitchControl) OnLoadingFinished();
+    if (!opensItself && !kit::QuibMainHolder::IsSwitchingScene()) OnLoadingFinished();
 }
 
 bool StylingSceneManager::InitData() {
@@ -181,7 +181,7 @@ void StylingSceneManager::EndModule(bool complete) {
 
 void StylingSceneManager::EnterNextScene() {
     GameGenericSceneBase::EnterNextScene();
-    kit::QuibMainController::EnterScene(kit::QuibSceneID::Map);
+    kit::QuibMainHolder::EnterScene(kit::QuibSceneID::Map);
 }
 
 void StylingSceneManager::OnProgresssCompleted(const GLDStylingType& type) {

@@ -191,7 +191,9 @@ TEST_F(ContestCompetitorTest, TheStarResultDecidesBeforeItsAnimationsAndPlaysThe
         for (const auto& card : cards) indexes.push_back(card->roleIndex);
         CompetitorItem* main = built->MainItem();
 
-        Play(built->PlayResultStar());
+        std::optional<bool> failed;
+        Play(built->PlayResultStar(failed));
+        EXPECT_EQ(failed, c.failed) << "left for the caller";
         ASSERT_EQ(saved, std::vector<bool>{c.failed});
         EXPECT_EQ(litAtSave, 0) << "decided before the stars are shown";
         EXPECT_EQ(static_cast<bool>(board), !c.failed) << "a failed result destroys the board";
@@ -223,7 +225,8 @@ TEST_F(ContestCompetitorTest, AStarResultWithoutJudgesAlsoReachesTheDebugLog) {
         void Log(std::string_view text) override { lines.emplace_back(text); }
     } recorder;
     kernel::IDebugLog::Install(&recorder);
-    Play(Board({5, 9, 1})->PlayResultStar());
+    std::optional<bool> failed;
+    Play(Board({5, 9, 1})->PlayResultStar(failed));
     kernel::IDebugLog::Install(nullptr);
     EXPECT_EQ(recorder.lines,
               std::vector<std::string>{"judgeResult == null; m_EliminationMode = False"});
@@ -244,7 +247,9 @@ TEST_F(ContestCompetitorTest, TheVoteResultFavoursThePlayerOnATie) {
         saved.clear();
         ContestCompetitor* built = Board({6}, true);
         built->SetVoteResult({1, c.playerVotes, c.rivalVotes});
-        Play(built->PlayResultScore());
+        std::optional<bool> failed;
+        Play(built->PlayResultScore(failed));
+        EXPECT_EQ(failed, c.failed) << "left for the caller";
         EXPECT_FALSE(board) << "a vote result always ends the board";
         EXPECT_EQ(saved, std::vector<bool>{c.failed});
         EXPECT_EQ(faded, std::set<int>{c.failed ? 1 : 0});

@@ -6,9 +6,9 @@
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "engine/ui/Graphic.h"
+#include "game/core/flows/PopupFixture.h"
 #include "game/core/title/GameRateUsPopup.h"
 #include "game/core/title/GuideCircle.h"
-#include "game/core/title/PopupFixture.h"
 #include "kit/core/KitSignals.h"
 #include "kit/core/QuibRoot.h"
 

@@ -1,4 +1,4 @@
-#include "game/core/title/PopupFixture.h"
+#include "game/core/flows/PopupFixture.h"
 
 #include <functional>
 

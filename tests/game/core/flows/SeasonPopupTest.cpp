@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "game/core/title/PopupFixture.h"
+#include "game/core/flows/PopupFixture.h"
 #include "game/core/title/SeasonItemView.h"
 #include "game/core/title/SeasonPopup.h"
 #include "kit/localisation/QuibLanguageSetting.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/gfx/Texture2D.h"
-#include "game/core/title/PopupFixture.h"
+#include "game/core/flows/PopupFixture.h"
 #include "game/styling/covershoot/ContestFilterStickerView.h"
 #include "game/styling/covershoot/ContestStickerOperateItemView.h"
 #include "game/styling/covershoot/CoverShootData.h"
