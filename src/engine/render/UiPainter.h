@@ -1,12 +1,16 @@
 #pragma once
 // Draws canvases into a render pass: for each active UI object under a canvas, in hierarchy order,
-// its image (sprite or texture, colour, fill amount of a filled image), raw image or text, faded by
-// the canvas groups above it and clipped by the masks above it. UI tests the scene's depth but
-// writes none, so elements at one depth all show, later ones over earlier ones.
+// its image (sprite or texture, colour, fill of a filled image), raw image or text, faded by the
+// canvas groups above it and clipped by the masks above it: each mask to its rect as it lands on
+// the target (turned with it), nested ones to where they overlap. A scroll view clips its content
+// to itself as a mask would. UI tests the scene's depth but writes none, so elements at one depth
+// all show, later ones over earlier ones.
 //
 // Text keeps the engine's measuring rule: each character takes a cell half the font size wide and
 // a line is one font size high, starting at the rect's top left; a glyph wider than its cell is
 // narrowed to fit it.
+#include <vector>
+
 namespace eng {
 
 class Camera;
@@ -15,8 +19,9 @@ class RenderPass;
 
 class UiPainter {
 public:
-    // The camera canvases naming the camera and the world canvases it sees.
-    static void PaintCameraCanvases(const Camera& camera, RenderPass& pass);
+    // The camera canvases naming the camera and the world canvases it sees, back-most first; the
+    // scene drawer places them among its transparent items.
+    static std::vector<Canvas*> CameraCanvases(const Camera& camera);
     // Overlay canvases (and camera canvases that have no camera), drawn over the screen in screen
     // pixels.
     static void PaintOverlayCanvases(RenderPass& pass);

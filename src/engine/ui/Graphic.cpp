@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
+#include "engine/Console.h"
+#include "engine/SceneObject.h"
 #include "engine/ui/TextMetrics.h"
 #include "engine/ui/UiHitList.h"
 
@@ -19,6 +22,16 @@ void Graphic::OnDeactivated() { UiHitList::Invalidate(); }
 
 void Image::SetFillAmount(float amount) {
     if (std::isfinite(amount)) fillAmount_ = std::clamp(amount, 0.0f, 1.0f);
+}
+
+void Image::TakeFillAmount(float amount) {
+    SetFillAmount(amount);
+    if (amount == fillAmount_) return;
+    const std::string name = Owner() ? Owner()->Name() : std::string();
+    Console::LogWarning(
+        "Image '" + name + "': the fill amount " + std::to_string(amount) +
+        (std::isfinite(amount) ? " lies outside 0..1; clamped to " : " is not a number; kept at ") +
+        std::to_string(fillAmount_));
 }
 
 float Text::PreferredWidth() const {
