@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <string>
 
 #include "engine/Console.h"
@@ -28,10 +29,13 @@ void Image::TakeFillAmount(float amount) {
     SetFillAmount(amount);
     if (amount == fillAmount_) return;
     const std::string name = Owner() ? Owner()->Name() : std::string();
-    Console::LogWarning(
+    const std::string warning =
         "Image '" + name + "': the fill amount " + std::to_string(amount) +
         (std::isfinite(amount) ? " lies outside 0..1; clamped to " : " is not a number; kept at ") +
-        std::to_string(fillAmount_));
+        std::to_string(fillAmount_);
+    // Read again for the template's check and each copy made of it, the fault is told once.
+    static std::set<std::string> warned;
+    if (warned.insert(warning).second) Console::LogWarning(warning);
 }
 
 float Text::PreferredWidth() const {

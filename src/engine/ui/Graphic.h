@@ -74,8 +74,8 @@ public:
     void SetFillAmount(float amount);
 
 private:
-    // An amount read from content: as SetFillAmount, with a warning naming the object when it
-    // had to be clamped or was not a number.
+    // An amount read from content: as SetFillAmount, with a warning naming the object (once for
+    // the run) when it had to be clamped or was not a number.
     void TakeFillAmount(float amount);
 
     float fillAmount_ = 1;
