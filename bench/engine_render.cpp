@@ -2,13 +2,23 @@
 // full screen of UI (a textured background, panels, labels), beside a plain fill of the same
 // target as a floor (goal: the capture within 20 ms), and a 256 x 256 snapshot of the figure
 // (goal: within 1 ms). Text: laying out a wrapped label of 200 characters (goal: within 50 us),
-// and again when its text has not changed (goal: within 5 us). Release build.
+// and again when its text has not changed (goal: within 5 us). Then the shipped game's own
+// screens at 1920 x 1080, reached by playing the shipped session: the cover editor with a sticker
+// on the photo, a UI-heavy screen, and the contest stage as the show starts (goal: each capture
+// within 20 ms). Release build.
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/Game.h"
+#include "e2e/SessionRun.h"
+#include "engine/InputScript.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
 #include "engine/gfx/Camera.h"
@@ -21,11 +31,15 @@
 #include "engine/gfx/Sprite.h"
 #include "engine/gfx/Texture2D.h"
 #include "engine/render/ScreenCapture.h"
+#include "engine/test/ConsoleCapture.h"
+#include "engine/test/TempFolder.h"
 #include "engine/test/TestEngine.h"
 #include "engine/text/TextLayout.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiRect.h"
+#include "kernel/app/GameApplication.h"
+#include "meta/Registry.h"
 
 namespace {
 
@@ -141,9 +155,15 @@ struct Scene {
     }
 };
 
-Scene& Shared() {
-    static Scene scene;
+// The scene is dropped before the shipped game is played: there is one engine at a time.
+std::optional<Scene>& SharedSlot() {
+    static std::optional<Scene> scene;
     return scene;
+}
+
+Scene& Shared() {
+    if (!SharedSlot()) SharedSlot().emplace();
+    return *SharedSlot();
 }
 
 void BM_PlainFill(benchmark::State& state) {
@@ -203,5 +223,54 @@ void BM_TextLayoutUnchanged(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(label.Layout({400, 300}).glyphs.data());
 }
 BENCHMARK(BM_TextLayoutUnchanged)->Unit(benchmark::kMicrosecond);
+
+// The shipped game after its first run, with the full session's script played up to the entry
+// of the step `until` (not included); the engine stays there.
+class ShippedSessionAt {
+public:
+    explicit ShippedSessionAt(const std::string& until) {
+        SharedSlot().reset();
+        app::RegisterAll(meta::Registry::Global());
+        const std::vector<std::filesystem::path> scripts = e2e::SessionScripts();
+        if (scripts.size() < 2 || e2e::PlayScript(folder_ / "data", scripts[0]) != 0) return;
+        // The script holds one entry a line: it is cut before the line of that step.
+        std::ifstream in(scripts[1]);
+        const std::string text{std::istreambuf_iterator<char>(in), {}};
+        const size_t step = text.find("{\"step\": \"" + until + "\"");
+        const size_t line = step == std::string::npos ? step : text.rfind(",\n", step);
+        if (line == std::string::npos) return;
+        eng::InputScript::Read read = eng::InputScript::Parse(text.substr(0, line) + "\n]}");
+        if (!read.script) return;
+        kernel::GameApplication::ResetStatics();
+        engine_.emplace(GLIMMER_CONTENT_DIR, folder_ / "data");
+        app::StartGame();
+        ok_ = read.script->RunToEnd(engine_->GetEngine()).ok;
+    }
+
+    void Measure(benchmark::State& state) {
+        if (!ok_) {
+            state.SkipWithError("the session did not reach the screen");
+            return;
+        }
+        for (auto _ : state) benchmark::DoNotOptimize(eng::ScreenCapture::CaptureTarget());
+    }
+
+private:
+    eng::test::ConsoleCapture quiet_;
+    eng::test::TempFolder folder_{"glimmer-bench-render"};
+    std::optional<eng::test::TestEngine> engine_;
+    bool ok_ = false;
+};
+
+void BM_CoverEditorCapture(benchmark::State& state) {
+    ShippedSessionAt("the cover").Measure(state);
+}
+// A fixed count of captures, so that the session is played once a run.
+BENCHMARK(BM_CoverEditorCapture)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(30);
+
+void BM_ContestStageCapture(benchmark::State& state) {
+    ShippedSessionAt("trace the first shape, an l").Measure(state);
+}
+BENCHMARK(BM_ContestStageCapture)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(30);
 
 }  // namespace

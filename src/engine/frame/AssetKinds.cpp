@@ -28,10 +28,12 @@ std::shared_ptr<Asset> LoadPicture(const AssetSource& source) {
         Console::LogError(source.displayName + ": cannot be read");
         return nullptr;
     }
+    // Pictures of the content are minified through mip levels, as imported ones are.
+    auto texture = std::make_shared<Texture2D>(1, 1, TextureFormat::RGBA32, true);
     std::string error;
-    auto texture = Texture2D::Decode(*bytes, &error);
-    if (!texture) Console::LogError(source.displayName + ": " + error);
-    return texture;
+    if (texture->LoadImage(*bytes, &error)) return texture;
+    Console::LogError(source.displayName + ": " + error);
+    return nullptr;
 }
 
 struct Table {

@@ -113,9 +113,9 @@ Color32 ToBytes(Lanes c) {
 #endif
 }
 
-// The colour between the four nearest texel centres.
-[[gnu::always_inline]] inline Lanes Bilinear(const TextureSampler& texture, float u, float v) {
-    const int width = texture.width, height = texture.height;
+// The colour between the four nearest texel centres of a picture (or one of its levels).
+[[gnu::always_inline]] inline Lanes Bilinear(const std::uint8_t* texels, int width, int height,
+                                             bool repeat, float u, float v) {
     const float fx = std::clamp(u * static_cast<float>(width) - 0.5f, -1e9f, 1e9f);
     const float fy = std::clamp(v * static_cast<float>(height) - 0.5f, -1e9f, 1e9f);
     // Clamped, the values fit an int, and a truncation stepped down below 0 is a floor.
@@ -125,7 +125,6 @@ Color32 ToBytes(Lanes c) {
     };
     const int xi = floorOf(fx), yi = floorOf(fy);
     const float tx = fx - static_cast<float>(xi), ty = fy - static_cast<float>(yi);
-    const bool repeat = texture.repeat;
     // The texel index at `i` and the one after it, wrapped or clamped off the picture.
     const auto place = [repeat](int i, int size, int& first, int& second) {
         if (i >= 0 && i + 1 < size) {
@@ -144,8 +143,8 @@ Color32 ToBytes(Lanes c) {
     place(xi, width, x0, x1);
     place(yi, height, y0, y1);
     const size_t stride = static_cast<size_t>(width) * 4;
-    const std::uint8_t* low = texture.texels + static_cast<size_t>(y0) * stride;
-    const std::uint8_t* high = texture.texels + static_cast<size_t>(y1) * stride;
+    const std::uint8_t* low = texels + static_cast<size_t>(y0) * stride;
+    const std::uint8_t* high = texels + static_cast<size_t>(y1) * stride;
     const size_t left = static_cast<size_t>(x0) * 4, right = static_cast<size_t>(x1) * 4;
     const float wa = (1 - tx) * (1 - ty), wb = tx * (1 - ty), wc = (1 - tx) * ty, wd = tx * ty;
     return (FromBytes(low + left) * wa + FromBytes(low + right) * wb + FromBytes(high + left) * wc +
@@ -153,10 +152,70 @@ Color32 ToBytes(Lanes c) {
            kByteToUnit;
 }
 
+// log2 of a positive float, straight between the powers of two: cheap, and rising with x, which
+// is all that choosing and blending levels asks.
+float RoughLog2(float x) {
+    std::int32_t bits = 0;
+    std::memcpy(&bits, &x, sizeof bits);
+    const auto exponent = static_cast<float>(((bits >> 23) & 255) - 127);
+    const std::int32_t mantissaBits = (bits & 0x7FFFFF) | 0x3F800000;
+    float mantissa = 0;
+    std::memcpy(&mantissa, &mantissaBits, sizeof mantissa);
+    return exponent + mantissa - 1;
+}
+
+// A minified sample: `footprint` is the squared length, in texels of the picture, of the longer
+// side of the pixel's footprint; the two levels around its size are blended.
+Lanes Trilinear(std::span<const MipLevel> levels, bool repeat, float u, float v, float footprint) {
+    const auto top = static_cast<float>(levels.size() - 1);
+    const float lod = footprint > 1 ? std::min(0.5f * RoughLog2(footprint), top) : 0;
+    const int level = static_cast<int>(lod);
+    const float blend = lod - static_cast<float>(level);
+    const MipLevel& a = levels[static_cast<size_t>(level)];
+    Lanes c = Bilinear(a.texels, a.width, a.height, repeat, u, v);
+    if (blend > 0) {
+        const MipLevel& b = levels[static_cast<size_t>(level) + 1];
+        c = c * (1 - blend) + Bilinear(b.texels, b.width, b.height, repeat, u, v) * blend;
+    }
+    return c;
+}
+
+// The squared footprint (as Trilinear takes it) of a pixel where the texture coordinate is
+// (u, v) and 1 / w is q, from the screen gradients of u / w, v / w and 1 / w in lanes 0 to 2.
+float Footprint(Lanes dx, Lanes dy, float u, float v, float q, float width, float height) {
+    const float r = 1 / q;
+    const float ux = (dx[0] - u * dx[2]) * r * width, vx = (dx[1] - v * dx[2]) * r * height;
+    const float uy = (dy[0] - u * dy[2]) * r * width, vy = (dy[1] - v * dy[2]) * r * height;
+    return std::max(ux * ux + vx * vx, uy * uy + vy * vy);
+}
+
+// Whether a triangle shows its texture smaller than its texels anywhere: the footprint is
+// largest at a corner, since it grows with w, which is largest at one.
+template <typename Vertex>
+bool Minifies(const Vertex (&v)[3], const TextureSampler& texture) {
+    const auto px = [](std::int64_t s) { return static_cast<float>(s) / kSubpixel; };
+    const float x1 = px(v[1].x - v[0].x), y1 = px(v[1].y - v[0].y);
+    const float x2 = px(v[2].x - v[0].x), y2 = px(v[2].y - v[0].y);
+    const float area = x1 * y2 - x2 * y1;
+    if (!(area != 0)) return false;
+    const Lanes a0{v[0].u, v[0].v, v[0].invW, 0};
+    const Lanes d1 = Lanes{v[1].u, v[1].v, v[1].invW, 0} - a0;
+    const Lanes d2 = Lanes{v[2].u, v[2].v, v[2].invW, 0} - a0;
+    const Lanes dx = (d1 * y2 - d2 * y1) / area, dy = (d2 * x1 - d1 * x2) / area;
+    const auto w = static_cast<float>(texture.width), h = static_cast<float>(texture.height);
+    for (const Vertex& p : v) {
+        const float q = p.invW, u = p.u / q, t = p.v / q;
+        // A hair under one texel a pixel (a glyph drawn at its size, say) is not worth it.
+        if (Footprint(dx, dy, u, t, q, w, h) > 1.05f) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
-TextureSampler TextureSampler::Of(const std::uint8_t* texels, int width, int height, bool repeat) {
-    TextureSampler sampler{texels, width, height, repeat};
+TextureSampler TextureSampler::Of(const std::uint8_t* texels, int width, int height, bool repeat,
+                                  MipChain* mips) {
+    TextureSampler sampler{texels, width, height, repeat, false, mips};
     const size_t count = static_cast<size_t>(std::max(width, 0)) * std::max(height, 0);
     sampler.uniform = texels && count > 0;
     for (size_t i = 1; sampler.uniform && i < count; ++i)
@@ -172,6 +231,41 @@ PixelRect PixelRect::Intersect(PixelRect other) const {
 int DrawList::AddState(const RasterState& state) {
     states_.push_back(state);
     return static_cast<int>(states_.size()) - 1;
+}
+
+int DrawList::AddClipRegion(std::span<const Vector2> corners, int within) {
+    const size_t first = sides_.size();
+    if (within >= 0) {
+        const Region outer = regions_[static_cast<size_t>(within)];
+        for (size_t i = 0; i < outer.count; ++i) sides_.push_back(sides_[outer.first + i]);
+    }
+    // Snapped as triangle corners are, kept well inside the range their products need.
+    std::vector<std::array<std::int64_t, 2>> points;
+    for (const Vector2 c : corners) {
+        const auto snap = [](float p) { return RoundToSubpixel(std::clamp(p, -1e6f, 1e6f)); };
+        points.push_back({snap(c.x), snap(c.y)});
+    }
+    std::int64_t area = 0;
+    for (size_t i = 0; i < points.size(); ++i) {
+        const auto& p = points[i];
+        const auto& q = points[(i + 1) % points.size()];
+        area += p[0] * q[1] - q[0] * p[1];
+    }
+    if (area < 0) std::reverse(points.begin(), points.end());
+    if (area == 0) {
+        sides_.push_back({0, 0, 0, 0, 1});  // outside everywhere
+    } else {
+        for (size_t i = 0; i < points.size(); ++i) {
+            const auto& a = points[i];
+            const auto& b = points[(i + 1) % points.size()];
+            const std::int64_t dx = b[0] - a[0], dy = b[1] - a[1];
+            if (dx == 0 && dy == 0) continue;
+            const bool topLeft = (dy == 0 && dx < 0) || dy < 0;
+            sides_.push_back({dx, dy, a[0], a[1], topLeft ? 0 : 1});
+        }
+    }
+    regions_.push_back({first, sides_.size() - first});
+    return static_cast<int>(regions_.size()) - 1;
 }
 
 bool DrawList::AddTriangle(const ClipVertex& a, const ClipVertex& b, const ClipVertex& c,
@@ -287,7 +381,7 @@ void DrawList::AddProjected(const ScreenVertex* screen, int count, int state,
     if (look.blend == BlendMode::Alpha && !seen) return;
     // A fan over the cut polygon, which stays convex.
     for (int i = 1; i + 1 < count; ++i) {
-        Triangle t{{screen[0], screen[i], screen[i + 1]}, {}, state, perspective, flat, colour};
+        Triangle t{{screen[0], screen[i], screen[i + 1]}, {}, state, perspective, flat, colour, {}};
         const std::int64_t area = (t.v[1].x - t.v[0].x) * (t.v[2].y - t.v[0].y) -
                                   (t.v[1].y - t.v[0].y) * (t.v[2].x - t.v[0].x);
         if (area == 0) continue;
@@ -303,6 +397,10 @@ void DrawList::AddProjected(const ScreenVertex* screen, int count, int state,
         };
         t.bounds = PixelRect{first(minX), first(minY), last(maxX), last(maxY)}.Intersect(look.clip);
         if (t.bounds.Empty()) continue;
+        if (!flat && look.texture && look.texture->mips && Minifies(t.v, *look.texture)) {
+            t.levels = look.texture->mips->Levels(look.texture->texels, look.texture->width,
+                                                  look.texture->height);
+        }
         triangles_.push_back(t);
         writesDepth_ = writesDepth_ || look.depthWrite;
     }
@@ -412,6 +510,16 @@ Lanes BytesToUnits(const Color32& pixel) { return FromBytes(&pixel.r) * kByteToU
 
 }  // namespace
 
+void DrawList::ClipRow(const RasterState& state, int y, int x0, int& first, int& last) const {
+    const Region region = regions_[static_cast<size_t>(state.region)];
+    const std::int64_t px = PixelCentre(x0), py = PixelCentre(y);
+    for (size_t i = region.first; i < region.first + region.count && first < last; ++i) {
+        const Side& side = sides_[i];
+        const Edge edge{side.dx, side.dy, side.ax, side.ay, side.bias};
+        Narrow(edge.At(px, py), edge.StepX(), x0, first, last);
+    }
+}
+
 template <bool kFloats, bool kDepth, bool kPerspective>
 void DrawList::DrawTriangle(const Triangle& t, const RasterSurface& surface, int row0,
                             int row1) const {
@@ -434,6 +542,21 @@ void DrawList::DrawTriangle(const Triangle& t, const RasterSurface& surface, int
     const bool depthWrite = depth && state.depthWrite;
     const std::int64_t s0 = edges[0].StepX(), s1 = edges[1].StepX(), s2 = edges[2].StepX();
     const bool wide = x1 - x0 > 16;
+    const bool clipped = state.region >= 0;
+    // A minified texture: the screen gradients of u / w, v / w and 1 / w, from those of the
+    // weights, give each pixel's footprint (one for the whole triangle without perspective).
+    const bool minified = texture && !t.levels.empty();
+    Lanes gradientX{}, gradientY{};
+    float footprint = 0;
+    if (minified) {
+        const float wx0 = static_cast<float>(s0) * invArea, wx1 = static_cast<float>(s1) * invArea;
+        const float wy0 = static_cast<float>(edges[0].StepY()) * invArea,
+                    wy1 = static_cast<float>(edges[1].StepY()) * invArea;
+        gradientX = a0 * wx0 + a1 * wx1 - a2 * (wx0 + wx1);
+        gradientY = a0 * wy0 + a1 * wy1 - a2 * (wy0 + wy1);
+        footprint = Footprint(gradientX, gradientY, 0, 0, 1, static_cast<float>(texture->width),
+                              static_cast<float>(texture->height));
+    }
 
     // The edge values at the first pixel of the first row, stepped a row at a time.
     const std::int64_t px = PixelCentre(x0), py = PixelCentre(y0);
@@ -449,11 +572,12 @@ void DrawList::DrawTriangle(const Triangle& t, const RasterSurface& surface, int
             Narrow(e0, s0, x0, first, last);
             Narrow(e1, s1, x0, first, last);
             Narrow(e2, s2, x0, first, last);
-            if (first >= last) continue;
-            e0 += s0 * (first - x0);
-            e1 += s1 * (first - x0);
-            e2 += s2 * (first - x0);
         }
+        if (clipped) ClipRow(state, y, x0, first, last);
+        if (first >= last) continue;
+        e0 += s0 * (first - x0);
+        e1 += s1 * (first - x0);
+        e2 += s2 * (first - x0);
         const size_t rowStart = static_cast<size_t>(y) * surface.width;
         for (int x = first; x < last; ++x, e0 += s0, e1 += s1, e2 += s2) {
             if ((e0 | e1 | e2) < 0) continue;
@@ -473,7 +597,18 @@ void DrawList::DrawTriangle(const Triangle& t, const RasterSurface& surface, int
                 r = 1 / at[2];
                 c *= r;
             }
-            if (texture) c *= Bilinear(*texture, at[0] * r, at[1] * r);
+            if (minified) {
+                const float u = at[0] * r, v = at[1] * r;
+                if constexpr (kPerspective) {
+                    footprint = Footprint(gradientX, gradientY, u, v, at[2],
+                                          static_cast<float>(texture->width),
+                                          static_cast<float>(texture->height));
+                }
+                c *= Trilinear(t.levels, texture->repeat, u, v, footprint);
+            } else if (texture) {
+                c *= Bilinear(texture->texels, texture->width, texture->height, texture->repeat,
+                              at[0] * r, at[1] * r);
+            }
             if (blend && c[3] >= 1) {
                 c[3] = 1;  // what the blend makes of it, without reading what lies under it
             } else if (blend) {
@@ -544,9 +679,11 @@ void DrawList::DrawFlat(const Triangle& t, const RasterSurface& surface, int row
     const bool depthWrite = state.depthWrite;
     const std::int64_t px = PixelCentre(x0), py = PixelCentre(y0);
     std::array<std::int64_t, 3> left{edges[0].At(px, py), edges[1].At(px, py), edges[2].At(px, py)};
+    const bool clipped = state.region >= 0;
     for (int y = y0; y < y1; ++y) {
         int first = x0, last = x1;
         for (size_t e = 0; e < 3; ++e) Narrow(left[e], edges[e].StepX(), x0, first, last);
+        if (clipped) ClipRow(state, y, x0, first, last);
         const size_t rowStart = static_cast<size_t>(y) * surface.width;
         if constexpr (kDepth) {
             std::int64_t e0 = left[0] + edges[0].StepX() * (first - x0);

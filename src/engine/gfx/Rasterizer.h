@@ -8,11 +8,16 @@
 //
 // Work is split over threads by bands of rows (the run's kept helpers, DrawWorkers); every pixel
 // sees the triangles in the order they were added, whatever the split.
+//
+// A textured triangle that shows its texture smaller than its texels somewhere is minified: it
+// samples the texture's mip levels (made then, before the draw), blending the two levels nearest
+// each pixel's footprint. Others sample the picture alone, bilinearly.
 #include <cstdint>
 #include <span>
 #include <vector>
 
 #include "engine/Geometry.h"
+#include "engine/gfx/MipChain.h"
 
 namespace eng {
 
@@ -23,8 +28,11 @@ struct TextureSampler {
     int height = 0;
     bool repeat = true;
     bool uniform = false;  // every texel the same, so that sampling it needs no filtering
+    // The picture's levels when it has any (textures; not render targets or glyphs).
+    MipChain* mips = nullptr;
 
-    static TextureSampler Of(const std::uint8_t* texels, int width, int height, bool repeat);
+    static TextureSampler Of(const std::uint8_t* texels, int width, int height, bool repeat,
+                             MipChain* mips = nullptr);
 };
 
 enum class BlendMode { Opaque, Alpha };
@@ -40,7 +48,8 @@ struct RasterState {
     const TextureSampler* texture = nullptr;  // null draws white
     BlendMode blend = BlendMode::Opaque;
     bool depthWrite = true;
-    PixelRect clip;  // pixels outside are left alone
+    PixelRect clip;   // pixels outside are left alone
+    int region = -1;  // a clip region of the list (AddClipRegion), or -1 for none
 };
 
 // A vertex before projection: a point in clip space (x, y over w in -1..1 cover the viewport,
@@ -66,6 +75,10 @@ public:
     explicit DrawList(Rect viewport) : viewport_(viewport) {}
 
     int AddState(const RasterState& state);
+    // A convex region (corners in pixels, either way round) inside region `within` (-1 for
+    // none): a state naming it draws only the pixels whose centres lie inside, by the same rule
+    // as a triangle's edges. A region of no area holds no pixel.
+    int AddClipRegion(std::span<const Vector2> corners, int within = -1);
     // Cuts the triangle by the planes, projects and snaps what is left; a triangle with a
     // non-finite coordinate is dropped and false returned.
     bool AddTriangle(const ClipVertex& a, const ClipVertex& b, const ClipVertex& c, int state);
@@ -97,6 +110,15 @@ private:
         // uniform): drawn as runs of that colour.
         bool flat;
         Color colour;
+        // The texture's levels, the picture first, when the triangle minifies it; else empty.
+        std::span<const MipLevel> levels;
+    };
+    // A side of a clip region, as a triangle's edge: pixels to its right are outside.
+    struct Side {
+        std::int64_t dx, dy, ax, ay, bias;
+    };
+    struct Region {
+        size_t first, count;
     };
 
     // The planes (a bit each) the vertex lies outside of.
@@ -106,6 +128,8 @@ private:
     // `oneColour`: the colour of every vertex, or null when they differ.
     void AddProjected(const ScreenVertex* screen, int count, int state, const Color* oneColour);
     void DrawRows(const RasterSurface& surface, int row0, int row1) const;
+    // Narrows [first, last) of row y to the pixels inside the state's clip region.
+    void ClipRow(const RasterState& state, int y, int x0, int& first, int& last) const;
     template <bool kFloats, bool kDepth, bool kPerspective>
     void DrawTriangle(const Triangle& t, const RasterSurface& surface, int row0, int row1) const;
     template <bool kFloats, bool kDepth>
@@ -114,6 +138,8 @@ private:
     Rect viewport_;
     std::vector<RasterState> states_;
     std::vector<Triangle> triangles_;
+    std::vector<Side> sides_;
+    std::vector<Region> regions_;
     bool writesDepth_ = false;
 };
 

@@ -47,14 +47,21 @@ const char* TextureFormatName(TextureFormat format) {
     return "unknown";
 }
 
-Texture2D::Texture2D(int width, int height, TextureFormat format, bool /*mipChain*/)
+Texture2D::Texture2D(int width, int height, TextureFormat format, bool mipChain)
     : width_(std::clamp(width, 1, picture::kMaxSide)),
       height_(std::clamp(height, 1, picture::kMaxSide)),
-      format_(format) {
+      format_(format),
+      mipChain_(mipChain) {
     pixels_.assign(static_cast<size_t>(width_) * height_ * 4, 0);
     if (format_ == TextureFormat::RGB24) {
         for (size_t i = 3; i < pixels_.size(); i += 4) pixels_[i] = 255;
     }
+}
+
+int Texture2D::MipmapCount() const {
+    int count = 1;
+    for (int side = std::max(width_, height_); mipChain_ && side > 1; side /= 2) ++count;
+    return count;
 }
 
 bool Texture2D::CheckReadable(const char* operation) const {
@@ -65,6 +72,7 @@ bool Texture2D::CheckReadable(const char* operation) const {
 
 void Texture2D::Store(size_t index, Color32 color) {
     ++version_;
+    mips_.Invalidate();
     std::uint8_t* p = pixels_.data() + index * 4;
     p[0] = color.r;
     p[1] = color.g;
@@ -178,6 +186,7 @@ bool Texture2D::SetPixels32(const std::vector<Color32>& colors) {
     static_assert(sizeof(Color32) == 4, "a Color32 is its four channel bytes");
     if (format_ != TextureFormat::RGB24) {
         ++version_;
+        mips_.Invalidate();
         std::memcpy(pixels_.data(), colors.data(), colors.size() * sizeof(Color32));
         return true;
     }
@@ -230,6 +239,7 @@ bool Texture2D::LoadImage(std::string_view bytes, std::string* error) {
     height_ = decoded->height;
     pixels_ = std::move(decoded->rgba);
     ++version_;
+    mips_.Invalidate();
     if (format_ == TextureFormat::RGB24) {
         for (size_t i = 3; i < pixels_.size(); i += 4) pixels_[i] = 255;
     }

@@ -2,7 +2,9 @@
 // A picture in memory that code reads and writes: width x height pixels, row 0 at the bottom,
 // kept at 8 bits per channel whatever the format (half, float and 4-bit formats are accepted and
 // held at that precision; RGB24 keeps every alpha at 255). Loaded from PNG or JPEG files of the
-// content, decoded from bytes, or made by code. No mipmaps are kept.
+// content, decoded from bytes, or made by code. A texture made with a mip chain (pictures of the
+// content are) is minified through its mip levels, which the renderer makes when a draw first
+// shows it smaller than its size, and again after it changes.
 //
 // Reads and writes outside the texture, arrays of the wrong size and access to a texture that was
 // made unreadable are errors: they are logged and change nothing.
@@ -16,6 +18,7 @@
 
 #include "engine/Asset.h"
 #include "engine/Geometry.h"
+#include "engine/gfx/MipChain.h"
 
 namespace eng {
 
@@ -43,7 +46,8 @@ public:
     int Width() const { return width_; }
     int Height() const { return height_; }
     TextureFormat Format() const { return format_; }
-    int MipmapCount() const { return 1; }
+    // The levels from the full size down to one texel with a mip chain, else 1.
+    int MipmapCount() const;
     bool IsReadable() const { return readable_; }
     TextureWrapMode wrapMode = TextureWrapMode::Repeat;
 
@@ -89,6 +93,8 @@ public:
     const std::uint8_t* Rgba() const { return pixels_.data(); }
     // Changes whenever the pixels do, so that a picture made from them can tell it is out of date.
     std::uint64_t Version() const { return version_; }
+    // Null without a mip chain.
+    MipChain* Mipmaps() const { return mipChain_ ? &mips_ : nullptr; }
 
 private:
     bool CheckReadable(const char* operation) const;
@@ -100,8 +106,10 @@ private:
     int height_;
     TextureFormat format_;
     bool readable_ = true;
+    bool mipChain_;
     std::vector<std::uint8_t> pixels_;  // RGBA, row 0 at the bottom
     std::uint64_t version_ = 0;
+    mutable MipChain mips_;             // a cache of pixels_, so kept by const textures too
     std::weak_ptr<Sprite> wholeSprite_;
 };
 

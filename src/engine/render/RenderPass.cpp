@@ -137,15 +137,21 @@ const TextureSampler* RenderPass::Sample(const std::shared_ptr<Asset>& texture, 
         texture, [&owner] { return FirstWarning(owner); }, ownerName);
 }
 
+const TextureSampler* RenderPass::SampleSprite(const std::shared_ptr<Asset>& texture,
+                                               const Object& owner, const std::string& ownerName) {
+    return SampleFor(
+        texture, [&owner] { return FirstWarning(owner); }, ownerName, true);
+}
+
 const TextureSampler* RenderPass::SampleFor(const std::shared_ptr<Asset>& texture,
                                             const std::function<bool()>& firstWarning,
-                                            const std::string& ownerName) {
+                                            const std::string& ownerName, bool clamped) {
     // A texture that code may no longer read still holds its picture for drawing, as one handed
     // to the graphics card does.
     if (const auto* picture = dynamic_cast<const Texture2D*>(texture.get())) {
-        return &samplers_.emplace_back(
-            TextureSampler::Of(picture->Rgba(), picture->Width(), picture->Height(),
-                               picture->wrapMode == TextureWrapMode::Repeat));
+        const bool repeat = !clamped && picture->wrapMode == TextureWrapMode::Repeat;
+        return &samplers_.emplace_back(TextureSampler::Of(
+            picture->Rgba(), picture->Width(), picture->Height(), repeat, picture->Mipmaps()));
     }
     if (auto* drawn = dynamic_cast<RenderTarget*>(texture.get()); drawn && !drawn->IsReleased()) {
         // Cameras drawing into it draw their pending frame first (a render marks its target
@@ -177,6 +183,11 @@ const TextureSampler* RenderPass::SampleFor(const std::shared_ptr<Asset>& textur
     }
     if (firstWarning()) Console::LogWarning(ownerName + ": it has no texture to draw; drawn white");
     return nullptr;
+}
+
+void RenderPass::WarnOnce(const Object& owner, const std::string& warning) {
+    static std::set<std::pair<int, std::string>> warned;
+    if (warned.emplace(owner.InstanceId(), warning).second) Console::LogWarning(warning);
 }
 
 void RenderPass::Draw(bool useDepth) {

@@ -65,12 +65,20 @@ public:
 
     // The material's texture, tint and queue; a null material is white, untextured, queue 2000.
     Look Read(const Material* material);
-    // A sampler for a Texture2D or RenderTarget; null (after the warning, once per owner for the
-    // run) for one that is missing or released.
+    // A sampler for a Texture2D (by its wrap mode) or RenderTarget (clamped); null (after the
+    // warning, once per owner for the run) for one that is missing or released.
     const TextureSampler* Sample(const std::shared_ptr<Asset>& texture, const Asset& owner,
                                  const std::string& ownerName);
     const TextureSampler* Sample(const std::shared_ptr<Asset>& texture, const Object& owner,
                                  const std::string& ownerName);
+    // A sprite's texture: clamped whatever its wrap mode, since a sprite shows a rectangle of it
+    // and its far side must not bleed into its edges.
+    const TextureSampler* SampleSprite(const std::shared_ptr<Asset>& texture, const Object& owner,
+                                       const std::string& ownerName);
+
+    // Logs the warning about the object the first time it is given for that object in the run,
+    // so that a fault seen in every picture is reported once.
+    static void WarnOnce(const Object& owner, const std::string& warning);
 
     // Draws the collected triangles; with `useDepth` they test (and write) the target's depth.
     void Draw(bool useDepth);
@@ -79,7 +87,7 @@ private:
     // `firstWarning` says whether the owner is warned for the first time.
     const TextureSampler* SampleFor(const std::shared_ptr<Asset>& texture,
                                     const std::function<bool()>& firstWarning,
-                                    const std::string& ownerName);
+                                    const std::string& ownerName, bool clamped = false);
 
     RenderTarget& target_;
     Rect viewport_;

@@ -20,6 +20,7 @@
 #include "engine/gfx/Texture2D.h"
 #include "engine/render/RenderPass.h"
 #include "engine/render/UiPainter.h"
+#include "engine/ui/Canvas.h"
 
 namespace eng {
 
@@ -29,7 +30,7 @@ constexpr int kTransparentQueue = 3000;
 
 Color Times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
-// One thing to draw, placed in the drawing order.
+// One thing to draw, placed in the drawing order: a renderer, a particle system or a canvas.
 struct Item {
     Component* component = nullptr;
     const Material* material = nullptr;
@@ -77,6 +78,8 @@ public:
             DrawLine(*line);
         } else if (auto* particles = dynamic_cast<ParticleSystem*>(c)) {
             DrawParticles(*particles);
+        } else if (auto* canvas = dynamic_cast<Canvas*>(c)) {
+            UiPainter::PaintCanvas(*canvas, pass_);
         }
     }
 
@@ -128,8 +131,8 @@ private:
         const Sprite* sprite = renderer.sprite.get();
         if (!sprite) return;
         // A sprite draws its own texture, whatever its material names.
-        look_.texture = pass_.Sample(sprite->Texture(), renderer,
-                                     "SpriteRenderer '" + renderer.Owner()->Name() + "'");
+        look_.texture = pass_.SampleSprite(sprite->Texture(), renderer,
+                                           "SpriteRenderer '" + renderer.Owner()->Name() + "'");
         state_ = pass_.Triangles().AddState({look_.texture, BlendMode::Alpha, false, pass_.Clip()});
         const Rect r = sprite->GetRect();
         const float unit = 1 / sprite->PixelsPerUnit();
@@ -212,6 +215,13 @@ std::vector<Item> Collect(const Camera& camera, const Projection& view) {
                          renderer ? renderer->sortingOrder : 0,
                          view.ToView(system->GetTransform().Position()).z});
     }
+    // A camera canvas is a transparent item at its plane; a world canvas one where it stands.
+    for (Canvas* canvas : UiPainter::CameraCanvases(camera)) {
+        const float distance = canvas->renderMode == RenderMode::ScreenSpaceCamera
+                                   ? canvas->planeDistance
+                                   : view.ToView(canvas->GetTransform().Position()).z;
+        items.push_back({canvas, nullptr, kTransparentQueue, canvas->sortingOrder, distance});
+    }
     std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
         if (Transparent(a) != Transparent(b)) return !Transparent(a);
         if (a.queue != b.queue) return a.queue < b.queue;
@@ -237,7 +247,6 @@ void SceneRenderer::DrawCamera(Camera& camera, RenderTarget& target) {
     if (!view) return;
     RenderPass pass(target, viewport, clip, *view);
     for (const Item& item : Collect(camera, *view)) ItemDrawer(pass, item).Draw();
-    UiPainter::PaintCameraCanvases(camera, pass);
     pass.Draw(true);
 }
 

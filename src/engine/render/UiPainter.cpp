@@ -5,6 +5,8 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/SceneObject.h"
@@ -20,6 +22,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/UiRect.h"
 
 namespace eng {
@@ -73,17 +76,23 @@ std::vector<Span> Spans(Axis a) {
     return spans;
 }
 
+// What an element may draw on: a box of pixels and, for a turned mask, a region in it.
+struct Clip {
+    PixelRect box;
+    int region = -1;
+};
+
 class ElementPainter {
 public:
-    ElementPainter(RenderPass& pass, const Transform& transform, PixelRect clip, float alpha)
+    ElementPainter(RenderPass& pass, const Transform& transform, Clip clip, float alpha)
         : pass_(pass), transform_(transform), clip_(clip), alpha_(alpha) {}
 
     void PaintImage(const Image& image, Rect rect) {
         Rect uv{0, 0, 1, 1};
         const TextureSampler* sampler = nullptr;
         if (const Sprite* sprite = image.sprite.get()) {
-            sampler =
-                pass_.Sample(sprite->Texture(), image, "Image '" + image.Owner()->Name() + "'");
+            sampler = pass_.SampleSprite(sprite->Texture(), image,
+                                         "Image '" + image.Owner()->Name() + "'");
             if (const Texture2D* texture = sprite->Texture().get()) {
                 const Rect r = sprite->GetRect();
                 const float w = static_cast<float>(texture->Width()),
@@ -99,7 +108,7 @@ public:
         } else if (image.type != ImageType::Filled || image.FillAmount() >= 1) {
             Quad(rect, uv, color, state);
         } else if (image.FillAmount() > 0) {
-            Radial(rect, uv, color, state, image.FillAmount(), image.fillClockwise);
+            Filled(rect, uv, color, state, image);
         }
     }
 
@@ -149,7 +158,8 @@ private:
     Color Faded(Color c) const { return {c.r, c.g, c.b, c.a * alpha_}; }
 
     int State(const TextureSampler* sampler) {
-        return pass_.Triangles().AddState({sampler, BlendMode::Alpha, false, clip_});
+        return pass_.Triangles().AddState(
+            {sampler, BlendMode::Alpha, false, clip_.box, clip_.region});
     }
 
     ClipVertex Vertex(Vector2 local, Vector2 uv, Color color) const {
@@ -191,54 +201,107 @@ private:
         }
     }
 
-    // A radial fill from the bottom, by `amount` of the full turn: a fan from the centre through
-    // the rect's edge at the start, the corners passed and the end.
-    void Radial(Rect rect, Rect uv, Color color, int state, float amount, bool clockwise) {
-        const Vector2 centre = rect.Center();
-        const float halfW = rect.width * 0.5f, halfH = rect.height * 0.5f;
+    // The part of the image a fill amount below 1 shows. Fills are worked out over the unit
+    // square and stretched to the rect, so that half a radial fill reaches a corner.
+    void Filled(Rect rect, Rect uv, Color color, int state, const Image& image) {
+        const float amount = image.FillAmount();
+        const auto origin = [&](int last) { return std::clamp(image.fillOrigin, 0, last); };
+        const auto cut = [amount](float from, float length, bool fromFar) {
+            const float kept = length * amount;
+            return std::pair{fromFar ? from + length - kept : from, kept};
+        };
+        constexpr float kPi = std::numbers::pi_v<float>;
+        switch (image.fillMethod) {
+            case FillMethod::Horizontal: {
+                const bool right = origin(1) == 1;
+                std::tie(rect.x, rect.width) = cut(rect.x, rect.width, right);
+                std::tie(uv.x, uv.width) = cut(uv.x, uv.width, right);
+                return Quad(rect, uv, color, state);
+            }
+            case FillMethod::Vertical: {
+                const bool top = origin(1) == 1;
+                std::tie(rect.y, rect.height) = cut(rect.y, rect.height, top);
+                std::tie(uv.y, uv.height) = cut(uv.y, uv.height, top);
+                return Quad(rect, uv, color, state);
+            }
+            case FillMethod::Radial90: {
+                // Round a corner, from the side that leads into it the way the fill turns.
+                const Vector2 corners[] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+                const float inwards[] = {0.25f, -0.25f, -0.75f, 0.75f};  // in half turns
+                const int o = origin(3);
+                return Radial(rect, uv, color, state, corners[o], inwards[o] * kPi, kPi / 2, amount,
+                              image.fillClockwise);
+            }
+            case FillMethod::Radial180: {
+                const Vector2 sides[] = {{0.5f, 0}, {0, 0.5f}, {0.5f, 1}, {1, 0.5f}};
+                const float inwards[] = {0.5f, 0, -0.5f, 1};
+                const int o = origin(3);
+                return Radial(rect, uv, color, state, sides[o], inwards[o] * kPi, kPi, amount,
+                              image.fillClockwise);
+            }
+            case FillMethod::Radial360: {
+                // From the centre towards the origin's side, all the way round.
+                const float towards[] = {-0.5f, 0, 0.5f, 1};
+                return Radial(rect, uv, color, state, {0.5f, 0.5f}, (towards[origin(3)] + 1) * kPi,
+                              2 * kPi, amount, image.fillClockwise);
+            }
+        }
+    }
+
+    // A fan round `pivot` (in the unit square) over `amount` of `sweep` radians, the middle of
+    // the sweep `middle`: from the edge at its start, through the corners passed, to its end.
+    void Radial(Rect rect, Rect uv, Color color, int state, Vector2 pivot, float middle,
+                float sweep, float amount, bool clockwise) {
+        constexpr float kTurn = 2 * std::numbers::pi_v<float>;
         const float sign = clockwise ? -1.0f : 1.0f;
-        const float start = -std::numbers::pi_v<float> / 2;
-        const float sweep = amount * 2 * std::numbers::pi_v<float>;
+        const float start = middle - sign * sweep * 0.5f;
+        const float swept = amount * sweep;
+        // Where a ray from the pivot leaves the square.
         const auto edgePoint = [&](float angle) {
             const float dx = std::cos(angle), dy = std::sin(angle);
-            const float t = std::min(std::fabs(dx) > 1e-6f ? halfW / std::fabs(dx) : 1e30f,
-                                     std::fabs(dy) > 1e-6f ? halfH / std::fabs(dy) : 1e30f);
-            return Vector2{centre.x + dx * t, centre.y + dy * t};
+            const auto reach = [](float from, float d) {
+                return d > 1e-6f ? (1 - from) / d : d < -1e-6f ? -from / d : 1e30f;
+            };
+            const float t = std::min(reach(pivot.x, dx), reach(pivot.y, dy));
+            return Vector2{pivot.x + dx * t, pivot.y + dy * t};
         };
         std::vector<float> angles{0};
-        // The corners, as angles swept from the start.
-        for (const Vector2 corner : {Vector2{halfW, -halfH}, Vector2{halfW, halfH},
-                                     Vector2{-halfW, halfH}, Vector2{-halfW, -halfH}}) {
-            float swept = sign * (std::atan2(corner.y, corner.x) - start);
-            swept = std::fmod(swept + 4 * std::numbers::pi_v<float>, 2 * std::numbers::pi_v<float>);
-            if (swept > 0 && swept < sweep) angles.push_back(swept);
+        for (const Vector2 corner : {Vector2{0, 0}, Vector2{1, 0}, Vector2{1, 1}, Vector2{0, 1}}) {
+            if (corner == pivot) continue;
+            float at = sign * (std::atan2(corner.y - pivot.y, corner.x - pivot.x) - start);
+            at = std::fmod(at + 2 * kTurn, kTurn);
+            if (at > 0 && at < swept) angles.push_back(at);
         }
-        angles.push_back(sweep);
+        angles.push_back(swept);
         std::sort(angles.begin(), angles.end());
-        const auto toUv = [&](Vector2 p) {
-            return Vector2{uv.x + (p.x - rect.x) / rect.width * uv.width,
-                           uv.y + (p.y - rect.y) / rect.height * uv.height};
+        const auto vertex = [&](Vector2 p) {
+            return Vertex({rect.x + p.x * rect.width, rect.y + p.y * rect.height},
+                          {uv.x + p.x * uv.width, uv.y + p.y * uv.height}, color);
         };
-        const ClipVertex middle = Vertex(centre, toUv(centre), color);
+        const ClipVertex middleVertex = vertex(pivot);
         for (size_t i = 0; i + 1 < angles.size(); ++i) {
-            const Vector2 p = edgePoint(start + sign * angles[i]);
-            const Vector2 q = edgePoint(start + sign * angles[i + 1]);
-            pass_.Triangles().AddTriangle(middle, Vertex(p, toUv(p), color),
-                                          Vertex(q, toUv(q), color), state);
+            pass_.Triangles().AddTriangle(middleVertex, vertex(edgePoint(start + sign * angles[i])),
+                                          vertex(edgePoint(start + sign * angles[i + 1])), state);
         }
     }
 
     RenderPass& pass_;
     const Transform& transform_;
-    PixelRect clip_;
+    Clip clip_;
     float alpha_;
 };
 
-PixelRect MaskClip(const Transform& transform, Rect rect, const RenderPass& pass) {
+// `outer` narrowed to where a UI rect lands on the target: its box, and where the rect is turned
+// on the target, a region of its corners.
+Clip ClipBy(Clip outer, const Transform& transform, Rect rect, RenderPass& pass) {
+    std::array<Vector2, 4> corners;
+    const Vector2 local[] = {
+        {rect.x, rect.y}, {rect.XMax(), rect.y}, {rect.XMax(), rect.YMax()}, {rect.x, rect.YMax()}};
     float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
-    for (const Vector2 corner : {Vector2{rect.x, rect.y}, Vector2{rect.XMax(), rect.y},
-                                 Vector2{rect.XMax(), rect.YMax()}, Vector2{rect.x, rect.YMax()}}) {
-        const Vector2 p = pass.ToPixels(transform.TransformPoint({corner.x, corner.y, 0}));
+    for (size_t i = 0; i < corners.size(); ++i) {
+        const Vector2 p = pass.ToPixels(transform.TransformPoint({local[i].x, local[i].y, 0}));
+        if (!std::isfinite(p.x) || !std::isfinite(p.y)) return {};
+        corners[i] = p;
         x0 = std::min(x0, p.x);
         y0 = std::min(y0, p.y);
         x1 = std::max(x1, p.x);
@@ -247,27 +310,52 @@ PixelRect MaskClip(const Transform& transform, Rect rect, const RenderPass& pass
     const auto pixel = [](float v) {
         return static_cast<int>(std::lround(std::clamp(v, -1e8f, 1e8f)));
     };
-    return {pixel(x0), pixel(y0), pixel(x1), pixel(y1)};
+    Clip clip{outer.box.Intersect({pixel(x0), pixel(y0), pixel(x1), pixel(y1)}), outer.region};
+    // Sides along the rows and columns need no more than the box.
+    const auto level = [](float a, float b) { return std::fabs(a - b) < 1e-3f; };
+    const bool upright = (level(corners[0].y, corners[1].y) && level(corners[1].x, corners[2].x)) ||
+                         (level(corners[0].x, corners[1].x) && level(corners[1].y, corners[2].y));
+    if (!upright && !clip.box.Empty())
+        clip.region = pass.Triangles().AddClipRegion(corners, outer.region);
+    return clip;
 }
 
-void Paint(const Transform& node, PixelRect clip, float alpha, RenderPass& pass) {
+// A scroll view whose content is being drawn: the content shows only inside its view.
+struct Viewport {
+    const UiRect* content;
+    const Transform& view;
+    Rect rect;
+};
+
+void Paint(const Transform& node, Clip clip, float alpha, RenderPass& pass,
+           std::vector<Viewport>& viewports) {
     const SceneObject& object = *node.Owner();
     if (!object.ActiveInHierarchy()) return;
     const UiRect* rect = UiRect::Of(object);
     if (!rect) {
         // A plain object groups what lies under it.
-        for (const Transform* child : node.Children()) Paint(*child, clip, alpha, pass);
+        for (const Transform* child : node.Children()) Paint(*child, clip, alpha, pass, viewports);
         return;
     }
     if (!rect->HasValidRect()) return;
+    for (const Viewport& viewport : viewports) {
+        if (viewport.content == rect) clip = ClipBy(clip, viewport.view, viewport.rect, pass);
+    }
     for (const CanvasGroup* group : object.GetComponents<CanvasGroup>()) alpha *= group->alpha;
-    PixelRect inner = clip;
+    Clip inner = clip;
     bool showGraphic = true;
     if (const Mask* mask = object.GetComponent<Mask>(); mask && mask->Enabled()) {
-        inner = clip.Intersect(MaskClip(node, rect->GetRect(), pass));
+        const Rect r = rect->GetRect();
+        if (r.width > 0 && r.height > 0) {
+            inner = ClipBy(clip, node, r, pass);
+        } else {
+            RenderPass::WarnOnce(object, "Mask '" + object.Name() +
+                                             "': its rect has no size; nothing under it is drawn");
+            inner.box = {};
+        }
         showGraphic = mask->showMaskGraphic;
     }
-    if (showGraphic && !clip.Empty()) {
+    if (showGraphic && !clip.box.Empty()) {
         ElementPainter painter(pass, node, clip, alpha);
         for (const Graphic* graphic : object.GetComponents<Graphic>()) {
             if (!graphic->Enabled()) continue;
@@ -280,24 +368,31 @@ void Paint(const Transform& node, PixelRect clip, float alpha, RenderPass& pass)
             }
         }
     }
-    if (inner.Empty()) return;
-    for (const Transform* child : node.Children()) Paint(*child, inner, alpha, pass);
+    if (inner.box.Empty()) return;
+    // A scroll view clips its content to itself, with or without a mask of its own.
+    const ScrollView* scroll = object.GetComponent<ScrollView>();
+    const bool scrolls = scroll && scroll->Enabled() && scroll->content;
+    if (scrolls) viewports.push_back({scroll->content.Get(), node, rect->GetRect()});
+    for (const Transform* child : node.Children()) Paint(*child, inner, alpha, pass, viewports);
+    if (scrolls) viewports.pop_back();
 }
 
 }  // namespace
 
 void UiPainter::PaintCanvas(Canvas& canvas, RenderPass& pass) {
     canvas.Layout();
-    Paint(canvas.GetTransform(), pass.Clip(), 1, pass);
+    std::vector<Viewport> viewports;
+    Paint(canvas.GetTransform(), {pass.Clip()}, 1, pass, viewports);
 }
 
-void UiPainter::PaintCameraCanvases(const Camera& camera, RenderPass& pass) {
-    for (Canvas* canvas : Canvas::RootsInDrawOrder()) {
-        if (canvas->renderMode == RenderMode::ScreenSpaceOverlay) continue;
-        if (canvas->EventCamera() != &camera) continue;
-        if ((camera.cullingMask & (1 << (canvas->Owner()->Layer() & 31))) == 0) continue;
-        PaintCanvas(*canvas, pass);
-    }
+std::vector<Canvas*> UiPainter::CameraCanvases(const Camera& camera) {
+    std::vector<Canvas*> seen = Canvas::RootsInDrawOrder();
+    std::erase_if(seen, [&camera](const Canvas* canvas) {
+        return canvas->renderMode == RenderMode::ScreenSpaceOverlay ||
+               canvas->EventCamera() != &camera ||
+               (camera.cullingMask & (1 << (canvas->Owner()->Layer() & 31))) == 0;
+    });
+    return seen;
 }
 
 void UiPainter::PaintOverlayCanvases(RenderPass& pass) {

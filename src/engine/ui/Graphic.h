@@ -39,12 +39,22 @@ public:
 // How an image shows its sprite; only a filled image shows part of it by its fill amount.
 enum class ImageType { Simple = 0, Sliced = 1, Tiled = 2, Filled = 3 };
 
+// How a filled image grows: across (from the left or right), up or down (from the bottom or top),
+// or swept round a corner (a quarter turn), the middle of a side (a half turn) or the centre.
+enum class FillMethod { Horizontal = 0, Vertical = 1, Radial90 = 2, Radial180 = 3, Radial360 = 4 };
+
 class Image : public Graphic {
 public:
     std::shared_ptr<Sprite> sprite;
     ImageType type = ImageType::Simple;
     // Null for the plain look; effects on one image take a copy, since images share the asset.
     std::shared_ptr<Material> material;
+    FillMethod fillMethod = FillMethod::Radial360;
+    // Where the fill starts. Horizontal: 0 left, 1 right. Vertical: 0 bottom, 1 top. Radial 90,
+    // the corner: 0 bottom left, 1 top left, 2 top right, 3 bottom right. Radial 180, the side:
+    // 0 bottom, 1 left, 2 top, 3 right. Radial 360, the side it starts towards: 0 bottom,
+    // 1 right, 2 top, 3 left. Values past these take the last one.
+    int fillOrigin = 0;
     // The direction a radial fill grows in.
     bool fillClockwise = true;
 
@@ -54,9 +64,12 @@ public:
         v("sprite", sprite);
         v("type", type);
         v("material", material);
-        v("fillAmount", fillAmount_);
+        v("fillMethod", fillMethod);
+        v("fillOrigin", fillOrigin);
+        float amount = fillAmount_;
+        v("fillAmount", amount);
         v("fillClockwise", fillClockwise);
-        SetFillAmount(fillAmount_);
+        TakeFillAmount(amount);
     }
 
     float FillAmount() const { return fillAmount_; }
@@ -64,6 +77,10 @@ public:
     void SetFillAmount(float amount);
 
 private:
+    // An amount read from content: as SetFillAmount, with a warning naming the object (once for
+    // the run) when it had to be clamped or was not a number.
+    void TakeFillAmount(float amount);
+
     float fillAmount_ = 1;
 };
 

@@ -1,5 +1,5 @@
 #pragma once
-// Clips what is drawn under its object to its rect (on the screen, the rect's bounding box). The
+// Clips what is drawn under its object to its rect, as it lands on the screen (turned with it). The
 // object's own graphic shows only with showMaskGraphic.
 #include "engine/Behaviour.h"
 

@@ -1,7 +1,9 @@
 // The rasteriser's shortcuts for triangles of one colour: they must draw what the blend, the depth
-// test and the texture would make of each pixel.
+// test and the texture would make of each pixel; and its clip regions.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -136,6 +138,53 @@ TEST(Rasterizer, AUniformTextureDrawsAsItsColour) {
     withTexture.Draw(textured.Bytes(false));
     without.Draw(tinted.Bytes(false));
     EXPECT_EQ(textured.bytes, tinted.bytes);
+}
+
+TEST(Rasterizer, AClipRegionKeepsThePixelsWhoseCentresLieInside) {
+    // A diamond round (32, 32) with corners 20 pixels out, within a square of [16, 56): pixels
+    // whose centres lie clearly inside both are drawn, those clearly outside keep what they had,
+    // over one wide quad of one colour, one textured, and many narrow ones.
+    const std::vector<eng::Vector2> diamond{{52, 32}, {32, 52}, {12, 32}, {32, 12}};
+    const std::vector<eng::Vector2> square{{16, 16}, {16, 56}, {56, 56}, {56, 16}};  // clockwise
+    const std::vector<std::uint8_t> texels{255, 0, 0, 255, 0, 0, 255, 255};
+    const TextureSampler stripes = TextureSampler::Of(texels.data(), 2, 1, true);
+    for (const int kind : {0, 1, 2}) {
+        Surface surface;
+        const Surface before;
+        DrawList list({0, 0, kSize, kSize});
+        const int region = list.AddClipRegion(square, list.AddClipRegion(diamond));
+        const int state =
+            list.AddState({kind == 1 ? &stripes : nullptr, BlendMode::Opaque, false, kAll, region});
+        for (int x = 0; x < kSize; x += kind == 2 ? 4 : kSize) {
+            AddQuad(list, state, static_cast<float>(x), 0,
+                    static_cast<float>(x + (kind == 2 ? 4 : kSize)), kSize, 0, {0, 1, 0, 1});
+        }
+        list.Draw(surface.Bytes(false));
+        for (int y = 0; y < kSize; ++y) {
+            for (int x = 0; x < kSize; ++x) {
+                const float cx = x + 0.5f, cy = y + 0.5f;
+                const float diamondSide = 20 - std::fabs(cx - 32) - std::fabs(cy - 32);
+                const float squareSide = std::min({cx - 16, 56 - cx, cy - 16, 56 - cy});
+                const float inside = std::min(diamondSide, squareSide);
+                const size_t i = static_cast<size_t>(y) * kSize + x;
+                if (inside > 0.01f) {
+                    ASSERT_NE(surface.bytes[i], before.bytes[i]) << kind << ": " << x << ", " << y;
+                } else if (inside < -0.01f) {
+                    ASSERT_EQ(surface.bytes[i], before.bytes[i]) << kind << ": " << x << ", " << y;
+                }
+            }
+        }
+    }
+    // A region of no area holds no pixel.
+    Surface surface;
+    const Surface before;
+    DrawList list({0, 0, kSize, kSize});
+    const std::vector<eng::Vector2> line{{0, 0}, {32, 32}, {64, 64}};
+    AddQuad(list,
+            list.AddState({nullptr, BlendMode::Opaque, false, kAll, list.AddClipRegion(line)}), 0,
+            0, kSize, kSize, 0, {0, 1, 0, 1});
+    list.Draw(surface.Bytes(false));
+    EXPECT_EQ(surface.bytes, before.bytes);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
 #include "engine/gfx/Material.h"
+#include "engine/test/ConsoleCapture.h"
 #include "engine/test/TestContent.h"
 #include "engine/test/TestEngine.h"
 #include "engine/ui/Graphic.h"
@@ -32,6 +33,36 @@ TEST(ImageMaterialTest, AnImageFromATemplateHoldsItsMaterialAsset) {
     EXPECT_EQ(images[0]->material->GetColorValue(), (eng::Color{1, 0.5f, 0, 1}));
     EXPECT_FLOAT_EQ(images[0]->material->GetFloat("_Saturation"), -0.5f);
     EXPECT_EQ(images[1]->material, nullptr);
+}
+
+TEST(ImageMaterialTest, AFillFromATemplateTakesItsMethodAndClampsAnAmountOutside0To1) {
+    eng::test::TestContent content;
+    content.Write("Resources/UI/Bars.tmpl.json", R"({"name": "Bars", "children": [
+        {"name": "Over", "components": [{"type": "UiRect"}, {"type": "Image", "fields":
+          {"type": 3, "fillMethod": 0, "fillOrigin": 1, "fillAmount": 1.5}}]},
+        {"name": "Under", "components": [{"type": "UiRect"}, {"type": "Image", "fields":
+          {"type": 3, "fillAmount": -0.25}}]},
+        {"name": "Half", "components": [{"type": "UiRect"}, {"type": "Image", "fields":
+          {"type": 3, "fillAmount": 0.5}}]}]})");
+    eng::test::TestEngine engine(content.Path());
+    eng::test::ConsoleCapture console;
+    const auto bars = eng::Resources::Load<eng::ObjectTemplate>("UI/Bars");
+    ASSERT_NE(bars, nullptr);
+    const auto images = eng::Instantiate(*bars)->GetComponentsInChildren<eng::Image>(true);
+    ASSERT_EQ(images.size(), 3u);
+    EXPECT_EQ(images[0]->fillMethod, eng::FillMethod::Horizontal);
+    EXPECT_EQ(images[0]->fillOrigin, 1);
+    EXPECT_EQ(images[0]->FillAmount(), 1);
+    EXPECT_EQ(images[1]->fillMethod, eng::FillMethod::Radial360) << "a UI image's default";
+    EXPECT_EQ(images[1]->FillAmount(), 0);
+    EXPECT_EQ(images[2]->FillAmount(), 0.5f);
+    EXPECT_EQ(console.Count("Image 'Over': the fill amount 1.500000 lies outside 0..1"), 1);
+    EXPECT_EQ(console.Count("Image 'Under': the fill amount -0.250000 lies outside 0..1"), 1);
+    EXPECT_EQ(console.Count(eng::LogKind::Warning), 2);
+    // Code may pass any amount; it is clamped without a word.
+    images[2]->SetFillAmount(2);
+    EXPECT_EQ(images[2]->FillAmount(), 1);
+    EXPECT_EQ(console.Count(eng::LogKind::Warning), 2);
 }
 
 }  // namespace
