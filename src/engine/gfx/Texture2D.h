@@ -109,7 +109,7 @@ private:
     bool mipChain_;
     std::vector<std::uint8_t> pixels_;  // RGBA, row 0 at the bottom
     std::uint64_t version_ = 0;
-    mutable MipChain mips_;             // a cache of pixels_, so kept by const textures too
+    mutable MipChain mips_;  // a cache of pixels_, so kept by const textures too
     std::weak_ptr<Sprite> wholeSprite_;
 };
 
