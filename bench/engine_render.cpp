@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "app/Game.h"
-#include "e2e/SessionRun.h"
+#include "e2e/support/SessionRun.h"
 #include "engine/InputScript.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
