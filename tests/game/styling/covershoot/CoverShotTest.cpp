@@ -17,6 +17,7 @@
 #include "game/styling/covershoot/CoverEditorFixture.h"
 #include "game/styling/covershoot/CoverShootPhotoView.h"
 #include "kit/core/QuibRoot.h"
+#include "kit/main/QuibMainController.h"
 #include "kit/tools/QBTool.h"
 
 namespace game::test {
