@@ -1,15 +1,15 @@
 #pragma once
 // The shipped content in a folder of its own (so a test may change its database or templates),
-// booted until the main context's start sequence has run.
+// booted as every booted test boots it (e2e/support/GameBoot.h).
 #include <sqlite3.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 
-#include "app/Game.h"
 #include "contexts/ContextRoot.h"
+#include "e2e/support/GameBoot.h"
 #include "engine/test/TestContent.h"
 #include "engine/test/TestEngine.h"
 #include "kernel/app/GameApplication.h"
@@ -39,27 +39,15 @@ public:
         content.Write(relative, text);
     }
 
-    // Boots with this data folder (one per test unless given) and runs until the kernel's wait
-    // has ended, or the frames run out.
-    void Boot(const std::filesystem::path& data = {}) {
-        Stop();
-        kernel::GameApplication::ResetStatics();
-        eng::EngineOptions options;
-        options.contentPath = content.Path();
-        options.dataPath = data;
-        if (!platform.empty()) options.platform = platform;
-        engine.emplace(options);
-        app::StartGame();
-        engine->RunUntil(
-            [] {
-                return !kernel::GameApplication::InitInProgress() && Root() &&
-                       Root()->MainContext();
-            },
-            60);
-        engine->RunFrames(2);
+    // Boots with this data folder (one per test unless given) until the game is ready
+    // (e2e::BootGame, whose frames and hook these are); whether it came up.
+    bool Boot(const std::filesystem::path& data = {}, int frames = 600,
+              const std::function<void()>& beforeFrame = {}) {
+        return e2e::BootGame(engine, e2e::BootOptions(content.Path(), data, platform), frames,
+                             beforeFrame);
     }
-    // The device the game boots as; empty for the engine's default.
-    std::string platform;
+    // The device the game boots as.
+    std::string platform = "LinuxPlayer";
 
     void Stop() {
         engine.reset();
@@ -73,7 +61,7 @@ public:
     static ioc::InjectionBinder& Game() { return Root()->GameContext()->Injection(); }
 
     eng::test::TestContent content;
-    std::optional<eng::test::TestEngine> engine;
+    std::unique_ptr<eng::test::TestEngine> engine;
 };
 
 }  // namespace contextstest

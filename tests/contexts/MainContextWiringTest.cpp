@@ -8,6 +8,7 @@
 #include <string>
 
 #include "BootedGame.h"
+#include "app/Game.h"
 #include "data/db/IGameDB.h"
 #include "data/models/SyncSignals.h"
 #include "economy/energy/EnergySystemService.h"
@@ -85,9 +86,7 @@ TEST_F(MainContextWiring, WithContinuousSyncAndNoServerInitDoneFollowsTheConnect
     std::ofstream(templatePath, std::ios::trunc) << kernelTemplate.dump();
 
     kernel::GameApplication::ResetStatics();
-    eng::EngineOptions options;
-    options.contentPath = game.content.Path();
-    game.engine.emplace(options);
+    game.engine = std::make_unique<eng::test::TestEngine>(e2e::BootOptions(game.content.Path()));
     app::StartGame();
     ASSERT_TRUE(game.engine->RunUntil(
         [] { return BootedGame::Root() && BootedGame::Root()->MainContext(); }, 120));

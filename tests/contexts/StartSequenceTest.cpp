@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "BootedGame.h"
+#include "app/Game.h"
 #include "contexts/InitCommand.h"
 #include "engine/App.h"
 #include "engine/Prefs.h"
@@ -51,9 +52,7 @@ std::string NoProvider(const char* interface, const char* provider) {
 
 TEST_F(StartSequence, WithSyncOffTheWholeChainRunsAtTheEndOfTheFrameOfTheContexts) {
     kernel::GameApplication::ResetStatics();
-    eng::EngineOptions options;
-    options.contentPath = game.content.Path();
-    game.engine.emplace(options);
+    game.engine = std::make_unique<eng::test::TestEngine>(e2e::BootOptions(game.content.Path()));
     app::StartGame();
     // Frame by frame: in the first frame that has the contexts, the sequence has run to its end.
     for (int frame = 0; frame < 60 && !(BootedGame::Root() && BootedGame::Root()->MainContext());

@@ -27,21 +27,10 @@ public:
                    ConnectionConfig(server.BaseUrl(), server.BaseUrl()));
     }
 
-    // Boots and goes on, with a little real time a frame for the loopback exchanges of the
-    // start-up handshake, until the start sequence has run.
+    // Boots, with a little real time a frame for the loopback exchanges of the start-up
+    // handshake, until the game is ready.
     void Boot() {
-        game.Boot();
-        game.engine->RunUntil(
-            [] {
-                if (!kernel::GameApplication::InitInProgress() &&
-                    contextstest::BootedGame::Root() &&
-                    contextstest::BootedGame::Root()->MainContext())
-                    return true;
-                std::this_thread::sleep_for(std::chrono::microseconds(300));
-                return false;
-            },
-            20000);
-        game.engine->RunFrames(2);
+        game.Boot({}, 20000, [] { std::this_thread::sleep_for(std::chrono::microseconds(300)); });
     }
     static devtools::DebugCanvas* Canvas() {
         return eng::World::Current().FindObjectOfType<devtools::DebugCanvas>(true);

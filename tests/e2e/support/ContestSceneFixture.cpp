@@ -3,11 +3,9 @@
 #include <filesystem>
 #include <string>
 
-#include "app/Game.h"
+#include "GameBoot.h"
 #include "engine/TapPoint.h"
-#include "game/core/rules/GLDControl.h"
 #include "kernel/app/GameApplication.h"
-#include "kit/core/QuibRoot.h"
 #include "kit/main/QuibMainController.h"
 
 namespace e2e {
@@ -32,26 +30,8 @@ ContestSceneFixture::ContestSceneFixture(std::string_view objects) : ContestScen
 
 ContestSceneFixture::~ContestSceneFixture() { kernel::GameApplication::ResetStatics(); }
 
-void BootToTitle(std::unique_ptr<eng::test::TestEngine>& engine,
-                 const std::filesystem::path& content, const std::filesystem::path& data) {
-    eng::EngineOptions options;
-    options.contentPath = content;
-    options.dataPath = data;
-    options.platform = "LinuxPlayer";
-    engine = std::make_unique<eng::test::TestEngine>(options);
-    app::StartGame();
-    ASSERT_TRUE(engine->RunUntil(
-        [] {
-            return kit::QuibMainController::Instance() &&
-                   kit::QuibRoot::GetInstance<game::GLDControl>() &&
-                   kit::QuibMainController::TouchEnable();
-        },
-        600));
-}
-
 void ContestSceneFixture::BootIntoContest(const std::function<bool()>& ready) {
-    ASSERT_NO_FATAL_FAILURE(BootToTitle(engine, content.Path(), data.Path()));
-    engine->RunFrames(2);
+    ASSERT_TRUE(BootGame(engine, BootOptions(content.Path(), data.Path())));
     ASSERT_TRUE(kit::QuibMainController::EnterScene(kit::QuibSceneID::Contest));
     ASSERT_TRUE(engine->RunUntil(
         [&ready] { return ready() && kit::QuibMainController::TouchEnable(); }, 900));

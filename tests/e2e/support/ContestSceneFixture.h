@@ -4,7 +4,6 @@
 // and the objects a test gives.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -18,10 +17,6 @@
 
 namespace e2e {
 
-// Starts the game from the content folder into `engine` and waits for the title with touch on
-// (a test failure when it never comes).
-void BootToTitle(std::unique_ptr<eng::test::TestEngine>& engine,
-                 const std::filesystem::path& content, const std::filesystem::path& data);
 // Drags the object at `from` onto the screen point of the object at `to`.
 [[nodiscard]] bool DragOnto(eng::test::TestEngine& engine, const std::string& from,
                             const std::string& to);
@@ -34,8 +29,8 @@ protected:
     explicit ContestSceneFixture(std::string_view objects);
     ~ContestSceneFixture() override;
 
-    // Starts the game, waits for the title with touch on and enters the contest scene; then
-    // steps frames until `ready` holds with touch on (a test failure when it never does).
+    // Boots the game (GameBoot.h) and enters the contest scene; then steps frames until `ready`
+    // holds with touch on (a test failure when either never comes).
     void BootIntoContest(const std::function<bool()>& ready);
     // Drags the object at `from` onto the screen point of the object at `to`.
     [[nodiscard]] bool DragOnto(const std::string& from, const std::string& to);

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
+#include "GameBoot.h"
 #include "PlayerDatabase.h"
-#include "app/Game.h"
 #include "engine/Random.h"
 #include "engine/SceneManager.h"
 #include "engine/TapPoint.h"
@@ -48,18 +48,7 @@ StylingFixture::~StylingFixture() {
 }
 
 void StylingFixture::Boot(bool completeFirstTimeSteps) {
-    eng::EngineOptions options;
-    options.contentPath = content.Path();
-    options.dataPath = data.Path();
-    options.platform = "LinuxPlayer";
-    engine = std::make_unique<eng::test::TestEngine>(options);
-    app::StartGame();
-    ASSERT_TRUE(engine->RunUntil(
-        [this] {
-            return InScene("CoverPage") && kit::QuibMainController::TouchEnable() && Gymnast();
-        },
-        400));
-    engine->RunFrames(2);
+    ASSERT_TRUE(e2e::BootGame(engine, e2e::BootOptions(content.Path(), data.Path())));
     if (completeFirstTimeSteps) Rules().FTUEUnit().CompleteStep(GLDFTUEStepId::All);
     e2e::ExecSql(data.Path(),
                  "CREATE TABLE rules_saves (n INTEGER);"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "e2e/support/ContestSceneFixture.h"
+#include "e2e/support/GameBoot.h"
 #include "engine/SceneManager.h"
 #include "engine/World.h"
 #include "engine/test/ConsoleCapture.h"
@@ -50,7 +50,7 @@ protected:
     // Boots to the title, binds the show's data as the contest scene's module would, and loads
     // the demo scene past the first show (so that a prompt's window runs out).
     void OpenDemo() {
-        ASSERT_NO_FATAL_FAILURE(e2e::BootToTitle(engine, GLIMMER_CONTENT_DIR, data.Path()));
+        ASSERT_TRUE(e2e::BootGame(engine, e2e::BootOptions(GLIMMER_CONTENT_DIR, data.Path())));
         kit::QuibRoot::GetInstance<game::GLDControl>()->FTUEUnit().CompleteStep(
             game::GLDFTUEStepId::Contest);
         show = std::make_shared<game::ContestData>();
