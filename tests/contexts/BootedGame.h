@@ -18,11 +18,7 @@ namespace contextstest {
 
 class BootedGame {
 public:
-    BootedGame() {
-        std::filesystem::copy(GLIMMER_CONTENT_DIR, content.Path(),
-                              std::filesystem::copy_options::recursive |
-                                  std::filesystem::copy_options::overwrite_existing);
-    }
+    BootedGame() { content.Mirror(GLIMMER_CONTENT_DIR); }
     ~BootedGame() { Stop(); }
 
     // Runs SQL on the packed database before the boot copies it.

@@ -83,7 +83,7 @@ TEST_F(MainContextWiring, WithContinuousSyncAndNoServerInitDoneFollowsTheConnect
     for (auto it = children.begin(); it != children.end();) {
         it = (*it)["name"] == "GameConnector" ? children.erase(it) : std::next(it);
     }
-    std::ofstream(templatePath, std::ios::trunc) << kernelTemplate.dump();
+    game.Write("Resources/Framework/Morvask_Application.tmpl.json", kernelTemplate.dump());
 
     kernel::GameApplication::ResetStatics();
     game.engine = std::make_unique<eng::test::TestEngine>(e2e::BootOptions(game.content.Path()));

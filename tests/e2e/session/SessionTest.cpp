@@ -91,9 +91,7 @@ TEST(Session, PlaysThroughAsAnAndroidDevice) {
 
 // The shipped content with the model sync on, against a game server at `url`.
 void WriteSyncingContent(const eng::test::TestContent& content, const std::string& url) {
-    std::filesystem::copy(GLIMMER_CONTENT_DIR, content.Path(),
-                          std::filesystem::copy_options::recursive |
-                              std::filesystem::copy_options::overwrite_existing);
+    content.Mirror(GLIMMER_CONTENT_DIR);
     content.Write("Resources/Framework/Config/connection.json",
                   R"({"server": ")" + url + R"(", "clientVersion": "1.0.0",
                       "clientConfigVersion": "1", "syncEnabled": true, "syncLoopLength": 5,

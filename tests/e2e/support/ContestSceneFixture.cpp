@@ -1,6 +1,5 @@
 #include "ContestSceneFixture.h"
 
-#include <filesystem>
 #include <string>
 
 #include "GameBoot.h"
@@ -12,9 +11,7 @@ namespace e2e {
 
 ContestSceneFixture::ContestSceneFixture() {
     kernel::GameApplication::ResetStatics();
-    std::filesystem::copy(GLIMMER_CONTENT_DIR, content.Path(),
-                          std::filesystem::copy_options::recursive |
-                              std::filesystem::copy_options::overwrite_existing);
+    content.Mirror(GLIMMER_CONTENT_DIR);
 }
 
 ContestSceneFixture::ContestSceneFixture(std::string_view objects) : ContestSceneFixture() {

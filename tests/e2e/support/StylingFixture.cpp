@@ -1,7 +1,5 @@
 #include "StylingFixture.h"
 
-#include <filesystem>
-
 #include "GameBoot.h"
 #include "PlayerDatabase.h"
 #include "engine/Random.h"
@@ -33,9 +31,7 @@ StylingFixture::StylingFixture(bool mapStandIn) {
     if (!registry.FindByName("game::MapSceneModule"))
         registry.Type<MapModuleStandIn>("game::MapSceneModule").Base<kit::QuibSceneModuleBase>();
     kernel::GameApplication::ResetStatics();
-    std::filesystem::copy(GLIMMER_CONTENT_DIR, content.Path(),
-                          std::filesystem::copy_options::recursive |
-                              std::filesystem::copy_options::overwrite_existing);
+    content.Mirror(GLIMMER_CONTENT_DIR);
     if (mapStandIn)
         content.Write("Scenes/Map.scene.json", R"({"objects": [{"name": "MapStandIn"}]})");
     content.Write("build.json", R"({"scenes": ["Startup", "Bootstrap", "CoverPage", "Empty",

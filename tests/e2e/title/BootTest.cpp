@@ -159,9 +159,7 @@ class BootContent {
 public:
     explicit BootContent(const std::string& children,
                          const std::string& initializerChildren = "[]") {
-        std::filesystem::copy(GLIMMER_CONTENT_DIR, content.Path(),
-                              std::filesystem::copy_options::recursive |
-                                  std::filesystem::copy_options::overwrite_existing);
+        content.Mirror(GLIMMER_CONTENT_DIR);
         content.Write("Resources/Framework/Morvask_Application.tmpl.json",
                       R"({"name": "Morvask_Application",
                           "components": [{"type": "kernel::GameApplication"}],

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <string>
 
 #include "app/Game.h"
@@ -72,9 +71,7 @@ protected:
     GameStart() {
         RegisterTypes();
         kernel::GameApplication::ResetStatics();
-        std::filesystem::copy(GLIMMER_CONTENT_DIR, content.Path(),
-                              std::filesystem::copy_options::recursive |
-                                  std::filesystem::copy_options::overwrite_existing);
+        content.Mirror(GLIMMER_CONTENT_DIR);
         content.Write("Scenes/CoverPage.scene.json", R"({"objects": [
             {"name": "Manager", "components": [{"type": "test::TitleScene",
                                                 "fields": {"BackSceneID": 1}}]},

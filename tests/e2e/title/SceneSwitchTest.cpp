@@ -3,7 +3,6 @@
 // mapping) and, for comparison, with the plain EngineSceneManager.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -55,9 +54,7 @@ protected:
             .Base<presentation::SceneExit>()
             .Implements<kernel::ISceneExit>();
         kernel::GameApplication::ResetStatics();
-        std::filesystem::copy(GLIMMER_CONTENT_DIR, content.Path(),
-                              std::filesystem::copy_options::recursive |
-                                  std::filesystem::copy_options::overwrite_existing);
+        content.Mirror(GLIMMER_CONTENT_DIR);
         content.Write(
             "build.json",
             R"({"scenes": ["Startup", "Bootstrap", "CoverPage", "Empty", "SceneA", "SceneB"]})");

@@ -86,9 +86,7 @@ class TitleFlow : public ::testing::Test {
 protected:
     TitleFlow() {
         kernel::GameApplication::ResetStatics();
-        std::filesystem::copy(GLIMMER_CONTENT_DIR, content.Path(),
-                              std::filesystem::copy_options::recursive |
-                                  std::filesystem::copy_options::overwrite_existing);
+        content.Mirror(GLIMMER_CONTENT_DIR);
     }
     ~TitleFlow() override {
         engine.reset();

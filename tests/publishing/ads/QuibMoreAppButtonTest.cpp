@@ -1,7 +1,6 @@
 // The kit's more-apps button: it starts hidden and cycles through the packed icons that exist.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <set>
 
@@ -19,9 +18,7 @@ namespace {
 const eng::test::TestContent& IconContent() {
     static const std::unique_ptr<const eng::test::TestContent> content = [] {
         auto made = std::make_unique<eng::test::TestContent>();
-        std::filesystem::copy(GLIMMER_CONTENT_DIR, made->Path(),
-                              std::filesystem::copy_options::recursive |
-                                  std::filesystem::copy_options::overwrite_existing);
+        made->Mirror(GLIMMER_CONTENT_DIR);
         for (const char* name : {"icon_moreapps_0", "icon_moreapps_3"}) {
             eng::Texture2D icon(2, 2);
             EXPECT_TRUE(icon.SavePng(made->Path() / "Resources" / (std::string(name) + ".png")));

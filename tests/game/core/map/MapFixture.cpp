@@ -146,9 +146,7 @@ const std::filesystem::path& Content(int finalStarMax) {
     std::unique_ptr<eng::test::TestContent>& content = contents[finalStarMax];
     if (!content) {
         auto folder = std::make_unique<eng::test::TestContent>();
-        std::filesystem::copy(GLIMMER_CONTENT_DIR, folder->Path(),
-                              std::filesystem::copy_options::recursive |
-                                  std::filesystem::copy_options::overwrite_existing);
+        folder->Mirror(GLIMMER_CONTENT_DIR);
         folder->Write("Resources/test/SmallMap.tmpl.json", SmallMap());
         for (const char* popup : {"RankVideoPopup", "SeasonPopup", "Panel_RateUSPop"}) {
             folder->Write(std::string("Resources/") + popup + ".tmpl.json",
