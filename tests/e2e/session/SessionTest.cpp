@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/Game.h"
+#include "e2e/support/PlayedSession.h"
 #include "e2e/support/PlayerDatabase.h"
 #include "e2e/support/SessionDigest.h"
 #include "e2e/support/SessionRun.h"
@@ -69,13 +70,12 @@ std::size_t Colours(const std::filesystem::path& file) {
 constexpr std::size_t kDrawnScene = 3;
 
 TEST(Session, PlaysThroughOnTheDesktopAndDrawsTheSceneInItsPictures) {
-    const eng::test::ConsoleCapture quiet;
-    const eng::test::TempFolder folder("glimmer-session");
-    ASSERT_EQ(PlaySession(folder / "data"), "");
-    const std::vector<std::filesystem::path> pictures = Pictures(folder / "data");
+    const PlayedSession& session = DesktopSession();
+    ASSERT_EQ(session.failure, "");
+    const std::vector<std::filesystem::path> pictures = Pictures(session.data);
     ASSERT_FALSE(pictures.empty());
     for (const std::filesystem::path& picture : pictures)
-        EXPECT_GE(Colours(folder / "data" / picture), kDrawnScene) << picture;
+        EXPECT_GE(Colours(session.data / picture), kDrawnScene) << picture;
 }
 
 TEST(Session, PlaysThroughAsAnAndroidDevice) {
@@ -240,13 +240,14 @@ TEST(Session, TheFullSessionsStationsFinishMakeupHairAndNailsAndTheClinicFromThe
         EXPECT_GE(Colours(data / "captures" / capture), kDrawnScene) << capture;
 }
 
+// The first is the session the program's other tests share; the second is played after it.
 TEST(Session, TwoSessionsInOneProcessLeaveTheSameData) {
+    const PlayedSession& first = DesktopSession();
+    ASSERT_EQ(first.failure, "");
     const eng::test::ConsoleCapture quiet;
-    const eng::test::TempFolder first("glimmer-session-a"), second("glimmer-session-b");
-    ASSERT_EQ(PlaySession(first / "data"), "");
+    const eng::test::TempFolder second("glimmer-session-b");
     ASSERT_EQ(PlaySession(second / "data"), "");
-    EXPECT_EQ(Join(DifferingParts(DigestSession(first / "data"), DigestSession(second / "data"))),
-              "");
+    EXPECT_EQ(Join(DifferingParts(DigestSession(first.data), DigestSession(second / "data"))), "");
 }
 
 TEST(Session, TwoSessionsOfTheProgramLeaveTheSameData) {

@@ -3,12 +3,12 @@
 // over the state the full session left.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <string>
-#include <vector>
 
 #include "app/Program.h"
+#include "e2e/support/PlayedSession.h"
+#include "e2e/support/SessionRun.h"
 #include "engine/test/ConsoleCapture.h"
 #include "engine/test/TempFolder.h"
 
@@ -22,21 +22,15 @@ int Play(const fs::path& data, const std::string& script) {
         {"--content", GLIMMER_CONTENT_DIR, "--data", data.string(), "--script", file.string()});
 }
 
+// The session the program's other tests share.
 TEST(ShippedScripts, EachSessionRunsThroughOverTheFolderTheOnesBeforeLeft) {
-    std::vector<std::string> scripts;
-    for (const auto& entry : fs::directory_iterator(fs::path(GLIMMER_CONTENT_DIR) / "scripts"))
-        scripts.push_back(entry.path().filename().string());
-    std::sort(scripts.begin(), scripts.end());
-    ASSERT_FALSE(scripts.empty());
-    const eng::test::TempFolder folder("glimmer-sessions");
-    for (const std::string& script : scripts) {
-        eng::test::ConsoleCapture console;
-        ASSERT_EQ(Play(folder / "data", script), 0) << script;
-    }
+    ASSERT_FALSE(e2e::SessionScripts().empty());
+    const e2e::PlayedSession& session = e2e::DesktopSession();
+    ASSERT_EQ(session.failure, "");
     for (const char* capture : {"02-dressup.png", "02-dance.png", "02-rating.png", "02-cover.png",
                                 "02-replay.png", "02-makeup.png", "02-hair.png", "02-nails.png",
                                 "02-clinic.png", "03-ladder.png", "03-dressup.png"})
-        EXPECT_TRUE(fs::exists(folder / "data" / "captures" / capture)) << capture;
+        EXPECT_TRUE(fs::exists(session.data / "captures" / capture)) << capture;
 }
 
 // Right after the first run no show has been won: the level bar still reads the first level, so
