@@ -26,8 +26,8 @@ std::vector<char32_t> Decode(std::string_view text) {
             codes.push_back(kReplacement);
             continue;
         }
-        char32_t code = more == 3 ? lead & 0x07u : more == 2 ? lead & 0x0Fu : lead & 0x1Fu;
-        if (more == 0) code = lead;
+        // The lead byte's payload: all of an ASCII byte, fewer bits the more bytes follow.
+        char32_t code = more == 0 ? lead : lead & (0x7Fu >> (more + 1));
         int left = more;
         for (; left > 0 && i < text.size() && (byte(i) & 0xC0) == 0x80; --left)
             code = (code << 6) | (byte(i++) & 0x3Fu);

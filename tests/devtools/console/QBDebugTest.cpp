@@ -45,15 +45,24 @@ TEST_F(QBDebugTest, RowsStackAndTheNewestComeIntoView) {
     ASSERT_NE(list, nullptr);
     engine.RunFrames(1);
     eng::Transform& holder = list->m_ItemRoot->GetTransform();
+    const auto newest = [&] {
+        return holder.Children().back()->Owner()->GetComponent<devtools::DebugInfoItem>();
+    };
+    float rowHeight = 0;  // the text's height and a margin of 10
     for (int row = 1; row <= 12; ++row) {
-        list->AddInfo("row " + std::to_string(row));  // text 20 high: rows of 30, gaps of 5
-        EXPECT_EQ(list->m_RootHeight, 10 + 35 * row) << row;
+        list->AddInfo("row " + std::to_string(row));
+        if (row == 1) rowHeight = newest()->Height();
+        const float root = 10 + (rowHeight + QBDebug::kRowGap) * static_cast<float>(row);
+        EXPECT_FLOAT_EQ(list->m_RootHeight, root) << row;
         EXPECT_EQ(list->m_ItemRoot->SizeDelta().y, list->m_RootHeight) << row;
-        EXPECT_EQ(holder.LocalPosition().y, row < 12 ? 0 : 30) << row;
+        EXPECT_FLOAT_EQ(holder.LocalPosition().y,
+                        root > QBDebug::kViewHeight ? root - QBDebug::kViewHeight : 0)
+            << row;
     }
+    EXPECT_GT(list->m_RootHeight, QBDebug::kViewHeight) << "the newest rows came into view";
     EXPECT_TRUE(list->m_ScrollRect->Enabled()) << "the scroll area is back on";
-    auto* last = holder.Children().back()->Owner()->GetComponent<devtools::DebugInfoItem>();
-    EXPECT_EQ(last->Height(), 30);
+    auto* last = newest();
+    EXPECT_FLOAT_EQ(last->Height(), last->m_TextInfo->PreferredHeight() + 10);
     EXPECT_EQ(last->m_TextInfo->text, "row 12");
 
     list->ButtonClear();
