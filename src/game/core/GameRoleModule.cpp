@@ -5,7 +5,6 @@
 
 #include "engine/Console.h"
 #include "game/core/RankConfigData.h"
-#include "game/core/rules/GLDStateData.h"
 
 namespace game {
 
@@ -19,7 +18,9 @@ void Repaired(const std::string& what) {
 bool OnLadder(int32_t index) { return index >= 1 && index <= ::game::RankData::kContestantCount; }
 }  // namespace
 
-GameRoleModule::GameRoleModule() : StateModel("GameRoleModule", {GLDStateData().GetStateName()}) {}
+// The rules record starts again with this one; it is named here because the rules engine sits on
+// the role record, not under it.
+GameRoleModule::GameRoleModule() : StateModel("GameRoleModule", {"gameGLDState"}) {}
 
 void GameRoleModule::Init() {
     StateModel::Init();

@@ -1,5 +1,7 @@
 #include "GameBoot.h"
 
+#include <exception>
+
 #include "app/Game.h"
 #include "contexts/ContextRoot.h"
 #include "engine/App.h"
@@ -22,6 +24,16 @@ eng::EngineOptions BootOptions(const std::filesystem::path& content,
     return options;
 }
 
+// The instance bound to T in the game context, or null where T is not bound.
+template <class T>
+T* Bound() {
+    try {
+        return kit::QuibRoot::GetInstance<T>();
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+}
+
 bool GameReady() {
     if (kernel::GameApplication::InitInProgress()) return false;
     const auto* root = eng::World::Current().FindObjectOfType<kernel::ContextRoot>();
@@ -30,8 +42,12 @@ bool GameReady() {
     if (!scene || scene->Name() != "CoverPage") return false;
     if (!kit::QuibMainController::Instance() || !kit::QuibMainController::TouchEnable())
         return false;
-    const auto* roles = kit::QuibRoot::GetInstance<role::QuibRoleControl>();
-    return kit::QuibRoot::GetInstance<game::GLDControl>() && roles && roles->CurRole();
+    // A start made of popups alone binds neither the rules engine nor the characters: its title
+    // is ready once touch is on.
+    const auto* roles = Bound<role::QuibRoleControl>();
+    const auto* rules = Bound<game::GLDControl>();
+    if (!roles && !rules) return true;
+    return rules && roles && roles->CurRole();
 }
 
 bool BootGame(std::unique_ptr<eng::test::TestEngine>& engine, const eng::EngineOptions& options,
