@@ -3,8 +3,7 @@
 // state (time, speed, playing); playing one stops the others. A state plays at its speed from
 // its time, forward or backward (a negative speed, usually from the end), and a clip that does
 // not loop stops when it reaches its end or its start; it fires its clip events on the way, by
-// SendMessage on this object. Advanced in the Animators phase by the game's frame time; the
-// playing clips' curves pose the objects under this one, which keep their pose once play stops.
+// SendMessage on this object. Advanced in the Animators phase by the game's frame time.
 #include <cmath>
 #include <memory>
 #include <string>
@@ -13,7 +12,6 @@
 
 #include "engine/Behaviour.h"
 #include "engine/anim/AnimClip.h"
-#include "engine/anim/AnimPose.h"
 #include "engine/anim/AnimationSystem.h"
 
 namespace eng {
@@ -81,7 +79,7 @@ public:
     bool IsPlaying() const;
     bool IsPlaying(std::string_view name);
 
-    // Poses the objects once at the time of every playing state, and records what it posed.
+    // Poses the object once at the time of every playing state (headless: the pose is recorded).
     void Sample();
     const std::vector<Pose>& LastSample() const { return lastSample_; }
 
@@ -98,7 +96,6 @@ private:
     std::vector<std::unique_ptr<ClipState>> states_;
     bool built_ = false;
     std::vector<Pose> lastSample_;
-    AnimPose pose_;
     AnimationSystem* system_ = nullptr;
 };
 
