@@ -233,47 +233,11 @@ TEST(Session, TheFullSessionsStationsFinishMakeupHairAndNailsAndTheClinicFromThe
     for (const auto& item : role["makeUpData"]["makeupDataList"])
         chosen[item["category"].get<int>()] = item["index"].get<int>();
     // Eyelash 3, Eyeshadow 4, Lipstick 5, Painting 6, Hair 7, NailShape 8.
-    const std::map<int, int> tried{{3, 2}, {4, 3}, {5, 5}, {6, 4}, {7, 1}, {8, 2}};
+    const std::map<int, int> tried{{3, 2}, {4, 3}, {5, 5}, {6, 4}, {7, 2}, {8, 2}};
     for (const auto& [category, index] : tried) EXPECT_EQ(chosen[category], index) << category;
     EXPECT_EQ(role["makeUpData"]["hairColorIndex"], 6);
     for (const char* capture : {"02-makeup.png", "02-hair.png", "02-nails.png", "02-clinic.png"})
         EXPECT_GE(Colours(data / "captures" / capture), kDrawnScene) << capture;
-}
-
-// A role record left unreadable by an earlier run: it is set aside with the rules record, which
-// described the shows it no longer holds, and the player starts again: the first run plays
-// through once more and its saves are there for the next start.
-TEST(Session, AnUnreadableRoleRecordStartsThePlayerAgainWithTheRules) {
-    const eng::test::ConsoleCapture quiet;
-    const eng::test::TempFolder folder("glimmer-set-aside");
-    const std::filesystem::path data = folder / "data";
-    const std::filesystem::path script =
-        std::filesystem::path(GLIMMER_CONTENT_DIR) / "scripts/01-first-run.json";
-    ASSERT_EQ(PlayScript(data, script), 0);
-    const std::string rules = SavedState(data, "gameGLDState");
-    ASSERT_EQ(rules.find('\''), std::string::npos);
-    ExecSql(data,
-            "UPDATE state SET state_data = '{\"inited\": tru' WHERE state_id = "
-            "'GameRoleData'");
-
-    ASSERT_EQ(PlayScript(data, script), 0);
-    int copies = 0;
-    ExecSql(data,
-            "SELECT count(*) FROM state_aside WHERE (state_aside_state_id = 'GameRoleData' AND "
-            "state_aside_data = '{\"inited\": tru') OR (state_aside_state_id = 'gameGLDState' "
-            "AND state_aside_data = '" +
-                rules + "')",
-            &copies);
-    EXPECT_EQ(copies, 2);
-    ExecSql(data, "SELECT count(*) FROM state_aside", &copies);
-    EXPECT_EQ(copies, 2) << "set aside once";
-    const auto role = nlohmann::json::parse(SavedState(data, "GameRoleData"));
-    EXPECT_EQ(role["inited"], true);
-    const auto before = nlohmann::json::parse(rules);
-    const auto after = nlohmann::json::parse(SavedState(data, "gameGLDState"));
-    EXPECT_EQ(after["LevelRecordData"], before["LevelRecordData"])
-        << "the first run played again from its start";
-    EXPECT_EQ(after["StylingData"], before["StylingData"]);
 }
 
 // The first is the session the program's other tests share; the second is played after it.

@@ -80,8 +80,10 @@ protected:
 
 TEST_F(DrawDemoScene, TheDemoDancesItsMovesInOrderRepeatsIncluded) {
     ASSERT_NO_FATAL_FAILURE(OpenDemo());
-    kit::QBCharacterAnimation* animation =
-        kit::QuibRoot::GetInstance<role::QuibRoleControl>()->CurRole()->Animation();
+    // The gymnast has an animation once the demo has shown her.
+    role::QuibRoleEntity* gymnast = kit::QuibRoot::GetInstance<role::QuibRoleControl>()->CurRole();
+    ASSERT_TRUE(engine->RunUntil([gymnast] { return gymnast->Animation() != nullptr; }, 30));
+    kit::QBCharacterAnimation* animation = gymnast->Animation();
     std::vector<std::string> moves;
     animation->m_OnPlayAnimation = [&moves](const kit::QBCharacterAnimation::Request& request) {
         // A move replayed after a miss is the same move.
