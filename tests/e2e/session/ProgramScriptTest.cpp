@@ -179,3 +179,42 @@ TEST(ProgramScript, AfterTheFirstRunOnlyThePromptedDressupFigureEnters) {
 }
 
 }  // namespace
+
+// A role record that no longer reads, at the start after the first run: the row is kept aside,
+// the rules state starts again with it, and the player is taken through the first run once more,
+// the age gate aside, which an install shows once; the look she picks is saved over a record that
+// reads again.
+TEST(ProgramScript, AnUnreadableRoleRecordTakesThePlayerThroughTheFirstRunAgain) {
+    const eng::test::TempFolder folder("glimmer-role-aside");
+    const std::filesystem::path data = folder / "data";
+    ASSERT_EQ(PlayScript(data, "first_run.json"), 0);
+    e2e::ExecSql(data,
+                 "UPDATE state SET state_data = '{\"rankData\": [' WHERE state_id = "
+                 "'GameRoleData'");
+
+    const std::filesystem::path script = folder / "again.json";
+    std::ofstream(script) << R"({"events": [
+        {"step": "the title has loaded", "frame": 200, "type": "wait"},
+        {"step": "start", "when": "CoverPageCanvas/Buttons/StartButton", "type": "tap"},
+        {"step": "pick a look again", "when": "Character3", "type": "tap"},
+        {"step": "the opening dance", "when": "IntroCanvas/Finger", "type": "wait"},
+        {"frame": 1, "type": "quit"}]})";
+    eng::test::ConsoleCapture console;
+    EXPECT_EQ(PlayFile(data, script), 0);
+    EXPECT_EQ(console.Count("Error in GameRoleModule.Load: - the stored row is set aside"), 1);
+
+    int kept = 0;
+    e2e::ExecSql(data,
+                 "SELECT COUNT(*) FROM state_aside WHERE state_aside_state_id = 'GameRoleData' "
+                 "AND state_aside_data = '{\"rankData\": ['",
+                 &kept);
+    EXPECT_EQ(kept, 1);
+    e2e::ExecSql(data,
+                 "SELECT COUNT(*) FROM state_aside WHERE state_aside_state_id = 'gameGLDState'",
+                 &kept);
+    EXPECT_EQ(kept, 1) << "the rules state starts again with the role record";
+    EXPECT_TRUE(
+        nlohmann::json::parse(e2e::SavedState(data, "GameRoleData"), nullptr, false).is_object());
+    EXPECT_EQ(SavedStepFlags(data) & static_cast<int>(game::GLDFTUEStepId::RoleSelect),
+              static_cast<int>(game::GLDFTUEStepId::RoleSelect));
+}
