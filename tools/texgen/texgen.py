@@ -4,6 +4,7 @@ content/Resources/, so that captures show a stage and buttons rather than white.
 a change:
     tools/texgen/texgen.py
 Every picture is drawn from plain shapes, the same bytes on every run."""
+import json
 import math
 import pathlib
 import struct
@@ -141,3 +142,96 @@ PICTURES = {
 
 for name, (width, height, pixel) in PICTURES.items():
     write_png(RESOURCES / f"{name}.png", width, height, pixel)
+
+
+# The contest's shape prompts: each shape drawn from the recogniser's own template points, a
+# thick line with a dark rim, a dot where the finger starts and an arrow head where it ends. The
+# prompt's material tints the white line.
+SHAPE_SIZE = 128
+SHAPE_MARGIN = 16
+SHAPE_LINE = 6.0
+SHAPE_RIM = 3.0
+
+
+def shape_path(points):
+    """The template's points fitted into the picture, its up turned to the picture's top."""
+    xs = [p[0] for p in points]
+    ys = [p[1] for p in points]
+    span = max(max(xs) - min(xs), max(ys) - min(ys), 1e-6)
+    scale = (SHAPE_SIZE - 2 * SHAPE_MARGIN) / span
+    cx = (max(xs) + min(xs)) / 2
+    cy = (max(ys) + min(ys)) / 2
+    return [(SHAPE_SIZE / 2 + (x - cx) * scale, SHAPE_SIZE / 2 - (y - cy) * scale)
+            for x, y in points]
+
+
+def segment_distance(px, py, a, b):
+    dx, dy = b[0] - a[0], b[1] - a[1]
+    length = dx * dx + dy * dy
+    t = 0 if length == 0 else max(0, min(1, ((px - a[0]) * dx + (py - a[1]) * dy) / length))
+    return math.hypot(px - a[0] - t * dx, py - a[1] - t * dy)
+
+
+def in_triangle(px, py, a, b, c):
+    def side(p, q):
+        return (q[0] - p[0]) * (py - p[1]) - (q[1] - p[1]) * (px - p[0])
+    s = (side(a, b), side(b, c), side(c, a))
+    return all(v >= 0 for v in s) or all(v <= 0 for v in s)
+
+
+def shape_prompt(points):
+    path = shape_path(points)
+    segments = list(zip(path, path[1:]))
+    start = path[0]
+    # The arrow head points along the last stretch of the stroke.
+    tail = next((p for p in reversed(path) if math.dist(p, path[-1]) > 10), path[0])
+    ux, uy = path[-1][0] - tail[0], path[-1][1] - tail[1]
+    norm = math.hypot(ux, uy) or 1
+    ux, uy = ux / norm, uy / norm
+    tip = (path[-1][0] + ux * 9, path[-1][1] + uy * 9)
+    left = (path[-1][0] - uy * 9 - ux * 4, path[-1][1] + ux * 9 - uy * 4)
+    right = (path[-1][0] + uy * 9 - ux * 4, path[-1][1] - ux * 9 - uy * 4)
+    line = (255, 255, 255)
+    rim = (70, 40, 20)
+    dot = (120, 230, 255)
+
+    def pixel(x, y):
+        px, py = x + 0.5, y + 0.5
+        d = min(segment_distance(px, py, a, b) for a, b in segments)
+        if in_triangle(px, py, tip, left, right):
+            d = 0
+        start_d = math.hypot(px - start[0], py - start[1])
+        if start_d <= SHAPE_LINE + 2:
+            return dot + (255,)
+        if start_d <= SHAPE_LINE + 2 + SHAPE_RIM:
+            return rim + (255,)
+        if d <= SHAPE_LINE:
+            return line + (255,)
+        coverage = max(0.0, min(1.0, SHAPE_LINE + SHAPE_RIM + 0.5 - d))
+        return rim + (round(255 * coverage),)
+    return pixel
+
+
+for cloud in sorted((RESOURCES / "FingerCloud").glob("gestures_*.cloud.json")):
+    shape = cloud.name[len("gestures_"):-len(".cloud.json")]
+    points = json.loads(cloud.read_text())["points"]
+    write_png(RESOURCES / f"drawn/tex/drawn_{shape}.png", SHAPE_SIZE, SHAPE_SIZE,
+              shape_prompt(points))
+
+
+# The contest's call-outs: the countdown's "ready" and "go" and the judgement after a trace, each
+# a rounded badge of its own colour under a localised label.
+BADGES = {
+    "ready": (120, 50, 160),
+    "go": (220, 60, 130),
+    "perfect": (250, 190, 40),
+    "good": (40, 145, 75),
+    "ok": (60, 120, 210),
+    "late": (100, 100, 115),
+    "wrong": (205, 55, 65),
+}
+
+for name, colour in BADGES.items():
+    write_png(RESOURCES / f"contest/tex/badge_{name}.png", 52, 22,
+              rounded(52, 22, 9, lambda x, y, c=colour: mix(c, mix(c, (0, 0, 0), 0.25), y / 21) +
+                      (255,), (255, 255, 255, 255), 1.5))
