@@ -235,3 +235,49 @@ for name, colour in BADGES.items():
     write_png(RESOURCES / f"contest/tex/badge_{name}.png", 52, 22,
               rounded(52, 22, 9, lambda x, y, c=colour: mix(c, mix(c, (0, 0, 0), 0.25), y / 21) +
                       (255,), (255, 255, 255, 255), 1.5))
+
+
+# The cover shoot's stage cards: a small scene of each stage on a rounded card.
+def heart(cx, cy, r, x, y):
+    dx, dy = (x - cx) / r, (y - cy) / r
+    return (dx * dx + dy * dy - 1) ** 3 - dx * dx * (-dy) ** 3 <= 0
+
+
+def fans_card(x, y):
+    c = mix((255, 150, 190), (200, 70, 140), y / 39)
+    if any(heart(cx, cy, 4.5, x + 0.5, y + 0.5) for cx, cy in ((9, 11), (22, 7), (23, 20))):
+        c = (255, 245, 250)
+    for cx in (6, 16, 26):
+        if math.hypot(x + 0.5 - cx, y + 0.5 - 29) <= 3.2 or (abs(x + 0.5 - cx) <= 4 and y >= 32):
+            c = (90, 40, 90)
+    return c + (255,)
+
+
+def training_card(x, y):
+    c = mix((150, 210, 255), (70, 140, 220), y / 39)
+    if y >= 28:
+        c = (60, 80, 170) if y >= 31 else (240, 200, 80)
+    if abs(y + 0.5 - 16) <= 1.2 and 6 <= x <= 25:
+        c = (70, 70, 80)
+    for cx in (7, 24):
+        if abs(x + 0.5 - cx) <= 2 and abs(y + 0.5 - 16) <= 5:
+            c = (40, 40, 50)
+    return c + (255,)
+
+
+def judges_card(x, y):
+    c = mix((170, 120, 230), (100, 50, 160), y / 39)
+    for cx in (7, 16, 25):
+        if math.hypot(x + 0.5 - cx, y + 0.5 - 14) <= 3.5 or (abs(x + 0.5 - cx) <= 4 and
+                                                            18 <= y < 26):
+            c = (90, 120, 200)
+    if 24 <= y <= 33 and 2 <= x <= 29:
+        c = (240, 200, 80) if y <= 25 else (40, 50, 110)
+    if star(16, 6, 3.5, 1.5, x + 0.5, y + 0.5):
+        c = (255, 235, 120)
+    return c + (255,)
+
+
+for name, scene in (("fans", fans_card), ("training", training_card), ("judges", judges_card)):
+    write_png(RESOURCES / f"coverShoot/tex/stage_{name}.png", 32, 40,
+              rounded(32, 40, 5, scene, (255, 255, 255, 255), 1.5))
