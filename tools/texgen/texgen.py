@@ -281,3 +281,26 @@ def judges_card(x, y):
 for name, scene in (("fans", fans_card), ("training", training_card), ("judges", judges_card)):
     write_png(RESOURCES / f"coverShoot/tex/stage_{name}.png", 32, 40,
               rounded(32, 40, 5, scene, (255, 255, 255, 255), 1.5))
+
+
+# The cover shoot's shot button: a round pink button with a white camera.
+def camera_glyph(x, y):
+    body = abs(x) <= 11 and -7 <= y <= 9
+    bump = abs(x + 1) <= 4 and -11 <= y < -7
+    lens = math.hypot(x, y - 1) <= 5.5
+    ring = math.hypot(x, y - 1) <= 3
+    return (body or bump) and (ring or not lens)
+
+
+def shot_button(x, y):
+    d = math.hypot(x + 0.5 - 20, y + 0.5 - 20)
+    if d > 19.5:
+        return (255, 255, 255, 0)
+    if d > 17.5:
+        return (255, 255, 255, 255)
+    if camera_glyph(x + 0.5 - 20, y + 0.5 - 20):
+        return (255, 255, 255, 255)
+    return mix((245, 110, 160), (200, 50, 120), y / 39) + (255,)
+
+
+write_png(RESOURCES / "covershoot/tex/shot_button.png", 40, 40, shot_button)
