@@ -304,3 +304,50 @@ def shot_button(x, y):
 
 
 write_png(RESOURCES / "covershoot/tex/shot_button.png", 40, 40, shot_button)
+
+
+# The rivals' portraits on the board and the ladder: a head and shoulders, each rival with her own
+# background, skin, hair colour and hairstyle.
+PORTRAIT_BACKS = [(120, 180, 250), (250, 170, 120), (170, 230, 160), (230, 160, 230),
+                  (250, 220, 120), (150, 200, 220), (240, 150, 160), (190, 170, 250)]
+PORTRAIT_SKINS = [(250, 215, 185), (225, 175, 135), (175, 120, 85), (240, 195, 160)]
+PORTRAIT_HAIRS = [(60, 40, 30), (200, 150, 60), (150, 60, 30), (30, 30, 40), (230, 200, 120),
+                  (120, 60, 140), (90, 60, 40)]
+
+
+def portrait(index):
+    back = PORTRAIT_BACKS[index % len(PORTRAIT_BACKS)]
+    skin = PORTRAIT_SKINS[index % len(PORTRAIT_SKINS)]
+    hair = PORTRAIT_HAIRS[index % len(PORTRAIT_HAIRS)]
+    style = index % 3  # 0 a bob, 1 a ponytail, 2 a bun
+    suit = PORTRAIT_BACKS[(index + 3) % len(PORTRAIT_BACKS)]
+
+    def pixel(x, y):
+        px, py = x + 0.5, y + 0.5
+        face = ((px - 32) / 13) ** 2 + ((py - 30) / 15) ** 2 <= 1
+        crown = ((px - 32) / 16) ** 2 + ((py - 24) / 14) ** 2 <= 1 and py < 26
+        sides = style == 0 and abs(px - 32) <= 17 and 20 <= py <= 40 and abs(px - 32) >= 11
+        tail = style == 1 and ((px - 50) / 5) ** 2 + ((py - 30) / 12) ** 2 <= 1
+        bun = style == 2 and math.hypot(px - 32, py - 8) <= 7
+        body = py >= 46 and ((px - 32) / 22) ** 2 + ((py - 64) / 18) ** 2 <= 1
+        neck = abs(px - 32) <= 5 and 40 <= py <= 48
+        eye = py >= 29 and py <= 33 and (abs(px - 27) <= 1.5 or abs(px - 37) <= 1.5)
+        mouth = abs(py - 38) <= 0.8 and abs(px - 32) <= 3.5
+        if crown or sides or tail or bun:
+            return hair + (255,)
+        if face:
+            if eye:
+                return (40, 30, 40, 255)
+            if mouth:
+                return (200, 80, 100, 255)
+            return skin + (255,)
+        if neck:
+            return skin + (255,)
+        if body:
+            return suit + (255,)
+        return back + (255,)
+    return pixel
+
+
+for index in range(16):
+    write_png(RESOURCES / f"competitors/competitors_{index + 1:02d}.png", 64, 64, portrait(index))
