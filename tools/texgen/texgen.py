@@ -4,6 +4,7 @@ content/Resources/, so that captures show a stage and buttons rather than white.
 a change:
     tools/texgen/texgen.py
 Every picture is drawn from plain shapes, the same bytes on every run."""
+import json
 import math
 import pathlib
 import struct
@@ -141,3 +142,212 @@ PICTURES = {
 
 for name, (width, height, pixel) in PICTURES.items():
     write_png(RESOURCES / f"{name}.png", width, height, pixel)
+
+
+# The contest's shape prompts: each shape drawn from the recogniser's own template points, a
+# thick line with a dark rim, a dot where the finger starts and an arrow head where it ends. The
+# prompt's material tints the white line.
+SHAPE_SIZE = 128
+SHAPE_MARGIN = 16
+SHAPE_LINE = 6.0
+SHAPE_RIM = 3.0
+
+
+def shape_path(points):
+    """The template's points fitted into the picture, its up turned to the picture's top."""
+    xs = [p[0] for p in points]
+    ys = [p[1] for p in points]
+    span = max(max(xs) - min(xs), max(ys) - min(ys), 1e-6)
+    scale = (SHAPE_SIZE - 2 * SHAPE_MARGIN) / span
+    cx = (max(xs) + min(xs)) / 2
+    cy = (max(ys) + min(ys)) / 2
+    return [(SHAPE_SIZE / 2 + (x - cx) * scale, SHAPE_SIZE / 2 - (y - cy) * scale)
+            for x, y in points]
+
+
+def segment_distance(px, py, a, b):
+    dx, dy = b[0] - a[0], b[1] - a[1]
+    length = dx * dx + dy * dy
+    t = 0 if length == 0 else max(0, min(1, ((px - a[0]) * dx + (py - a[1]) * dy) / length))
+    return math.hypot(px - a[0] - t * dx, py - a[1] - t * dy)
+
+
+def in_triangle(px, py, a, b, c):
+    def side(p, q):
+        return (q[0] - p[0]) * (py - p[1]) - (q[1] - p[1]) * (px - p[0])
+    s = (side(a, b), side(b, c), side(c, a))
+    return all(v >= 0 for v in s) or all(v <= 0 for v in s)
+
+
+def shape_prompt(points):
+    path = shape_path(points)
+    segments = list(zip(path, path[1:]))
+    start = path[0]
+    # The arrow head points along the last stretch of the stroke.
+    tail = next((p for p in reversed(path) if math.dist(p, path[-1]) > 10), path[0])
+    ux, uy = path[-1][0] - tail[0], path[-1][1] - tail[1]
+    norm = math.hypot(ux, uy) or 1
+    ux, uy = ux / norm, uy / norm
+    tip = (path[-1][0] + ux * 9, path[-1][1] + uy * 9)
+    left = (path[-1][0] - uy * 9 - ux * 4, path[-1][1] + ux * 9 - uy * 4)
+    right = (path[-1][0] + uy * 9 - ux * 4, path[-1][1] - ux * 9 - uy * 4)
+    line = (255, 255, 255)
+    rim = (70, 40, 20)
+    dot = (120, 230, 255)
+
+    def pixel(x, y):
+        px, py = x + 0.5, y + 0.5
+        d = min(segment_distance(px, py, a, b) for a, b in segments)
+        if in_triangle(px, py, tip, left, right):
+            d = 0
+        start_d = math.hypot(px - start[0], py - start[1])
+        if start_d <= SHAPE_LINE + 2:
+            return dot + (255,)
+        if start_d <= SHAPE_LINE + 2 + SHAPE_RIM:
+            return rim + (255,)
+        if d <= SHAPE_LINE:
+            return line + (255,)
+        coverage = max(0.0, min(1.0, SHAPE_LINE + SHAPE_RIM + 0.5 - d))
+        return rim + (round(255 * coverage),)
+    return pixel
+
+
+for cloud in sorted((RESOURCES / "FingerCloud").glob("gestures_*.cloud.json")):
+    shape = cloud.name[len("gestures_"):-len(".cloud.json")]
+    points = json.loads(cloud.read_text())["points"]
+    write_png(RESOURCES / f"drawn/tex/drawn_{shape}.png", SHAPE_SIZE, SHAPE_SIZE,
+              shape_prompt(points))
+
+
+# The contest's call-outs: the countdown's "ready" and "go" and the judgement after a trace, each
+# a rounded badge of its own colour under a localised label.
+BADGES = {
+    "ready": (120, 50, 160),
+    "go": (220, 60, 130),
+    "perfect": (250, 190, 40),
+    "good": (40, 145, 75),
+    "ok": (60, 120, 210),
+    "late": (100, 100, 115),
+    "wrong": (205, 55, 65),
+}
+
+for name, colour in BADGES.items():
+    write_png(RESOURCES / f"contest/tex/badge_{name}.png", 52, 22,
+              rounded(52, 22, 9, lambda x, y, c=colour: mix(c, mix(c, (0, 0, 0), 0.25), y / 21) +
+                      (255,), (255, 255, 255, 255), 1.5))
+
+
+# The cover shoot's stage cards: a small scene of each stage on a rounded card.
+def heart(cx, cy, r, x, y):
+    dx, dy = (x - cx) / r, (y - cy) / r
+    return (dx * dx + dy * dy - 1) ** 3 - dx * dx * (-dy) ** 3 <= 0
+
+
+def fans_card(x, y):
+    c = mix((255, 150, 190), (200, 70, 140), y / 39)
+    if any(heart(cx, cy, 4.5, x + 0.5, y + 0.5) for cx, cy in ((9, 11), (22, 7), (23, 20))):
+        c = (255, 245, 250)
+    for cx in (6, 16, 26):
+        if math.hypot(x + 0.5 - cx, y + 0.5 - 29) <= 3.2 or (abs(x + 0.5 - cx) <= 4 and y >= 32):
+            c = (90, 40, 90)
+    return c + (255,)
+
+
+def training_card(x, y):
+    c = mix((150, 210, 255), (70, 140, 220), y / 39)
+    if y >= 28:
+        c = (60, 80, 170) if y >= 31 else (240, 200, 80)
+    if abs(y + 0.5 - 16) <= 1.2 and 6 <= x <= 25:
+        c = (70, 70, 80)
+    for cx in (7, 24):
+        if abs(x + 0.5 - cx) <= 2 and abs(y + 0.5 - 16) <= 5:
+            c = (40, 40, 50)
+    return c + (255,)
+
+
+def judges_card(x, y):
+    c = mix((170, 120, 230), (100, 50, 160), y / 39)
+    for cx in (7, 16, 25):
+        if math.hypot(x + 0.5 - cx, y + 0.5 - 14) <= 3.5 or (abs(x + 0.5 - cx) <= 4 and
+                                                            18 <= y < 26):
+            c = (90, 120, 200)
+    if 24 <= y <= 33 and 2 <= x <= 29:
+        c = (240, 200, 80) if y <= 25 else (40, 50, 110)
+    if star(16, 6, 3.5, 1.5, x + 0.5, y + 0.5):
+        c = (255, 235, 120)
+    return c + (255,)
+
+
+for name, scene in (("fans", fans_card), ("training", training_card), ("judges", judges_card)):
+    write_png(RESOURCES / f"coverShoot/tex/stage_{name}.png", 32, 40,
+              rounded(32, 40, 5, scene, (255, 255, 255, 255), 1.5))
+
+
+# The cover shoot's shot button: a round pink button with a white camera.
+def camera_glyph(x, y):
+    body = abs(x) <= 11 and -7 <= y <= 9
+    bump = abs(x + 1) <= 4 and -11 <= y < -7
+    lens = math.hypot(x, y - 1) <= 5.5
+    ring = math.hypot(x, y - 1) <= 3
+    return (body or bump) and (ring or not lens)
+
+
+def shot_button(x, y):
+    d = math.hypot(x + 0.5 - 20, y + 0.5 - 20)
+    if d > 19.5:
+        return (255, 255, 255, 0)
+    if d > 17.5:
+        return (255, 255, 255, 255)
+    if camera_glyph(x + 0.5 - 20, y + 0.5 - 20):
+        return (255, 255, 255, 255)
+    return mix((245, 110, 160), (200, 50, 120), y / 39) + (255,)
+
+
+write_png(RESOURCES / "covershoot/tex/shot_button.png", 40, 40, shot_button)
+
+
+# The rivals' portraits on the board and the ladder: a head and shoulders, each rival with her own
+# background, skin, hair colour and hairstyle.
+PORTRAIT_BACKS = [(120, 180, 250), (250, 170, 120), (170, 230, 160), (230, 160, 230),
+                  (250, 220, 120), (150, 200, 220), (240, 150, 160), (190, 170, 250)]
+PORTRAIT_SKINS = [(250, 215, 185), (225, 175, 135), (175, 120, 85), (240, 195, 160)]
+PORTRAIT_HAIRS = [(60, 40, 30), (200, 150, 60), (150, 60, 30), (30, 30, 40), (230, 200, 120),
+                  (120, 60, 140), (90, 60, 40)]
+
+
+def portrait(index):
+    back = PORTRAIT_BACKS[index % len(PORTRAIT_BACKS)]
+    skin = PORTRAIT_SKINS[index % len(PORTRAIT_SKINS)]
+    hair = PORTRAIT_HAIRS[index % len(PORTRAIT_HAIRS)]
+    style = index % 3  # 0 a bob, 1 a ponytail, 2 a bun
+    suit = PORTRAIT_BACKS[(index + 3) % len(PORTRAIT_BACKS)]
+
+    def pixel(x, y):
+        px, py = x + 0.5, y + 0.5
+        face = ((px - 32) / 13) ** 2 + ((py - 30) / 15) ** 2 <= 1
+        crown = ((px - 32) / 16) ** 2 + ((py - 24) / 14) ** 2 <= 1 and py < 26
+        sides = style == 0 and abs(px - 32) <= 17 and 20 <= py <= 40 and abs(px - 32) >= 11
+        tail = style == 1 and ((px - 50) / 5) ** 2 + ((py - 30) / 12) ** 2 <= 1
+        bun = style == 2 and math.hypot(px - 32, py - 8) <= 7
+        body = py >= 46 and ((px - 32) / 22) ** 2 + ((py - 64) / 18) ** 2 <= 1
+        neck = abs(px - 32) <= 5 and 40 <= py <= 48
+        eye = py >= 29 and py <= 33 and (abs(px - 27) <= 1.5 or abs(px - 37) <= 1.5)
+        mouth = abs(py - 38) <= 0.8 and abs(px - 32) <= 3.5
+        if crown or sides or tail or bun:
+            return hair + (255,)
+        if face:
+            if eye:
+                return (40, 30, 40, 255)
+            if mouth:
+                return (200, 80, 100, 255)
+            return skin + (255,)
+        if neck:
+            return skin + (255,)
+        if body:
+            return suit + (255,)
+        return back + (255,)
+    return pixel
+
+
+for index in range(16):
+    write_png(RESOURCES / f"competitors/competitors_{index + 1:02d}.png", 64, 64, portrait(index))

@@ -12,6 +12,7 @@
 
 #include "e2e/support/ContestPrompts.h"
 #include "e2e/support/ContestStageFixture.h"
+#include "engine/Random.h"
 #include "engine/TapPoint.h"
 #include "engine/Time.h"
 #include "engine/World.h"
@@ -21,8 +22,10 @@
 #include "game/contest/moves/ContestStepConfigData.h"
 #include "game/contest/stage/ContestEffect.h"
 #include "game/contest/stage/ContestPausePopup.h"
+#include "game/core/rules/GLDContestUnit.h"
 #include "game/core/rules/GLDFTUEUnit.h"
 #include "game/core/rules/GLDLevelUnit.h"
+#include "kit/base/QuibRandomIdGenerator.h"
 #include "kit/main/QuibMainController.h"
 #include "kit/tools/QBCharacterAnimation.h"
 #include "kit/ui/QuibUINormalButton.h"
@@ -241,6 +244,32 @@ TEST_F(ContestDance, TheFirstKeyFrameFixesThePossibleGesturesForTheWholeShow) {
         EXPECT_GE(id, 1);
         EXPECT_LE(id, 5) << "level 1's shapes only";
     }
+}
+
+TEST_F(ContestDance, AShowsPromptsComeFromItsOwnDrawsWhateverElseTheRunDraws) {
+    ASSERT_TRUE(SetUpShow(ContestType::Cyrwheel, {1, 2}));
+    constexpr uint32_t kSeed = 4242;
+    eng::Random::SeedStreams(kSeed);
+    // Everything else draws from the shared generator, a different amount every frame.
+    int frame = 0;
+    const int noise = engine->GetEngine().AddPhaseHandler(eng::FramePhase::Input, [&frame] {
+        for (int i = 0; i < ++frame % 7; ++i) eng::Random::Value();
+    });
+    dance->Play();
+    for (size_t i = 1; i <= 4; ++i) {
+        ASSERT_TRUE(RunUntilPrompt(i)) << "prompt " << i;
+        TraceLastPrompt();
+    }
+    engine->GetEngine().RemovePhaseHandler(noise);
+    // The same prompts come from the show's first stream of the seed, drawn on their own.
+    const std::vector<int32_t> possible = Rules().ContestUnit().GetPossibleGestures();
+    eng::Random::SeedStreams(kSeed);
+    eng::RandomStream own = eng::Random::Stream(DanceControl::kPromptStream);
+    kit::QuibRandomIdGenerator pool(static_cast<int>(possible.size()), own);
+    std::vector<int32_t> expected;
+    for (size_t i = 0; i < prompts.size(); ++i)
+        expected.push_back(possible[static_cast<size_t>(pool.RandomId())]);
+    EXPECT_EQ(prompts, expected);
 }
 
 TEST_F(ContestDance, ClosingThePauseRestoresThePromptsSlowMotionOrFullSpeedBetweenPrompts) {

@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "app/Program.h"
 #include "e2e/support/PlayedSession.h"
 #include "e2e/support/SessionRun.h"
+#include "engine/gfx/PictureCodec.h"
 #include "engine/test/ConsoleCapture.h"
 #include "engine/test/TempFolder.h"
 
@@ -27,10 +30,53 @@ TEST(ShippedScripts, EachSessionRunsThroughOverTheFolderTheOnesBeforeLeft) {
     ASSERT_FALSE(e2e::SessionScripts().empty());
     const e2e::PlayedSession& session = e2e::DesktopSession();
     ASSERT_EQ(session.failure, "");
-    for (const char* capture : {"02-dressup.png", "02-dance.png", "02-rating.png", "02-cover.png",
-                                "02-replay.png", "02-makeup.png", "02-hair.png", "02-nails.png",
-                                "02-clinic.png", "03-ladder.png", "03-dressup.png"})
+    for (const char* capture :
+         {"02-dressup.png",      "02-ready.png",    "02-go.png",           "02-prompt-one.png",
+          "02-dance.png",        "02-prompt-l.png", "02-good.png",         "02-prompt-slash.png",
+          "02-prompt-o.png",     "02-judges.png",   "02-rating.png",       "02-season.png",
+          "02-stage-choice.png", "02-shoot.png",    "02-photo-choice.png", "02-cover.png",
+          "02-trophies.png",     "02-shows.png",    "02-replay.png",       "02-makeup.png",
+          "02-hair.png",         "02-nails.png",    "02-clinic.png",       "03-ladder.png",
+          "03-dressup.png"})
         EXPECT_TRUE(fs::exists(session.data / "captures" / capture)) << capture;
+}
+
+// The share of a block of the picture (pixels, from the top left) whose colour is near `colour`.
+double ShareNear(const fs::path& file, int left, int top, int size, const unsigned (&colour)[3]) {
+    std::ifstream in(file, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string error;
+    const auto pixels = eng::picture::Decode(bytes, &error);
+    if (!pixels || pixels->width < left + size || pixels->height < top + size) return -1;
+    int near = 0;
+    for (int y = top; y < top + size; ++y) {
+        for (int x = left; x < left + size; ++x) {
+            const std::uint8_t* p = &pixels->rgba[4 * (static_cast<size_t>(y) * pixels->width + x)];
+            int distance = 0;
+            for (int c = 0; c < 3; ++c) distance += std::abs(p[c] - static_cast<int>(colour[c]));
+            if (distance < 40) ++near;
+        }
+    }
+    return static_cast<double>(near) / (size * size);
+}
+
+// Each prompt shows its shape: a line in the prompt's yellow over the stage, where a prompt
+// without its picture was one flat yellow square.
+TEST(ShippedScripts, EachPromptShowsTheShapeToTraceNotAFlatSquare) {
+    const e2e::PlayedSession& session = e2e::DesktopSession();
+    ASSERT_EQ(session.failure, "");
+    // The tip sits 200 of the 768 reference units from the right and 160 from the bottom.
+    constexpr int kSize = 300;
+    constexpr int kLeft = 1920 - 281 - kSize / 2;
+    constexpr int kTop = 1080 - 225 - kSize / 2;
+    constexpr unsigned kYellow[3] = {255, 217, 89};
+    for (const char* capture : {"02-prompt-one.png", "02-dance.png", "02-prompt-l.png",
+                                "02-prompt-slash.png", "02-prompt-o.png"}) {
+        const double share =
+            ShareNear(session.data / "captures" / capture, kLeft, kTop, kSize, kYellow);
+        EXPECT_GT(share, 0.02) << capture << ": the line shows";
+        EXPECT_LT(share, 0.5) << capture << ": the stage shows around it";
+    }
 }
 
 // Right after the first run no show has been won: the level bar still reads the first level, so

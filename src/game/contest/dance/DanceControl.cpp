@@ -233,7 +233,8 @@ void DanceControl::Complete() {
 int32_t DanceControl::GetGesturesIndex() {
     if (!m_RandomPool) {
         if (m_GLDConrol) m_EnableGestures = m_GLDConrol->ContestUnit().GetPossibleGestures();
-        m_RandomPool.emplace(static_cast<int>(m_EnableGestures.size()));
+        promptRandom_.emplace(eng::Random::Stream(kPromptStream));
+        m_RandomPool.emplace(static_cast<int>(m_EnableGestures.size()), *promptRandom_);
     }
     const int position = m_RandomPool->RandomId();
     if (position < 0 || position >= static_cast<int>(m_EnableGestures.size())) return 0;

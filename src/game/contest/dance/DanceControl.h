@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/Math.h"
+#include "engine/Random.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/SceneObject.h"
@@ -54,6 +55,7 @@ public:
     static constexpr const char* kUIDance = "UI_Dance";
     static constexpr const char* kUIDanceGuide = "UI_Dance_Guide";
     static constexpr const char* kEmptyState = "empty";
+    static constexpr const char* kPromptStream = "contest.prompts";
 
     eng::Ref<role::QuibRoleEntity> role;
     eng::Ref<eng::Animator> m_PropAnimator;
@@ -77,6 +79,9 @@ public:
     DrawConfigData m_ConfigData;
     bool m_IsStarted = false;
     std::vector<int32_t> m_EnableGestures;
+    // The show's own draws, so that its prompts stay the same whatever else a run drew before;
+    // made with the pool, which draws from it.
+    std::optional<eng::RandomStream> promptRandom_;
     // Made at the first key frame of the show.
     std::optional<kit::QuibRandomIdGenerator> m_RandomPool;
     bool m_HaveCleared = false;
