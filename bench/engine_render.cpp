@@ -269,7 +269,7 @@ void BM_CoverEditorCapture(benchmark::State& state) {
 BENCHMARK(BM_CoverEditorCapture)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(30);
 
 void BM_ContestStageCapture(benchmark::State& state) {
-    ShippedSessionAt("trace the first shape, an l").Measure(state);
+    ShippedSessionAt("a v where the one is asked: a wrong shape").Measure(state);
 }
 BENCHMARK(BM_ContestStageCapture)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(30);
 
