@@ -350,6 +350,7 @@ TEST_F(ScriptFixture, AWhenEventMayAlsoWaitForACoverToGoAndItsObjectToStandStill
         int settleAfter;   // ticks the panel grows, then the cover goes
         const char* line;  // the step's session line, or the failure line
         bool ok;
+        bool hidden = false;  // the panel's image is off
     };
     const Case cases[] = {
         {"the cover goes", R"({"events": [{"step": "seen", "when": "Canvas/Panel",
@@ -369,6 +370,11 @@ TEST_F(ScriptFixture, AWhenEventMayAlsoWaitForACoverToGoAndItsObjectToStandStill
          "step \"seen\" (entry 0): \"Canvas/Panel\" still moving after 5 frames in scene "
          "\"Untitled\"",
          false},
+        {"the panel's image is off", R"({"events": [{"step": "seen", "when": "Canvas/Panel",
+             "still": true, "type": "wait", "timeout": 5}]})",
+         0,
+         "step \"seen\" (entry 0): \"Canvas/Panel\" not shown after 5 frames in scene \"Untitled\"",
+         false, true},
     };
     for (const Case& c : cases) {
         eng::test::ConsoleCapture console;
@@ -378,6 +384,7 @@ TEST_F(ScriptFixture, AWhenEventMayAlsoWaitForACoverToGoAndItsObjectToStandStill
         auto* settler = rect->Owner()->AddComponent<Settler>();
         settler->ticks = c.settleAfter;
         settler->cover = cover;
+        rect->Owner()->GetComponent<eng::Image>()->SetEnabled(!c.hidden);
 
         const InputScript::Replay replay = Script(c.json).RunToEnd(engine.GetEngine());
         EXPECT_EQ(replay.ok, c.ok) << c.what;

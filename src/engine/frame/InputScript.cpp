@@ -446,6 +446,11 @@ private:
             return false;
         }
         if (e.still) {
+            if (const auto* graphic = object->GetComponent<Graphic>();
+                graphic && !graphic->Enabled()) {
+                notMet = "\"" + e.when + "\" not shown";
+                return false;
+            }
             const Transform& at = object->GetTransform();
             const std::pair<Vector3, Vector3> pose{at.Position(), at.LossyScale()};
             const auto before = std::exchange(lastPose_, pose);

@@ -1,5 +1,6 @@
 #include "game/core/common/SimpleClickGuide.h"
 
+#include "engine/ui/Canvas.h"
 #include "kit/resources/QuibLoad.h"
 
 namespace game {
@@ -18,6 +19,8 @@ void SimpleClickGuide::Show(float delayTime) {
 
 void SimpleClickGuide::Show(eng::Vector3 worldPos, float delayTime) {
     if (_entity) {
+        // The hand keeps to its canvas' plane, which the canvas finds when it is laid out.
+        if (eng::Canvas* canvas = eng::Canvas::RootOf(*Owner())) canvas->Layout();
         eng::Transform& hand = _entity->Owner()->GetTransform();
         const eng::Vector3 at = hand.Position();
         hand.SetPosition({worldPos.x, worldPos.y, at.z});
