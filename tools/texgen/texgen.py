@@ -147,6 +147,15 @@ def triangle(x, y):
     return -5 <= x <= 7 and abs(y) <= (7 - x) * 0.6
 
 
+def gold_star(x, y, size=32):
+    """A gold star with a darker rim, on clear."""
+    c = size / 2
+    if star(c, c + 1, 15, 7, x + 0.5, y + 0.5):
+        return (255, 214, 60, 255) if star(c, c + 1, 12, 5.5, x + 0.5, y + 0.5) else (
+            230, 150, 30, 255)
+    return (255, 214, 60, 0)
+
+
 def sign(x, y, w=68, h=18):
     """A booth's name board: cream with a pink rim."""
     return rounded(w, h, 6, lambda px, py: (255, 248, 236, 255), (240, 90, 140, 255), 2)(x, y)
@@ -173,6 +182,8 @@ PICTURES = {
                            (255,)),
     "coverpage/bar_end": (8, 8, rounded(8, 8, 4, lambda x, y: (255, 255, 255, 255))),
     "map/booth_sign": (68, 18, sign),
+    "styling/star": (32, 32, gold_star),
+    "styling/bar_icon": (32, 32, gold_star),
     "ui/icon_close": (32, 32, icon(cross)),
     "ui/icon_back": (32, 32, icon(arrow, (150, 190, 250), (80, 120, 230))),
     "ui/icon_left": (32, 32, icon(arrow)),
