@@ -6,8 +6,13 @@
 namespace game {
 
 SimpleClickGuide* SimpleClickGuide::Create(eng::SceneObject* parent) {
-    return kit::QuibLoad::Instantiate<SimpleClickGuide>(TEMPLATE_PATH, parent,
-                                                        kit::QuibLoad::TransStayOption::Non);
+    SimpleClickGuide* guide = kit::QuibLoad::Instantiate<SimpleClickGuide>(
+        TEMPLATE_PATH, parent, kit::QuibLoad::TransStayOption::Non);
+    // Laid out at once, so that the hand stands on its canvas' plane when it is first placed.
+    if (guide) {
+        if (eng::Canvas* canvas = eng::Canvas::RootOf(*guide->Owner())) canvas->Layout();
+    }
+    return guide;
 }
 
 void SimpleClickGuide::Show(float delayTime) {
@@ -19,8 +24,6 @@ void SimpleClickGuide::Show(float delayTime) {
 
 void SimpleClickGuide::Show(eng::Vector3 worldPos, float delayTime) {
     if (_entity) {
-        // The hand keeps to its canvas' plane, which the canvas finds when it is laid out.
-        if (eng::Canvas* canvas = eng::Canvas::RootOf(*Owner())) canvas->Layout();
         eng::Transform& hand = _entity->Owner()->GetTransform();
         const eng::Vector3 at = hand.Position();
         hand.SetPosition({worldPos.x, worldPos.y, at.z});
