@@ -143,6 +143,10 @@ def turned(glyph, quarter):
     return lambda x, y: glyph(*turns[quarter % 4](x, y))
 
 
+def bars(x, y):
+    return abs(y) <= 7 and 2 <= abs(x) <= 6
+
+
 def triangle(x, y):
     return -5 <= x <= 7 and abs(y) <= (7 - x) * 0.6
 
@@ -191,6 +195,7 @@ PICTURES = {
     "ui/icon_up": (32, 32, icon(turned(arrow, 1))),
     "ui/icon_down": (32, 32, icon(turned(arrow, 3))),
     "ui/icon_play": (32, 32, icon(triangle, (110, 220, 120), (40, 160, 70))),
+    "ui/icon_pause": (32, 32, icon(bars, (150, 190, 250), (80, 120, 230))),
 }
 
 for name, (width, height, pixel) in PICTURES.items():
