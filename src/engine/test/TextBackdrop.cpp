@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <map>
 
 #include "engine/SceneObject.h"
 #include "engine/TapPoint.h"
@@ -51,13 +50,7 @@ Color AverageOf(const Texture2D& texture, Rect area) {
 }
 
 Color SpriteAverage(const Sprite& sprite) {
-    static std::map<const Sprite*, Color> averages;
-    const auto found = averages.find(&sprite);
-    if (found != averages.end()) return found->second;
-    const Color average =
-        sprite.Texture() ? AverageOf(*sprite.Texture(), sprite.GetRect()) : Color::White();
-    averages.emplace(&sprite, average);
-    return average;
+    return sprite.Texture() ? AverageOf(*sprite.Texture(), sprite.GetRect()) : Color::White();
 }
 
 Color Times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
