@@ -42,6 +42,14 @@
 //     step "close the rating prompt" (entry 9) skipped: "Modals/RateUs/Close" not active after
 //     200 frames in scene "Map"
 //   and the next one starts waiting.
+// - "gone" (with a "when" only) also waits until the object at that path is not active, as the
+//   loading screen over a scene that has come:
+//     {"step": "the map", "when": "Map/Top", "gone": "Transition/Panel", "type": "capture", ...}
+//   and when it stays, the line says `"Transition/Panel" still active`.
+// - "still": true (with a "when" only) also waits until the object shows its own picture or text
+//   (when it has one) and stands still for a frame (its world position and scale as the frame
+//   before), as a popup's piece once its show tween ended; when it does not, the line says
+//   `"Popup/Panel/Likes" not shown` or `"Popup/Panel/Likes" still moving`.
 // - "step" labels an event for the session log and the failure line. Each event taken in logs
 //   one console line, e.g. `step "open the map" (entry 3) at frame 412` (`entry 3 at frame 412`
 //   without a label).
@@ -101,6 +109,8 @@ struct ScriptEvent {
     int timeout = kDefaultTimeout;    // frames `when` is waited for
     std::optional<std::string> text;  // the UI text `when` waits for, if any
     bool optional = false;            // a `when` not met in time skips the step
+    std::optional<std::string> gone;  // an object that must not be active, if any
+    bool still = false;               // `when` must stand still for a frame
     std::string step;                 // its label, may be empty
     ScriptEventType type = ScriptEventType::Tap;
     int finger = 0;

@@ -219,9 +219,16 @@ ObjectBuilder::Result ObjectBuilder::Build(const ObjectDescription& description,
 }
 
 std::vector<std::string> ObjectBuilder::Check(const ObjectDescription& description) {
+    return Inspect(description, nullptr);
+}
+
+std::vector<std::string> ObjectBuilder::Inspect(
+    const ObjectDescription& description,
+    const std::function<void(const std::vector<SceneObject*>& roots)>& look) {
     Result result;
     Batch batch(World::Current());
     MakeObjects(description, nullptr, StayOption::Local, true, result);
+    if (look && result.errors.empty()) look(result.roots);
     ThrowAway(result);
     return std::move(result.errors);
 }

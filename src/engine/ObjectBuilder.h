@@ -3,6 +3,7 @@
 // field (references resolved to the new objects), then, when the load batch closes, OnCreated and
 // OnActivated object by object in description order. All or nothing: on any error the objects made
 // so far are thrown away without hooks, and the errors are returned.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,11 @@ public:
                         bool checkKeys);
     // Builds and throws away, without any hook: the errors a real build would meet.
     static std::vector<std::string> Check(const ObjectDescription& description);
+    // As Check, but first hands the built roots to `look` (a content check reads the objects as
+    // authored, fields and references resolved, no hook run); `look` is not called on errors.
+    static std::vector<std::string> Inspect(
+        const ObjectDescription& description,
+        const std::function<void(const std::vector<SceneObject*>& roots)>& look);
     // Describes a live object and its subtree (its world pose as the root's pose), so that it can
     // be built again: a copy whose references into the subtree lead to the copies.
     static ObjectDescription Describe(const SceneObject& original,

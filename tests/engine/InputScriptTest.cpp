@@ -331,6 +331,73 @@ TEST_F(ScriptFixture, AWhenEventWithATextAlsoWaitsForTheObjectToReadIt) {
     }
 }
 
+// For a number of its own ticks grows the object it is on, then hides the cover (none: nothing).
+class Settler : public eng::Behaviour {
+public:
+    int ticks = 0;
+    eng::SceneObject* cover = nullptr;
+    void Tick() override {
+        if (ticks <= 0) return;
+        GetTransform().SetLocalScale(GetTransform().LocalScale() * 1.5f);
+        if (--ticks == 0 && cover) cover->SetActive(false);
+    }
+};
+
+TEST_F(ScriptFixture, AWhenEventMayAlsoWaitForACoverToGoAndItsObjectToStandStill) {
+    struct Case {
+        const char* what;
+        const char* json;
+        int settleAfter;   // ticks the panel grows, then the cover goes
+        const char* line;  // the step's session line, or the failure line
+        bool ok;
+        bool hidden = false;  // the panel's image is off
+    };
+    const Case cases[] = {
+        {"the cover goes", R"({"events": [{"step": "seen", "when": "Canvas/Panel",
+             "gone": "Cover", "type": "wait"}]})",
+         3, "step \"seen\" (entry 0) at frame 3", true},
+        {"the cover stays", R"({"events": [{"step": "seen", "when": "Canvas/Panel",
+             "gone": "Cover", "type": "wait", "timeout": 5}]})",
+         0, "step \"seen\" (entry 0): \"Cover\" still active after 5 frames in scene \"Untitled\"",
+         false},
+        // Grown in replay frames 0 to 2; frame 3 is the first to find it as the frame before.
+        {"the panel settles", R"({"events": [{"step": "seen", "when": "Canvas/Panel",
+             "still": true, "type": "wait"}]})",
+         3, "step \"seen\" (entry 0) at frame 4", true},
+        {"the panel keeps growing", R"({"events": [{"step": "seen", "when": "Canvas/Panel",
+             "still": true, "type": "wait", "timeout": 5}]})",
+         100,
+         "step \"seen\" (entry 0): \"Canvas/Panel\" still moving after 5 frames in scene "
+         "\"Untitled\"",
+         false},
+        {"the panel's image is off", R"({"events": [{"step": "seen", "when": "Canvas/Panel",
+             "still": true, "type": "wait", "timeout": 5}]})",
+         0,
+         "step \"seen\" (entry 0): \"Canvas/Panel\" not shown after 5 frames in scene \"Untitled\"",
+         false, true},
+    };
+    for (const Case& c : cases) {
+        eng::test::ConsoleCapture console;
+        eng::UiRect* rect =
+            ui_test::MakeElement("Panel", eng::World::Current().FindByName("Canvas"), {0, -200});
+        eng::SceneObject* cover = eng::SceneObject::Create("Cover");
+        auto* settler = rect->Owner()->AddComponent<Settler>();
+        settler->ticks = c.settleAfter;
+        settler->cover = cover;
+        rect->Owner()->GetComponent<eng::Image>()->SetEnabled(!c.hidden);
+
+        const InputScript::Replay replay = Script(c.json).RunToEnd(engine.GetEngine());
+        EXPECT_EQ(replay.ok, c.ok) << c.what;
+        if (c.ok)
+            EXPECT_TRUE(console.Contains(c.line)) << c.what << "\n" << replay.error;
+        else
+            EXPECT_EQ(replay.error, c.line) << c.what;
+        eng::SceneObject::Destroy(rect->Owner());
+        eng::SceneObject::Destroy(cover);
+        engine.RunFrames(1);
+    }
+}
+
 TEST_F(ScriptFixture, AStrokeTracesItsPointsWithFingerZero) {
     struct Case {
         const char* what;

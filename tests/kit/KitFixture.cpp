@@ -111,6 +111,11 @@ eng::test::TestContent& Content() {
             const std::string file = std::string("Resources/Guide/") + picture + ".png";
             made->Write(file, Shipped(file));
         }
+        // The icons of the shipped age gate's arrows.
+        for (const char* icon : {"icon_up", "icon_down"}) {
+            const std::string file = std::string("Resources/ui/") + icon + ".png";
+            made->Write(file, Shipped(file));
+        }
         return made;
     }();
     return *content;

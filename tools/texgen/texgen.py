@@ -118,6 +118,54 @@ def film(x, y):
     return abs(x) <= 7 and abs(y) <= 5 and not (abs(x) <= 5 and abs(y) <= 3)
 
 
+def icon(glyph, top=(255, 140, 190), bottom=(230, 80, 150)):
+    """A round button of 32 x 32 with a white `glyph(x, y)`, x and y from its centre."""
+    def pixel(x, y, size=32):
+        c = rounded(size, size, 14, lambda px, py: mix(top, bottom, py / size) + (255,),
+                    (255, 255, 255, 255), 2)(x, y)
+        return (255, 255, 255, 255) if c[3] and glyph(x + 0.5 - size / 2, y + 0.5 - size / 2) else c
+    return pixel
+
+
+def cross(x, y):
+    return abs(x) <= 7 and abs(y) <= 7 and min(abs(x - y), abs(x + y)) <= 2.2
+
+
+def arrow(x, y):
+    """An arrow pointing left: a head and a shaft."""
+    head = -8 <= x <= -1 and abs(y) <= (x + 8) * 0.9
+    return head or (-2 <= x <= 8 and abs(y) <= 2)
+
+
+def turned(glyph, quarter):
+    """`glyph` turned by quarter turns, anticlockwise as the picture is seen."""
+    turns = [lambda x, y: (x, y), lambda x, y: (y, -x), lambda x, y: (-x, -y),
+             lambda x, y: (-y, x)]
+    return lambda x, y: glyph(*turns[quarter % 4](x, y))
+
+
+def bars(x, y):
+    return abs(y) <= 7 and 2 <= abs(x) <= 6
+
+
+def triangle(x, y):
+    return -5 <= x <= 7 and abs(y) <= (7 - x) * 0.6
+
+
+def gold_star(x, y, size=32):
+    """A gold star with a darker rim, on clear."""
+    c = size / 2
+    if star(c, c + 1, 15, 7, x + 0.5, y + 0.5):
+        return (255, 214, 60, 255) if star(c, c + 1, 12, 5.5, x + 0.5, y + 0.5) else (
+            230, 150, 30, 255)
+    return (255, 214, 60, 0)
+
+
+def sign(x, y, w=68, h=18):
+    """A booth's name board: cream with a pink rim."""
+    return rounded(w, h, 6, lambda px, py: (255, 248, 236, 255), (240, 90, 140, 255), 2)(x, y)
+
+
 PICTURES = {
     "props/tex/floor": (32, 32, floor),
     "props/tex/backdrop": (32, 64, backdrop),
@@ -138,6 +186,17 @@ PICTURES = {
     "coverpage/bar_fill": (50, 4, lambda x, y: mix((255, 210, 90), (255, 120, 170), x / 49) +
                            (255,)),
     "coverpage/bar_end": (8, 8, rounded(8, 8, 4, lambda x, y: (255, 255, 255, 255))),
+    "map/booth_sign": (68, 18, sign),
+    "styling/star": (32, 32, gold_star),
+    "styling/bar_icon": (32, 32, gold_star),
+    "ui/icon_close": (32, 32, icon(cross)),
+    "ui/icon_back": (32, 32, icon(arrow, (150, 190, 250), (80, 120, 230))),
+    "ui/icon_left": (32, 32, icon(arrow)),
+    "ui/icon_right": (32, 32, icon(turned(arrow, 2))),
+    "ui/icon_up": (32, 32, icon(turned(arrow, 1))),
+    "ui/icon_down": (32, 32, icon(turned(arrow, 3))),
+    "ui/icon_play": (32, 32, icon(triangle, (110, 220, 120), (40, 160, 70))),
+    "ui/icon_pause": (32, 32, icon(bars, (150, 190, 250), (80, 120, 230))),
 }
 
 for name, (width, height, pixel) in PICTURES.items():

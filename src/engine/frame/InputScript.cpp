@@ -15,6 +15,7 @@
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/TapPoint.h"
+#include "engine/Transform.h"
 #include "engine/World.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/ui/Graphic.h"
@@ -66,8 +67,11 @@ struct WhenOption {
     const char* key;
     const char* named;
 };
-constexpr WhenOption kWhenOptions[] = {
-    {"timeout", "a \"timeout\""}, {"text", "a \"text\""}, {"optional", "an \"optional\""}};
+constexpr WhenOption kWhenOptions[] = {{"timeout", "a \"timeout\""},
+                                       {"text", "a \"text\""},
+                                       {"optional", "an \"optional\""},
+                                       {"gone", "a \"gone\""},
+                                       {"still", "a \"still\""}};
 
 // Reads how the entry is stamped ("frame" or "when"; "timeout", "text" and "optional" with a
 // "when") and its "step" label.
@@ -122,6 +126,20 @@ bool ReadStamp(const json& entry, ScriptEvent& event, std::string& error) {
             return false;
         }
         event.optional = optional->get<bool>();
+    }
+    if (const auto gone = entry.find("gone"); gone != entry.end()) {
+        if (!gone->is_string() || gone->get_ref<const std::string&>().empty()) {
+            error = "has a \"gone\" that is no object path";
+            return false;
+        }
+        event.gone = gone->get<std::string>();
+    }
+    if (const auto still = entry.find("still"); still != entry.end()) {
+        if (!still->is_boolean()) {
+            error = "has a \"still\" that is not true or false";
+            return false;
+        }
+        event.still = still->get<bool>();
     }
     if (const auto step = entry.find("step"); step != entry.end()) {
         if (!step->is_string() || step->get_ref<const std::string&>().empty()) {
@@ -373,12 +391,14 @@ public:
                     // The next step waits from here, as after a step taken in.
                     Console::Log([&] { return StepName(e) + " skipped: " + line; });
                     lastTapPoint_.reset();
+                    lastPose_.reset();
                     readyFrame_ = frame;
                     continue;
                 }
             }
             Apply(e, frame, tapPoint);
             lastTapPoint_.reset();
+            lastPose_.reset();
             Console::Log([&] { return StepName(e) + " at frame " + std::to_string(frame); });
             readyFrame_ = frame + InputSpan(e) + 1;
         }
@@ -420,6 +440,24 @@ private:
         if (e.text && !Reads(*object, *e.text, notMet)) {
             notMet = "\"" + e.when + "\" " + notMet;
             return false;
+        }
+        if (e.gone && World::Current().FindByName(*e.gone)) {
+            notMet = "\"" + *e.gone + "\" still active";
+            return false;
+        }
+        if (e.still) {
+            if (const auto* graphic = object->GetComponent<Graphic>();
+                graphic && !graphic->Enabled()) {
+                notMet = "\"" + e.when + "\" not shown";
+                return false;
+            }
+            const Transform& at = object->GetTransform();
+            const std::pair<Vector3, Vector3> pose{at.Position(), at.LossyScale()};
+            const auto before = std::exchange(lastPose_, pose);
+            if (!before || *before != pose) {
+                notMet = "\"" + e.when + "\" still moving";
+                return false;
+            }
         }
         if (e.type != ScriptEventType::Tap) return true;
         notMet = "\"" + e.path + "\" not hittable";
@@ -495,6 +533,8 @@ private:
     std::vector<std::string> captures_;  // after the frame being run
     // Where the waiting tap's object was at the last look.
     std::optional<Vector2> lastTapPoint_;
+    // Where the waiting still event's object was, and its scale, at the last look.
+    std::optional<std::pair<Vector3, Vector3>> lastPose_;
 };
 
 InputScript::Read InputScript::Parse(std::string_view text) {

@@ -103,6 +103,12 @@ Vector4 Material::GetVector(std::string_view name) const {
     return Lookup(vectors_, name, Vector4{});
 }
 
+std::vector<std::string> Material::TextureNames() const {
+    std::vector<std::string> names;
+    for (const auto& [name, slot] : textures_) names.push_back(name);
+    return names;
+}
+
 void Material::SetTexture(std::string_view name, std::shared_ptr<Asset> texture) {
     textures_[std::string(name)].texture = std::move(texture);
 }

@@ -12,6 +12,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/Asset.h"
 #include "engine/AssetKinds.h"
@@ -57,6 +58,8 @@ public:
         textures_[std::string(name)].scale = scale;
     }
     Vector2 GetTextureScale(std::string_view name) const;
+    // The texture properties it has, set or not, in name order.
+    std::vector<std::string> TextureNames() const;
 
     void EnableKeyword(std::string_view keyword) { keywords_.insert(std::string(keyword)); }
     void DisableKeyword(std::string_view keyword);

@@ -10,7 +10,9 @@
 #include "engine/ObjectDescription.h"
 #include "engine/Resources.h"
 #include "engine/SceneLoader.h"
+#include "engine/gfx/Material.h"
 #include "engine/test/ConsoleCapture.h"
+#include "engine/test/ContentBundles.h"
 
 namespace eng::test {
 
@@ -46,19 +48,25 @@ void CheckScenes(std::vector<std::string>& problems) {
         CheckScene(folder / (name + std::string(kSceneEnding)), nullptr, problems);
 }
 
+// A material that names a texture must have its picture: a slot left empty draws a flat colour
+// where the author meant a picture.
+void CheckMaterial(const Material& material, const std::string& where,
+                   std::vector<std::string>& problems) {
+    for (const auto& name : material.TextureNames()) {
+        if (!material.GetTexture(name))
+            problems.push_back(where + ".mat.json: the texture '" + name + "' has no picture");
+    }
+}
+
 void CheckBundles(std::vector<std::string>& problems) {
-    const auto root = App::StreamingAssetsPath();
-    std::error_code ec;
-    for (auto it = std::filesystem::recursive_directory_iterator(root, ec);
-         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
-        if (it->path().filename() != "bundle.json") continue;
-        const auto bundle = AssetBundle::LoadFromFile(it->path().parent_path());
-        if (!bundle) continue;  // the reason is logged
-        for (const auto& name : bundle->AssetNames()) bundle->LoadAsset(name);
+    ForEachContentBundle([&](const std::shared_ptr<AssetBundle>& bundle) {
+        for (const auto& name : bundle->AssetNames()) {
+            if (const auto material = std::dynamic_pointer_cast<Material>(bundle->LoadAsset(name)))
+                CheckMaterial(*material, "StreamingAssets/" + name, problems);
+        }
         for (const auto& name : bundle->SceneNames())
             CheckScene(bundle->SceneFile(name), bundle, problems);
-        bundle->Unload(true);
-    }
+    });
 }
 
 // The session scripts the program plays, each read as it would be before its run.
@@ -78,7 +86,10 @@ std::vector<std::string> CheckContent() {
     std::vector<std::string> problems;
     ConsoleCapture console;
     CheckScenes(problems);
-    Resources::LoadAll("");
+    for (const auto& asset : Resources::LoadAll("")) {
+        if (const auto material = std::dynamic_pointer_cast<Material>(asset))
+            CheckMaterial(*material, "Resources/" + material->Path(), problems);
+    }
     CheckBundles(problems);
     CheckScripts(problems);
     for (const auto& entry : console.Entries()) {

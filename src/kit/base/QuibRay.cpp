@@ -183,6 +183,13 @@ bool QuibRay::IsRayInTargetBounds(const eng::Ray& ray, const eng::Transform& tar
     return box.IntersectRay(ray) >= 0;
 }
 
+eng::Vector3 QuibRay::ConvertToUIPos(eng::Vector3 fromPos, const eng::Camera& fromCamera,
+                                     const eng::Camera* uiCamera) {
+    if (uiCamera) return ConvertCameraPos(fromPos, fromCamera, *uiCamera);
+    const eng::Vector3 screen = fromCamera.WorldToScreenPoint(fromPos);
+    return {screen.x, screen.y, 0};
+}
+
 eng::Vector3 QuibRay::ConvertCameraPos(eng::Vector3 fromPos, const eng::Camera& fromCamera,
                                        const eng::Camera& toCamera) {
     return toCamera.ScreenToWorldPoint(fromCamera.WorldToScreenPoint(fromPos));

@@ -87,6 +87,11 @@ public:
     static bool IsRayInTargetBounds(const eng::Ray& ray, const eng::Transform& target,
                                     const eng::Bounds& bounds);
 
+    // Where a UI element shows what fromCamera shows at fromPos: through the UI camera when its
+    // canvas has one, else (an overlay canvas, whose units are screen pixels) at the screen point
+    // itself, at z 0.
+    static eng::Vector3 ConvertToUIPos(eng::Vector3 fromPos, const eng::Camera& fromCamera,
+                                       const eng::Camera* uiCamera);
     // The point toCamera shows where fromCamera shows fromPos, at the same depth.
     static eng::Vector3 ConvertCameraPos(eng::Vector3 fromPos, const eng::Camera& fromCamera,
                                          const eng::Camera& toCamera);

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "e2e/support/MapSceneFixture.h"
+#include "engine/World.h"
+#include "engine/gfx/Camera.h"
 #include "game/core/map/MapEntranceNPCBubble.h"
 #include "game/core/rules/GLDFTUEUnit.h"
 #include "game/core/title/FTUEMapControl.h"
@@ -72,6 +74,35 @@ TEST_F(FTUEMap, ANewPlayerIsLedToTheDressupFigureAndOnlyItsTapEnters) {
     ASSERT_TRUE(engine->RunUntil([this] { return InScene("Map") && Ftue(); }, 400));
     ASSERT_TRUE(RunUntilPrompted(MapEntranceId::Contest));
     EXPECT_EQ(console.Count(eng::LogKind::Exception), 0) << "the map entered again binds anew";
+}
+
+// The hint and the bubble land on the prompted figure as the player sees it: the hint on its
+// canvas' plane in its camera's view, the bubble (on the overlay map canvas) above the figure.
+TEST_F(FTUEMap, TheTapHintAndTheBubbleShowOnThePromptedFigure) {
+    EnterMapAfter({});
+    ASSERT_TRUE(RunUntilPrompted(MapEntranceId::Dressup));
+    engine->RunSeconds(1);
+    eng::Camera* main = Ftue()->MainCamera();
+    eng::Camera* ui = Ftue()->UICamera();
+    ASSERT_TRUE(main && ui);
+    const eng::Vector3 figure =
+        main->WorldToScreenPoint(Entrance(MapEntranceId::Dressup)->NPC()->CenterPos());
+
+    const eng::SceneObject* hand =
+        eng::World::Current().FindByName("FTUECanvas/GuideParent/simple_click_guide/Hand");
+    ASSERT_NE(hand, nullptr);
+    const eng::Vector3 seen = ui->WorldToViewportPoint(hand->GetTransform().Position());
+    EXPECT_GT(seen.z, ui->nearClipPlane);
+    EXPECT_LT(seen.z, ui->farClipPlane);
+    const eng::Vector3 handOnScreen = ui->WorldToScreenPoint(hand->GetTransform().Position());
+    EXPECT_NEAR(handOnScreen.x, figure.x, 2);
+    EXPECT_NEAR(handOnScreen.y, figure.y, 2);
+
+    const eng::SceneObject* bubble = eng::World::Current().FindByName("MapCanvas/NPCBubble");
+    ASSERT_NE(bubble, nullptr);
+    const eng::Vector3 at = bubble->GetTransform().Position();
+    EXPECT_NEAR(at.x, figure.x, 40) << "over the figure, a little to its side";
+    EXPECT_GT(at.y, figure.y) << "above its middle";
 }
 
 struct PromptCase {

@@ -3,10 +3,13 @@
 // over the state the full session left.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
+#include <unordered_map>
 
 #include "app/Program.h"
 #include "e2e/support/PlayedSession.h"
@@ -41,12 +44,17 @@ TEST(ShippedScripts, EachSessionRunsThroughOverTheFolderTheOnesBeforeLeft) {
         EXPECT_TRUE(fs::exists(session.data / "captures" / capture)) << capture;
 }
 
-// The share of a block of the picture (pixels, from the top left) whose colour is near `colour`.
-double ShareNear(const fs::path& file, int left, int top, int size, const unsigned (&colour)[3]) {
+// A capture's pixels; none when it does not decode.
+std::optional<eng::picture::Pixels> Decode(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     std::string error;
-    const auto pixels = eng::picture::Decode(bytes, &error);
+    return eng::picture::Decode(bytes, &error);
+}
+
+// The share of a block of the picture (pixels, from the top left) whose colour is near `colour`.
+double ShareNear(const fs::path& file, int left, int top, int size, const unsigned (&colour)[3]) {
+    const auto pixels = Decode(file);
     if (!pixels || pixels->width < left + size || pixels->height < top + size) return -1;
     int near = 0;
     for (int y = top; y < top + size; ++y) {
@@ -58,6 +66,22 @@ double ShareNear(const fs::path& file, int left, int top, int size, const unsign
         }
     }
     return static_cast<double>(near) / (size * size);
+}
+
+// The share of a picture's pixels that hold its commonest colour; -1 when it does not decode.
+double CommonestColourShare(const fs::path& file) {
+    const auto pixels = Decode(file);
+    if (!pixels || pixels->rgba.size() < 4) return -1;
+    std::unordered_map<std::uint32_t, std::size_t> counts;
+    std::size_t most = 0;
+    for (std::size_t i = 0; i + 3 < pixels->rgba.size(); i += 4) {
+        const std::uint32_t colour = static_cast<std::uint32_t>(pixels->rgba[i]) << 24 |
+                                     static_cast<std::uint32_t>(pixels->rgba[i + 1]) << 16 |
+                                     static_cast<std::uint32_t>(pixels->rgba[i + 2]) << 8 |
+                                     pixels->rgba[i + 3];
+        most = std::max(most, ++counts[colour]);
+    }
+    return static_cast<double>(most) / static_cast<double>(pixels->rgba.size() / 4);
 }
 
 // Each prompt shows its shape: a line in the prompt's yellow over the stage, where a prompt
@@ -77,6 +101,26 @@ TEST(ShippedScripts, EachPromptShowsTheShapeToTraceNotAFlatSquare) {
         EXPECT_GT(share, 0.02) << capture << ": the line shows";
         EXPECT_LT(share, 0.5) << capture << ": the stage shows around it";
     }
+}
+
+// Each capture shows its moment: a picture nearly all of one colour is a panel over the scene, a
+// camera that sees nothing or the loading screen, and only a capture named for the loading screen
+// may be that.
+TEST(ShippedScripts, EveryCaptureShowsMoreThanOneColour) {
+    constexpr double kMostOfOneColour = 0.95;
+    const e2e::PlayedSession& session = e2e::DesktopSession();
+    ASSERT_EQ(session.failure, "");
+    int captures = 0;
+    for (const auto& entry : fs::directory_iterator(session.data / "captures")) {
+        const std::string name = entry.path().filename().string();
+        if (entry.path().extension() != ".png" || name.find("loading") != std::string::npos)
+            continue;
+        ++captures;
+        const double share = CommonestColourShare(entry.path());
+        EXPECT_GE(share, 0) << name << " does not decode";
+        EXPECT_LE(share, kMostOfOneColour) << name << " is one colour over that share of it";
+    }
+    EXPECT_GT(captures, 0);
 }
 
 // Right after the first run no show has been won: the level bar still reads the first level, so

@@ -1,12 +1,18 @@
 #include "game/core/common/SimpleClickGuide.h"
 
+#include "engine/ui/Canvas.h"
 #include "kit/resources/QuibLoad.h"
 
 namespace game {
 
 SimpleClickGuide* SimpleClickGuide::Create(eng::SceneObject* parent) {
-    return kit::QuibLoad::Instantiate<SimpleClickGuide>(TEMPLATE_PATH, parent,
-                                                        kit::QuibLoad::TransStayOption::Non);
+    SimpleClickGuide* guide = kit::QuibLoad::Instantiate<SimpleClickGuide>(
+        TEMPLATE_PATH, parent, kit::QuibLoad::TransStayOption::Non);
+    // Laid out at once, so that the hand stands on its canvas' plane when it is first placed.
+    if (guide) {
+        if (eng::Canvas* canvas = eng::Canvas::RootOf(*guide->Owner())) canvas->Layout();
+    }
+    return guide;
 }
 
 void SimpleClickGuide::Show(float delayTime) {

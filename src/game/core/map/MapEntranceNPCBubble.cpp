@@ -4,6 +4,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "engine/ui/Canvas.h"
 #include "game/core/map/MapEntranceControl.h"
 #include "game/core/map/MapEntranceControlModule.h"
 #include "kit/audio/QuibAudio.h"
@@ -103,17 +104,21 @@ void MapEntranceNPCBubble::FindCameras() {
     if (camerasFound_) return;
     camerasFound_ = true;
     _mainCamera = kit::QuibMainHolder::MainCamera();
+    // On an overlay canvas there is no UI camera: the bubble goes to the screen point itself.
     eng::Camera* ui = Owner()->GetComponentInParent<eng::Camera>();
-    _uiCamera = ui ? ui : kit::QuibMainHolder::UICamera();
+    const eng::Canvas* canvas = eng::Canvas::RootOf(*Owner());
+    _uiCamera = ui ? ui : canvas ? canvas->EventCamera() : nullptr;
 }
 
 void MapEntranceNPCBubble::UpdateShowUIPos() {
     if (!_showFollowTrans) return;
     FindCameras();
-    if (!_mainCamera || !_uiCamera) return;
+    if (!_mainCamera) return;
     const eng::Vector3 world = _showFollowTrans->GetTransform().Position() +
                                _mainCamera->GetTransform().Rotation() * _showFollowOffset;
-    eng::Vector3 pos = kit::QuibRay::ConvertCameraPos(world, *_mainCamera, *_uiCamera);
+    eng::Vector3 pos = kit::QuibRay::ConvertToUIPos(world, *_mainCamera, _uiCamera.Get());
+    // Laid out first, so that the canvas' layout does not put it back where it is anchored.
+    if (eng::Canvas* canvas = eng::Canvas::RootOf(*Owner())) canvas->Layout();
     eng::Transform& own = GetTransform();
     pos.z = own.Position().z;
     own.SetPosition(pos);

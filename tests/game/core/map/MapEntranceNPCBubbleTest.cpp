@@ -6,8 +6,12 @@
 
 #include "engine/EngineJson.h"
 #include "engine/Time.h"
+#include "engine/gfx/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiRect.h"
 #include "game/core/map/MapEntranceNPCBubble.h"
 #include "game/core/map/MapFixture.h"
+#include "kit/core/QuibMainHolder.h"
 
 namespace game::test {
 namespace {
@@ -65,6 +69,25 @@ TEST_F(Bubble, ARequestOutlinesOnlyItsFigureAndFollowsItsHeadOrItsTop) {
     Signal<MapEntranceHideNPCBubbleSignal>().Dispatch();
     EXPECT_EQ(bubble->CurrEntrance(), nullptr);
     EXPECT_FALSE(Outlined(Id::Dressup));
+}
+
+// An overlay canvas has no UI camera: its units are the screen's pixels, so the bubble stands
+// where the map's camera shows the figure's top.
+TEST_F(Bubble, OnAnOverlayCanvasTheBubbleStandsWhereTheScreenShowsItsFigure) {
+    eng::SceneObject* overlay = eng::SceneObject::Create("Overlay");
+    overlay->AddComponent<eng::UiRect>();
+    overlay->AddComponent<eng::Canvas>();
+    bubble->GetTransform().SetParent(&overlay->GetTransform(), false);
+    Request(Id::Makeup);
+    engine.RunFrames(1);
+    const eng::Camera* camera = kit::QuibMainHolder::MainCamera();
+    ASSERT_NE(camera, nullptr);
+    const eng::Transform& figure = bubble->ShowFollowTrans()->GetTransform();
+    const eng::Vector3 top =
+        figure.Position() + camera->GetTransform().Rotation() * bubble->ShowFollowOffset();
+    const eng::Vector3 screen = camera->WorldToScreenPoint(top);
+    EXPECT_NEAR(bubble->GetTransform().Position().x, screen.x, 0.5f);
+    EXPECT_NEAR(bubble->GetTransform().Position().y, screen.y, 0.5f);
 }
 
 TEST_F(Bubble, AClickCountsAsATapOnItsFigure) {
