@@ -18,6 +18,7 @@
 
 #include "data/db/FailingVfs.h"
 #include "data/db/GameDB.h"
+#include "data/db/SqlConnection.h"
 #include "engine/Console.h"
 #include "engine/test/TempFolder.h"
 #include "meta/Json.h"
@@ -162,10 +163,9 @@ public:
         // Measuring a database that did not open would mean nothing.
         if (!db->InitDB()) std::abort();
 
-        const fs::path floorFile = folder_ / "floor.db";
-        fs::copy_file(shipped, floorFile);
-        sqlite3_open_v2(floorFile.c_str(), &floor, SQLITE_OPEN_READWRITE, nullptr);
-        sqlite3_busy_timeout(floor, 1000);
+        // The floor runs in the journal mode and synchronisation that the database uses.
+        fs::copy_file(shipped, FloorFile());
+        floor = OpenWith(FloorFile(), Journal::WriteAheadLog);
     }
     ~Bench() {
         db.reset();
@@ -198,17 +198,14 @@ std::string ColumnText(sqlite3_stmt* statement, int column) {
                 : std::string();
 }
 
-// The part every operation pays: open the file, read its schema for a first statement, close.
+// The open that a start pays, as the database connects: open the file, switch it to the
+// write-ahead log with normal synchronisation, read its schema for a first statement, close.
 void BM_ConnectionOnly(benchmark::State& state) {
     Bench bench;
     for (auto _ : state) {
-        sqlite3* db = nullptr;
-        sqlite3_open_v2(bench.LocalFile().c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
-        sqlite3_stmt* statement = nullptr;
-        sqlite3_prepare_v2(db, "SELECT state_sync FROM state LIMIT 0", -1, &statement, nullptr);
-        benchmark::DoNotOptimize(sqlite3_step(statement));
-        sqlite3_finalize(statement);
-        sqlite3_close(db);
+        data::SqlConnection connection(bench.LocalFile(), 1000);
+        if (!connection.UseWriteAheadLog()) state.SkipWithError("no write-ahead log");
+        benchmark::DoNotOptimize(connection.Prepare("SELECT state_sync FROM state LIMIT 0").Step());
     }
 }
 BENCHMARK(BM_ConnectionOnly)->Unit(benchmark::kMicrosecond);

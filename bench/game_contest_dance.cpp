@@ -91,8 +91,10 @@ public:
         draw = dance->Owner()->GetComponent<game::DrawTest>();
         StartStroke();
         if (draw->m_PositionList.size() != kStrokePoints) std::abort();
-        // The dance stands where it is, so that every measured frame has the prompt open.
-        dance->role->Animation()->Animator()->SetSpeed(0);
+        // The dance goes on, and is taken back to where the prompt opened before its move goes
+        // further, so that every measured frame moves the dancer with the prompt open.
+        animator_ = dance->role->Animation()->Animator();
+        promptAt_ = animator_->CurrentState();
     }
     ~DanceFrame() { game::DrawSignals::PlayDrawSingal().RemoveListeners(this); }
     DanceFrame(const DanceFrame&) = delete;
@@ -101,8 +103,17 @@ public:
     void Frame() {
         // The window never runs out.
         dance->m_DrawTip->startTime = 0;
+        const eng::AnimStateInfo before = animator_->CurrentState();
+        if (before.fullPathHash != promptAt_.fullPathHash ||
+            before.normalizedTime > promptAt_.normalizedTime + kStretch) {
+            animator_->Play(promptAt_.fullPathHash, 0, promptAt_.normalizedTime);
+        }
         world_.Engine().RunFrames(1);
+        moved_ = moved_ || animator_->CurrentState().normalizedTime != before.normalizedTime;
     }
+
+    // Whether the dance played on in some measured frame.
+    bool Moved() const { return moved_; }
 
     game::DanceControl* dance = nullptr;
     game::DrawTest* draw = nullptr;
@@ -120,8 +131,14 @@ private:
         }
     }
 
+    // How far into its clip the dance plays on before it is taken back.
+    static constexpr float kStretch = 0.05f;
+
     bench::ViewWorld world_{"glimmer-bench-dance", game::RegisterGame};
     int prompts_ = 0;
+    eng::Animator* animator_ = nullptr;
+    eng::AnimStateInfo promptAt_;
+    bool moved_ = false;
 };
 
 void BM_DanceFrameWithATwoShapePromptAndAStroke(benchmark::State& state) {
@@ -129,6 +146,7 @@ void BM_DanceFrameWithATwoShapePromptAndAStroke(benchmark::State& state) {
     for (auto _ : state) frame.Frame();
     if (!frame.dance->m_DrawTip->InPlay() || frame.dance->m_DrawTip->m_GestureNameDict.size() != 2)
         std::abort();
+    if (!frame.Moved()) state.SkipWithError("the dancer stood still");
 }
 BENCHMARK(BM_DanceFrameWithATwoShapePromptAndAStroke)->Unit(benchmark::kMicrosecond);
 

@@ -79,8 +79,9 @@ public:
     }
 
     void Frame() {
-        // A new target every few frames keeps the bar's tween running.
-        if (++frame_ % 8 == 0) steps_->UpdateBar(1);
+        // A new target every few frames keeps the bar's tween running: it climbs halfway and
+        // comes back down, again and again, so it never fills and never stops.
+        if (++frame_ % 8 == 0) steps_->UpdateBar((frame_ / 8) % 100 < 50 ? 10 : -10);
         gest::DragGesture drag;
         drag.State = gest::GestureRecognitionState::InProgress;
         drag.DeltaMove = {6, 0};

@@ -3,6 +3,7 @@
 // copy of the same pixels (goal: within 3 times the copy).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/Random.h"
@@ -40,11 +41,14 @@ Captures& Shared() {
     return captures;
 }
 
+// The yardstick: a copy of the capture's pixel bytes (4 a pixel, as the texture keeps them).
 void BM_PlainCopy(benchmark::State& state) {
-    Captures& captures = Shared();
-    eng::Texture2D copy(kWidth, kHeight);
+    const std::vector<eng::Color32> source = Shared().white.GetPixels32();
+    std::vector<eng::Color32> copy(source.size());
     for (auto _ : state) {
-        benchmark::DoNotOptimize(copy.SetPixels(captures.white.GetPixels()));
+        std::copy(source.begin(), source.end(), copy.begin());
+        benchmark::DoNotOptimize(copy.data());
+        benchmark::ClobberMemory();
     }
 }
 BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond);

@@ -30,6 +30,7 @@ TypeInfo& Registry::Add(std::type_index type, std::string fullName, bool nameGiv
     if (!inserted) shortIt->second = nullptr;
     types_.emplace(type, std::move(info));
     order_.push_back(&ref);
+    Changed();
     added = true;
     return ref;
 }
@@ -43,6 +44,22 @@ bool Registry::FirstRegistration(std::string_view library) {
 const TypeInfo* Registry::Find(std::type_index type) const {
     const auto it = types_.find(type);
     return it == types_.end() ? nullptr : it->second.get();
+}
+
+const std::vector<const TypeInfo*>& Registry::Implementers(std::type_index target) const {
+    const std::lock_guard lock(implementersMutex_);
+    const auto [it, added] = implementers_.try_emplace(target);
+    if (added) {
+        for (const TypeInfo* type : order_) {
+            if (type->Type() != target && type->Is(target)) it->second.push_back(type);
+        }
+    }
+    return it->second;
+}
+
+void Registry::Changed() const {
+    const std::lock_guard lock(implementersMutex_);
+    implementers_.clear();
 }
 
 const TypeInfo* Registry::FindByName(std::string_view name) const {

@@ -6,6 +6,7 @@
 // Types are found by std::type_index or by name (full, or short when that is unambiguous).
 // Registration happens at start-up on the main thread; lookups never change the registry.
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -51,6 +52,10 @@ public:
     const TypeInfo* FindByName(std::string_view name) const;
     // Every registered type, in the order of registration.
     const std::vector<const TypeInfo*>& Types() const { return order_; }
+    // The registered types other than `target` itself that are a `target` (TypeInfo::Is), in the
+    // order of registration. Worked out once per target and kept until a type, base or interface
+    // is registered, so that a lookup by interface does not walk every type each time.
+    const std::vector<const TypeInfo*>& Implementers(std::type_index target) const;
 
     // True the first time `library` asks on this registry. A layer's registration calls the
     // registrations of the layers it stands on, so one that several layers stand on runs once.
@@ -62,7 +67,12 @@ public:
 
 private:
     template <class T>
+    friend class TypeBuilder;
+
+    template <class T>
     TypeBuilder<T> Open(std::string fullName, bool nameGiven);
+    // A type, base or interface was recorded: the implementers found so far may be incomplete.
+    void Changed() const;
     TypeInfo& Add(std::type_index type, std::string fullName, bool nameGiven, bool& added);
 
     struct NameHash {
@@ -78,6 +88,8 @@ private:
     NameMap shortNames_;  // null value: the short name is ambiguous
     std::vector<const TypeInfo*> order_;
     std::vector<std::string> libraries_;
+    mutable std::mutex implementersMutex_;
+    mutable std::unordered_map<std::type_index, std::vector<const TypeInfo*>> implementers_;
 };
 
 template <class T>

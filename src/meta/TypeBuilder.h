@@ -152,6 +152,7 @@ private:
         info_.casts_.push_back({typeid(B), [](void* self) -> void* {
                                     return static_cast<B*>(static_cast<T*>(self));
                                 }});
+        info_.registry_.Changed();
     }
 
     TypeInfo& info_;

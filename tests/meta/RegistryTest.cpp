@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "meta/Registry.h"
@@ -38,6 +39,10 @@ struct Square : Polygon, INamed {
     void Label(const std::string& text) { calls.push_back("Label " + text); }
     void Scale(float f) { calls.push_back("Scale " + std::to_string(f)); }
     void Flag(bool b) noexcept { calls.push_back(b ? "Flag on" : "Flag off"); }
+};
+
+struct Circle : IShape {
+    int Corners() const override { return 0; }
 };
 
 template <class T>
@@ -133,6 +138,24 @@ TEST_F(RegistryTest, CastsAdjustPointersAlongBasesAndInterfaces) {
     EXPECT_TRUE(info.Is(typeid(shapes::IShape)));
     EXPECT_FALSE(info.Is(typeid(other::Square)));
     EXPECT_FALSE(registry.Find<shapes::Polygon>()->Is(typeid(shapes::INamed)));
+}
+
+TEST_F(RegistryTest, ImplementersFollowLaterRegistrations) {
+    const auto implementers = [&](std::type_index target) {
+        std::vector<std::string> names;
+        for (const meta::TypeInfo* type : registry.Implementers(target))
+            names.push_back(type->ShortName());
+        return names;
+    };
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(implementers(typeid(shapes::IShape)), (Names{"Polygon", "Square"}));
+    EXPECT_EQ(implementers(typeid(shapes::Polygon)), Names{"Square"});  // not itself
+    EXPECT_EQ(implementers(typeid(shapes::Padding)), Names{});
+    // A new type, and an interface recorded on a type after the first lookup, are both found.
+    registry.Type<shapes::Circle>();
+    EXPECT_EQ(implementers(typeid(shapes::IShape)), (Names{"Polygon", "Square"}));
+    registry.Type<shapes::Circle>().Implements<shapes::IShape>();
+    EXPECT_EQ(implementers(typeid(shapes::IShape)), (Names{"Polygon", "Square", "Circle"}));
 }
 
 TEST_F(RegistryTest, FactoryMakesInstancesViewedThroughRecordedTypes) {

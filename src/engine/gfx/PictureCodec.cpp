@@ -1,9 +1,11 @@
 #include "engine/gfx/PictureCodec.h"
 
+#include <libdeflate.h>
 #include <png.h>
 #include <zlib.h>
 
 #include <algorithm>
+#include <atomic>
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
@@ -145,8 +147,14 @@ struct JpegEncode {
 
 // A PNG file is written here rather than through libpng, so that its rows can be packed on
 // several threads: the rows are cut into bands of a fixed size, whatever the threads, and each
-// band is deflated on its own with the 32 KB before it as its dictionary, ending on a byte
-// boundary, so that the bands joined make one zlib stream. The file is the same on any machine.
+// band is filtered and deflated on its own with the 32 KB of filtered rows before it as its
+// dictionary, ending on a byte boundary, so that the bands joined make one zlib stream. The file
+// is the same on any machine. Each band filters the rows it needs itself, so no filtered copy of
+// the whole picture is kept.
+//
+// Deflate's level 3 is as fast here as libdeflate's fastest level and packs as small (measured
+// on the game's screens, mostly flat colour), and zlib's stream can be cut into bands where
+// libdeflate's cannot; libdeflate computes the checksums, several times faster than zlib.
 constexpr int kPngLevel = 3;
 constexpr std::size_t kBandBytes = 512 * 1024;
 constexpr std::size_t kWindow = 32 * 1024;
@@ -160,9 +168,7 @@ void PutChunk(std::string& out, const char* type, std::string_view data) {
     const std::size_t start = out.size();
     out.append(type, 4);
     out.append(data);
-    const auto* typed = reinterpret_cast<const Bytef*>(out.data() + start);
-    PutBigEndian(out,
-                 static_cast<std::uint32_t>(crc32(0, typed, static_cast<uInt>(data.size() + 4))));
+    PutBigEndian(out, libdeflate_crc32(0, out.data() + start, data.size() + 4));
 }
 
 // A row of RGBA pixels as the "sub" filter makes it, keeping the first `kChannels` of each.
@@ -181,31 +187,38 @@ void FilterSub(const std::uint8_t* rgba, int width, std::uint8_t* out) {
 // One band of filtered rows, deflated.
 struct PackedBand {
     std::string bytes;
-    uLong adler = 1;
+    std::uint32_t adler = 1;
     bool ok = false;
 };
 
-// Deflates all[begin, end), one band of filtered rows, with up to 32 KB before it as the
-// dictionary; the last band ends the stream.
-PackedBand Deflate(std::string_view all, std::size_t begin, std::size_t end, bool last) {
+// Deflates `rows` (filtered rows) after `dictionary` (the filtered bytes just before them, up to
+// 32 KB); the last band ends the stream. The output grows as needed: the game's pictures pack to
+// a small part of their size.
+PackedBand Deflate(std::string_view dictionary, std::string_view rows, bool last) {
     PackedBand band;
     z_stream z{};
     if (deflateInit2(&z, kPngLevel, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK) return band;
-    const std::size_t dictionary = std::min(begin, kWindow);
-    if (dictionary > 0) {
-        deflateSetDictionary(&z, reinterpret_cast<const Bytef*>(all.data() + begin - dictionary),
-                             static_cast<uInt>(dictionary));
+    if (!dictionary.empty()) {
+        deflateSetDictionary(&z, reinterpret_cast<const Bytef*>(dictionary.data()),
+                             static_cast<uInt>(dictionary.size()));
     }
-    const auto size = static_cast<uLong>(end - begin);
-    band.adler =
-        adler32(1, reinterpret_cast<const Bytef*>(all.data() + begin), static_cast<uInt>(size));
-    band.bytes.resize(deflateBound(&z, size) + 16);
-    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(all.data() + begin));
-    z.avail_in = static_cast<uInt>(size);
-    z.next_out = reinterpret_cast<Bytef*>(band.bytes.data());
-    z.avail_out = static_cast<uInt>(band.bytes.size());
-    const int result = deflate(&z, last ? Z_FINISH : Z_SYNC_FLUSH);
-    band.ok = last ? result == Z_STREAM_END : result == Z_OK && z.avail_in == 0 && z.avail_out > 0;
+    band.adler = libdeflate_adler32(1, rows.data(), rows.size());
+    band.bytes.resize(rows.size() / 16 + 1024);
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(rows.data()));
+    z.avail_in = static_cast<uInt>(rows.size());
+    const int flush = last ? Z_FINISH : Z_SYNC_FLUSH;
+    for (;;) {
+        z.next_out = reinterpret_cast<Bytef*>(band.bytes.data() + z.total_out);
+        z.avail_out = static_cast<uInt>(band.bytes.size() - z.total_out);
+        const int result = deflate(&z, flush);
+        // Done when the last band ended the stream, or another one flushed with room to spare.
+        if (last ? result == Z_STREAM_END : z.avail_in == 0 && z.avail_out > 0) {
+            band.ok = true;
+            break;
+        }
+        if (result != Z_OK && result != Z_BUF_ERROR) break;
+        band.bytes.resize(band.bytes.size() * 2);
+    }
     band.bytes.resize(z.total_out);
     deflateEnd(&z);
     return band;
@@ -241,45 +254,69 @@ std::optional<std::string> EncodePng(const PixelView& pixels, std::string* error
         return std::nullopt;
     }
     const auto row = [&pixels](int y) { return pixels.top + y * pixels.stride; };
-    bool opaque = true;
-    for (int y = 0; alpha == PngAlpha::AsIs && opaque && y < pixels.height; ++y) {
-        const std::uint8_t* p = row(y);
-        for (int x = 0; opaque && x < pixels.width; ++x) opaque = p[x * 4 + 3] == 255;
+    const auto height = static_cast<std::size_t>(pixels.height);
+    const auto width = static_cast<std::size_t>(pixels.width);
+    if ((1 + 4 * width) * height > 0x7fffffffu) {
+        Fail(error, "PNG encoding failed: picture too large");
+        return std::nullopt;
+    }
+    // The rows of a band of about kBandBytes, for the alpha check and, after it, for packing.
+    const auto rowsPerBand = [](std::size_t rowBytes) {
+        return std::max<std::size_t>(1, kBandBytes / rowBytes);
+    };
+    const auto bandCount = [height](std::size_t rows) {
+        return static_cast<int>((height + rows - 1) / rows);
+    };
+    const auto helpers = [](int bands) { return std::min(bands, 8) - 1; };
+    std::atomic<bool> opaque = true;
+    if (alpha == PngAlpha::AsIs) {
+        const std::size_t checkRows = rowsPerBand(4 * width);
+        const int checks = bandCount(checkRows);
+        DrawWorkers::Shared().Run(checks, helpers(checks), [&](int band) {
+            const std::size_t first = static_cast<std::size_t>(band) * checkRows;
+            const std::size_t last = std::min(height, first + checkRows);
+            for (std::size_t y = first; y < last && opaque.load(std::memory_order_relaxed); ++y) {
+                const std::uint8_t* p = row(static_cast<int>(y));
+                std::uint8_t all = 255;
+                for (std::size_t x = 0; x < width; ++x) all &= p[x * 4 + 3];
+                if (all != 255) opaque.store(false, std::memory_order_relaxed);
+            }
+        });
     }
     // An opaque picture is written as RGB. Each row is filtered by "sub" (each byte less the one
     // a pixel before it): the game's pictures are large flat areas and soft edges, which that
     // packs about as small as trying every filter does, in a fraction of the time.
     const std::size_t channels = opaque ? 3 : 4;
-    const std::size_t rowBytes = 1 + channels * static_cast<std::size_t>(pixels.width);
-    const auto height = static_cast<std::size_t>(pixels.height);
-    if (rowBytes * height > 0x7fffffffu) {
-        Fail(error, "PNG encoding failed: picture too large");
-        return std::nullopt;
-    }
-    std::string filtered(rowBytes * height, '\0');
-    const std::size_t bandRows = std::max<std::size_t>(1, kBandBytes / rowBytes);
-    const int bands = static_cast<int>((height + bandRows - 1) / bandRows);
+    const std::size_t rowBytes = 1 + channels * width;
+    const std::size_t bandRows = rowsPerBand(rowBytes);
+    const int bands = bandCount(bandRows);
     const auto rowsOf = [&](int band) {
         const std::size_t first = static_cast<std::size_t>(band) * bandRows;
         return std::make_pair(first, std::min(height, first + bandRows));
     };
-    const int helpers = std::min(bands, 8) - 1;
-    DrawWorkers::Shared().Run(bands, helpers, [&](int band) {
+    // Each band filters the rows before it that its dictionary takes, then its own.
+    const std::size_t dictionaryRows = (kWindow + rowBytes - 1) / rowBytes;
+    const auto pack = [&](int band) {
         const auto [first, last] = rowsOf(band);
-        for (std::size_t y = first; y < last; ++y) {
-            auto* out = reinterpret_cast<std::uint8_t*>(filtered.data() + y * rowBytes);
+        const std::size_t from = first - std::min(first, dictionaryRows);
+        std::string filtered((last - from) * rowBytes, '\0');
+        for (std::size_t y = from; y < last; ++y) {
+            auto* out = reinterpret_cast<std::uint8_t*>(filtered.data() + (y - from) * rowBytes);
             if (opaque) {
                 FilterSub<3>(row(static_cast<int>(y)), pixels.width, out);
             } else {
                 FilterSub<4>(row(static_cast<int>(y)), pixels.width, out);
             }
         }
-    });
+        const std::string_view all(filtered);
+        const std::size_t before = (first - from) * rowBytes;
+        const std::size_t dictionary = std::min(before, kWindow);
+        return Deflate(all.substr(before - dictionary, dictionary), all.substr(before),
+                       band + 1 == bands);
+    };
     std::vector<PackedBand> packed(static_cast<std::size_t>(bands));
-    DrawWorkers::Shared().Run(bands, helpers, [&](int band) {
-        const auto [first, last] = rowsOf(band);
-        packed[static_cast<std::size_t>(band)] =
-            Deflate(filtered, first * rowBytes, last * rowBytes, band + 1 == bands);
+    DrawWorkers::Shared().Run(bands, helpers(bands), [&](int band) {
+        packed[static_cast<std::size_t>(band)] = pack(band);
     });
 
     std::string header;
@@ -290,6 +327,9 @@ std::optional<std::string> EncodePng(const PixelView& pixels, std::string* error
     // A zlib stream: its header (deflate, 32 KB window, a fast level), the bands, the check.
     std::string stream("\x78\x5e", 2);
     uLong adler = 1;
+    std::size_t packedBytes = 0;
+    for (const PackedBand& band : packed) packedBytes += band.bytes.size();
+    stream.reserve(stream.size() + packedBytes + 4);
     for (std::size_t band = 0; band < packed.size(); ++band) {
         if (!packed[band].ok) {
             Fail(error, "PNG encoding failed: the rows could not be deflated");
@@ -301,7 +341,9 @@ std::optional<std::string> EncodePng(const PixelView& pixels, std::string* error
                                 static_cast<z_off_t>((last - first) * rowBytes));
     }
     PutBigEndian(stream, static_cast<std::uint32_t>(adler));
-    std::string out("\x89PNG\r\n\x1a\n", 8);
+    std::string out;
+    out.reserve(8 + 3 * 12 + header.size() + stream.size());
+    out.assign("\x89PNG\r\n\x1a\n", 8);
     PutChunk(out, "IHDR", header);
     PutChunk(out, "IDAT", stream);
     PutChunk(out, "IEND", {});

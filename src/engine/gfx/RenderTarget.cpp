@@ -13,38 +13,6 @@ std::shared_ptr<RenderTarget>& ActiveTarget() {
     return active;
 }
 
-// Buffers given up by targets, for later ones to fill; never destroyed, as targets may outlive
-// statics at exit.
-constexpr size_t kSpareBuffers = 3;
-
-template <class T>
-std::vector<std::vector<T>>& Spares() {
-    static auto& spares = *new std::vector<std::vector<T>>();
-    return spares;
-}
-
-template <class T>
-void GiveUp(std::vector<T>& buffer) {
-    // A one-colour target's single pixel is not worth a place.
-    std::vector<std::vector<T>>& spares = Spares<T>();
-    if (buffer.capacity() > 1 && spares.size() < kSpareBuffers) spares.push_back(std::move(buffer));
-    buffer = {};
-}
-
-// `count` copies of `value`, in a spare buffer when one is large enough.
-template <class T>
-void Refill(std::vector<T>& buffer, size_t count, T value) {
-    std::vector<std::vector<T>>& spares = Spares<T>();
-    const auto fits = std::find_if(spares.begin(), spares.end(), [count](const std::vector<T>& b) {
-        return b.capacity() >= count;
-    });
-    if (buffer.capacity() < count && fits != spares.end()) {
-        buffer = std::move(*fits);
-        spares.erase(fits);
-    }
-    buffer.assign(count, value);
-}
-
 }  // namespace
 
 RenderTarget::RenderTarget(int width, int height, int depth, RenderTargetFormat format,
@@ -55,12 +23,6 @@ RenderTarget::RenderTarget(int width, int height, int depth, RenderTargetFormat 
       format_(format),
       antiAliasing_(std::max(1, antiAliasing)) {
     Clear();
-}
-
-RenderTarget::~RenderTarget() {
-    GiveUp(bytes_);
-    GiveUp(floats_);
-    GiveUp(depthBuffer_);
 }
 
 bool RenderTarget::HoldsFloats() const {
@@ -74,9 +36,10 @@ bool RenderTarget::OneColour() const {
 }
 
 void RenderTarget::Clear() {
-    GiveUp(bytes_);
-    GiveUp(floats_);
-    GiveUp(depthBuffer_);
+    // The memory goes back at once: a released target may stay referenced for long.
+    bytes_ = {};
+    floats_ = {};
+    depthBuffer_ = {};
     if (HoldsFloats()) {
         floats_.assign(1, Color::Clear());
     } else {
@@ -87,9 +50,11 @@ void RenderTarget::Clear() {
 void RenderTarget::Spread() {
     if (!OneColour()) return;
     if (HoldsFloats()) {
-        Refill(floats_, PixelCount(), floats_.front());
+        const Color colour = floats_.front();
+        floats_.assign(PixelCount(), colour);
     } else {
-        Refill(bytes_, PixelCount(), bytes_.front());
+        const Color32 colour = bytes_.front();
+        bytes_.assign(PixelCount(), colour);
     }
 }
 
@@ -106,7 +71,7 @@ Color* RenderTarget::Floats() {
 }
 
 float* RenderTarget::DepthBuffer() {
-    if (depthBuffer_.empty()) Refill(depthBuffer_, PixelCount(), 1.0f);
+    if (depthBuffer_.empty()) depthBuffer_.assign(PixelCount(), 1.0f);
     return depthBuffer_.data();
 }
 

@@ -6,8 +6,7 @@
 // headless, that frame is pending and is drawn when the target is read, unless a camera already
 // drew into it in the same frame. While every pixel holds one colour (made, released or filled
 // whole), it keeps just that one, and the pixels are spread out when a draw or a reader needs
-// them. The buffers of a destroyed or released target are kept for the next targets of the run, a
-// few at a time, which clear them instead of faulting in new memory.
+// them. A released target frees its buffers at once.
 //
 //   auto target = RenderTarget::GetTemporary(640, 360, 24);
 //   camera->SetTargetTexture(target);
@@ -30,7 +29,6 @@ public:
                  RenderTargetFormat format = RenderTargetFormat::ARGB32, int antiAliasing = 1);
     RenderTarget(const RenderTarget&) = delete;
     RenderTarget& operator=(const RenderTarget&) = delete;
-    ~RenderTarget() override;
 
     // A target for a short use; hand it back with ReleaseTemporary.
     static std::shared_ptr<RenderTarget> GetTemporary(

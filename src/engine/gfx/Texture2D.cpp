@@ -6,6 +6,7 @@
 
 #include "engine/Console.h"
 #include "engine/WriteFile.h"
+#include "engine/gfx/PictureCache.h"
 #include "engine/gfx/PictureCodec.h"
 #include "engine/gfx/RenderTarget.h"
 #include "engine/gfx/Sprite.h"
@@ -229,7 +230,7 @@ bool Texture2D::ReadPixels(Rect source, int destX, int destY) {
 
 bool Texture2D::LoadImage(std::string_view bytes, std::string* error) {
     std::string why;
-    auto decoded = picture::Decode(bytes, &why);
+    auto decoded = picture::PictureCache::Shared().Decode(bytes, &why);
     if (!decoded) {
         if (error) *error = why;
         return false;

@@ -5,8 +5,7 @@
 namespace kernel {
 
 IContextRoot* IContextRoot::Find(IModuleContainer& modules, const meta::Registry& registry) {
-    for (const meta::TypeInfo* type : registry.Types()) {
-        if (type->Type() == typeid(IContextRoot) || !type->Is(typeid(IContextRoot))) continue;
+    for (const meta::TypeInfo* type : registry.Implementers(typeid(IContextRoot))) {
         if (auto* root = dynamic_cast<IContextRoot*>(modules.Get(type->Type()))) return root;
     }
     return nullptr;

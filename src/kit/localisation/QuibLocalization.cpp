@@ -160,20 +160,25 @@ std::string QuibLocalization::Get(std::string_view key) {
     static std::string mobile;
     mobile.assign(key).append(kMobile);
     const auto column = static_cast<std::size_t>(mLanguageIndex);
-    auto row =
-        mLanguageIndex != -1 ? mDictionary.find(std::string_view(mobile)) : mDictionary.end();
+    // A table in use is never empty (the header row at least); an empty one is not asked, as
+    // the asking alone would hash the key.
+    const bool rows = mLanguageIndex != -1;
+    const bool old = !mOldDictionary.empty();
+    auto row = rows ? mDictionary.find(std::string_view(mobile)) : mDictionary.end();
     if (row != mDictionary.end()) {
         // A row too short for the column goes on to the plain key.
         if (column < row->second.size()) return row->second[column];
-    } else if (auto old = mOldDictionary.find(std::string_view(mobile));
-               old != mOldDictionary.end()) {
-        return old->second;
+    } else if (auto it = old ? mOldDictionary.find(std::string_view(mobile)) : mOldDictionary.end();
+               it != mOldDictionary.end()) {
+        return it->second;
     }
-    if (mLanguageIndex != -1) {
+    if (rows) {
         if (auto it = mDictionary.find(key); it != mDictionary.end())
             return column < it->second.size() ? it->second[column] : std::string(key);
     }
-    if (auto old = mOldDictionary.find(key); old != mOldDictionary.end()) return old->second;
+    if (old) {
+        if (auto it = mOldDictionary.find(key); it != mOldDictionary.end()) return it->second;
+    }
     return std::string(key);
 }
 
