@@ -117,6 +117,17 @@ def film(x, y):
     return abs(x) <= 7 and abs(y) <= 5 and not (abs(x) <= 5 and abs(y) <= 3)
 
 
+def close_button(x, y, size=48):
+    """A round pink button with a white cross."""
+    dx, dy = x + 0.5 - size / 2, y + 0.5 - size / 2
+    d = math.hypot(dx, dy)
+    if d > size / 2:
+        return (240, 90, 140, 0)
+    if d > size / 2 - 4 or (abs(abs(dx) - abs(dy)) < 4.4 and max(abs(dx), abs(dy)) < 12):
+        return (255, 255, 255, 255)
+    return (240, 90, 140, 255)
+
+
 PICTURES = {
     "props/tex/floor": (32, 32, floor),
     "props/tex/backdrop": (32, 64, backdrop),
@@ -137,6 +148,11 @@ PICTURES = {
     "coverpage/bar_fill": (50, 4, lambda x, y: mix((255, 210, 90), (255, 120, 170), x / 49) +
                            (255,)),
     "coverpage/bar_end": (8, 8, rounded(8, 8, 4, lambda x, y: (255, 255, 255, 255))),
+    # Role select: the frame round the chosen look (clear inside) and the close button.
+    "multiRole/select_frame": (42, 86, rounded(42, 86, 8, lambda x, y: (255, 200, 60, 0),
+                                               (255, 200, 60, 255), 3)),
+    "multiRole/name_plate": (36, 10, rounded(36, 10, 4, lambda x, y: (240, 90, 140, 255))),
+    "multiRole/close_button": (48, 48, close_button),
 }
 
 for name, (width, height, pixel) in PICTURES.items():
