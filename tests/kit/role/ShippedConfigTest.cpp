@@ -50,17 +50,17 @@ TEST(ShippedConfig, EveryFileLinksAndEveryItemInstantiates) {
     loader->dressRequestItemHolderSignal = control->dressRequestItemHolderSignal;
     loader->dressRequestItemHolderFinishSignal = control->dressRequestItemHolderFinishSignal;
     loader->dressHolderControl = control;
-    std::size_t made = 0;
+    std::size_t items = 0;
     loader->LoadItemDict(
         config.ItemHolderDic().Keys(),
         [&](const QuibDressItemLoader::ItemModelDic& models) {
             for (const auto& [item, list] : models) {
                 EXPECT_EQ(list.size(), item->modelHolders.size()) << item->id;
-                made += list.size();
+                ++items;
             }
         },
         "");
-    EXPECT_EQ(made, config.ItemHolderDic().Count());
+    EXPECT_EQ(items, config.ItemHolderDic().Count());
     for (const auto& entry : console.Entries())
         EXPECT_NE(entry.kind, eng::LogKind::Error) << entry.text;
 }
