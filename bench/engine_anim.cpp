@@ -1,8 +1,12 @@
 // One frame of the engine with 500 animators: each loops an idle clip with a clip event, leaves and
-// re-enters its state at every loop, and waits on a trigger that never comes.
+// re-enters its state at every loop, and waits on a trigger that never comes. And one update of
+// the gymnast's animator in the shipped content, dancing her first cyr-wheel move: the state
+// machine and the sampling of her clip's curves onto her bones.
 #include <benchmark/benchmark.h>
 
 #include "engine/Behaviour.h"
+#include "engine/Instantiate.h"
+#include "engine/ObjectTemplate.h"
 #include "engine/RegisterEngine.h"
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
@@ -47,5 +51,22 @@ void BM_FrameWithFiveHundredAnimators(benchmark::State& state) {
     for (auto _ : state) engine.GetEngine().StepFrame();
 }
 BENCHMARK(BM_FrameWithFiveHundredAnimators)->Unit(benchmark::kMicrosecond);
+
+void BM_GymnastDanceUpdate(benchmark::State& state) {
+    eng::RegisterEngine(meta::Registry::Global());
+    eng::test::TestEngine engine(GLIMMER_CONTENT_DIR);
+    const auto player = eng::Resources::Load<eng::ObjectTemplate>("role/player");
+    auto* animator = eng::Instantiate(*player)->GetComponent<eng::Animator>();
+    animator->SetController(eng::Resources::Load<eng::RuntimeController>("draw_cyrwheel_player"));
+    animator->Play("cyrwheel_dance01");
+    animator->Update(0);
+    int frame = 0;
+    for (auto _ : state) {
+        // Round the move again and again, so that every part of it is sampled.
+        if (++frame % 160 == 0) animator->Play("cyrwheel_dance01");
+        animator->Update(1.0f / 30);
+    }
+}
+BENCHMARK(BM_GymnastDanceUpdate)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
 """Writes the simple low-poly meshes (boxes with uv) of the gymnast under content/Resources/role/
 and of the scenes' props under content/Resources/props/ as ".mesh.json" files, so that renders
-show a figure in her clothes on a stage. Run it again after a change:
+show a figure in her clothes on a stage, and her skeleton (role/player.tmpl.json) in its rest
+pose: each box of her meshes follows one bone, so that her clips' curves move her limbs. Run it
+again after a change:
     tools/meshgen/meshgen.py
 The face grid (face.mesh.json) keeps its vertices and uv, which the make-up kits paint; only its
-head-size blend shapes are written here."""
+head-size blend shapes and its bone are written here."""
 import json
 import math
 import pathlib
@@ -50,6 +52,67 @@ def mesh(*boxes):
 def mirrored(lo, hi):
     """The box and its mirror image across x = 0."""
     return [(lo, hi), ((-hi[0], lo[1], lo[2]), (-lo[0], hi[1], hi[2]))]
+
+
+# The skeleton as modelled (x towards her left): each joint's name, its id in the template, where it
+# sits and its children. "Bip001" stays on the ground, where her shadow follows it.
+def joint(key, name, at, *children):
+    return {"key": key, "name": name, "at": at, "children": list(children)}
+
+
+def side(s, x):
+    """One arm and one leg, on her left (s "L", x > 0) or right."""
+    k = s.lower()
+    arm = joint(f"{k}_clavicle", f"Bip001 {s} Clavicle", (x * 0.12, 1.03, 0.3),
+                joint(f"{k}_upperarm", f"Bip001 {s} UpperArm", (x * 0.32, 1.03, 0.29),
+                      joint(f"{k}_forearm", f"Bip001 {s} Forearm", (x * 0.32, 0.83, 0.29),
+                            joint(f"{k}_hand", f"Bip001 {s} Hand", (x * 0.32, 0.62, 0.29)))))
+    leg = joint(f"{k}_thigh", f"Bip001 {s} Thigh", (x * 0.12, 0.55, 0.3),
+                joint(f"{k}_calf", f"Bip001 {s} Calf", (x * 0.12, 0.28, 0.3),
+                      joint(f"{k}_foot", f"Bip001 {s} Foot", (x * 0.12, 0.04, 0.3))))
+    return arm, leg
+
+
+LEFT_ARM, LEFT_LEG = side("L", 1)
+RIGHT_ARM, RIGHT_LEG = side("R", -1)
+SKELETON = joint(
+    "bip", "Bip001", (0, 0, 0),
+    joint("pelvis", "Bip001 Pelvis", (0, 0.55, 0.3),
+          joint("spine", "Bip001 Spine", (0, 0.6, 0.3),
+                joint("spine1", "Bip001 Spine1", (0, 0.8, 0.3),
+                      joint("spine2", "Bip001 Spine2", (0, 0.95, 0.3),
+                            joint("neck", "Bip001 Neck", (0, 1.08, 0.3),
+                                  joint("neck1", "Bip001 Neck1", (0, 1.12, 0.3),
+                                        joint("head", "Bip001 Head", (0, 1.15, 0.3)))),
+                            LEFT_ARM, RIGHT_ARM))),
+          LEFT_LEG, RIGHT_LEG))
+
+
+def joints(node=SKELETON):
+    yield node
+    for child in node["children"]:
+        yield from joints(child)
+
+
+JOINT_AT = {j["key"]: j["at"] for j in joints()}
+
+
+def worn_point(p):
+    """The gymnast is modelled facing -z at twice her size; she stands facing +z (where the
+    cameras that picture her look from) at the scale of a child. Turned half round (x and z
+    negated, + 0.0 keeps -0.0 out of the files) and scaled."""
+    scale = 0.62
+    x, y, z = p
+    return [round(-x * scale, 4) + 0.0, round(y * scale, 4), round(-z * scale, 4) + 0.0]
+
+
+def skinned(data, bones, carriers):
+    """The mesh's boxes (24 vertices each) carried by the renderer's bones: `bones` the joint keys
+    in the renderer's order, `carriers` the bone index of each box."""
+    data["boneIndices"] = [b for b in carriers for _ in range(24)]
+    data["bindPoses"] = [{"position": worn_point(JOINT_AT[k]), "rotation": [0, 0, 0]}
+                         for k in bones]
+    return data
 
 
 MESHES = {
@@ -131,7 +194,38 @@ def face_with_head_shapes():
                       [[round(x * (sx - 1), 4), round((y - chin) * (sy - 1), 4), 0]
                        for x, y, _ in face["vertices"]])
     face["blendShapeDeltas"] = deltas
+    face["boneIndices"] = [0] * len(face["vertices"])
+    face["bindPoses"] = [{"position": worn_point(JOINT_AT["head"]), "rotation": [0, 0, 0]}]
     return face
+
+
+# Each mesh's bones in its renderer's order (role/*.tmpl.json) and the bone of each of its boxes.
+MESH_BONES = {
+    "body": (["spine", "spine1", "spine2"], [0]),
+    "leotard": (["spine", "spine1", "spine2"], [0]),
+    "arm": (["l_upperarm", "l_forearm", "r_upperarm", "r_forearm"], [0, 2]),
+    "hand": (["l_hand", "r_hand"], [0, 1]),
+    "leg": (["l_thigh", "l_calf", "r_thigh", "r_calf"], [0, 2]),
+    "tights": (["l_thigh", "r_thigh"], [0, 1]),
+    "hair": (["head"], [0, 0]),
+    "eyes": (["head"], [0, 0]),
+    "brows": (["head"], [0, 0]),
+}
+
+
+def skeleton_template():
+    """The player's template: her animator on the skeleton, each bone placed from its parent."""
+    def node(j, parent_at):
+        at = worn_point(j["at"])
+        entry = {"id": j["key"], "name": j["name"]}
+        local = [round(a - b, 4) + 0.0 for a, b in zip(at, parent_at)]
+        if any(local):
+            entry["transform"] = {"position": local}
+        if j["children"]:
+            entry["children"] = [node(c, at) for c in j["children"]]
+        return entry
+    return {"name": "Player", "components": [{"type": "eng::Animator"}],
+            "children": [node(SKELETON, [0, 0, 0])]}
 
 
 def write(folder, meshes):
@@ -141,15 +235,19 @@ def write(folder, meshes):
 
 
 def as_worn(data):
-    """The gymnast is modelled facing -z at twice her size; she stands facing +z (where the
-    cameras that picture her look from) at the scale of a child."""
-    scale = 0.62
-    # Turned half round (x and z negated, + 0.0 keeps -0.0 out of the files) and scaled.
-    data["vertices"] = [[round(-x * scale, 4) + 0.0, round(y * scale, 4),
-                         round(-z * scale, 4) + 0.0] for x, y, z in data["vertices"]]
+    data["vertices"] = [worn_point(v) for v in data["vertices"]]
     return data
 
 
-write(ROLE, {name: as_worn(data) for name, data in MESHES.items()})
+def worn_and_skinned(name, data):
+    data = as_worn(data)
+    if name in MESH_BONES:
+        bones, carriers = MESH_BONES[name]
+        data = skinned(data, bones, carriers)
+    return data
+
+
+write(ROLE, {name: worn_and_skinned(name, data) for name, data in MESHES.items()})
 write(ROLE, {"face": face_with_head_shapes()})
 write(PROPS, PROP_MESHES)
+(ROLE / "player.tmpl.json").write_text(json.dumps(skeleton_template(), indent=2) + "\n")

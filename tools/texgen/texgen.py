@@ -4,9 +4,11 @@ content/Resources/, so that captures show a stage and buttons rather than white.
 a change:
     tools/texgen/texgen.py
 Every picture is drawn from plain shapes, the same bytes on every run."""
+import colorsys
 import json
 import math
 import pathlib
+import re
 import struct
 import zlib
 
@@ -197,7 +199,147 @@ PICTURES = {
     "ui/icon_down": (32, 32, icon(turned(arrow, 3))),
     "ui/icon_play": (32, 32, icon(triangle, (110, 220, 120), (40, 160, 70))),
     "ui/icon_pause": (32, 32, icon(bars, (150, 190, 250), (80, 120, 230))),
+    # Role select: the frame round the chosen look (clear inside) and her name plate.
+    "multiRole/select_frame": (42, 86, rounded(42, 86, 8, lambda x, y: (255, 200, 60, 0),
+                                               (255, 200, 60, 255), 3)),
+    "multiRole/name_plate": (36, 10, rounded(36, 10, 4, lambda x, y: (240, 90, 140, 255))),
 }
+
+
+# The make-up kits' pictures, laid over the face by its uv (u across from her right cheek, v up
+# from the chin; the picture's top row is v = 1): number 000 of each kit is bare, every other
+# number its own colour, shape or size, so that each choice shows on her face or nails.
+MAKEUP_COLOURS = [(220, 40, 80), (250, 110, 150), (180, 30, 120), (240, 80, 40), (150, 40, 170),
+                  (90, 120, 230), (40, 170, 160), (250, 170, 40), (120, 200, 70), (200, 60, 200),
+                  (60, 80, 160), (230, 140, 180), (170, 90, 60), (255, 90, 110), (110, 60, 200),
+                  (30, 150, 220)]
+FACE = 32
+
+
+def face_uv(x, y):
+    return (x + 0.5) / FACE, 1 - (y + 0.5) / FACE
+
+
+def bare(x, y):
+    return (0, 0, 0, 0)
+
+
+def lips(n):
+    colour = MAKEUP_COLOURS[(n - 1) % len(MAKEUP_COLOURS)]
+    height = 0.04 + 0.01 * (n % 4)
+    def pixel(x, y):
+        u, v = face_uv(x, y)
+        inside = abs(u - 0.5) <= 0.13 and abs(v - 0.22) <= height
+        return colour + (230,) if inside else colour + (0,)
+    return pixel
+
+
+def eyeshadow(n):
+    colour = MAKEUP_COLOURS[(n * 5) % len(MAKEUP_COLOURS)]
+    reach = 0.05 + 0.015 * (n % 3)
+    def pixel(x, y):
+        u, v = face_uv(x, y)
+        inside = 0.2 <= abs(u - 0.5) + 0.12 <= 0.34 and 0.51 <= v <= 0.51 + reach + 0.03
+        return colour + (200,) if inside else colour + (0,)
+    return pixel
+
+
+def painting(n):
+    """A mark on her left cheek: a star, a dot or a heart, in turn."""
+    colour = MAKEUP_COLOURS[(n * 3) % len(MAKEUP_COLOURS)]
+    shape = n % 3
+    def pixel(x, y):
+        u, v = face_uv(x, y)
+        dx, dy = (u - 0.76) * FACE, (v - 0.33) * FACE
+        if shape == 0:
+            inside = star(0, 0, 4.5, 2, dx, -dy)
+        elif shape == 1:
+            inside = math.hypot(dx, dy) <= 3.5
+        else:
+            inside = (math.hypot(dx - 1.6, dy - 1) <= 2 or math.hypot(dx + 1.6, dy - 1) <= 2 or
+                      (dy <= 1 and abs(dx) <= (dy + 3.6)))
+        return colour + (235,) if inside else colour + (0,)
+    return pixel
+
+
+def eyelash(n):
+    """Lashes over each eye, thicker and longer with the number."""
+    def pixel(x, y):
+        u, v = face_uv(x, y)
+        inside = (0.13 <= abs(u - 0.5) <= 0.2 + 0.035 * (n // 4) and
+                  0.5 <= v <= 0.5 + 0.032 * (1 + n % 4))
+        return (40, 20, 30, 255) if inside else (40, 20, 30, 0)
+    return pixel
+
+
+def nail_colour(n):
+    """Number 000 is a bare nail's own pale pink."""
+    colour = MAKEUP_COLOURS[(n - 1) % len(MAKEUP_COLOURS)] if n else (250, 215, 210)
+    return lambda x, y: colour + (255,)
+
+
+def nail_pattern(n):
+    """Dots, stripes or checks of white over the nail's colour."""
+    kind = n % 3
+    step = 3 + n % 4
+    def pixel(x, y):
+        if kind == 0:
+            on = (x % step) * 2 < step and (y % step) * 2 < step
+        elif kind == 1:
+            on = (x + y) % step == 0
+        else:
+            on = (x // step + y // step) % 2 == 0
+        return (255, 255, 255, 220) if on else (255, 255, 255, 0)
+    return pixel
+
+
+def makeup_pictures():
+    kits = [("texture/lipstick/lipgloss", 17, FACE, lips),
+            ("texture/eyeshadow/eyeshadow", 17, FACE, eyeshadow),
+            ("texture/painting/painting", 11, FACE, painting),
+            ("texture/eyelash/eyelash", 13, FACE, eyelash),
+            ("texture/nailcolor/nailcolor", 14, 8, nail_colour),
+            ("texture/pattern/nail_pattern", 13, 16, nail_pattern)]
+    pictures = {}
+    for path, count, size, kit in kits:
+        for n in range(count):
+            bare_number = n == 0 and kit is not nail_colour
+            pictures[f"{path}_{n:03d}"] = (size, size, bare if bare_number else kit(n))
+    return pictures
+
+
+PICTURES.update(makeup_pictures())
+
+
+# The hair colour swatches: each the colour that the character shader's hair tint gives the hair's
+# own pink (its cloth picture) with that row of the game's hair colour table, read from its source.
+HAIR_TABLE = RESOURCES.parents[1] / "src" / "game" / "styling" / "makeup" / "HairColorData.cpp"
+HAIR_BASE = (197, 80, 160)
+
+
+def hair_rows():
+    text = HAIR_TABLE.read_text()
+    named = {name: [float(v.rstrip("f")) for v in values.split(",")]
+             for name, values in re.findall(r"(k\w+)\{([^}]*)\}", text)}
+    number = r"\s*(k\w+|\{[^}]*\})"
+    fix = lambda t: named[t] if t in named else [float(v.rstrip("f")) for v in t[1:-1].split(",")]
+    return [(flag == "true", float(hue), fix(satur), fix(light)) for flag, hue, satur, light in
+            re.findall(r"\{(true|false),\s*([\d.]+)," + number + "," + number + r"\}", text)]
+
+
+def hair_swatch(row):
+    replace, hue, satur, light = row
+    colour = HAIR_BASE
+    if replace:
+        _, s0, v0 = colorsys.rgb_to_hsv(*(c / 255 for c in HAIR_BASE))
+        s = min(max(max(satur[0], satur[1] * s0 + satur[2]), 0), 1)
+        v = min(max(min(light[0], light[1] * v0 + light[2]), 0), 1)
+        colour = tuple(round(c * 255) for c in colorsys.hsv_to_rgb(hue / 359, s, v))
+    return rounded(16, 16, 8, lambda x, y: colour + (255,), (255, 255, 255, 255), 1.5)
+
+
+PICTURES.update({f"Sprite/haircolor/hair_color_{n:03d}": (16, 16, hair_swatch(row))
+                 for n, row in enumerate(hair_rows(), 1)})
 
 for name, (width, height, pixel) in PICTURES.items():
     write_png(RESOURCES / f"{name}.png", width, height, pixel)

@@ -17,6 +17,24 @@ void AnimationCurve::AddKey(Keyframe key) {
     keys_.insert(at, key);
 }
 
+void AnimationCurve::SetTangents(TangentMode mode) {
+    // Keys at one time make no slope: they meet level.
+    const auto slope = [&](size_t a, size_t b) {
+        const float span = keys_[b].time - keys_[a].time;
+        return span > 0 ? (keys_[b].value - keys_[a].value) / span : 0.0f;
+    };
+    const size_t last = keys_.size() - 1;
+    for (size_t i = 0; i < keys_.size(); ++i) {
+        Keyframe& key = keys_[i];
+        if (mode == TangentMode::Linear) {
+            key.inTangent = i > 0 ? slope(i - 1, i) : 0;
+            key.outTangent = i < last ? slope(i, i + 1) : 0;
+        } else {
+            key.inTangent = key.outTangent = i > 0 && i < last ? slope(i - 1, i + 1) : 0;
+        }
+    }
+}
+
 float AnimationCurve::Evaluate(float time) const {
     if (keys_.empty()) return 0;
     if (time <= keys_.front().time) return keys_.front().value;

@@ -23,6 +23,15 @@ struct Keyframe {
     }
 };
 
+// How SetTangents shapes a curve between its keys.
+enum class TangentMode {
+    // Straight from key to key.
+    Linear,
+    // Through each key with the slope between its neighbours, level at the first and last key,
+    // so that a curve whose ends match loops without a kink.
+    Smooth,
+};
+
 class AnimationCurve {
 public:
     AnimationCurve() = default;
@@ -31,6 +40,8 @@ public:
     // In time order.
     const std::vector<Keyframe>& Keys() const { return keys_; }
     void AddKey(Keyframe key);
+    // Replaces every key's tangents.
+    void SetTangents(TangentMode mode);
     // 0 for a curve without keys.
     float Evaluate(float time) const;
 

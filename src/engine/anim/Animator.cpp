@@ -60,6 +60,7 @@ void Animator::Bind() {
     }
     behaviours_.clear();
     params_.clear();
+    pose_.Reset();
     bound_ = controller_;
     pending_.reset();
     Restart();
@@ -275,6 +276,25 @@ void Animator::Update(float deltaTime) {
     Step(Finite(deltaTime) * Finite(speed_));
     --depth_;
     updateGeneration_ = outer;
+    if (depth_ == 0) Pose();
+}
+
+void Animator::Pose() {
+    if (!bound_ || bound_ != controller_ || current_.state < 0) return;
+    SceneObject& root = *Owner();
+    pose_.Begin();
+    if (transition_) {
+        const double done = transition_->duration > 0
+                                ? std::clamp(transition_->elapsed / transition_->duration, 0.0, 1.0)
+                                : 1.0;
+        pose_.Add(root, bound_->ClipOf(current_.state), current_.time,
+                  static_cast<float>(1 - done));
+        pose_.Add(root, bound_->ClipOf(transition_->target.state), transition_->target.time,
+                  static_cast<float>(done));
+    } else {
+        pose_.Add(root, bound_->ClipOf(current_.state), current_.time, 1);
+    }
+    pose_.Apply();
 }
 
 void Animator::Step(double step) {

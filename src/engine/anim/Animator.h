@@ -3,7 +3,9 @@
 // state moves on by the game's frame time x `speed` x the state's speed; transitions run where
 // their conditions first hold, at most one per update, and consume their triggers; clip events
 // call methods by name on this object (SendMessage) as play passes them; state behaviours hear
-// of entries and exits.
+// of entries and exits. After each update the clips' curves pose the objects under this one: the
+// current state's clip, mixed during a transition with its target's by the part of the
+// transition done.
 //
 // Timing rules, which the game's flows count frames by:
 // - Play and CrossFade take effect at the next update; Update(0) applies them at once.
@@ -23,6 +25,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/anim/AnimController.h"
+#include "engine/anim/AnimPose.h"
 #include "engine/anim/AnimStateInfo.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/anim/StateBehaviour.h"
@@ -144,6 +147,7 @@ private:
     const AnimTransition* NextTransition(double from, double to, double& at) const;
     bool ConditionsHold(const AnimTransition& transition) const;
     bool Notify(const StatePlay& play, bool entered);
+    void Pose();
 
     const AnimState& StateOf(const StatePlay& play) const;
     double ClipLength(const StatePlay& play) const;
@@ -167,6 +171,7 @@ private:
     unsigned generation_ = 0;        // changes when the state is reset or another update runs
     unsigned updateGeneration_ = 0;  // the running update's
     int depth_ = 0;                  // updates running (a callback may update again)
+    AnimPose pose_;
     AnimationSystem* system_ = nullptr;
 };
 

@@ -95,9 +95,13 @@ bool ClipPlayer::IsPlaying(std::string_view name) {
 
 void ClipPlayer::Sample() {
     lastSample_.clear();
+    pose_.Begin();
     for (const auto& state : states_) {
-        if (state->playing_) lastSample_.push_back({state->clip_->Name(), state->Time()});
+        if (!state->playing_) continue;
+        lastSample_.push_back({state->clip_->Name(), state->Time()});
+        pose_.Add(*Owner(), state->clip_, state->time_, 1);
     }
+    pose_.Apply();
 }
 
 void ClipPlayer::OnActivated() {
@@ -113,9 +117,12 @@ void ClipPlayer::OnDeactivated() {
 }
 
 void ClipPlayer::AdvanceFrame(float gameDelta) {
+    if (!IsPlaying()) return;
+    pose_.Begin();
     for (size_t i = 0; i < states_.size(); ++i) {
-        if (states_[i]->playing_ && !Advance(*states_[i], gameDelta)) return;
+        if (states_[i]->playing_ && !Advance(*states_[i], gameDelta)) break;
     }
+    pose_.Apply();
 }
 
 bool ClipPlayer::Advance(ClipState& state, double step) {
@@ -132,6 +139,7 @@ bool ClipPlayer::Advance(ClipState& state, double step) {
     const bool first = !state.moved_;
     state.moved_ = true;
     state.time_ = to;
+    pose_.Add(*Owner(), clip, to, 1);
     std::vector<AnimEvent> events;
     clip->EventsIn(from, to, first, events);
     const size_t count = states_.size();

@@ -3,7 +3,8 @@
 // state (time, speed, playing); playing one stops the others. A state plays at its speed from
 // its time, forward or backward (a negative speed, usually from the end), and a clip that does
 // not loop stops when it reaches its end or its start; it fires its clip events on the way, by
-// SendMessage on this object. Advanced in the Animators phase by the game's frame time.
+// SendMessage on this object. Advanced in the Animators phase by the game's frame time; the
+// playing clips' curves pose the objects under this one, which keep their pose once play stops.
 #include <cmath>
 #include <memory>
 #include <string>
@@ -12,6 +13,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/anim/AnimClip.h"
+#include "engine/anim/AnimPose.h"
 #include "engine/anim/AnimationSystem.h"
 
 namespace eng {
@@ -79,7 +81,7 @@ public:
     bool IsPlaying() const;
     bool IsPlaying(std::string_view name);
 
-    // Poses the object once at the time of every playing state (headless: the pose is recorded).
+    // Poses the objects once at the time of every playing state, and records what it posed.
     void Sample();
     const std::vector<Pose>& LastSample() const { return lastSample_; }
 
@@ -96,6 +98,7 @@ private:
     std::vector<std::unique_ptr<ClipState>> states_;
     bool built_ = false;
     std::vector<Pose> lastSample_;
+    AnimPose pose_;
     AnimationSystem* system_ = nullptr;
 };
 

@@ -144,6 +144,16 @@ TEST_F(ClipEventsTest, BadFilesDoNotLoadAndTheErrorNamesTheFile) {
          "Resources/Bad/f.ctrl.json: states[1]: the state 's' is there twice"},
         {"a clip without a length", "Resources/Bad/g.clip.json", R"({"loop": true})",
          "Resources/Bad/g.clip.json: expected a length of 0 seconds or more"},
+        {"a curve of an unknown property", "Resources/Bad/i.clip.json",
+         R"({"length": 1, "curves": [{"path": "Arm", "property": "colour", "keys": [{"time": 0}]}]})",
+         "Resources/Bad/i.clip.json: curves[0]: property 'colour': expected position, rotation or "
+         "scale"},
+        {"a curve of unknown tangents", "Resources/Bad/j.clip.json",
+         R"({"length": 1, "curves": [{"property": "scale", "tangents": "step", "keys": [{"time": 0}]}]})",
+         "Resources/Bad/j.clip.json: curves[0]: tangents 'step': expected smooth or linear"},
+        {"a curve without keys", "Resources/Bad/k.clip.json",
+         R"({"length": 1, "curves": [{"path": "Arm", "property": "position", "keys": []}]})",
+         "Resources/Bad/k.clip.json: curves[0]: a curve needs at least one key"},
         {"an override of a clip the controller lacks", "Resources/Bad/h.override.json",
          R"({"controller": {"asset": "Anim/ok"}, "overrides": {"nothing": {"asset": "Anim/ok"}}})",
          "Resources/Bad/h.override.json: overrides.nothing: the controller plays no clip "

@@ -1,5 +1,4 @@
 #include "AnimFixture.h"
-#include "engine/anim/AnimationCurve.h"
 #include "engine/anim/ClipPlayer.h"
 
 namespace animtest {
@@ -67,35 +66,6 @@ TEST(ClipPlayer, PlayingOneClipStopsTheOthersAndSampleRecordsThePose) {
     ASSERT_EQ(player->LastSample().size(), 1u);
     EXPECT_EQ(player->LastSample()[0].clip, "b");
     EXPECT_FLOAT_EQ(player->LastSample()[0].time, 0.25f);
-}
-
-TEST(AnimationCurve, HermiteBetweenKeysAndClampedOutside) {
-    struct Case {
-        const char* what;
-        float time;
-        float value;
-    };
-    // Unsorted on purpose: a curve keeps its keys in time order.
-    const eng::AnimationCurve curve({{1, 1, 0, 0}, {0, 0, 0, 0}, {2, 3, 2, 2}});
-    const Case cases[] = {
-        {"before the first key", -1, 0},
-        {"at a key", 1, 1},
-        {"flat tangents ease", 0.5f, 0.5f},
-        {"after the last key", 5, 3},
-        {"a quarter with tangents", 1.25f, 1.21875f},
-    };
-    for (const auto& c : cases) EXPECT_NEAR(curve.Evaluate(c.time), c.value, 1e-5) << c.what;
-    EXPECT_EQ(eng::AnimationCurve().Evaluate(1), 0);
-
-    meta::Json json =
-        meta::Json::parse(R"([{"time": 1, "value": 2}, {"time": 0, "value": 4, "outTangent": 1}])");
-    meta::ReadContext context(true);
-    eng::AnimationCurve read;
-    meta::ReadJson(json, read, context);
-    ASSERT_FALSE(context.Failed()) << context.FirstErrorText();
-    ASSERT_EQ(read.Keys().size(), 2u);
-    EXPECT_FLOAT_EQ(read.Keys()[0].value, 4);
-    EXPECT_FLOAT_EQ(read.Evaluate(2), 2);
 }
 
 }  // namespace

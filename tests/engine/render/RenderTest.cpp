@@ -17,6 +17,8 @@
 #include "engine/ColorConversions.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
+#include "engine/anim/AnimClip.h"
+#include "engine/anim/ClipPlayer.h"
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/Material.h"
 #include "engine/gfx/Mesh.h"
@@ -302,6 +304,43 @@ TEST_F(RenderTest, ASkinnedMeshDrawsItsBakedPose) {
     ExpectPixel(lowered, 50, 32, {255, 128, 0, 255}, "along the lowered bar");
     ExpectPixel(lowered, 32, 50, kBlack, "where the bar stood");
     ExpectGolden(lowered, "skinned_lowered");
+}
+
+TEST_F(RenderTest, AClipsCurvePosesASkinnedMeshAtTheTimeItIsSampled) {
+    eng::Camera* camera = MakeCamera(true);
+    camera->GetTransform().SetPosition({0, 0, -10});
+    auto* body = eng::SceneObject::Create("Body");
+    auto* bone = eng::SceneObject::Create("Arm");
+    bone->GetTransform().SetParent(&body->GetTransform(), false);
+    auto mesh = std::make_shared<eng::Mesh>();
+    // The upright bar of the test above, which the clip lowers to the right over its second.
+    mesh->SetVertices({{-0.1f, 0, 0}, {0.1f, 0, 0}, {0.1f, 0.8f, 0}, {-0.1f, 0.8f, 0}});
+    ASSERT_TRUE(mesh->SetTriangles({0, 1, 2, 0, 2, 3}));
+    mesh->SetBoneIndices({0, 0, 0, 0});
+    mesh->SetBindPoses({{}});
+    auto* skinned = body->AddComponent<eng::SkinnedMeshRenderer>();
+    skinned->sharedMesh = mesh;
+    skinned->bones = {eng::Ref<eng::SceneObject>(bone)};
+    skinned->SetSharedMaterial(Flat({1, 0.5f, 0, 1}));
+    auto clip = std::make_shared<eng::AnimClip>("lower", 1.0f, false);
+    clip->AddCurve("Arm", eng::ClipProperty::Rotation, {{0, {0, 0, 0}}, {1, {0, 0, -90}}},
+                   eng::TangentMode::Linear);
+    auto* player = body->AddComponent<eng::ClipPlayer>();
+    player->SetDefaultClip(clip);
+    ASSERT_TRUE(player->Play());
+    const auto sampleAt = [&](float time) {
+        player->State("lower")->SetTime(time);
+        player->Sample();
+        camera->Render();
+        return Pixels();
+    };
+    const auto halfway = sampleAt(0.5f);
+    ExpectPixel(halfway, 43, 43, {255, 128, 0, 255}, "along the bar at 45 degrees");
+    ExpectPixel(halfway, 32, 50, kBlack, "where the bar stood");
+    ExpectPixel(halfway, 50, 32, kBlack, "where the lowered bar will be");
+    ExpectGolden(halfway, "curve_posed_halfway");
+    // At its end the clip gives the pose that turning the bone by hand gave.
+    ExpectGolden(sampleAt(1), "skinned_lowered");
 }
 
 TEST_F(RenderTest, BlendShapesMoveTheVerticesByTheirWeightBeforeTheBones) {

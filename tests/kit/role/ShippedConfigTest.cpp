@@ -11,6 +11,7 @@
 #include "engine/test/TestEngine.h"
 #include "kit/role/QuibAssetControl.h"
 #include "kit/role/QuibDressItemLoader.h"
+#include "kit/role/QuibDressStateModel.h"
 #include "kit/role/QuibRoleBody.h"
 #include "kit/role/QuibRoleDress.h"
 #include "kit/role/QuibRoleEntity.h"
@@ -49,17 +50,17 @@ TEST(ShippedConfig, EveryFileLinksAndEveryItemInstantiates) {
     loader->dressRequestItemHolderSignal = control->dressRequestItemHolderSignal;
     loader->dressRequestItemHolderFinishSignal = control->dressRequestItemHolderFinishSignal;
     loader->dressHolderControl = control;
-    std::size_t made = 0;
+    std::size_t items = 0;
     loader->LoadItemDict(
         config.ItemHolderDic().Keys(),
         [&](const QuibDressItemLoader::ItemModelDic& models) {
             for (const auto& [item, list] : models) {
                 EXPECT_EQ(list.size(), item->modelHolders.size()) << item->id;
-                made += list.size();
+                ++items;
             }
         },
         "");
-    EXPECT_EQ(made, config.ItemHolderDic().Count());
+    EXPECT_EQ(items, config.ItemHolderDic().Count());
     for (const auto& entry : console.Entries())
         EXPECT_NE(entry.kind, eng::LogKind::Error) << entry.text;
 }
@@ -114,6 +115,40 @@ TEST_F(ShippedRoleTest, TheGymnastIsMadeAndDressedWithoutAnErrorOrWarning) {
         EXPECT_NE(entry.kind, eng::LogKind::Error) << entry.text;
         EXPECT_NE(entry.kind, eng::LogKind::Warning) << entry.text;
     }
+}
+
+// The skin is four basic items of a main category: what a leotard or tights leave bare keeps its
+// skin, and the skin a leotard takes off comes back with it.
+TEST_F(ShippedRoleTest, ClothesLeaveTheSkinTheyDoNotCoverAndItsColourHasARendererEverywhere) {
+    QuibRoleEntity* gymnast = control->GetOrCreateMainRole("quib", "Player", false);
+    ASSERT_NE(gymnast, nullptr);
+    QuibRoleDress* dress = gymnast->Dress();
+    QuibRoleBody* body = gymnast->Body();
+    const auto expectSkin = [&](const char* when) {
+        for (QuibRoleRendererID id :
+             {QuibRoleRendererID::Arm, QuibRoleRendererID::Body, QuibRoleRendererID::Hand,
+              QuibRoleRendererID::Head, QuibRoleRendererID::Leg})
+            EXPECT_NE(body->GetRenderer(id), nullptr) << kit::EnumMemberName(id) << " " << when;
+    };
+    expectSkin("bare");
+    dress->AddDressItem(QuibRoleDress::ItemIds{"leotards_002_001", "tights_002"}, nullptr);
+    EXPECT_FALSE(dress->ItemIsDressed("body")) << "the leotard brings the skin it shows";
+    for (const char* id : {"head", "hands", "legs", "leotards_002_001", "tights_002"})
+        EXPECT_TRUE(dress->ItemIsDressed(id)) << id;
+    expectSkin("in a leotard and tights");
+    dress->RemoveDressItemByCategory("leotards");
+    EXPECT_TRUE(dress->ItemIsDressed("body"));
+    expectSkin("after the leotard");
+}
+
+TEST_F(ShippedRoleTest, ARecordedDressWithoutAHeadStillWearsOne) {
+    context->Injection().GetInstance<QuibDressStateModel>()->UpdateRoleDressItems(
+        QuibRoleControl::GetRoleKey("quib", "Player"), {"hair_001", "leotards_002_001"});
+    QuibRoleEntity* gymnast = control->GetOrCreateMainRole("quib", "Player", true);
+    ASSERT_NE(gymnast, nullptr);
+    for (const char* id : {"head", "hands", "legs", "hair_001", "leotards_002_001"})
+        EXPECT_TRUE(gymnast->Dress()->ItemIsDressed(id)) << id;
+    EXPECT_NE(gymnast->Body()->GetRenderer(QuibRoleRendererID::Head), nullptr);
 }
 
 }  // namespace

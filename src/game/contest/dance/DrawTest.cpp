@@ -5,6 +5,7 @@
 #include "engine/gfx/Screen.h"
 #include "game/contest/dance/BezierPath.h"
 #include "game/contest/dance/DrawSignals.h"
+#include "kit/base/QuibTransformExtensions.h"
 #include "platform/shape/PointCloudRecognizer.h"
 #include "platform/tween/Tweener.h"
 
@@ -63,7 +64,10 @@ void DrawTest::AddPostion(float x, float y) {
     const eng::Vector3 point = m_Camera->ScreenToWorldPoint({x, y, m_CameraDistance});
     if (!m_Effect && m_ParticlePrefabs) {
         m_Effect = eng::Instantiate(*m_ParticlePrefabs, Owner());
-        if (m_Effect) m_Effect->SetActive(true);
+        if (m_Effect) {
+            TakeOwnLayer(*m_Effect);
+            m_Effect->SetActive(true);
+        }
     }
     if (m_Effect) m_Effect->GetTransform().SetPosition(point);
     if (!m_PositionList.empty() && (point - m_PositionList.back()).Magnitude() <= minDistance)
@@ -74,12 +78,17 @@ void DrawTest::AddPostion(float x, float y) {
     std::vector<eng::Vector3> drawing = path.GetDrawingPoints2();
     if (!m_LineRender && m_LinePrefabs) {
         if (eng::SceneObject* line = eng::Instantiate(*m_LinePrefabs, Owner())) {
+            TakeOwnLayer(*line);
             line->SetActive(true);
             m_LineRender = line->GetComponent<eng::LineRenderer>();
             m_InTimeDraw = m_DrawEnable;
         }
     }
     if (m_LineRender) m_LineRender->SetPositions(std::move(drawing));
+}
+
+void DrawTest::TakeOwnLayer(eng::SceneObject& made) const {
+    kit::QuibTransformExtensions::SetSelfAndChildLayer(made.GetTransform(), Owner()->Layer());
 }
 
 void DrawTest::RemoveLine() {

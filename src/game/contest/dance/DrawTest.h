@@ -65,6 +65,8 @@ protected:
 
 private:
     void AddPostion(float x, float y);
+    // The trail and its sparkle go on this object's layer, the one its stroke camera draws.
+    void TakeOwnLayer(eng::SceneObject& made) const;
     void RemoveLine();
     void DelayClose();
 };

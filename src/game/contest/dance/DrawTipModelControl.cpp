@@ -7,6 +7,7 @@
 #include "engine/gfx/Material.h"
 #include "engine/gfx/MeshRenderer.h"
 #include "engine/gfx/ParticleSystem.h"
+#include "kit/base/QuibTransformExtensions.h"
 #include "kit/resources/QuibLoad.h"
 
 namespace game {
@@ -29,6 +30,9 @@ DrawTipModelControl* DrawTipModelControl::Create(std::string_view path, const st
     }
     auto* control = model->AddComponent<DrawTipModelControl>();
     control->Init(name);
+    // On the layer of its root, which only the tip's own camera draws.
+    if (parent)
+        kit::QuibTransformExtensions::SetSelfAndChildLayer(model->GetTransform(), parent->Layer());
     return control;
 }
 
