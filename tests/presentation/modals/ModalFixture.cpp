@@ -98,6 +98,8 @@ eng::test::TestContent& ModalFixture::Content() {
                 std::string("Resources/Framework/GamePopups/") + file + ".tmpl.json";
             made->Write(relative, Shipped(relative));
         }
+        // The icon of the shipped dialog's close button.
+        made->Write("Resources/ui/icon_close.png", Shipped("Resources/ui/icon_close.png"));
         return made;
     }();
     return *content;
