@@ -552,3 +552,26 @@ def portrait(index):
 
 for index in range(16):
     write_png(RESOURCES / f"competitors/competitors_{index + 1:02d}.png", 64, 64, portrait(index))
+
+
+# The medal stamped on the winner's card: a gold disc with a rim and a star, hung from a ribbon
+# of two straps. Clear around it, so that it hides nothing of the card but itself.
+def medal(x, y):
+    px, py = x + 0.5, y + 0.5
+    d = math.hypot(px - 32, py - 40)
+    if d <= 22:
+        if star(32, 41, 12, 5, px, py):
+            return (255, 245, 190, 255)
+        if d > 18:
+            return (190, 130, 20, 255)
+        return mix((255, 215, 70), (230, 160, 30), (py - 18) / 44) + (255,)
+    coverage = max(0.0, min(1.0, 22.5 - d))
+    for side in (-1, 1):
+        # A strap runs from the top edge down to the disc, slanting inward.
+        cx = 32 + side * (14 - 9 * py / 24)
+        if py <= 26 and abs(px - cx) <= 6:
+            return ((60, 110, 220) if side < 0 else (220, 60, 90)) + (255,)
+    return (190, 130, 20, round(255 * coverage))
+
+
+write_png(RESOURCES / "contest/tex/medal.png", 64, 64, medal)

@@ -54,12 +54,17 @@ protected:
         ContestRaterDialogItem* bubble = Bubble(judge);
         return bubble ? bubble->Owner()->GetTransform().LocalScale().x : 0;
     }
-    // Seeds the engine's draws so that the next whole number from 0 to 3 is `judge`.
+    static bool BubbleActive(int judge) {
+        ContestRaterDialogItem* bubble = Bubble(judge);
+        return bubble && bubble->Owner()->ActiveSelf();
+    }
+    // Seeds the engine's streams so that the next speaker drawn is `judge`.
     static void SeedSpeaker(int judge) {
         for (uint32_t seed = 1;; ++seed) {
-            eng::Random::Seed(seed);
-            if (eng::Random::Range(0, 4) != judge) continue;
-            eng::Random::Seed(seed);
+            eng::Random::SeedStreams(seed);
+            if (eng::Random::Stream(ContestRaterControl::kSpeakerStream).Range(0, 4) != judge)
+                continue;
+            eng::Random::SeedStreams(seed);
             return;
         }
     }
@@ -122,6 +127,7 @@ TEST_F(ContestRater, TheRatingPlaysEachJudgeInTurnAndOnlyTheSpeakingJudgeGetsACu
     std::array<bool, 4> answering{};
     std::string bubbleText;
     bool otherBubble = false;
+    bool shrunkStaysActive = false;
     bool reacted = false;
     float bubbleAt = -1;
     float waitAt = -1;
@@ -138,19 +144,23 @@ TEST_F(ContestRater, TheRatingPlaysEachJudgeInTurnAndOnlyTheSpeakingJudgeGetsACu
                 if (answers && !answering[i] && !CameraAt(rater.m_CameraEnd))
                     answeredAwayFromEnd.insert(i);
                 answering[i] = answers;
-                if (i != 1 && BubbleScale(i) > 0) otherBubble = true;
+                if (i != 1 && (BubbleScale(i) > 0 || BubbleActive(i))) otherBubble = true;
             }
             if (BubbleScale(1) > 0) bubbleText = Bubble(1)->m_TextInfo->text;
             if (Plays(RoleAnimator(), "score_lose") && CameraAt(rater.m_CameraRaterRole))
                 reacted = true;
             if (bubbleAt < 0 && BubbleScale(1) > 0) bubbleAt = eng::Time::GameTime();
+            if (bubbleAt >= 0 && Bubble(1) && BubbleScale(1) == 0 &&
+                Bubble(1)->Owner()->ActiveSelf())
+                shrunkStaysActive = true;
             if (bubbleAt >= 0 && waitAt < 0 && rater.m_WaitTime > 0) waitAt = eng::Time::GameTime();
         },
         30 * 30);
 
     EXPECT_EQ(answeredAwayFromEnd, std::set<int>{1}) << "only judge 1's answer is a close-up";
     EXPECT_TRUE(noTexts.contains(bubbleText)) << bubbleText;
-    EXPECT_FALSE(otherBubble);
+    EXPECT_FALSE(otherBubble) << "the others stay hidden and inactive";
+    EXPECT_FALSE(shrunkStaysActive) << "a bubble shrunk away is inactive again";
     EXPECT_TRUE(reacted) << "the role loses, seen from the judges";
     EXPECT_NEAR(waitAt - bubbleAt, 0.5f, 0.05f) << "half the answer's clip, no pause after a no";
     EXPECT_EQ(sounds, (std::vector<std::string>{"contest_11_click", "contest/judge_popup",

@@ -32,6 +32,7 @@
 #include "kit/main/QuibMainController.h"
 #include "kit/resources/ResourceManager.h"
 #include "kit/role/QuibRoleDress.h"
+#include "kit/role/QuibRoleShadow.h"
 #include "kit/tools/QBCharacterAnimation.h"
 #include "presentation/sound/SoundManager.h"
 
@@ -154,6 +155,13 @@ TEST_F(ContestReplay, TheSeasonPopupsPlayRunsTheShowToItsEndAndReturnsToTheMap) 
     EXPECT_EQ(colour ? colour->Name() : "none", "nailcolor_005") << "the show's make-up";
     ASSERT_TRUE(replay.m_PropAnimator && replay.m_CameraFollow);
     EXPECT_EQ(replay.m_CameraFollow->m_MainCamera, replay.m_CameraReplay);
+    const eng::Transform& her = replay.m_Role->Owner()->GetTransform();
+    const eng::Vector3 toCamera =
+        replay.m_CameraReplay->Owner()->GetTransform().Position() - her.Position();
+    EXPECT_GT(eng::Vector3::Dot(her.Rotation() * eng::Vector3{0, 0, 1}, toCamera), 0)
+        << "she faces the rig's camera, as the judges on the contest stage";
+    const role::QuibRoleShadow* shadow = replay.m_Role->Shadow();
+    EXPECT_TRUE(shadow && !shadow->Owner()->ActiveSelf()) << "no shadow, as on the contest stage";
     EXPECT_EQ(replay.m_Index, 1) << "the first move plays";
     // A camera and canvas cached during the replay that outlive it: the map must not get them.
     eng::SceneObject* survivor =

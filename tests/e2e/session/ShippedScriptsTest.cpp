@@ -123,6 +123,22 @@ TEST(ShippedScripts, EveryCaptureShowsMoreThanOneColour) {
     EXPECT_GT(captures, 0);
 }
 
+// The replay draws the stage and the gymnast through its scene camera: no camera of the scene
+// clears the picture back to the clear colour after it.
+TEST(ShippedScripts, TheReplayShowsTheStageAndHerNotTheClearColour) {
+    const e2e::PlayedSession& session = e2e::DesktopSession();
+    ASSERT_EQ(session.failure, "");
+    constexpr unsigned kClear[3] = {49, 77, 121};
+    const fs::path replay = session.data / "captures" / "02-replay.png";
+    struct Block {
+        const char* what;
+        int left, top, size;
+    };
+    for (const Block& b :
+         {Block{"the floor", 760, 800, 400}, Block{"where she stands", 930, 560, 60}})
+        EXPECT_LT(ShareNear(replay, b.left, b.top, b.size, kClear), 0.05) << b.what;
+}
+
 // Right after the first run no show has been won: the level bar still reads the first level, so
 // the continued run stops at its first check, naming that step.
 TEST(ShippedScripts, TheContinuedRunFailsWithoutTheFullSession) {

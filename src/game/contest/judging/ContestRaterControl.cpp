@@ -108,6 +108,10 @@ eng::Routine ContestRaterControl::RolePoseLoop() {
     }
 }
 
+int ContestRaterControl::DrawSpeaker() {
+    return eng::Random::Stream(kSpeakerStream).Range(0, kJudgeCount);
+}
+
 void ContestRaterControl::CreateDialog() {
     DestroyDialog();
     m_Dialog = ContestRaterDialogControl::Create(m_UIRoot.Get(), [this] { JudgeSayClick(); });
@@ -136,7 +140,7 @@ eng::Routine ContestRaterControl::PlayRater(std::array<bool, kJudgeCount> result
         if (kit::QBCharacterAnimation* animation = role->Animation())
             animation->SetAnimatorController(kRaterController);
     }
-    const int speaker = eng::Random::Range(0, kJudgeCount);
+    const int speaker = DrawSpeaker();
     CreateDialog();
     RaterCameraDefault();
     co_yield eng::Seconds{kRaterStartSeconds};
@@ -170,7 +174,7 @@ eng::Routine ContestRaterControl::PlayRater(std::array<bool, kJudgeCount> result
 }
 
 eng::Routine ContestRaterControl::PlayJudgeSay(std::string info) {
-    const int judge = eng::Random::Range(0, kJudgeCount);
+    const int judge = DrawSpeaker();
     CreateDialog();
     RaterCameraDefault();
     co_yield eng::Seconds{kRaterStartSeconds};

@@ -30,6 +30,9 @@ public:
     static constexpr float kDanceReadySeconds = 2;
     static constexpr float kRaterBubbleSeconds = 3;
     static constexpr float kSayBubbleSeconds = 4;
+    // The speaking judge is drawn from a stream of its own, so that who speaks in a show does not
+    // move when the frames before it draw differently.
+    static constexpr const char* kSpeakerStream = "contest.judges";
 
     eng::Ref<ContestNPCControl> m_NPCControl;
     eng::Ref<eng::SceneObject> m_CameraMain;
@@ -105,6 +108,7 @@ private:
     eng::Animator* RoleAnimator() const;
     void PlaceCamera(const eng::SceneObject* pose);
     eng::Routine MoveCamera(eng::Ref<eng::SceneObject> pose, float seconds);
+    static int DrawSpeaker();
     void CreateDialog();
     void DestroyDialog();
     // Until the bubble is tapped, or a little more than `seconds` of game time.

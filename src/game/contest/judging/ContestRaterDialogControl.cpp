@@ -19,6 +19,7 @@ void ContestRaterDialogControl::Init(std::function<void()> onClick) {
     for (const auto& item : m_DialogArray) {
         if (!item) continue;
         item->Owner()->GetTransform().SetLocalScale({0, 0, 0});
+        item->Owner()->SetActive(false);
         item->OnClick = m_OnClickAction;
     }
 }

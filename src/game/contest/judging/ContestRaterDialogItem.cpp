@@ -28,12 +28,18 @@ eng::Routine ContestRaterDialogItem::Show(std::string info) { return Grow(std::m
 
 eng::Routine ContestRaterDialogItem::Grow(std::string info) {
     if (m_TextInfo) m_TextInfo->text = info;
+    Owner()->SetActive(true);
     tween::Tweener::Current().Scale(*Owner(), {1, 1, 1}, kScaleSeconds);
     co_yield eng::Seconds{kScaleSeconds};
 }
 
 void ContestRaterDialogItem::Hide() {
-    tween::Tweener::Current().Scale(*Owner(), {0, 0, 0}, kScaleSeconds);
+    eng::SceneObject* bubble = Owner();
+    tween::Tweener::Current()
+        .Scale(*bubble, {0, 0, 0}, kScaleSeconds)
+        .OnComplete([bubble = eng::Ref<eng::SceneObject>(bubble)] {
+            if (bubble) bubble->SetActive(false);
+        });
 }
 
 std::string ContestRaterDialogItem::GetTalkInfo(bool good) {

@@ -1,6 +1,7 @@
 #pragma once
 // One judge's speech bubble: it grows in with a verdict text or a given text and shrinks away; a
-// tap on it runs the owner's action.
+// tap on it runs the owner's action. A hidden bubble is inactive, so the one shown is the one
+// judge's bubble that is active.
 #include <functional>
 #include <string>
 

@@ -15,6 +15,7 @@
 #include "kit/core/QuibModuleContainer.h"
 #include "kit/resources/QuibLoad.h"
 #include "kit/role/QuibRoleDress.h"
+#include "kit/role/QuibRoleShadow.h"
 #include "kit/tools/QBCharacterAnimation.h"
 #include "meta/Registry.h"
 #include "platform/tween/Tweener.h"
@@ -108,6 +109,11 @@ bool ContestReplayControl::BuildRole() {
     eng::SceneObject* character = m_Role->Owner();
     character->SetActive(true);
     character->GetTransform().SetPosition(Owner()->GetTransform().Position());
+    // The rigs are laid out for the contest stage, which stands turned half round with the
+    // gymnast facing its audience: she takes that half turn here, toward the rig's camera.
+    character->GetTransform().SetLocalRotation(eng::Quaternion::Euler({0, 180, 0}));
+    // Hidden as on the contest stage.
+    if (role::QuibRoleShadow* shadow = m_Role->Shadow()) shadow->Owner()->SetActive(false);
     if (role::QuibRoleDress* dress = m_Role->Dress()) {
         for (const std::string& id : m_ReplayData.dressList) dress->AddDressItem(id, nullptr);
     }
