@@ -278,21 +278,26 @@ TEST_F(RenderTest, SlicedImagesKeepTheirBordersAndTiledImagesRepeatTheirSprite) 
     }
 }
 
+// An orange upright bar on `body`, skinned to `bone` at the origin; false when the mesh refuses it.
+bool AddSkinnedBar(eng::SceneObject& body, eng::SceneObject& bone) {
+    auto mesh = std::make_shared<eng::Mesh>();
+    mesh->SetVertices({{-0.1f, 0, 0}, {0.1f, 0, 0}, {0.1f, 0.8f, 0}, {-0.1f, 0.8f, 0}});
+    if (!mesh->SetTriangles({0, 1, 2, 0, 2, 3})) return false;
+    mesh->SetBoneIndices({0, 0, 0, 0});
+    mesh->SetBindPoses({{}});
+    auto* skinned = body.AddComponent<eng::SkinnedMeshRenderer>();
+    skinned->sharedMesh = mesh;
+    skinned->bones = {eng::Ref<eng::SceneObject>(&bone)};
+    skinned->SetSharedMaterial(Flat({1, 0.5f, 0, 1}));
+    return true;
+}
+
 TEST_F(RenderTest, ASkinnedMeshDrawsItsBakedPose) {
     eng::Camera* camera = MakeCamera(true);
     camera->GetTransform().SetPosition({0, 0, -10});
     auto* body = eng::SceneObject::Create("Body");
     auto* bone = eng::SceneObject::Create("Arm");
-    auto mesh = std::make_shared<eng::Mesh>();
-    // An upright bar above the arm's bone at the origin.
-    mesh->SetVertices({{-0.1f, 0, 0}, {0.1f, 0, 0}, {0.1f, 0.8f, 0}, {-0.1f, 0.8f, 0}});
-    ASSERT_TRUE(mesh->SetTriangles({0, 1, 2, 0, 2, 3}));
-    mesh->SetBoneIndices({0, 0, 0, 0});
-    mesh->SetBindPoses({{}});
-    auto* skinned = body->AddComponent<eng::SkinnedMeshRenderer>();
-    skinned->sharedMesh = mesh;
-    skinned->bones = {eng::Ref<eng::SceneObject>(bone)};
-    skinned->SetSharedMaterial(Flat({1, 0.5f, 0, 1}));
+    ASSERT_TRUE(AddSkinnedBar(*body, *bone));
     camera->Render();
     const auto upright = Pixels();
     ExpectPixel(upright, 32, 50, {255, 128, 0, 255}, "up the bar");
@@ -312,16 +317,8 @@ TEST_F(RenderTest, AClipsCurvePosesASkinnedMeshAtTheTimeItIsSampled) {
     auto* body = eng::SceneObject::Create("Body");
     auto* bone = eng::SceneObject::Create("Arm");
     bone->GetTransform().SetParent(&body->GetTransform(), false);
-    auto mesh = std::make_shared<eng::Mesh>();
-    // The upright bar of the test above, which the clip lowers to the right over its second.
-    mesh->SetVertices({{-0.1f, 0, 0}, {0.1f, 0, 0}, {0.1f, 0.8f, 0}, {-0.1f, 0.8f, 0}});
-    ASSERT_TRUE(mesh->SetTriangles({0, 1, 2, 0, 2, 3}));
-    mesh->SetBoneIndices({0, 0, 0, 0});
-    mesh->SetBindPoses({{}});
-    auto* skinned = body->AddComponent<eng::SkinnedMeshRenderer>();
-    skinned->sharedMesh = mesh;
-    skinned->bones = {eng::Ref<eng::SceneObject>(bone)};
-    skinned->SetSharedMaterial(Flat({1, 0.5f, 0, 1}));
+    // The clip lowers the bar to the right over its second.
+    ASSERT_TRUE(AddSkinnedBar(*body, *bone));
     auto clip = std::make_shared<eng::AnimClip>("lower", 1.0f, false);
     clip->AddCurve("Arm", eng::ClipProperty::Rotation, {{0, {0, 0, 0}}, {1, {0, 0, -90}}},
                    eng::TangentMode::Linear);
