@@ -9,6 +9,7 @@
 #include "e2e/support/CoverShootFixture.h"
 #include "engine/World.h"
 #include "game/contest/moves/ContestStepConfigData.h"
+#include "game/core/common/CameraFollow.h"
 #include "game/styling/covershoot/CSFansTypeControl.h"
 #include "game/styling/covershoot/CSJudgeControl.h"
 #include "game/styling/covershoot/CSReplayControl.h"
@@ -142,6 +143,38 @@ TEST_F(CoverShootStages, TheJudgesStageLoopsThePosesWithTheRefereesReactionsRigA
     EXPECT_FALSE(role->Animation()->m_OnPlayAnimation);
     EXPECT_FALSE(rig);
     for (const auto& referee : referees) EXPECT_FALSE(referee);
+}
+
+// Each camera move of the fans' and the judges' rigs starts where the rig's camera and its target
+// rest, so the stage's framing is the one its template places.
+TEST_F(CoverShootStages, EachRigMoveStartsAtTheRigsRestingCamera) {
+    struct Rig {
+        const char* path;
+        std::vector<const char*> states;
+    };
+    const Rig rigs[] = {
+        {"covershoot/cam@contest_selfie_01",
+         {"contest_selfie_standby", "contest_selfie_01", "contest_selfie_02", "contest_selfie_03"}},
+        {"covershoot/cam@photo_pose002",
+         {"photo_standby", "photo_pose001", "photo_pose002", "photo_pose003"}},
+    };
+    for (const Rig& rig : rigs) {
+        CameraFollow* follow = Make<CameraFollow>(rig.path);
+        ASSERT_NE(follow, nullptr) << rig.path;
+        follow->Init();
+        ASSERT_TRUE(follow->camMove && follow->camFocus) << rig.path;
+        const eng::Vector3 camera = follow->camMove->GetTransform().LocalPosition();
+        const eng::Vector3 target = follow->camFocus->GetTransform().LocalPosition();
+        for (const char* state : rig.states) {
+            follow->Sample(0, state, true);
+            EXPECT_LT((follow->camMove->GetTransform().LocalPosition() - camera).Magnitude(), 1e-3f)
+                << rig.path << " " << state;
+            EXPECT_LT((follow->camFocus->GetTransform().LocalPosition() - target).Magnitude(),
+                      1e-3f)
+                << rig.path << " " << state;
+        }
+        eng::SceneObject::Destroy(follow->Owner());
+    }
 }
 
 TEST_F(CoverShootStages, TheJudgesStageHandsTheSecondRefereeToTheShootCameraAsItsCentre) {

@@ -16,6 +16,9 @@
 #include "engine/SceneObject.h"
 #include "engine/TapPoint.h"
 #include "engine/World.h"
+#include "engine/gfx/Camera.h"
+#include "engine/gfx/Screen.h"
+#include "foundation/tree/TransformExtensions.h"
 #include "game/contest/judging/ContestResultPopup.h"
 #include "game/contest/judging/ContestTrophyPopup.h"
 #include "game/contest/photo/PhotoContestControl.h"
@@ -39,6 +42,7 @@
 #include "kit/core/QuibRoot.h"
 #include "kit/localisation/QuibLocalization.h"
 #include "kit/main/QuibMainController.h"
+#include "kit/role/QuibRoleControl.h"
 #include "kit/tools/QBTool.h"
 #include "kit/ui/QuibUINormalButton.h"
 #include "support/PlayerStrokes.h"
@@ -111,6 +115,37 @@ protected:
             },
             600));
         engine->RunFrames(2);
+    }
+    // Over the stage's poses and its rig's moves, her head and both feet stay inside the part of
+    // the screen that a shot keeps, her head below its top edge.
+    void ExpectHerWholeFigureInEveryShot() {
+        role::QuibRoleEntity* role = kit::QuibRoot::GetInstance<role::QuibRoleControl>()->CurRole();
+        ASSERT_NE(role, nullptr);
+        eng::Transform& body = role->Owner()->GetTransform();
+        std::vector<eng::Transform*> bones;
+        for (const char* name : {"Bip001 Head", "Bip001 L Foot", "Bip001 R Foot"}) {
+            bones.push_back(foundation::TransformExtensions::FindNode(body, name, true));
+            ASSERT_NE(bones.back(), nullptr) << name;
+        }
+        const float shotWidth =
+            static_cast<float>(
+                CoverShootPhotoView::ShotSize(CoverShootPhotoView::kShotRatio).first) /
+            static_cast<float>(eng::Screen::Width());
+        const float left = 0.5f - shotWidth / 2;
+        const float right = 0.5f + shotWidth / 2;
+        for (int look = 0; look < 120; ++look) {
+            engine->RunFrames(6);
+            eng::Camera* camera = eng::Camera::Main();
+            ASSERT_NE(camera, nullptr);
+            for (size_t i = 0; i < bones.size(); ++i) {
+                const eng::Vector3 seen = camera->WorldToViewportPoint(bones[i]->Position());
+                EXPECT_GT(seen.z, 0) << "bone " << i << " look " << look;
+                EXPECT_GT(seen.x, left) << "bone " << i << " look " << look;
+                EXPECT_LT(seen.x, right) << "bone " << i << " look " << look;
+                EXPECT_GT(seen.y, 0.02f) << "bone " << i << " look " << look;
+                EXPECT_LT(seen.y, 0.85f) << "bone " << i << " look " << look;
+            }
+        }
     }
     void TakeThreeShots() {
         for (int shot = 1; shot <= 3; ++shot) {
@@ -310,6 +345,16 @@ TEST_F(CoverShoot, FromThePhotoEntranceToTheCoverAndBackToTheMap) {
     EXPECT_TRUE(Shots().empty()) << "the shot files go with the shoot";
     EXPECT_TRUE(CoverShootData::Instance()->PlayerPhotoDict.empty());
     EXPECT_EQ(CoverShootData::Instance()->SelectPhotoId, CoverPhotoID::CS_Cover_02);
+}
+
+TEST_F(CoverShoot, TheFansStagesCameraKeepsHerWholeFigureInTheShot) {
+    EnterShoot("fans");
+    ExpectHerWholeFigureInEveryShot();
+}
+
+TEST_F(CoverShoot, TheJudgesStagesCameraKeepsHerWholeFigureInTheShot) {
+    EnterShoot("judges");
+    ExpectHerWholeFigureInEveryShot();
 }
 
 TEST_F(CoverShoot, TheBackKeyGivesWayToWhatIsAboveAndDuringAShotLeavesOnceTheShotHasEnded) {
