@@ -271,7 +271,9 @@ def role_clips():
     put("intro/intro_02", lambda n: hold(n, PHONE))
     put("intro/intro_02_click", lambda n: Motion(n).at(0, PHONE).at(0.5, {**PHONE, "Head": (10, 0, 0)})
         .at(1, PHONE).curves())
-    put("intro/intro_03", cheer)
+    # A cut to the cheer: her arms are up from its first frame.
+    put("intro/intro_03", lambda n: Motion(n).at(0, ARMS_UP, 0.12).at(0.25, V_POSE)
+        .at(0.5, ARMS_UP, 0.12).at(0.75, V_POSE).at(1, REST).curves())
     return clips
 
 
@@ -359,15 +361,58 @@ def rig_clips():
     # The opening's admission: the camera comes in with her as she walks on.
     rig("contest_admission", "contest/admission/admission_01",
         [(0, (0, 0, 0)), (0.5, (0.3, -0.05, 1.0)), (1, (0, -0.1, 2.0))], ("CameraPath",))
-    # The opening's cinematic: the rig's camera (at rest where the rig stands) eases in on her and
-    # back out; the same clips play on her and on the phone, which take their own curves.
-    for clip, moves in (("intro/intro_01", [(0, (0, 0, 0)), (1, (0, 0.05, 0.5))]),
-                        ("intro/intro_02", [(0, (0, 0.05, 0.5)), (1, (0.15, 0.15, 0.9))]),
-                        ("intro/intro_03", [(0, (0.15, 0.15, 0.9)), (1, (0, 0, 0))])):
+    # The opening's cinematic: the rig's camera frames her in each shot (standing where the
+    # scene's "RoleRoot" puts her, facing +z towards the rig), from its first pose to its last, looking at
+    # her all the way; the same clips play on her and on the phone, which take their own curves.
+    # The phone shows in her hand for the second shot only (its mesh is put away at scale 0).
+    for clip, moves in INTRO_SHOTS.items():
         n = json.loads((RESOURCES / f"{clip}.clip.json").read_text())["length"]
-        clips[clip] = [{"path": "MainCamera", "property": "position",
-                        "keys": [{"time": r(f * n), "value": [r(v) for v in at]}
-                                 for f, at in moves]}]
+        shown = 1.0 if clip == "intro/intro_02" else 0.0
+        clips[clip] = intro_camera_curves(n, moves) + [
+            {"path": "PhoneMesh", "property": "scale",
+             "keys": [{"time": t, "value": [shown] * 3} for t in (0.0, r(n))]}]
+    return clips
+
+
+# (fraction, camera, the point it looks at), in the scene's world, for each shot: the landing
+# whole, close on her and the phone in her hand, then back out for the cheer with her arms up.
+INTRO_SHOTS = {
+    "intro/intro_01": [(0, (0, 0.65, 2.6), (0, 0.45, -0.2)), (1, (0, 0.55, 1.9), (0, 0.45, -0.2))],
+    "intro/intro_02": [(0, (-0.4, 0.85, 1.2), (0.06, 0.64, -0.12)),
+                       (1, (-0.28, 0.8, 0.85), (0.08, 0.66, -0.12))],
+    "intro/intro_03": [(0, (0, 0.6, 1.9), (0, 0.55, -0.2)), (1, (0, 0.6, 2.5), (0, 0.55, -0.2))],
+}
+
+
+def scene_pose(scene, name):
+    """The position and turn about y (degrees) of a top-level object of a scene."""
+    objects = json.loads((RESOURCES.parent / "Scenes" / f"{scene}.scene.json").read_text())
+    node = next(o for o in objects["objects"] if o.get("name") == name)
+    transform = node.get("transform", {})
+    return transform.get("position", [0, 0, 0]), transform.get("rotation", [0, 0, 0])[1]
+
+
+def intro_camera_curves(length, moves):
+    """The rig's "MainCamera" at each pose of `moves`, in the rig's own space, turned to look at
+    its point (pitch then yaw, no roll)."""
+    (rx, ry, rz), turn = scene_pose("Intro", "CameraRig")
+    cos, sin = math.cos(math.radians(turn)), math.sin(math.radians(turn))
+
+    def local(p):
+        dx, dy, dz = p[0] - rx, p[1] - ry, p[2] - rz
+        return (cos * dx - sin * dz, dy, sin * dx + cos * dz)
+
+    position, rotation = [], []
+    for f, camera, target in moves:
+        at, look = local(camera), local(target)
+        fx, fy, fz = (look[i] - at[i] for i in range(3))
+        pitch = math.degrees(math.asin(-fy / math.sqrt(fx * fx + fy * fy + fz * fz)))
+        yaw = math.degrees(math.atan2(fx, fz))
+        t = r(f * length)
+        position.append({"time": t, "value": [r(v) for v in at]})
+        rotation.append({"time": t, "value": [r(pitch), r(yaw), 0.0]})
+    return [{"path": "MainCamera", "property": "position", "keys": position},
+            {"path": "MainCamera", "property": "rotation", "keys": rotation}]
     return clips
 
 

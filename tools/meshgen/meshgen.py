@@ -174,6 +174,10 @@ PROP_MESHES = {
     # A phone held upright, its screen towards -z.
     "phone": mesh(((-0.035, -0.07, -0.005), (0.035, 0.07, 0.005))),
     "star": star(0.25, 0.11, 0.02),
+    # The swing's trapeze: a bar 0.8 wide at 1 m, within her reach as she stands under it, hung
+    # from two ropes that run up out of the picture.
+    "trapeze": mesh(((-0.4, 0.98, -0.02), (0.4, 1.02, 0.02)),
+                    *mirrored((0.37, 1.02, -0.01), (0.39, 4.0, 0.01))),
 }
 
 

@@ -168,6 +168,25 @@ def sign(x, y, w=68, h=18):
     return rounded(w, h, 6, lambda px, py: (255, 248, 236, 255), (240, 90, 140, 255), 2)(x, y)
 
 
+def hand(press):
+    """A hand pointing up, its fingertip at the top left quarter (x 13, y 2) where the guides
+    place it, skin with a dark rim; `press` sinks the whole hand a pixel a step, for a tap."""
+    def inside(x, y):
+        y -= press
+        finger = 10 <= x <= 16 and 3 <= y <= 18 and (y >= 6 or math.hypot(x - 13, y - 6) <= 3.5)
+        fist = 8 <= x <= 27 and 14 <= y <= 29 and math.hypot(max(abs(x - 17.5) - 6.5, 0),
+                                                             max(abs(y - 21.5) - 4.5, 0)) <= 3.5
+        thumb = math.hypot(x - 7, y - 20) <= 3.6
+        return finger or fist or thumb
+
+    def pixel(x, y):
+        if not inside(x, y):
+            return (60, 30, 20, 0)
+        edge = not all(inside(x + dx, y + dy) for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)))
+        return (60, 30, 20, 255) if edge else (255, 214, 180, 255)
+    return pixel
+
+
 PICTURES = {
     "props/tex/floor": (32, 32, floor),
     "props/tex/backdrop": (32, 64, backdrop),
@@ -203,6 +222,9 @@ PICTURES = {
     "multiRole/select_frame": (42, 86, rounded(42, 86, 8, lambda x, y: (255, 200, 60, 0),
                                                (255, 200, 60, 255), 3)),
     "multiRole/name_plate": (36, 10, rounded(36, 10, 4, lambda x, y: (240, 90, 140, 255))),
+    # The guides' hand: still, and the three steps of its tap.
+    "Guide/hand": (32, 32, hand(0)),
+    **{f"Guide/hand_{n}": (32, 32, hand(n)) for n in range(3)},
 }
 
 

@@ -51,10 +51,7 @@ void IntroControl::PlayIntro(ContestSceneStep step) {
     if (m_role) {
         eng::SceneObject* gymnast = m_role->Owner();
         gymnast->SetActive(true);
-        if (m_Root) {
-            gymnast->GetTransform().SetPosition(m_Root->GetTransform().Position());
-            gymnast->GetTransform().SetRotation(m_Root->GetTransform().Rotation());
-        }
+        if (m_Root) gymnast->GetTransform().SetPosition(m_Root->GetTransform().Position());
         if (kit::QBCharacterAnimation* animation = m_role->Animation())
             animation->SetAnimatorController(PLAYER_ANIMATOR);
     } else {

@@ -90,11 +90,8 @@ void IntroDanceControl::InitRole() {
     if (!m_Role) return;
     eng::SceneObject* gymnast = m_Role->Owner();
     gymnast->SetActive(true);
-    // She faces where the root faces: the move's camera rig is turned with it.
-    if (m_DanceRoot) {
-        gymnast->GetTransform().SetPosition(m_DanceRoot->GetTransform().Position());
-        gymnast->GetTransform().SetRotation(m_DanceRoot->GetTransform().Rotation());
-    }
+    // Only her place: the rig turned with the root looks at her from the side she faces.
+    if (m_DanceRoot) gymnast->GetTransform().SetPosition(m_DanceRoot->GetTransform().Position());
     if (role::QuibRoleShadow* shadow = m_Role->Shadow()) shadow->Owner()->SetActive(false);
     if (kit::QBCharacterAnimation* animation = RoleAnimation()) {
         animation->SetAnimatorController(ContestTypeExtension::GetRoleAnimatorName(m_ContestType));

@@ -1,5 +1,6 @@
 #include "game/intro/IntroGuide.h"
 
+#include "engine/ui/Canvas.h"
 #include "platform/tween/Tweener.h"
 
 namespace game {
@@ -14,6 +15,9 @@ void IntroGuide::StopGuide() {
 
 eng::Routine IntroGuide::PlayGuide(std::vector<eng::Ref<eng::SceneObject>> paths) {
     if (!m_Finger) co_return;
+    // The points are laid out on the canvas, centred on the screen whatever its size: lay it out
+    // before the first touch would.
+    if (eng::Canvas* canvas = eng::Canvas::RootOf(*m_Finger)) canvas->Layout();
     while (true) {
         m_Finger->SetActive(true);
         for (size_t i = 0; i + 1 < paths.size(); ++i) {

@@ -7,6 +7,8 @@
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "engine/test/TestEngine.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiRect.h"
 #include "game/intro/IntroGuide.h"
 
 namespace game::test {
@@ -62,6 +64,24 @@ TEST_F(IntroGuideTest, AnyOtherIndexFollowsTheSecondPathAndOnePointOnlyBlinks) {
     EXPECT_FLOAT_EQ(FingerX(), 7) << "one point: nothing to move along";
     engine.RunSeconds(0.8f);
     EXPECT_TRUE(guide->m_Finger->ActiveSelf());
+}
+
+TEST_F(IntroGuideTest, PointsPlacedOnItsCanvasAreLaidOutBeforeTheFingerFirstGoesThere) {
+    // On a canvas nothing has laid out yet (no touch came): the points stand where their
+    // anchors put them once laid out, not at the canvas's corner.
+    eng::SceneObject* canvas = eng::SceneObject::Create("Canvas");
+    canvas->AddComponent<eng::UiRect>();
+    canvas->AddComponent<eng::Canvas>();
+    guide->Owner()->GetTransform().SetParent(&canvas->GetTransform(), false);
+    guide->Owner()->AddComponent<eng::UiRect>();
+    eng::SceneObject* point = eng::SceneObject::Create("Anchored", guide->Owner());
+    point->AddComponent<eng::UiRect>()->SetAnchoredPosition({40, 0});
+    guide->m_Path02 = {point, Point(0)};
+    guide->Play(2);
+    const float centre = canvas->GetComponent<eng::UiRect>()->WorldCenter().x;
+    EXPECT_GT(centre, 0) << "the canvas covers the screen";
+    EXPECT_NEAR(FingerX(), point->GetTransform().Position().x, 0.01f);
+    EXPECT_GT(FingerX(), centre) << "right of the centre, where its anchors put it";
 }
 
 }  // namespace
