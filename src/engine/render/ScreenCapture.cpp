@@ -42,6 +42,32 @@ void DrawOverlayPass(RenderPass& pass) {
     }
 }
 
+// A blank screen-sized target: the last capture's when no one holds it any more, since a fresh
+// one costs more to allocate and fault in than the whole picture costs to draw. It is wiped
+// unless `coveredByClear` (the first camera clears all of it anyway).
+std::shared_ptr<RenderTarget> BlankTarget(bool coveredByClear) {
+    // Never destroyed: at exit, the register of live assets its target leaves may be gone.
+    static auto& last = *new std::shared_ptr<RenderTarget>();
+    const int width = std::max(1, Screen::Width()), height = std::max(1, Screen::Height());
+    if (last && last.use_count() == 1 && !last->IsReleased() && last->Width() == width &&
+        last->Height() == height) {
+        if (!coveredByClear) {
+            last->Fill(0, 0, width, height, Color::Clear());
+            last->ClearDepth(0, 0, width, height);
+        }
+    } else {
+        last = std::make_shared<RenderTarget>(width, height, 24);
+    }
+    return last;
+}
+
+bool ClearsWholeScreen(const Camera& camera) {
+    const bool clears = camera.clearFlags == CameraClearFlags::SolidColor ||
+                        camera.clearFlags == CameraClearFlags::Skybox;
+    const Rect r = camera.rect;
+    return clears && r.x <= 0 && r.y <= 0 && r.XMax() >= 1 && r.YMax() >= 1;
+}
+
 }  // namespace
 
 std::shared_ptr<RenderTarget> ScreenCapture::CaptureTarget() {
@@ -49,10 +75,7 @@ std::shared_ptr<RenderTarget> ScreenCapture::CaptureTarget() {
     std::erase_if(cameras, [](const Camera* c) { return c->TargetTexture() != nullptr; });
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
-    // A fresh target each time, freed once the capture is dropped: a kept one would hold a
-    // screen's colours and depth for the rest of the run.
-    auto target = std::make_shared<RenderTarget>(std::max(1, Screen::Width()),
-                                                 std::max(1, Screen::Height()), 24);
+    auto target = BlankTarget(!cameras.empty() && ClearsWholeScreen(*cameras.front()));
     for (Camera* camera : cameras) camera->RenderInto(*target);
     const int w = target->Width(), h = target->Height();
     RenderPass pass(*target, {0, 0, static_cast<float>(w), static_cast<float>(h)}, {0, 0, w, h},
