@@ -39,6 +39,11 @@ std::string RulesFixture::Saved() const {
                            "SELECT state_data FROM state WHERE state_id = 'gameGLDState'");
 }
 
+std::string RulesFixture::SavedRole() const {
+    return dbtest::SqlText(files.Local(),
+                           "SELECT state_data FROM state WHERE state_id = 'GameRoleData'");
+}
+
 void RulesFixture::Store(const std::string& json) const {
     std::string quoted;
     for (const char c : json) quoted += c == '\'' ? std::string("''") : std::string(1, c);

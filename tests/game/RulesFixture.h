@@ -26,6 +26,8 @@ protected:
 
     // The stored record's JSON text; empty when there is no row.
     std::string Saved() const;
+    // The same of the role record ("GameRoleData").
+    std::string SavedRole() const;
     // Replaces the stored record with the JSON text, as an earlier run would have left it.
     void Store(const std::string& json) const;
     // Replaces the stored record with a marker that only a save of the running record overwrites,

@@ -10,13 +10,7 @@
 namespace game::test {
 namespace {
 
-class OneSave : public RulesFixture {
-protected:
-    std::string SavedRole() const {
-        return dbtest::SqlText(files.Local(),
-                               "SELECT state_data FROM state WHERE state_id = 'GameRoleData'");
-    }
-};
+class OneSave : public RulesFixture {};
 
 TEST_F(OneSave, ARulesSeriesAndTheRoleRecordAreWrittenTogetherOrNotAtAll) {
     GLDControl& rules = Rules();

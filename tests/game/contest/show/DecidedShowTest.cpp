@@ -12,10 +12,6 @@ namespace {
 
 class DecidedShowTest : public ContestFixture {
 protected:
-    std::string RoleRow() const {
-        return dbtest::SqlText(files.Local(),
-                               "SELECT state_data FROM state WHERE state_id = 'GameRoleData'");
-    }
     void RefuseRoleWrites() const {
         dbtest::Sql(files.Local(), R"(
             CREATE TRIGGER refuse_update BEFORE UPDATE ON state WHEN NEW.state_id = 'GameRoleData'
@@ -36,7 +32,7 @@ TEST_F(DecidedShowTest, ARefusedSaveLeavesTheRecordsInMemoryAsTheyAreStored) {
         const int32_t level = rules.LevelUnit().CurrLevel();
         ASSERT_TRUE(role.SaveState());
         rules.SaveState();
-        const std::string roleBefore = RoleRow();
+        const std::string roleBefore = SavedRole();
         const std::string rulesBefore = Saved();
         const int32_t likes = role.Likes();
         const size_t shows = role.ReplayData().replayData.size();
@@ -56,7 +52,7 @@ TEST_F(DecidedShowTest, ARefusedSaveLeavesTheRecordsInMemoryAsTheyAreStored) {
         // The next ordinary saves write the records as they were.
         ASSERT_TRUE(role.SaveState());
         rules.SaveState();
-        EXPECT_EQ(RoleRow(), roleBefore);
+        EXPECT_EQ(SavedRole(), roleBefore);
         EXPECT_EQ(Saved(), rulesBefore);
     }
 }
