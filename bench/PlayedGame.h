@@ -1,9 +1,9 @@
 #pragma once
 // The shipped game as a player has it at a moment of the shipped session: the session's scripts
 // before one of them played whole, as the glimmerfall program plays them, then that script up to
-// one of its steps, where the game is left running for a benchmark to step on. What the earlier
-// scripts leave is played once per program and copied for each game. A program that includes
-// this links the program's library and the e2e tests' session list (bench/CMakeLists.txt).
+// one of its steps in this process, where the game is left running for a benchmark to step on. What
+// the earlier scripts leave is played once per program and copied for each game. A program that
+// includes this links the program's library and the e2e tests' session list (bench/CMakeLists.txt).
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -54,10 +54,9 @@ inline eng::InputScript::Read ScriptUpTo(const fs::path& script, std::string_vie
 }
 
 // Plays the script into a new engine over `data` as the program does, and leaves the engine where
-// the script leaves it; empty when the replay went through, else its error.
+// the script leaves it, running; empty when the replay went through, else its error.
 inline std::string Play(const eng::InputScript& script, const fs::path& data,
                         std::optional<eng::test::TestEngine>& engine) {
-    engine.reset();
     kernel::GameApplication::ResetStatics();
     engine.emplace(GLIMMER_CONTENT_DIR, data);
     app::StartGame();
@@ -71,19 +70,18 @@ struct PlayedData {
     std::string error;  // empty when every script went through
 };
 
-// Played once per program for each script, as every run of a benchmark starts from it.
+// Played once per program for each script, as the glimmerfall program plays them, as every run
+// of a benchmark starts from it.
 inline const PlayedData& DataBefore(const fs::path& script) {
     static std::map<fs::path, std::unique_ptr<PlayedData>> played;
     std::unique_ptr<PlayedData>& data = played[script];
     if (data) return *data;
     data = std::make_unique<PlayedData>();
-    std::optional<eng::test::TestEngine> engine;
     for (const fs::path& earlier : e2e::SessionScripts()) {
         if (earlier == script) break;
-        eng::InputScript::Read read = eng::InputScript::Load(earlier);
-        data->error = read.script ? Play(*read.script, data->folder / "data", engine) : read.error;
-        if (!data->error.empty()) {
-            data->error = earlier.filename().string() + ": " + data->error;
+        if (const int status = e2e::PlayScript(data->folder / "data", earlier); status != 0) {
+            data->error =
+                earlier.filename().string() + " ended with status " + std::to_string(status);
             break;
         }
     }
