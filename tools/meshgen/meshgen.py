@@ -123,6 +123,9 @@ MESHES = {
     "leotard": mesh(((-0.26, 0.55, 0.14), (0.26, 1.02, 0.46))),
     "tights": mesh(*mirrored((0.035, 0.08, 0.21), (0.21, 0.56, 0.39))),
     "hair": mesh(((-0.33, 1.6, 0.08), (0.33, 1.76, 0.5)), ((-0.33, 1.05, 0.42), (0.33, 1.7, 0.52))),
+    # An earring at each side of her face, below the eyes: a stud and the drop hung from it.
+    "earrings": mesh(*mirrored((0.3, 1.2, 0.12), (0.36, 1.26, 0.18)),
+                     *mirrored((0.31, 1.06, 0.13), (0.35, 1.2, 0.17))),
     # Just in front of the face grid: the eyes, and the brows above them.
     "eyes": mesh(*mirrored((0.05, 1.33, 0.085), (0.16, 1.42, 0.095))),
     "brows": mesh(*mirrored((0.04, 1.46, 0.08), (0.17, 1.49, 0.09))),
@@ -251,6 +254,7 @@ MESH_BONES = {
     "leg": (["l_thigh", "l_calf", "r_thigh", "r_calf"], [0, 2]),
     "tights": (["l_thigh", "r_thigh"], [0, 1]),
     "hair": (["head"], [0, 0]),
+    "earrings": (["head"], [0, 0, 0, 0]),
     "eyes": (["head"], [0, 0]),
     "brows": (["head"], [0, 0]),
 }

@@ -675,9 +675,9 @@ def capsule(a, b, r, px, py):
     return segment_distance(px, py, a, b) <= r
 
 
-# The dress-up items: each icon shows the item in its colour on a pale tile, and each leotard and
-# pair of tights wears a cloth picture of the same colour and pattern, so that a choice shows on
-# her as in the panel.
+# The dress-up items: each icon shows the item in its colour on a pale tile, and each leotard, pair
+# of tights and pair of earrings wears a picture of the same colour and pattern, so that a choice
+# shows on her as in the panel.
 DRESS_COLOURS = {
     "leotards_001_003": ((235, 70, 130), "stars"),
     "leotards_002_001": ((60, 140, 230), "plain"),
@@ -783,9 +783,8 @@ for item in DRESS_COLOURS:
 for style, item in enumerate(HAIR_ITEMS):
     write_png(RESOURCES / f"role/icons/{item}.png", 64, 64, hair_icon(style))
 for item, (colour, pattern) in DRESS_COLOURS.items():
-    if not item.startswith("accessories"):
-        write_png(RESOURCES / f"role/tex/{item}.png", 16, 16,
-                  lambda x, y, f=cloth(colour, pattern, 16): f(x + 0.5, y + 0.5) + (255,))
+    write_png(RESOURCES / f"role/tex/{item}.png", 16, 16,
+              lambda x, y, f=cloth(colour, pattern, 16): f(x + 0.5, y + 0.5) + (255,))
 
 
 # The dress-up's category buttons: a round button with the category's shape in white, pink while
