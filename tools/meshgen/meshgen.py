@@ -115,6 +115,27 @@ def skinned(data, bones, carriers):
     return data
 
 
+def hair_style(back_to, *extra):
+    """A cap over her head, the hair behind it down to `back_to`, and the style's own boxes."""
+    return [((-0.33, 1.6, 0.08), (0.33, 1.76, 0.5)), ((-0.33, back_to, 0.42), (0.33, 1.7, 0.52)),
+            *extra]
+
+
+# The hair dress items, each its own style (the hair station's styles 1 to 10).
+HAIR_STYLES = {
+    "hair_001": hair_style(1.05),  # a bob
+    "hair_002": hair_style(1.4),  # cropped short
+    "hair_003": hair_style(0.75),  # long
+    "hair_004": hair_style(1.35, ((-0.07, 0.9, 0.52), (0.07, 1.5, 0.64))),  # a ponytail
+    "hair_005": hair_style(1.35, ((-0.12, 1.76, 0.2), (0.12, 1.92, 0.42))),  # a bun on top
+    "hair_006": hair_style(1.35, *mirrored((0.33, 1.0, 0.3), (0.43, 1.5, 0.42))),  # pigtails
+    "hair_007": hair_style(1.05, ((-0.33, 1.56, 0.04), (0.33, 1.7, 0.1))),  # a bob with a fringe
+    "hair_008": hair_style(1.35, ((-0.07, 1.2, 0.5), (0.07, 1.85, 0.62))),  # a high ponytail
+    "hair_009": hair_style(1.35, ((-0.43, 0.85, 0.3), (-0.33, 1.5, 0.4))),  # a braid at her right
+    "hair_010": hair_style(1.4, *mirrored((0.18, 1.74, 0.2), (0.36, 1.9, 0.38))),  # two buns
+}
+
+
 MESHES = {
     "body": mesh(((-0.25, 0.55, 0.15), (0.25, 1.1, 0.45))),
     "arm": mesh(*mirrored((0.27, 0.62, 0.22), (0.37, 1.05, 0.36))),
@@ -122,7 +143,8 @@ MESHES = {
     "leg": mesh(*mirrored((0.04, 0.0, 0.22), (0.2, 0.55, 0.38))),
     "leotard": mesh(((-0.26, 0.55, 0.14), (0.26, 1.02, 0.46))),
     "tights": mesh(*mirrored((0.035, 0.08, 0.21), (0.21, 0.56, 0.39))),
-    "hair": mesh(((-0.33, 1.6, 0.08), (0.33, 1.76, 0.5)), ((-0.33, 1.05, 0.42), (0.33, 1.7, 0.52))),
+    # Her hair: the first of the hair styles below, a bob to her chin.
+    "hair": mesh(*HAIR_STYLES["hair_001"]),
     # An earring at each side of her face, below the eyes: a stud and the drop hung from it.
     "earrings": mesh(*mirrored((0.3, 1.2, 0.12), (0.36, 1.26, 0.18)),
                      *mirrored((0.31, 1.06, 0.13), (0.35, 1.2, 0.17))),
@@ -296,6 +318,14 @@ def worn_and_skinned(name, data):
 
 write(ROLE, {name: worn_and_skinned(name, data) for name, data in MESHES.items()})
 write(ROLE, {"face": face_with_head_shapes()})
+# Each style after the first wears the hair template with its own mesh.
+for name, boxes in list(HAIR_STYLES.items())[1:]:
+    carriers = [0] * len(boxes)
+    write(ROLE, {name: skinned(as_worn(mesh(*boxes)), ["head"], carriers)})
+    (ROLE / f"{name}.tmpl.json").write_text(json.dumps({
+        "template": "role/hair", "overrides": {"hair_smr": {"components": {
+            "eng::SkinnedMeshRenderer": {"sharedMesh": {"asset": f"role/{name}"}}}}}},
+        indent=2) + "\n")
 write(PROPS, PROP_MESHES)
 write(PROPS, {f"judge_{n}": judge(*look) for n, look in enumerate(JUDGES, 1)})
 (ROLE / "player.tmpl.json").write_text(json.dumps(skeleton_template(), indent=2) + "\n")

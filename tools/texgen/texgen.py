@@ -749,22 +749,39 @@ def dress_icon(item):
     return layered(ITEM_TILE, outlined(grown(mask, 1.2), cloth(colour, pattern, 16), dark(colour)))
 
 
-# The hair items share her hair: each icon is her head under it, in the hair's own pink.
+# The hair items: each icon is her head under that style, in the hair's own pink; the same
+# picture serves the hair station's style buttons. Each style: where the hair at the sides of her
+# face ends, and what else it has.
+HAIR_ICON_STYLES = {
+    "hair_001": (44, None),  # a bob
+    "hair_002": (32, None),  # cropped short
+    "hair_003": (60, None),  # long
+    "hair_004": (36, lambda px, py: capsule((48, 22), (54, 46), 5, px, py)),  # a ponytail
+    "hair_005": (36, lambda px, py: math.hypot(px - 32, py - 9) <= 7),  # a bun
+    "hair_006": (36, lambda px, py: capsule((13, 30), (10, 52), 5, px, py) or
+                 capsule((51, 30), (54, 52), 5, px, py)),  # pigtails
+    "hair_007": (44, lambda px, py: abs(px - 32) <= 13 and
+                 18 <= py <= 27 + 2 * ((px // 4) % 2)),  # a bob with a fringe
+    "hair_008": (36, lambda px, py: capsule((36, 10), (52, 30), 4.5, px, py)),  # a high tail
+    "hair_009": (36, lambda px, py: any(math.hypot(px - 13, py - y) <= 4.5
+                                        for y in range(30, 58, 6))),  # a braid at her right
+    "hair_010": (34, lambda px, py: math.hypot(px - 18, py - 12) <= 6.5 or
+                 math.hypot(px - 46, py - 12) <= 6.5),  # two buns
+}
+
+
 def hair_icon(style):
     skin, hair = (250, 215, 185), HAIR_BASE
+    sides_to, extra = HAIR_ICON_STYLES[style]
 
     def hair_mask(px, py):
         crown = math.hypot(px - 32, py - 28) <= 17 and py <= 27
-        if style == 0:  # a bob to the chin
-            return crown or (11 <= abs(px - 32) <= 17 and 20 <= py <= 44)
-        if style == 1:  # a ponytail to her right
-            return crown or capsule((48, 22), (54, 46), 5, px, py)
-        if style == 2:  # a bun on top
-            return crown or math.hypot(px - 32, py - 9) <= 7
-        return crown or (abs(px - 32) <= 18 and 20 <= py <= 58 and abs(px - 32) >= 10)
+        sides = 11 <= abs(px - 32) <= 17 and 20 <= py <= sides_to
+        return crown or sides or bool(extra and extra(px, py))
 
     def face_mask(px, py):
-        return ((px - 32) / 12) ** 2 + ((py - 34) / 14) ** 2 <= 1
+        return ((px - 32) / 12) ** 2 + ((py - 34) / 14) ** 2 <= 1 and not (
+            style == "hair_007" and hair_mask(px, py))
 
     def face(px, py):
         if 31 <= py <= 35 and (abs(px - 27) <= 1.5 or abs(px - 37) <= 1.5):
@@ -773,15 +790,15 @@ def hair_icon(style):
             return (200, 80, 100)
         return skin
 
-    return layered(ITEM_TILE, outlined(hair_mask, lambda px, py: hair, dark(hair)),
-                   outlined(face_mask, face, dark(skin, 0.3)))
+    return layered(ITEM_TILE, outlined(face_mask, face, dark(skin, 0.3)),
+                   outlined(hair_mask, lambda px, py: hair, dark(hair)))
 
 
-HAIR_ITEMS = ["hair_001", "hair_005", "hair_009", "hair_010"]
 for item in DRESS_COLOURS:
     write_png(RESOURCES / f"role/icons/{item}.png", 64, 64, dress_icon(item))
-for style, item in enumerate(HAIR_ITEMS):
-    write_png(RESOURCES / f"role/icons/{item}.png", 64, 64, hair_icon(style))
+for style in HAIR_ICON_STYLES:
+    for folder in ("role/icons", "role/hair/common/icons"):
+        write_png(RESOURCES / f"{folder}/{style}.png", 64, 64, hair_icon(style))
 for item, (colour, pattern) in DRESS_COLOURS.items():
     write_png(RESOURCES / f"role/tex/{item}.png", 16, 16,
               lambda x, y, f=cloth(colour, pattern, 16): f(x + 0.5, y + 0.5) + (255,))
