@@ -1009,6 +1009,7 @@ for n, (shift, low, high) in enumerate(((0, None, 48), (58, 58, None)), 1):
         lambda px, py, s=shift: bone((9, 9), (97, 97), px + s, py + s, 8, 10),
         lambda px, py, s=shift: (px + py) / 2 + s, low, high))
 
+ECG = [(0, 14), (20, 14), (25, 10), (29, 14), (33, 14), (36, 3), (40, 21), (44, 14), (64, 14)]
 CLINIC_PICTURES = {
     # A bone on the x-ray with a crack across it, on the dark film.
     "fracture": (48, 80, clear_behind(
@@ -1026,6 +1027,9 @@ CLINIC_PICTURES = {
         18 <= py <= 28 and abs(px - 10) <= (28 - py) * 0.9), (255, 220, 90), (150, 90, 20)))),
     "hand": (32, 32, hand(0)),
     "heart": (32, 32, clear_behind(part(lambda px, py: heart(16, 15, 12, px, py), RED))),
+    # The heart monitor's trace: flat, a beat, flat again.
+    "wave": (64, 24, clear_behind(lambda x, y: (80, 230, 120, 255) if any(
+        segment_distance(x + 0.5, y + 0.5, a, b) <= 1.4 for a, b in zip(ECG, ECG[1:])) else None)),
 }
 for name, (width, height, picture) in CLINIC_PICTURES.items():
     write_png(RESOURCES / f"clinic/pictures/{name}.png", width, height, picture)
