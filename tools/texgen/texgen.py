@@ -187,21 +187,27 @@ def hand(press):
     return pixel
 
 
-def speech_bubble(x, y, w=42, h=26):
+BUBBLE_WIDTH, BUBBLE_BODY, BUBBLE_HEIGHT = 42, 26, 33
+PINK = (240, 90, 140)
+WHITE = (255, 255, 255, 255)
+
+
+def speech_bubble(x, y):
     """The map's bubble over a figure: white with a pink rim, its tail pointing down at the
     figure, a pink "!" inside to call the player to tap."""
     px, py = x + 0.5, y + 0.5
-    tail = py >= h - 3 and abs(px - w / 2) <= (33 - py) * 0.7
-    body = rounded(w, h, 8, lambda bx, by: (255, 255, 255, 255), (240, 90, 140, 255), 2)
-    if y >= h:
-        inside = abs(px - w / 2) <= (33 - py) * 0.7 - 2.2 and py < 31
-        return ((255, 255, 255, 255) if inside else (240, 90, 140, 255)) if tail else (
-            240, 90, 140, 0)
-    c = body(x, y)
-    if tail and c[3] and py >= h - 3:
-        c = (255, 255, 255, 255)
-    mark = (abs(px - w / 2) <= 2.2 and 5 <= py <= 16) or math.hypot(px - w / 2, py - 20) <= 2.4
-    return (240, 90, 140, 255) if mark else c
+    # How far inside the tail's triangle the pixel lies (below 0: outside it).
+    tail = (BUBBLE_HEIGHT - py) * 0.7 - abs(px - BUBBLE_WIDTH / 2)
+    if y >= BUBBLE_BODY:
+        if tail < 0:
+            return PINK + (0,)
+        return WHITE if tail > 2.2 and py < BUBBLE_HEIGHT - 2 else PINK + (255,)
+    c = rounded(BUBBLE_WIDTH, BUBBLE_BODY, 8, lambda bx, by: WHITE, PINK + (255,), 2)(x, y)
+    if tail > 2.2 and py >= BUBBLE_BODY - 3:
+        c = WHITE  # the tail opens into the bubble
+    mark = (abs(px - BUBBLE_WIDTH / 2) <= 2.2 and 5 <= py <= 16) or math.hypot(
+        px - BUBBLE_WIDTH / 2, py - 20) <= 2.4
+    return PINK + (255,) if mark else c
 
 
 def trophy(x, y):
@@ -227,7 +233,7 @@ PICTURES = {
     "props/tex/desk": (16, 16, desk),
     "props/tex/room": (64, 36, room),
     "coverpage/background": (32, 64, sky),
-    "map/bubble": (42, 33, speech_bubble),
+    "map/bubble": (BUBBLE_WIDTH, BUBBLE_HEIGHT, speech_bubble),
     "map/avatar_frame": (32, 32, rounded(32, 32, 8, lambda x, y: (255, 228, 240, 255),
                                          (240, 190, 60, 255), 3)),
     "map/rank_button": (32, 32, rank_button),
@@ -678,18 +684,6 @@ def capsule(a, b, r, px, py):
 # The dress-up items: each icon shows the item in its colour on a pale tile, and each leotard, pair
 # of tights and pair of earrings wears a picture of the same colour and pattern, so that a choice
 # shows on her as in the panel.
-DRESS_COLOURS = {
-    "leotards_001_003": ((235, 70, 130), "stars"),
-    "leotards_002_001": ((60, 140, 230), "plain"),
-    "leotards_003_002": ((150, 80, 200), "stripes"),
-    "leotards_007_004": ((30, 165, 130), "dots"),
-    "tights_001": ((255, 175, 205), "plain"),
-    "tights_002": ((70, 70, 110), "dots"),
-    "accessories_001": ((250, 195, 50), "hoops"),
-    "accessories_002": ((225, 50, 90), "hearts"),
-}
-
-
 def cloth(colour, pattern, size):
     """The pattern over the item's colour: stripes across, stars or dots, every `size` / 2 pixels."""
     def fill(px, py):
@@ -733,8 +727,17 @@ def hearts_mask(px, py):
                         for cx in (20, 44))
 
 
-DRESS_MASKS = {"leotards": leotard_mask, "tights": tights_mask, "hoops": hoop_mask,
-               "hearts": hearts_mask}
+# Each item: its colour, its cloth's pattern and its shape.
+DRESS_ITEMS = {
+    "leotards_001_003": ((235, 70, 130), "stars", leotard_mask),
+    "leotards_002_001": ((60, 140, 230), "plain", leotard_mask),
+    "leotards_003_002": ((150, 80, 200), "stripes", leotard_mask),
+    "leotards_007_004": ((30, 165, 130), "dots", leotard_mask),
+    "tights_001": ((255, 175, 205), "plain", tights_mask),
+    "tights_002": ((70, 70, 110), "dots", tights_mask),
+    "accessories_001": ((250, 195, 50), "plain", hoop_mask),
+    "accessories_002": ((225, 50, 90), "plain", hearts_mask),
+}
 ITEM_TILE = tile((255, 250, 252), (245, 225, 238), (230, 190, 215))
 
 
@@ -743,9 +746,7 @@ def grown(mask, by):
     return lambda px, py: mask(32 + (px - 32) / by, 32 + (py - 32) / by)
 
 
-def dress_icon(item):
-    colour, pattern = DRESS_COLOURS[item]
-    mask = DRESS_MASKS[pattern if item.startswith("accessories") else item.split("_")[0]]
+def dress_icon(colour, pattern, mask):
     return layered(ITEM_TILE, outlined(grown(mask, 1.2), cloth(colour, pattern, 16), dark(colour)))
 
 
@@ -794,12 +795,12 @@ def hair_icon(style):
                    outlined(hair_mask, lambda px, py: hair, dark(hair)))
 
 
-for item in DRESS_COLOURS:
-    write_png(RESOURCES / f"role/icons/{item}.png", 64, 64, dress_icon(item))
+for item, look in DRESS_ITEMS.items():
+    write_png(RESOURCES / f"role/icons/{item}.png", 64, 64, dress_icon(*look))
 for style in HAIR_ICON_STYLES:
     for folder in ("role/icons", "role/hair/common/icons"):
         write_png(RESOURCES / f"{folder}/{style}.png", 64, 64, hair_icon(style))
-for item, (colour, pattern) in DRESS_COLOURS.items():
+for item, (colour, pattern, _) in DRESS_ITEMS.items():
     write_png(RESOURCES / f"role/tex/{item}.png", 16, 16,
               lambda x, y, f=cloth(colour, pattern, 16): f(x + 0.5, y + 0.5) + (255,))
 
@@ -865,19 +866,23 @@ def pill_fill(px, py):
     return RED if (px - 32) + (32 - py) < 0 else (250, 250, 245)
 
 
+def scale_marks(px, py):
+    return abs(px - 39) <= 2 and (py - 12) % 6 < 1.5 and 12 <= py <= 42
+
+
 def thermometer(used):
+    """A glass tube over a red bulb with its scale; the red stands high once she has a fever."""
     top = 14 if used else 34
+
+    def glass(px, py):
+        return capsule((32, 10), (32, 46), 5.5, px, py) or math.hypot(px - 32, py - 50) <= 8.5
 
     def reading(px, py):
         if capsule((32, top), (32, 48), 2.2, px, py) or math.hypot(px - 32, py - 50) <= 6:
             return RED
-        if abs(px - 39) <= 2 and (py - 12) % 6 < 1.5 and 12 <= py <= 42:
-            return TUBE
-        return GLASS
-    return layered(TOOL_TILE, part(lambda px, py: capsule((32, 10), (32, 46), 5.5, px, py) or
-                                   math.hypot(px - 32, py - 50) <= 8.5 or
-                                   (abs(px - 39) <= 2 and (py - 12) % 6 < 1.5 and
-                                    12 <= py <= 42), reading, (90, 100, 130)))
+        return TUBE if scale_marks(px, py) else GLASS
+    return layered(TOOL_TILE, part(lambda px, py: glass(px, py) or scale_marks(px, py), reading,
+                                   (90, 100, 130)))
 
 
 def stethoscope(px, py):
