@@ -115,6 +115,27 @@ def skinned(data, bones, carriers):
     return data
 
 
+def hair_style(back_to, *extra):
+    """A cap over her head, the hair behind it down to `back_to`, and the style's own boxes."""
+    return [((-0.33, 1.6, 0.08), (0.33, 1.76, 0.5)), ((-0.33, back_to, 0.42), (0.33, 1.7, 0.52)),
+            *extra]
+
+
+# The hair dress items, each its own style (the hair station's styles 1 to 10).
+HAIR_STYLES = {
+    "hair_001": hair_style(1.05),  # a bob
+    "hair_002": hair_style(1.4),  # cropped short
+    "hair_003": hair_style(0.75),  # long
+    "hair_004": hair_style(1.35, ((-0.07, 0.9, 0.52), (0.07, 1.5, 0.64))),  # a ponytail
+    "hair_005": hair_style(1.35, ((-0.12, 1.76, 0.2), (0.12, 1.92, 0.42))),  # a bun on top
+    "hair_006": hair_style(1.35, *mirrored((0.33, 1.0, 0.3), (0.43, 1.5, 0.42))),  # pigtails
+    "hair_007": hair_style(1.05, ((-0.33, 1.56, 0.04), (0.33, 1.7, 0.1))),  # a bob with a fringe
+    "hair_008": hair_style(1.35, ((-0.07, 1.2, 0.5), (0.07, 1.85, 0.62))),  # a high ponytail
+    "hair_009": hair_style(1.35, ((-0.43, 0.85, 0.3), (-0.33, 1.5, 0.4))),  # a braid at her right
+    "hair_010": hair_style(1.4, *mirrored((0.18, 1.74, 0.2), (0.36, 1.9, 0.38))),  # two buns
+}
+
+
 MESHES = {
     "body": mesh(((-0.25, 0.55, 0.15), (0.25, 1.1, 0.45))),
     "arm": mesh(*mirrored((0.27, 0.62, 0.22), (0.37, 1.05, 0.36))),
@@ -122,7 +143,11 @@ MESHES = {
     "leg": mesh(*mirrored((0.04, 0.0, 0.22), (0.2, 0.55, 0.38))),
     "leotard": mesh(((-0.26, 0.55, 0.14), (0.26, 1.02, 0.46))),
     "tights": mesh(*mirrored((0.035, 0.08, 0.21), (0.21, 0.56, 0.39))),
-    "hair": mesh(((-0.33, 1.6, 0.08), (0.33, 1.76, 0.5)), ((-0.33, 1.05, 0.42), (0.33, 1.7, 0.52))),
+    # Her hair: the first of the hair styles below, a bob to her chin.
+    "hair": mesh(*HAIR_STYLES["hair_001"]),
+    # An earring at each side of her face, below the eyes: a stud and the drop hung from it.
+    "earrings": mesh(*mirrored((0.3, 1.2, 0.12), (0.36, 1.26, 0.18)),
+                     *mirrored((0.31, 1.06, 0.13), (0.35, 1.2, 0.17))),
     # Just in front of the face grid: the eyes, and the brows above them.
     "eyes": mesh(*mirrored((0.05, 1.33, 0.085), (0.16, 1.42, 0.095))),
     "brows": mesh(*mirrored((0.04, 1.46, 0.08), (0.17, 1.49, 0.09))),
@@ -163,9 +188,6 @@ PROP_MESHES = {
                   ((0.8, 0.9, 1.25), (0.9, 2.4, 1.35)), ((-1.0, 2.4, 0.7), (1.0, 2.6, 1.45))),
     # The judges' desk, 4.4 long, its front towards -z.
     "desk": mesh(((-2.2, 0, -0.2), (2.2, 0.6, 0.2))),
-    # A judge in her seat, facing -z: legs, body and head.
-    "judge": mesh(((-0.2, 0, -0.2), (0.2, 0.5, 0.1)), ((-0.25, 0.5, -0.1), (0.25, 1.2, 0.2)),
-                  ((-0.2, 1.25, -0.15), (0.2, 1.6, 0.2))),
     # A stylist standing at her booth, facing -z: legs, body, arms and head.
     "stylist": mesh(*mirrored((0.05, 0, -0.1), (0.2, 0.8, 0.1)),
                     ((-0.28, 0.8, -0.15), (0.28, 1.45, 0.15)),
@@ -179,6 +201,48 @@ PROP_MESHES = {
     "trapeze": mesh(((-0.4, 0.98, -0.02), (0.4, 1.02, 0.02)),
                     *mirrored((0.37, 1.02, -0.01), (0.39, 4.0, 0.01))),
 }
+
+
+def coloured(*parts):
+    """Boxes given as (lo, hi, colour): a mesh whose vertices carry their box's colour, for a
+    material that shows its vertices' colours."""
+    data = mesh(*[(lo, hi) for lo, hi, _ in parts])
+    data["colors"] = [[round(c / 255, 4) for c in colour] + [1] for _, _, colour in parts
+                      for _ in range(24)]
+    return data
+
+
+def judge(suit, skin, hair, style):
+    """A judge in her seat behind the desk, facing -z: her legs under it, her forearms on it, her
+    suit with a white collar, her face (eyes and mouth) and her hair: short, long or in a bun."""
+    shirt, eye, lips = (250, 250, 250), (40, 30, 40), (200, 70, 90)
+    parts = [((-0.2, 0.35, -0.35), (0.2, 0.5, 0.05), dark_shade(suit)),
+             ((-0.2, 0, -0.35), (0.2, 0.35, -0.2), dark_shade(suit)),
+             ((-0.25, 0.5, -0.1), (0.25, 1.15, 0.2), suit),
+             ((-0.07, 0.9, -0.105), (0.07, 1.15, -0.1), shirt),
+             *[(lo, hi, suit) for lo, hi in mirrored((0.25, 0.72, -0.1), (0.35, 1.12, 0.1))],
+             *[(lo, hi, suit) for lo, hi in mirrored((0.25, 0.62, -0.45), (0.35, 0.72, 0.0))],
+             *[(lo, hi, skin) for lo, hi in mirrored((0.25, 0.6, -0.55), (0.35, 0.7, -0.45))],
+             ((-0.07, 1.15, -0.02), (0.07, 1.22, 0.1), skin),
+             ((-0.19, 1.22, -0.17), (0.19, 1.6, 0.19), skin),
+             *[(lo, hi, eye) for lo, hi in mirrored((0.05, 1.4, -0.178), (0.11, 1.46, -0.17))],
+             ((-0.06, 1.29, -0.178), (0.06, 1.31, -0.17), lips),
+             ((-0.21, 1.54, -0.19), (0.21, 1.66, 0.21), hair),
+             ((-0.21, 1.0 if style == "long" else 1.3, 0.1), (0.21, 1.6, 0.22), hair)]
+    if style == "bun":
+        parts.append(((-0.08, 1.66, -0.02), (0.08, 1.78, 0.14), hair))
+    return coloured(*parts)
+
+
+def dark_shade(colour):
+    return tuple(round(c * 0.7) for c in colour)
+
+
+# The four judges, each in her own suit, skin and hair.
+JUDGES = [((60, 70, 140), (250, 215, 185), (90, 60, 40), "short"),
+          ((160, 50, 80), (225, 175, 135), (230, 200, 120), "long"),
+          ((40, 120, 100), (175, 120, 85), (30, 30, 40), "bun"),
+          ((120, 80, 160), (240, 195, 160), (200, 200, 205), "short")]
 
 
 def face_with_head_shapes():
@@ -212,6 +276,7 @@ MESH_BONES = {
     "leg": (["l_thigh", "l_calf", "r_thigh", "r_calf"], [0, 2]),
     "tights": (["l_thigh", "r_thigh"], [0, 1]),
     "hair": (["head"], [0, 0]),
+    "earrings": (["head"], [0, 0, 0, 0]),
     "eyes": (["head"], [0, 0]),
     "brows": (["head"], [0, 0]),
 }
@@ -253,5 +318,14 @@ def worn_and_skinned(name, data):
 
 write(ROLE, {name: worn_and_skinned(name, data) for name, data in MESHES.items()})
 write(ROLE, {"face": face_with_head_shapes()})
+# Each style after the first wears the hair template with its own mesh.
+for name, boxes in list(HAIR_STYLES.items())[1:]:
+    carriers = [0] * len(boxes)
+    write(ROLE, {name: skinned(as_worn(mesh(*boxes)), ["head"], carriers)})
+    (ROLE / f"{name}.tmpl.json").write_text(json.dumps({
+        "template": "role/hair", "overrides": {"hair_smr": {"components": {
+            "eng::SkinnedMeshRenderer": {"sharedMesh": {"asset": f"role/{name}"}}}}}},
+        indent=2) + "\n")
 write(PROPS, PROP_MESHES)
+write(PROPS, {f"judge_{n}": judge(*look) for n, look in enumerate(JUDGES, 1)})
 (ROLE / "player.tmpl.json").write_text(json.dumps(skeleton_template(), indent=2) + "\n")

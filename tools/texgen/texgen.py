@@ -187,6 +187,44 @@ def hand(press):
     return pixel
 
 
+BUBBLE_WIDTH, BUBBLE_BODY, BUBBLE_HEIGHT = 42, 26, 33
+PINK = (240, 90, 140)
+WHITE = (255, 255, 255, 255)
+
+
+def speech_bubble(x, y):
+    """The map's bubble over a figure: white with a pink rim, its tail pointing down at the
+    figure, a pink "!" inside to call the player to tap."""
+    px, py = x + 0.5, y + 0.5
+    # How far inside the tail's triangle the pixel lies (below 0: outside it).
+    tail = (BUBBLE_HEIGHT - py) * 0.7 - abs(px - BUBBLE_WIDTH / 2)
+    if y >= BUBBLE_BODY:
+        if tail < 0:
+            return PINK + (0,)
+        return WHITE if tail > 2.2 and py < BUBBLE_HEIGHT - 2 else PINK + (255,)
+    c = rounded(BUBBLE_WIDTH, BUBBLE_BODY, 8, lambda bx, by: WHITE, PINK + (255,), 2)(x, y)
+    if tail > 2.2 and py >= BUBBLE_BODY - 3:
+        c = WHITE  # the tail opens into the bubble
+    mark = (abs(px - BUBBLE_WIDTH / 2) <= 2.2 and 5 <= py <= 16) or math.hypot(
+        px - BUBBLE_WIDTH / 2, py - 20) <= 2.4
+    return PINK + (255,) if mark else c
+
+
+def trophy(x, y):
+    """A cup on a stem and a base, its two handles out to the sides."""
+    cup = -8 <= x <= 8 and -9 <= y <= -1 or (y > -1 and x * x / 64 + (y + 1) ** 2 / 36 <= 1)
+    handles = any(2.5 <= math.hypot(x - side * 8, y + 4) <= 4.5 and side * x >= 8
+                  for side in (-1, 1))
+    stem = abs(x) <= 1.5 and 4 <= y <= 8
+    base = abs(x) <= 6 and 8 <= y <= 10
+    return cup or handles or stem or base
+
+
+def rank_button(x, y):
+    c = rounded(32, 32, 10, lambda px, py: (120, 180, 250, 255), (255, 255, 255, 255), 2)(x, y)
+    return (255, 255, 255, 255) if c[3] and trophy(x + 0.5 - 16, y + 0.5 - 16) else c
+
+
 PICTURES = {
     "props/tex/floor": (32, 32, floor),
     "props/tex/backdrop": (32, 64, backdrop),
@@ -195,12 +233,10 @@ PICTURES = {
     "props/tex/desk": (16, 16, desk),
     "props/tex/room": (64, 36, room),
     "coverpage/background": (32, 64, sky),
-    "map/bubble": (32, 24, rounded(32, 24, 8, lambda x, y: (255, 255, 255, 255),
-                                   (240, 90, 140, 255), 2)),
+    "map/bubble": (BUBBLE_WIDTH, BUBBLE_HEIGHT, speech_bubble),
     "map/avatar_frame": (32, 32, rounded(32, 32, 8, lambda x, y: (255, 228, 240, 255),
                                          (240, 190, 60, 255), 3)),
-    "map/rank_button": (32, 32, rounded(32, 32, 10, lambda x, y: (120, 180, 250, 255),
-                                        (255, 255, 255, 255), 2)),
+    "map/rank_button": (32, 32, rank_button),
     "coverpage/title": (120, 40, title),
     "coverpage/start_button": (52, 22, button((110, 220, 120), (40, 160, 70), play)),
     "coverpage/intro_button": (52, 22, button((120, 180, 250), (60, 100, 220), film)),
@@ -597,3 +633,408 @@ def medal(x, y):
 
 
 write_png(RESOURCES / "contest/tex/medal.png", 64, 64, medal)
+
+
+# Shapes drawn from masks: `mask(px, py)` says whether the pixel's centre lies in the shape; the
+# shape's edge takes the rim colour, its inside `fill(px, py)`.
+def outlined(mask, fill, rim, width=1.5):
+    def pixel(x, y):
+        px, py = x + 0.5, y + 0.5
+        if not mask(px, py):
+            return None
+        near = [(dx * width, dy * width) for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1))]
+        if not all(mask(px + dx, py + dy) for dx, dy in near):
+            return rim + (255,)
+        return fill(px, py) + (255,)
+    return pixel
+
+
+def layered(background, *shapes):
+    """The first shape that covers a pixel, over `background(x, y)`."""
+    def pixel(x, y):
+        for shape in shapes:
+            c = shape(x, y)
+            if c is not None:
+                return c
+        return background(x, y)
+    return pixel
+
+
+def tile(top, bottom, rim, size=64):
+    """A square button face (its corners square too: the button's own white lies around it)."""
+    def pixel(x, y):
+        if min(x, y, size - 1 - x, size - 1 - y) < 2:
+            return rim + (255,)
+        return mix(top, bottom, y / (size - 1)) + (255,)
+    return pixel
+
+
+def dark(colour, by=0.45):
+    return mix(colour, (30, 20, 40), by)
+
+
+def light(colour, by=0.55):
+    return mix(colour, (255, 255, 255), by)
+
+
+def capsule(a, b, r, px, py):
+    return segment_distance(px, py, a, b) <= r
+
+
+# The dress-up items: each icon shows the item in its colour on a pale tile, and each leotard, pair
+# of tights and pair of earrings wears a picture of the same colour and pattern, so that a choice
+# shows on her as in the panel.
+def cloth(colour, pattern, size):
+    """The pattern over the item's colour: stripes across, stars or dots, every `size` / 2 pixels."""
+    def fill(px, py):
+        step = size / 2
+        u, v = px % step, py % step
+        if pattern == "stripes" and (py // (step / 2)) % 2 == 1:
+            return light(colour, 0.35)
+        if pattern == "dots" and math.hypot(u - step / 2, v - step / 2) <= step / 6:
+            return light(colour, 0.7)
+        if pattern == "stars" and star(step / 2, step / 2, step / 3, step / 7, u, v):
+            return (255, 230, 120)
+        return colour
+    return fill
+
+
+def leotard_mask(px, py):
+    if math.hypot(px - 32, py - 10) <= 9:  # the scooped neck
+        return False
+    strap = 10 <= py <= 20 and (21 <= px <= 27 or 37 <= px <= 43)
+    chest = 18 <= py <= 44 and abs(px - 32) <= 12 - 2 * math.sin(math.pi * (py - 18) / 26)
+    seat = 44 <= py <= 54 and abs(px - 32) <= 12 - (py - 44) * 0.75
+    return strap or chest or seat
+
+
+def tights_mask(px, py):
+    waist = 8 <= py <= 14 and abs(px - 32) <= 14
+    hips = 14 <= py <= 24 and abs(px - 32) <= 14 - (py - 14) * 0.1
+    leg = 24 <= py <= 52 and 2 <= abs(px - 32) <= 13 - (py - 24) * 0.12
+    foot = 52 <= py <= 58 and (2 <= px - 32 <= 15 or 2 <= 32 - px <= 15)
+    return waist or hips or leg or foot
+
+
+def hoop_mask(px, py):
+    return any(math.hypot(px - cx, py - 26) <= 3.5 or 7 <= math.hypot(px - cx, py - 40) <= 11
+               for cx in (19, 45))
+
+
+def hearts_mask(px, py):
+    chain = any(abs(px - cx) <= 1 and 18 <= py <= 32 for cx in (20, 44))
+    return chain or any(heart(cx, 40, 8, px, py) or math.hypot(px - cx, py - 18) <= 2.5
+                        for cx in (20, 44))
+
+
+# Each item: its colour, its cloth's pattern and its shape.
+DRESS_ITEMS = {
+    "leotards_001_003": ((235, 70, 130), "stars", leotard_mask),
+    "leotards_002_001": ((60, 140, 230), "plain", leotard_mask),
+    "leotards_003_002": ((150, 80, 200), "stripes", leotard_mask),
+    "leotards_007_004": ((30, 165, 130), "dots", leotard_mask),
+    "tights_001": ((255, 175, 205), "plain", tights_mask),
+    "tights_002": ((70, 70, 110), "dots", tights_mask),
+    "accessories_001": ((250, 195, 50), "plain", hoop_mask),
+    "accessories_002": ((225, 50, 90), "plain", hearts_mask),
+}
+ITEM_TILE = tile((255, 250, 252), (245, 225, 238), (230, 190, 215))
+
+
+def grown(mask, by):
+    """The mask drawn `by` times larger about the picture's centre."""
+    return lambda px, py: mask(32 + (px - 32) / by, 32 + (py - 32) / by)
+
+
+def dress_icon(colour, pattern, mask):
+    return layered(ITEM_TILE, outlined(grown(mask, 1.2), cloth(colour, pattern, 16), dark(colour)))
+
+
+# The hair items: each icon is her head under that style, in the hair's own pink; the same
+# picture serves the hair station's style buttons. Each style: where the hair at the sides of her
+# face ends, and what else it has.
+HAIR_ICON_STYLES = {
+    "hair_001": (44, None),  # a bob
+    "hair_002": (32, None),  # cropped short
+    "hair_003": (60, None),  # long
+    "hair_004": (36, lambda px, py: capsule((48, 22), (54, 46), 5, px, py)),  # a ponytail
+    "hair_005": (36, lambda px, py: math.hypot(px - 32, py - 9) <= 7),  # a bun
+    "hair_006": (36, lambda px, py: capsule((13, 30), (10, 52), 5, px, py) or
+                 capsule((51, 30), (54, 52), 5, px, py)),  # pigtails
+    "hair_007": (44, lambda px, py: abs(px - 32) <= 13 and
+                 18 <= py <= 27 + 2 * ((px // 4) % 2)),  # a bob with a fringe
+    "hair_008": (36, lambda px, py: capsule((36, 10), (52, 30), 4.5, px, py)),  # a high tail
+    "hair_009": (36, lambda px, py: any(math.hypot(px - 13, py - y) <= 4.5
+                                        for y in range(30, 58, 6))),  # a braid at her right
+    "hair_010": (34, lambda px, py: math.hypot(px - 18, py - 12) <= 6.5 or
+                 math.hypot(px - 46, py - 12) <= 6.5),  # two buns
+}
+
+
+def hair_icon(style):
+    skin, hair = (250, 215, 185), HAIR_BASE
+    sides_to, extra = HAIR_ICON_STYLES[style]
+
+    def hair_mask(px, py):
+        crown = math.hypot(px - 32, py - 28) <= 17 and py <= 27
+        sides = 11 <= abs(px - 32) <= 17 and 20 <= py <= sides_to
+        return crown or sides or bool(extra and extra(px, py))
+
+    def face_mask(px, py):
+        return ((px - 32) / 12) ** 2 + ((py - 34) / 14) ** 2 <= 1 and not (
+            style == "hair_007" and hair_mask(px, py))
+
+    def face(px, py):
+        if 31 <= py <= 35 and (abs(px - 27) <= 1.5 or abs(px - 37) <= 1.5):
+            return (40, 30, 40)
+        if abs(py - 41) <= 0.8 and abs(px - 32) <= 3:
+            return (200, 80, 100)
+        return skin
+
+    return layered(ITEM_TILE, outlined(face_mask, face, dark(skin, 0.3)),
+                   outlined(hair_mask, lambda px, py: hair, dark(hair)))
+
+
+for item, look in DRESS_ITEMS.items():
+    write_png(RESOURCES / f"role/icons/{item}.png", 64, 64, dress_icon(*look))
+for style in HAIR_ICON_STYLES:
+    for folder in ("role/icons", "role/hair/common/icons"):
+        write_png(RESOURCES / f"{folder}/{style}.png", 64, 64, hair_icon(style))
+for item, (colour, pattern, _) in DRESS_ITEMS.items():
+    write_png(RESOURCES / f"role/tex/{item}.png", 16, 16,
+              lambda x, y, f=cloth(colour, pattern, 16): f(x + 0.5, y + 0.5) + (255,))
+
+
+# The dress-up's category buttons: a round button with the category's shape in white, pink while
+# it is not chosen and gold once it is.
+def half_size(mask):
+    return lambda x, y: mask(2 * x + 32, 2 * y + 32)
+
+
+CATEGORY_GLYPHS = {
+    "hair": half_size(lambda px, py: math.hypot(px - 32, py - 30) <= 20 and not (
+        abs(px - 32) <= 11 and 26 <= py and ((px - 32) / 11) ** 2 + ((py - 36) / 14) ** 2 <= 1)),
+    "leotards": half_size(leotard_mask),
+    "accessories": half_size(hoop_mask),
+    "tights": half_size(tights_mask),
+}
+for name, glyph in CATEGORY_GLYPHS.items():
+    write_png(RESOURCES / f"dressup/icons/icon_{name}.png", 32, 32, icon(glyph))
+    write_png(RESOURCES / f"dressup/icons/icon_{name}_xz.png", 32, 32,
+              icon(glyph, (255, 215, 90), (240, 160, 40)))
+
+
+# A chosen item's mark: a gold frame, clear inside, over the item's icon.
+write_png(RESOURCES / "dressup/icons/item_selected.png", 32, 32,
+          rounded(32, 32, 4, lambda x, y: (255, 200, 60, 0), (255, 190, 40, 255), 3))
+
+
+# The clinic's tools, each drawn on a pale blue button face; the injector and the thermometer
+# have a used look too (the syringe emptied, the thermometer read high).
+TOOL_TILE = tile((235, 245, 255), (205, 225, 250), (150, 185, 230))
+GLASS = (235, 245, 252)
+STEEL = (170, 180, 195)
+TUBE = (70, 80, 110)
+RED = (225, 60, 70)
+
+
+def part(mask, fill, rim=None):
+    """One piece of a drawing: `fill` a colour or a function of the pixel, rimmed darker."""
+    colour = fill if callable(fill) else (lambda px, py: fill)
+    return outlined(mask, colour, rim or dark(fill if not callable(fill) else (120, 120, 140)))
+
+
+def injector(used):
+    def barrel(px, py):
+        return capsule((20, 44), (40, 24), 7, px, py)
+
+    def barrel_fill(px, py):
+        # The liquid fills the half towards the needle until the dose is given.
+        return (90, 180, 240) if not used and px + (64 - py) > 68 else GLASS
+    return layered(TOOL_TILE,
+                   part(lambda px, py: capsule((41, 23), (54, 10), 1.3, px, py), STEEL),
+                   part(barrel, barrel_fill, (80, 110, 150)),
+                   part(lambda px, py: capsule((12, 52), (20, 44), 2.5, px, py) or
+                        capsule((7, 47), (17, 57), 2.8, px, py), STEEL))
+
+
+def pill(px, py):
+    return capsule((18, 44), (46, 20), 10, px, py)
+
+
+def pill_fill(px, py):
+    return RED if (px - 32) + (32 - py) < 0 else (250, 250, 245)
+
+
+def scale_marks(px, py):
+    return abs(px - 39) <= 2 and (py - 12) % 6 < 1.5 and 12 <= py <= 42
+
+
+def thermometer(used):
+    """A glass tube over a red bulb with its scale; the red stands high once she has a fever."""
+    top = 14 if used else 34
+
+    def glass(px, py):
+        return capsule((32, 10), (32, 46), 5.5, px, py) or math.hypot(px - 32, py - 50) <= 8.5
+
+    def reading(px, py):
+        if capsule((32, top), (32, 48), 2.2, px, py) or math.hypot(px - 32, py - 50) <= 6:
+            return RED
+        return TUBE if scale_marks(px, py) else GLASS
+    return layered(TOOL_TILE, part(lambda px, py: glass(px, py) or scale_marks(px, py), reading,
+                                   (90, 100, 130)))
+
+
+def stethoscope(px, py):
+    return any(capsule(a, b, 1.8, px, py) for a, b in (
+        ((20, 10), (24, 28)), ((44, 10), (40, 28)), ((24, 28), (32, 36)), ((40, 28), (32, 36)),
+        ((32, 36), (32, 46)), ((32, 46), (40, 52)))) or any(
+        math.hypot(px - x, py - y) <= 3 for x, y in ((20, 10), (44, 10)))
+
+
+def chest_piece(px, py):
+    return math.hypot(px - 46, py - 50) <= 8
+
+
+def spray_bottle(px, py):
+    body = 20 <= px <= 42 and 28 <= py <= 56
+    neck = 26 <= px <= 36 and 20 <= py <= 28
+    head = 22 <= px <= 40 and 12 <= py <= 20
+    nozzle = 40 <= px <= 47 and 13 <= py <= 17
+    return body or neck or head or nozzle
+
+
+def spray_fill(px, py):
+    if 28 <= py <= 56:
+        return (255, 255, 255) if 38 <= py <= 46 and 23 <= px <= 39 else (110, 200, 140)
+    return (240, 240, 250)
+
+
+def mist(px, py):
+    return any(math.hypot(px - x, py - y) <= 1.8 for x, y in
+               ((51, 11), (55, 15), (53, 7), (58, 11), (57, 19)))
+
+
+def cotton(px, py):
+    return any(math.hypot(px - x, py - y) <= r for x, y, r in
+               ((24, 38, 11), (40, 38, 11), (32, 28, 11), (32, 42, 10)))
+
+
+def icebag(px, py):
+    return ((px - 32) / 21) ** 2 + ((py - 40) / 16) ** 2 <= 1
+
+
+def icebag_fill(px, py):
+    u, v = (px - 12) % 12, (py - 30) % 12
+    return (215, 240, 255) if 3 <= u <= 9 and 3 <= v <= 9 and py < 50 else (90, 165, 235)
+
+
+def bone(a, b, px, py, shaft=3.5, knob=4.5):
+    """A bone from `a` to `b`: a shaft with two knobs across each end."""
+    dx, dy = b[0] - a[0], b[1] - a[1]
+    n = math.hypot(dx, dy)
+    ox, oy = -dy / n * knob * 0.75, dx / n * knob * 0.75
+    ends = [(a[0] + ox, a[1] + oy), (a[0] - ox, a[1] - oy), (b[0] + ox, b[1] + oy),
+            (b[0] - ox, b[1] - oy)]
+    return capsule(a, b, shaft, px, py) or any(math.hypot(px - x, py - y) <= knob for x, y in ends)
+
+
+BONE = (248, 244, 228)
+BONE_RIM = (150, 140, 115)
+
+
+def xray_film(px, py):
+    return 12 <= px <= 52 and 10 <= py <= 54
+
+
+def xray_fill(px, py):
+    return (235, 240, 250) if bone((32, 19), (32, 45), px, py, 3, 4) else (40, 55, 90)
+
+
+CLINIC_TOOLS = {
+    "icon_injector": injector(False),
+    "icon_injector_used": injector(True),
+    "icon_pill": layered(TOOL_TILE, part(pill, pill_fill, (140, 40, 50))),
+    "icon_thermometer": thermometer(False),
+    "icon_thermometer_used": thermometer(True),
+    "icon_stethoscope": layered(TOOL_TILE, part(chest_piece, STEEL), part(stethoscope, TUBE)),
+    "icon_spray": layered(TOOL_TILE, part(mist, (120, 190, 240)),
+                          part(spray_bottle, spray_fill, (50, 110, 80))),
+    "icon_cotton": layered(TOOL_TILE, part(cotton, (252, 252, 255), (160, 165, 190))),
+    "icon_icebag": layered(TOOL_TILE, part(lambda px, py: 25 <= px <= 39 and 14 <= py <= 26,
+                                           (240, 110, 140)),
+                           part(icebag, icebag_fill, (40, 90, 160))),
+    "icon_xray": layered(TOOL_TILE, part(xray_film, xray_fill, (20, 25, 45))),
+}
+for name, picture in CLINIC_TOOLS.items():
+    write_png(RESOURCES / f"clinic/icons/{name}.png", 64, 64, picture)
+
+
+def clear_behind(*shapes):
+    return layered(lambda x, y: (255, 255, 255, 0), *shapes)
+
+
+def tick(px, py):
+    return capsule((9, 17), (14, 22), 2.4, px, py) or capsule((14, 22), (23, 11), 2.4, px, py)
+
+
+write_png(RESOURCES / "clinic/icons/complete.png", 32, 32, clear_behind(
+    lambda x, y: (255, 255, 255, 255) if tick(x + 0.5, y + 0.5) else None,
+    part(lambda px, py: math.hypot(px - 16, py - 16) <= 15, (60, 190, 90), (255, 255, 255))))
+
+
+# The x-ray's bone puzzles: the first a bone upright in three pieces, the second a bone lying
+# across in two, each piece broken off with a jagged edge where it meets the next. A piece's
+# picture is the part of the whole bone that falls in its target's square.
+def jagged(along, at, px, py):
+    """Which side of a zigzag break line across the bone, `along` the bone's coordinate."""
+    return along(px, py) - at + 3 * (1 - abs((px + py) % 8 - 4) / 2)
+
+
+def bone_piece(whole, along, low, high):
+    """The part of `whole` between two breaks (None for an end), as a picture of clear ground."""
+    def mask(px, py):
+        if not whole(px, py):
+            return False
+        if low is not None and jagged(along, low, px, py) < 0:
+            return False
+        return high is None or jagged(along, high, px, py) <= 0
+    return clear_behind(part(mask, BONE, BONE_RIM))
+
+
+# One upright bone over three squares of 48 with gaps of 10 between them: each piece sees its own
+# stretch of the bone, from the knob at the top of the first to the knob at the foot of the third.
+for n, (top, low, high) in enumerate(((0, None, 44), (58, 58, 102), (116, 116, None)), 1):
+    write_png(RESOURCES / f"clinic/pictures/bone_{n}.png", 48, 48, bone_piece(
+        lambda px, py, t=top: bone((24, 9), (24, 153), px, py + t, 8, 10),
+        lambda px, py, t=top: py + t, low, high))
+# The bone across two squares set corner to corner: the first square holds its upper end.
+for n, (shift, low, high) in enumerate(((0, None, 48), (58, 58, None)), 1):
+    write_png(RESOURCES / f"clinic/pictures/bone_across_{n}.png", 48, 48, bone_piece(
+        lambda px, py, s=shift: bone((9, 9), (97, 97), px + s, py + s, 8, 10),
+        lambda px, py, s=shift: (px + py) / 2 + s, low, high))
+
+ECG = [(0, 14), (20, 14), (25, 10), (29, 14), (33, 14), (36, 3), (40, 21), (44, 14), (64, 14)]
+CLINIC_PICTURES = {
+    # A bone on the x-ray with a crack across it, on the dark film.
+    "fracture": (48, 80, clear_behind(
+        lambda x, y: (230, 60, 70, 255) if abs(y + 0.5 - 40 - 3 * (1 - abs((x % 8) - 4) / 2)) <=
+        1.2 and abs(x + 0.5 - 24) <= 9 else None,
+        part(lambda px, py: bone((24, 10), (24, 70), px, py, 6, 8), (235, 240, 250),
+             (150, 170, 210)))),
+    # The x-ray board and the puzzle's panel: dark film with a light rim.
+    "panel": (160, 160, rounded(160, 160, 12, lambda x, y: (30, 40, 75, 255),
+                                (110, 140, 200, 255), 4)),
+    "close": (32, 32, icon(cross)),
+    "circle": (32, 32, lambda x, y: (255, 220, 90, 255 if 12 <= math.hypot(
+        x + 0.5 - 16, y + 0.5 - 16) <= 15 else 0)),
+    "arrow": (20, 30, clear_behind(part(lambda px, py: (abs(px - 10) <= 4 and py <= 18) or (
+        18 <= py <= 28 and abs(px - 10) <= (28 - py) * 0.9), (255, 220, 90), (150, 90, 20)))),
+    "hand": (32, 32, hand(0)),
+    "heart": (32, 32, clear_behind(part(lambda px, py: heart(16, 15, 12, px, py), RED))),
+    # The heart monitor's trace: flat, a beat, flat again.
+    "wave": (64, 24, clear_behind(lambda x, y: (80, 230, 120, 255) if any(
+        segment_distance(x + 0.5, y + 0.5, a, b) <= 1.4 for a, b in zip(ECG, ECG[1:])) else None)),
+}
+for name, (width, height, picture) in CLINIC_PICTURES.items():
+    write_png(RESOURCES / f"clinic/pictures/{name}.png", width, height, picture)
