@@ -14,6 +14,7 @@
 #include "game/contest/ContestFixture.h"
 #include "game/contest/replay/RankVideoPopup.h"
 #include "game/core/rules/GLDMapUnit.h"
+#include "kit/localisation/GameLocalization.h"
 #include "presentation/sound/SoundManager.h"
 
 namespace game::test {
@@ -110,6 +111,30 @@ TEST_F(RankVideoPopupTest, EveryTabLeavesTheTabBarAndTheCloseButtonToTaps) {
         EXPECT_TRUE(eng::FindTapPoint(eng::PathOf(*close->Owner()), why))
             << "the close button under " << shown->Owner()->Name() << ": " << why;
     }
+}
+
+// What a player reads over the tabs on the popup's first frame: the season named in words, and
+// the marker under the tab it opened on.
+TEST_F(RankVideoPopupTest, TheHeaderNamesTheSeasonAndTheMarkerStandsUnderTheOpeningTab) {
+    eng::Screen::SetSize(1920, 1080);
+    ui->AddComponent<eng::UiRect>();
+    ui->AddComponent<eng::Canvas>();
+    Role().ContestSaveData().showRank = true;
+    RankVideoPopup& popup = *Open();
+    eng::Transform& header = popup.m_SeasonText_EN->Owner()->GetTransform();
+    ASSERT_TRUE(header.Owner()->ActiveInHierarchy());
+    const eng::Transform* word = header.Find("Word");
+    ASSERT_NE(word, nullptr);
+    const std::string season = kit::GameLocalization::Get("txt_season_popup_season");
+    EXPECT_FALSE(season.empty());
+    EXPECT_EQ(word->Owner()->GetComponent<eng::Text>()->text, season);
+    EXPECT_EQ(popup.m_SeasonText_EN->m_TextArray.at(0)->text, "1");
+    const RankVideoCategoryControl& bar = *popup.m_CategoryControl;
+    engine.RunFrames(1);
+    EXPECT_FLOAT_EQ(bar.m_SelectedSign->GetTransform().Position().x,
+                    bar.m_ButtonRank->Owner()->GetTransform().Position().x);
+    EXPECT_NE(bar.m_SelectedSign->GetTransform().Position().x,
+              bar.m_ButtonVideo->Owner()->GetTransform().Position().x);
 }
 
 TEST_F(RankVideoPopupTest, TheMaskNeverGoesDarkerThan150Of255) {
