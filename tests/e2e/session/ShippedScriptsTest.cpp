@@ -40,7 +40,7 @@ TEST(ShippedScripts, EachSessionRunsThroughOverTheFolderTheOnesBeforeLeft) {
           "02-stage-choice.png", "02-shoot.png",    "02-photo-choice.png", "02-cover.png",
           "02-trophies.png",     "02-shows.png",    "02-replay.png",       "02-makeup.png",
           "02-hair.png",         "02-nails.png",    "02-clinic.png",       "03-ladder.png",
-          "03-dressup.png"})
+          "03-dressup.png",      "03-miss.png"})
         EXPECT_TRUE(fs::exists(session.data / "captures" / capture)) << capture;
 }
 
@@ -101,6 +101,15 @@ TEST(ShippedScripts, EachPromptShowsTheShapeToTraceNotAFlatSquare) {
         EXPECT_GT(share, 0.02) << capture << ": the line shows";
         EXPECT_LT(share, 0.5) << capture << ": the stage shows around it";
     }
+}
+
+// A later show is not guided: a wrong shape ends its prompt with the red "Miss" over the stroke.
+TEST(ShippedScripts, AWrongShapeInALaterShowIsJudgedAMiss) {
+    const e2e::PlayedSession& session = e2e::DesktopSession();
+    ASSERT_EQ(session.failure, "");
+    constexpr unsigned kMissRed[3] = {188, 50, 60};
+    // Beside the label, inside the badge at the middle of the traced o.
+    EXPECT_GT(ShareNear(session.data / "captures" / "03-miss.png", 1040, 520, 30, kMissRed), 0.8);
 }
 
 // Each capture shows its moment: a picture nearly all of one colour is a panel over the scene, a
