@@ -144,7 +144,7 @@ TEST(ShippedScripts, TheReplayShowsTheStageAndHerNotTheClearColour) {
         int left, top, size;
     };
     for (const Block& b :
-         {Block{"the floor", 760, 800, 400}, Block{"where she stands", 930, 560, 60}})
+         {Block{"the floor", 760, 800, 400}, Block{"where she turns", 930, 620, 60}})
         EXPECT_LT(ShareNear(replay, b.left, b.top, b.size, kClear), 0.05) << b.what;
 }
 
