@@ -316,6 +316,100 @@ def worn_and_skinned(name, data):
     return data
 
 
+# The contest's shape prompts: each shape a ribbon along the recogniser's own template points, in
+# the 0.1 x 0.1 square of the prompt's tip, with a round dot where the finger starts and an arrow
+# head where it ends. Along the ribbon u runs from 0.5 at the start to 1.45 at the end (the dot at
+# 0.45, the arrow at 1.45); across it v runs from 0 to 1. The prompt's picture (tools/texgen) is
+# drawn left of u = 0.5 and clear right of it, so that the prompt's texture offset, scrolled from
+# 0 to -1, draws the shape on from its start: the dot at once, the whole line a little before the
+# scroll's end, clear of the picture's filtered middle.
+PROMPT_SPAN = 0.075          # the shape's longer side
+PROMPT_HALF_WIDTH = 0.0074   # of the line, rim included
+PROMPT_DOT = 0.0085
+PROMPT_ARROW = 0.0075
+PROMPT_MITER = 2.0           # at most this many half widths at a sharp turn
+PROMPT_START_U, PROMPT_END_U, PROMPT_DOT_U = 0.5, 1.45, 0.45
+
+
+def prompt_path(points):
+    xs = [p[0] for p in points]
+    ys = [p[1] for p in points]
+    scale = PROMPT_SPAN / max(max(xs) - min(xs), max(ys) - min(ys), 1e-6)
+    cx, cy = (max(xs) + min(xs)) / 2, (max(ys) + min(ys)) / 2
+    path = []
+    for x, y in points:
+        q = ((x - cx) * scale, (y - cy) * scale)
+        if not path or math.dist(q, path[-1]) > 1e-6:
+            path.append(q)
+    return path
+
+
+def unit(dx, dy):
+    n = math.hypot(dx, dy) or 1
+    return dx / n, dy / n
+
+
+def prompt_ribbon(points):
+    path = prompt_path(points)
+    lengths = [0.0]
+    for a, b in zip(path, path[1:]):
+        lengths.append(lengths[-1] + math.dist(a, b))
+    total = lengths[-1] or 1
+    vertices, uv, triangles = [], [], []
+
+    def triangle(a, b, c):
+        # Wound as the prompt's quad was, whichever way the stroke turns.
+        (ax, ay), (bx, by), (cx, cy) = (vertices[i][:2] for i in (a, b, c))
+        area = (bx - ax) * (cy - ay) - (by - ay) * (cx - ax)
+        triangles.extend((a, b, c) if area <= 0 else (a, c, b))
+
+    for i, (x, y) in enumerate(path):
+        before = path[max(i - 1, 0)]
+        after = path[min(i + 1, len(path) - 1)]
+        tx, ty = unit(after[0] - before[0], after[1] - before[1])
+        nx, ny = -ty, tx
+        width = PROMPT_HALF_WIDTH
+        if 0 < i < len(path) - 1:
+            sx, sy = unit(x - before[0], y - before[1])
+            width /= max(abs(nx * -sy + ny * sx), 1 / PROMPT_MITER)
+        u = PROMPT_START_U + (PROMPT_END_U - PROMPT_START_U) * lengths[i] / total
+        vertices += [[x + nx * width, y + ny * width, 0], [x - nx * width, y - ny * width, 0]]
+        uv += [[u, 0], [u, 1]]
+        if i:
+            a = 2 * i - 2
+            triangle(a, a + 1, a + 3)
+            triangle(a, a + 3, a + 2)
+    # The start's dot: a fan, white at its centre and rimmed at its edge.
+    centre = len(vertices)
+    vertices.append([path[0][0], path[0][1], 0])
+    uv.append([PROMPT_DOT_U, 0.5])
+    for k in range(16):
+        angle = 2 * math.pi * k / 16
+        vertices.append([path[0][0] + PROMPT_DOT * math.cos(angle),
+                         path[0][1] + PROMPT_DOT * math.sin(angle), 0])
+        uv.append([PROMPT_DOT_U, 0])
+    for k in range(16):
+        triangle(centre, centre + 1 + k, centre + 1 + (k + 1) % 16)
+    # The arrow head, along the last stretch of the stroke.
+    end = path[-1]
+    tail = next((q for q in reversed(path) if math.dist(q, end) > 2 * PROMPT_HALF_WIDTH), path[0])
+    ux, uy = unit(end[0] - tail[0], end[1] - tail[1])
+    tip = len(vertices)
+    for px, py in ((end[0] + ux * PROMPT_ARROW * 1.6, end[1] + uy * PROMPT_ARROW * 1.6),
+                   (end[0] - uy * PROMPT_ARROW * 1.6, end[1] + ux * PROMPT_ARROW * 1.6),
+                   (end[0] + uy * PROMPT_ARROW * 1.6, end[1] - ux * PROMPT_ARROW * 1.6)):
+        vertices.append([px, py, 0])
+        uv.append([PROMPT_END_U, 0.5])
+    triangle(tip, tip + 1, tip + 2)
+    return {"vertices": [[round(c, 6) for c in v] for v in vertices], "triangles": triangles,
+            "uv": [[round(c, 6) for c in t] for t in uv]}
+
+
+PROMPTS = {}
+for cloud in sorted((RESOURCES / "FingerCloud").glob("gestures_*.cloud.json")):
+    shape = cloud.name[len("gestures_"):-len(".cloud.json")]
+    PROMPTS[f"drawn_{shape}"] = prompt_ribbon(json.loads(cloud.read_text())["points"])
+
 write(ROLE, {name: worn_and_skinned(name, data) for name, data in MESHES.items()})
 write(ROLE, {"face": face_with_head_shapes()})
 # Each style after the first wears the hair template with its own mesh.
@@ -328,4 +422,5 @@ for name, boxes in list(HAIR_STYLES.items())[1:]:
         indent=2) + "\n")
 write(PROPS, PROP_MESHES)
 write(PROPS, {f"judge_{n}": judge(*look) for n, look in enumerate(JUDGES, 1)})
+write(RESOURCES / "drawn", PROMPTS)
 (ROLE / "player.tmpl.json").write_text(json.dumps(skeleton_template(), indent=2) + "\n")

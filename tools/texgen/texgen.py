@@ -403,79 +403,26 @@ for name, (width, height, pixel) in PICTURES.items():
     write_png(RESOURCES / f"{name}.png", width, height, pixel)
 
 
-# The contest's shape prompts: each shape drawn from the recogniser's own template points, a
-# thick line with a dark rim, a dot where the finger starts and an arrow head where it ends. The
-# prompt's material tints the white line.
-SHAPE_SIZE = 128
-SHAPE_MARGIN = 16
-SHAPE_LINE = 6.0
-SHAPE_RIM = 3.0
+# The contest's shape prompts: one picture for the ribbon of every shape (tools/meshgen), across
+# it a white line with a dark rim. Its left half is the drawn line and its right half clear: the
+# ribbon's u runs from 0.5 at the stroke's start to 1.45 at its end, so that scrolling the prompt's
+# texture offset from 0 to -1 (the picture clamped at its edges) draws the shape on from its start.
+# The prompt's material tints the white line; the clear half keeps the rim's colour, so that
+# filtering does not lighten the line's end.
+LINE_WIDTH = 32
+LINE_HEIGHT = 16
+LINE_RIM = 0.3  # of the ribbon's half width, at each side
 
 
-def shape_path(points):
-    """The template's points fitted into the picture, its up turned to the picture's top."""
-    xs = [p[0] for p in points]
-    ys = [p[1] for p in points]
-    span = max(max(xs) - min(xs), max(ys) - min(ys), 1e-6)
-    scale = (SHAPE_SIZE - 2 * SHAPE_MARGIN) / span
-    cx = (max(xs) + min(xs)) / 2
-    cy = (max(ys) + min(ys)) / 2
-    return [(SHAPE_SIZE / 2 + (x - cx) * scale, SHAPE_SIZE / 2 - (y - cy) * scale)
-            for x, y in points]
-
-
-def segment_distance(px, py, a, b):
-    dx, dy = b[0] - a[0], b[1] - a[1]
-    length = dx * dx + dy * dy
-    t = 0 if length == 0 else max(0, min(1, ((px - a[0]) * dx + (py - a[1]) * dy) / length))
-    return math.hypot(px - a[0] - t * dx, py - a[1] - t * dy)
-
-
-def in_triangle(px, py, a, b, c):
-    def side(p, q):
-        return (q[0] - p[0]) * (py - p[1]) - (q[1] - p[1]) * (px - p[0])
-    s = (side(a, b), side(b, c), side(c, a))
-    return all(v >= 0 for v in s) or all(v <= 0 for v in s)
-
-
-def shape_prompt(points):
-    path = shape_path(points)
-    segments = list(zip(path, path[1:]))
-    start = path[0]
-    # The arrow head points along the last stretch of the stroke.
-    tail = next((p for p in reversed(path) if math.dist(p, path[-1]) > 10), path[0])
-    ux, uy = path[-1][0] - tail[0], path[-1][1] - tail[1]
-    norm = math.hypot(ux, uy) or 1
-    ux, uy = ux / norm, uy / norm
-    tip = (path[-1][0] + ux * 9, path[-1][1] + uy * 9)
-    left = (path[-1][0] - uy * 9 - ux * 4, path[-1][1] + ux * 9 - uy * 4)
-    right = (path[-1][0] + uy * 9 - ux * 4, path[-1][1] - ux * 9 - uy * 4)
-    line = (255, 255, 255)
+def prompt_line(x, y):
     rim = (70, 40, 20)
-    dot = (120, 230, 255)
-
-    def pixel(x, y):
-        px, py = x + 0.5, y + 0.5
-        d = min(segment_distance(px, py, a, b) for a, b in segments)
-        if in_triangle(px, py, tip, left, right):
-            d = 0
-        start_d = math.hypot(px - start[0], py - start[1])
-        if start_d <= SHAPE_LINE + 2:
-            return dot + (255,)
-        if start_d <= SHAPE_LINE + 2 + SHAPE_RIM:
-            return rim + (255,)
-        if d <= SHAPE_LINE:
-            return line + (255,)
-        coverage = max(0.0, min(1.0, SHAPE_LINE + SHAPE_RIM + 0.5 - d))
-        return rim + (round(255 * coverage),)
-    return pixel
+    if x >= LINE_WIDTH // 2:
+        return rim + (0,)
+    across = abs((y + 0.5) / LINE_HEIGHT * 2 - 1)
+    return (rim if across > 1 - LINE_RIM else (255, 255, 255)) + (255,)
 
 
-for cloud in sorted((RESOURCES / "FingerCloud").glob("gestures_*.cloud.json")):
-    shape = cloud.name[len("gestures_"):-len(".cloud.json")]
-    points = json.loads(cloud.read_text())["points"]
-    write_png(RESOURCES / f"drawn/tex/drawn_{shape}.png", SHAPE_SIZE, SHAPE_SIZE,
-              shape_prompt(points))
+write_png(RESOURCES / "drawn/tex/drawn_line.png", LINE_WIDTH, LINE_HEIGHT, prompt_line)
 
 
 # The contest's call-outs: the countdown's "ready" and "go" and the judgement after a trace, each
@@ -675,6 +622,13 @@ def dark(colour, by=0.45):
 
 def light(colour, by=0.55):
     return mix(colour, (255, 255, 255), by)
+
+
+def segment_distance(px, py, a, b):
+    dx, dy = b[0] - a[0], b[1] - a[1]
+    length = dx * dx + dy * dy
+    t = 0 if length == 0 else max(0, min(1, ((px - a[0]) * dx + (py - a[1]) * dy) / length))
+    return math.hypot(px - a[0] - t * dx, py - a[1] - t * dy)
 
 
 def capsule(a, b, r, px, py):

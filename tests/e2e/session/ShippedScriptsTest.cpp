@@ -40,7 +40,7 @@ TEST(ShippedScripts, EachSessionRunsThroughOverTheFolderTheOnesBeforeLeft) {
           "02-stage-choice.png", "02-shoot.png",    "02-photo-choice.png", "02-cover.png",
           "02-trophies.png",     "02-shows.png",    "02-replay.png",       "02-makeup.png",
           "02-hair.png",         "02-nails.png",    "02-clinic.png",       "03-ladder.png",
-          "03-dressup.png"})
+          "03-dressup.png",      "03-miss.png"})
         EXPECT_TRUE(fs::exists(session.data / "captures" / capture)) << capture;
 }
 
@@ -103,6 +103,15 @@ TEST(ShippedScripts, EachPromptShowsTheShapeToTraceNotAFlatSquare) {
     }
 }
 
+// A later show is not guided: a wrong shape ends its prompt with the red "Miss" over the stroke.
+TEST(ShippedScripts, AWrongShapeInALaterShowIsJudgedAMiss) {
+    const e2e::PlayedSession& session = e2e::DesktopSession();
+    ASSERT_EQ(session.failure, "");
+    constexpr unsigned kMissRed[3] = {188, 50, 60};
+    // Beside the label, inside the badge at the middle of the traced o.
+    EXPECT_GT(ShareNear(session.data / "captures" / "03-miss.png", 1040, 520, 30, kMissRed), 0.8);
+}
+
 // Each capture shows its moment: a picture nearly all of one colour is a panel over the scene, a
 // camera that sees nothing or the loading screen, and only a capture named for the loading screen
 // may be that.
@@ -135,7 +144,7 @@ TEST(ShippedScripts, TheReplayShowsTheStageAndHerNotTheClearColour) {
         int left, top, size;
     };
     for (const Block& b :
-         {Block{"the floor", 760, 800, 400}, Block{"where she stands", 930, 560, 60}})
+         {Block{"the floor", 760, 800, 400}, Block{"where she turns", 930, 620, 60}})
         EXPECT_LT(ShareNear(replay, b.left, b.top, b.size, kClear), 0.05) << b.what;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/gfx/Material.h"
 #include "engine/gfx/MeshRenderer.h"
 #include "engine/gfx/ParticleSystem.h"
+#include "engine/gfx/Texture2D.h"
 #include "kit/base/QuibTransformExtensions.h"
 #include "kit/resources/QuibLoad.h"
 
@@ -39,7 +40,14 @@ DrawTipModelControl* DrawTipModelControl::Create(std::string_view path, const st
 void DrawTipModelControl::Init(const std::string& name) {
     m_ModelName = name;
     m_Render = Owner()->GetComponentInChildren<eng::Renderer>(true);
-    if (m_Render && m_Render->GetMaterial()) m_TipColor = m_Render->GetMaterial()->GetColor(kColor);
+    if (m_Render && m_Render->GetMaterial()) {
+        const auto& material = m_Render->GetMaterial();
+        m_TipColor = material->GetColor(kColor);
+        // The shape is drawn on by scrolling the picture: beyond its edges it holds them, where
+        // a repeated picture would show the whole shape again at the end of the scroll.
+        if (auto* picture = dynamic_cast<eng::Texture2D*>(material->GetTexture(kMainTex).get()))
+            picture->wrapMode = eng::TextureWrapMode::Clamp;
+    }
     ApplyState(0);
     m_Particle =
         kit::QuibLoad::Instantiate(kParticlePath, Owner(), kit::QuibLoad::TransStayOption::Local);

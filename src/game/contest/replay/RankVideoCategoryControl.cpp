@@ -1,5 +1,7 @@
 #include "game/contest/replay/RankVideoCategoryControl.h"
 
+#include "engine/ui/Canvas.h"
+
 namespace game {
 
 namespace {
@@ -44,7 +46,11 @@ void RankVideoCategoryControl::SetState(RankVideoState state) {
         else
             button->SetUnSelected();
     }
-    if (m_SelectedSign) SetWorldX(*m_SelectedSign, selected->Owner()->GetTransform().Position().x);
+    if (!m_SelectedSign) return;
+    // On the popup's first frame its canvas has not placed the tabs yet, and would place the
+    // marker back where the template has it.
+    if (eng::Canvas* canvas = eng::Canvas::RootOf(*Owner())) canvas->Layout();
+    SetWorldX(*m_SelectedSign, selected->Owner()->GetTransform().Position().x);
 }
 
 }  // namespace game

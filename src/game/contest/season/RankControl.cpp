@@ -1,6 +1,7 @@
 #include "game/contest/season/RankControl.h"
 
 #include "engine/Console.h"
+#include "game/core/RankData.h"
 #include "kit/base/QBPosition.h"
 #include "platform/tween/Tweener.h"
 
@@ -28,6 +29,7 @@ void RankControl::InitRows() {
     bool changed = false;
     for (RankItem* item : m_ItemRoot->GetComponentsInChildren<RankItem>(true)) {
         m_ItemDict[item->index] = item;
+        ShowFans(*item);
         RankItemData* entry = m_RankData->GetItemData(item->index);
         if (!entry || !entry->failed) continue;
         if (entry->failedShow) {
@@ -50,6 +52,14 @@ void RankControl::InitRows() {
             kit::QBPosition::SetLocal_Y(list->GetTransform(), kScrolledListY);
         if (scroll) scroll->SetEnabled(true);
     }
+}
+
+void RankControl::ShowFans(RankItem& item) const {
+    RankFansView* fans = item.m_Fans.Get();
+    if (!fans) return;
+    // A rival's figure is the row's own; the player's row shows her likes, as her profile does.
+    if (item.index == RankData::kPlayerIndex) fans->fans = RoleModule->Likes();
+    fans->SetFans();
 }
 
 void RankControl::PlayFadeout() {

@@ -46,6 +46,8 @@ public:
 
 private:
     void InitRows();
+    // The row's fans label written and laid out.
+    void ShowFans(RankItem& item) const;
 
     std::map<int, eng::Ref<RankItem>> m_ItemDict;
     // Part of RoleModule's record, which this control keeps.

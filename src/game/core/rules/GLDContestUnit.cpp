@@ -132,9 +132,10 @@ int32_t GLDContestUnit::TotalBonusPoints() const {
     return points;
 }
 
-int32_t GLDContestUnit::GenerateVotes(int32_t level, int32_t bonusPoints, int32_t lastStars) const {
+int32_t GLDContestUnit::GenerateVotes(int32_t level, int32_t bonusPoints, int32_t lastStars,
+                                      eng::RandomStream& draws) const {
     const GLDContestVoteConfigData& config = _voteConfigData;
-    const float random = eng::Random::Range(config.MinRandom, config.MaxRandom);
+    const float random = draws.Range(config.MinRandom, config.MaxRandom);
     const int32_t points =
         GLDSaturate(config.BaseVotes + int64_t{config.VotesMultiplier} *
                                            GLDSaturate(int64_t{bonusPoints} + lastStars));
@@ -149,22 +150,28 @@ int32_t GLDContestUnit::GenerateVotes(int32_t level, int32_t bonusPoints, int32_
 }
 
 int32_t GLDContestUnit::GeneratePlayerVotes(int32_t level) const {
+    eng::RandomStream random = eng::Random::Stream(kVoteStream);
+    return GeneratePlayerVotes(level, random);
+}
+
+int32_t GLDContestUnit::GeneratePlayerVotes(int32_t level, eng::RandomStream& random) const {
     eng::Console::Log(foundation::Format("VOTE RESULT - player: ----------- level {0}", level));
-    return GenerateVotes(
-        level, TotalBonusPoints(),
-        Owner->StatisticsUnit().GetValue(GLDStatisticsValueType::ContestLastStars));
+    return GenerateVotes(level, TotalBonusPoints(),
+                         Owner->StatisticsUnit().GetValue(GLDStatisticsValueType::ContestLastStars),
+                         random);
 }
 
 GLDContestShowVoteResult GLDContestUnit::GenerateShowVoteResult(bool firstImpeachTrial) const {
     GLDContestShowVoteResult result;
     result.Level = CurrLevel();
-    result.PlayerVotes = GeneratePlayerVotes(result.Level);
+    eng::RandomStream random = eng::Random::Stream(kVoteStream);
+    result.PlayerVotes = GeneratePlayerVotes(result.Level, random);
     eng::Console::Log(
         foundation::Format("VOTE RESULT - ai: ----------- level {0}, firstImpeachTrial {1}",
                            result.Level, firstImpeachTrial));
     const int32_t rivalBonus = (firstImpeachTrial ? -1 : 4) + result.Level / 5;
     eng::Console::Log(foundation::Format("VOTE RESULT - ai: bonus points {0}", rivalBonus));
-    result.AiVotes = GenerateVotes(result.Level, rivalBonus, 1);
+    result.AiVotes = GenerateVotes(result.Level, rivalBonus, 1, random);
     eng::Console::Log("VOTE RESULT: " + result.ToString());
     return result;
 }

@@ -19,6 +19,10 @@
 #include "game/core/rules/GLDGestureJudgeData.h"
 #include "game/core/rules/GLDTypes.h"
 
+namespace eng {
+class RandomStream;
+}  // namespace eng
+
 namespace game {
 
 class GLDContestUnit : public GLDControlUnitBase {
@@ -30,6 +34,9 @@ public:
     static constexpr std::string_view BonusConfigPath = "gld/contest_bonus_config";
     static constexpr std::string_view CompetitorConfigPath = "gld/contest_competitor_config";
     static constexpr std::string_view VoteConfigPath = "gld/contest_like_config";
+    // The random stream the votes are drawn from, one request per vote result, so that they do
+    // not move when the rest of a run draws differently.
+    static constexpr std::string_view kVoteStream = "contest.votes";
 
     std::string_view StateKey() const override { return "GLDContestUnit"; }
 
@@ -49,8 +56,10 @@ public:
     // The player's stars (with the bonus draw) and the rivals' at the current level; the
     // player's are stored as the last show's stars.
     GLDContestShowJudgeResult GenerateShowJudgeResult();
-    // The player's and the rival's votes at the current level.
+    // The player's and the rival's votes at the current level, both drawn from one request of
+    // the votes' stream.
     GLDContestShowVoteResult GenerateShowVoteResult(bool firstImpeachTrial) const;
+    // The player's votes at the level, from a request of the votes' stream of their own.
     [[nodiscard]] int32_t GeneratePlayerVotes(int32_t level) const;
 
     // Counts one more of the bonus (saved).
@@ -68,7 +77,9 @@ private:
     int32_t CurrLevel() const;
     // The points of the bonuses reached, per the bonus configuration.
     int32_t TotalBonusPoints() const;
-    int32_t GenerateVotes(int32_t level, int32_t bonusPoints, int32_t lastStars) const;
+    int32_t GeneratePlayerVotes(int32_t level, eng::RandomStream& random) const;
+    int32_t GenerateVotes(int32_t level, int32_t bonusPoints, int32_t lastStars,
+                          eng::RandomStream& random) const;
     void CleanBonusFlags(GLDContestBonusCleanType cleanType);
 
     GLDContestMoveConfigData _moveConfigData;

@@ -7,7 +7,10 @@
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "engine/gfx/Material.h"
+#include "engine/gfx/Mesh.h"
+#include "engine/gfx/MeshRenderer.h"
 #include "engine/gfx/Screen.h"
+#include "engine/gfx/Texture2D.h"
 #include "game/contest/dance/DanceFixture.h"
 #include "game/contest/dance/DrawSignals.h"
 #include "game/contest/dance/DrawTipModelControl.h"
@@ -263,6 +266,46 @@ TEST_F(GesturePromptTest, ATipModelDrawsItselfInTheFirstQuarterAndFadesOverTheRe
             << c.percent;
     }
     EXPECT_EQ(model->m_TipColor.r, model->m_Render->GetMaterial()->GetColor("_Color").r);
+}
+
+// What the shipped tip shows at each point of its drawing: the ribbon's picture, scrolled by the
+// texture offset, covers the stroke from its start up to the share drawn and nothing beyond.
+TEST_F(GesturePromptTest, TheShippedTipDrawsItsShapeOnFromWhereTheFingerStarts) {
+    Open(7);
+    DrawTipModelControl* model = tips->m_TipModel_01.Get();
+    ASSERT_NE(model, nullptr);
+    auto* renderer = dynamic_cast<eng::MeshRenderer*>(model->m_Render.Get());
+    ASSERT_TRUE(renderer && renderer->mesh);
+    const auto& material = renderer->GetMaterial();
+    const auto* picture = dynamic_cast<eng::Texture2D*>(material->GetTexture("_MainTex").get());
+    ASSERT_NE(picture, nullptr);
+    // Along the ribbon u runs from 0.5 at the start to 1.45 at the end; the dot sits at 0.45.
+    const auto shown = [&](eng::Vector2 uv) {
+        const eng::Vector2 at =
+            uv * material->GetTextureScale("_MainTex").x + material->GetTextureOffset("_MainTex");
+        return picture->GetPixelBilinear(at.x, uv.y).a;
+    };
+    struct Case {
+        float percent;
+        float shownBelow;   // every point of the stroke up to this u shows
+        float hiddenAbove;  // and none beyond this one
+    } cases[] = {{0, 0.45f, 0.55f}, {0.125f, 0.93f, 1.07f}, {0.25f, 1.45f, 2}};
+    for (const Case& c : cases) {
+        model->SetIconState(c.percent);
+        int hidden = 0;
+        for (const eng::Vector2 uv : renderer->mesh->Uv()) {
+            if (uv.x <= c.shownBelow) {
+                EXPECT_GT(shown(uv), 0.99f) << c.percent << " at u " << uv.x;
+            }
+            if (uv.x >= c.hiddenAbove) {
+                EXPECT_LT(shown(uv), 0.01f) << c.percent << " at u " << uv.x;
+                ++hidden;
+            }
+        }
+        if (c.percent < 0.25f) {
+            EXPECT_GT(hidden, 10) << c.percent << ": the rest waits";
+        }
+    }
 }
 
 TEST_F(GesturePromptTest, TipsStandAsFarFromTheRightEdgeOnEveryScreenShape) {

@@ -62,6 +62,24 @@ TEST_F(SeasonTabsTest, RowsNameTheirContestantsAndThePlayersRowShowsHerPoster) {
     for (int index = 1; index <= 16; ++index) EXPECT_FALSE(Greyed(Row(tab, index))) << index;
 }
 
+TEST_F(SeasonTabsTest, EachRowShowsItsPointsAndThePlayersRowHerLikes) {
+    Role().SetLikes(215);
+    RankControl& tab = *Ladder();
+    tab.ShowPopup();
+    const auto shown = [&](int index) { return Row(tab, index).m_Fans->m_Text->text; };
+    EXPECT_EQ(shown(4), "215");
+    EXPECT_EQ(shown(1), "960");
+    for (int index = 1; index <= 16; ++index) {
+        RankFansView& fans = *Row(tab, index).m_Fans;
+        EXPECT_GT(fans.fans, 0) << index;
+        EXPECT_EQ(shown(index), std::to_string(fans.fans)) << index;
+        // Right-aligned: the label's right edge is the same on every row, whatever its width.
+        const float right =
+            fans.Owner()->GetTransform().LocalPosition().x + fans.m_Text->PreferredWidth();
+        EXPECT_NEAR(right, 82 + 9.680672f, 0.01f) << index;
+    }
+}
+
 TEST_F(SeasonTabsTest, OnlyTheLaterOfTwoNewEliminationsIsAnimatedAndBothAreMarkedShown) {
     Role().RankData().SetFailed(3);
     Role().RankData().SetFailed(8);

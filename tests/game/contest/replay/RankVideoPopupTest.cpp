@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/TapPoint.h"
@@ -14,6 +15,7 @@
 #include "game/contest/ContestFixture.h"
 #include "game/contest/replay/RankVideoPopup.h"
 #include "game/core/rules/GLDMapUnit.h"
+#include "kit/localisation/GameLocalization.h"
 #include "presentation/sound/SoundManager.h"
 
 namespace game::test {
@@ -109,6 +111,45 @@ TEST_F(RankVideoPopupTest, EveryTabLeavesTheTabBarAndTheCloseButtonToTaps) {
         std::string why;
         EXPECT_TRUE(eng::FindTapPoint(eng::PathOf(*close->Owner()), why))
             << "the close button under " << shown->Owner()->Name() << ": " << why;
+    }
+}
+
+// What a player reads over the tabs once the popup has opened: the season named in words, and the
+// marker under the tab it opened on.
+TEST_F(RankVideoPopupTest, TheHeaderNamesTheSeasonAndTheMarkerStandsUnderTheOpeningTab) {
+    eng::Screen::SetSize(1920, 1080);
+    ui->AddComponent<eng::UiRect>();
+    ui->AddComponent<eng::Canvas>();
+    struct Case {
+        const char* what;
+        bool needPlay;
+        bool showRank;
+    };
+    for (const Case& c : {Case{"a ladder to show", false, true}, Case{"a trophy", true, false}}) {
+        Role().TrophyData().needPlay = c.needPlay;
+        Role().ContestSaveData().showRank = c.showRank;
+        RankVideoPopup& popup = *Open();
+        eng::Transform& header = popup.m_SeasonText_EN->Owner()->GetTransform();
+        ASSERT_TRUE(header.Owner()->ActiveInHierarchy()) << c.what;
+        const eng::Transform* word = header.Find("Word");
+        ASSERT_NE(word, nullptr) << c.what;
+        const std::string season = kit::GameLocalization::Get("txt_season_popup_season");
+        EXPECT_FALSE(season.empty()) << c.what;
+        EXPECT_EQ(word->Owner()->GetComponent<eng::Text>()->text, season) << c.what;
+        EXPECT_EQ(popup.m_SeasonText_EN->m_TextArray.at(0)->text, "1") << c.what;
+        engine.RunSeconds(1);                           // slid in
+        eng::Canvas::RootOf(*popup.Owner())->Layout();  // as a picture of the screen lays it out
+        const RankVideoCategoryControl& bar = *popup.m_CategoryControl;
+        const GameRankTypeButton& opened = c.needPlay ? *bar.m_TrophyButton : *bar.m_ButtonRank;
+        EXPECT_NEAR(bar.m_SelectedSign->GetTransform().Position().x,
+                    opened.Owner()->GetTransform().Position().x, 0.01f)
+            << c.what;
+        EXPECT_GT(std::abs(bar.m_SelectedSign->GetTransform().Position().x -
+                           bar.m_ButtonVideo->Owner()->GetTransform().Position().x),
+                  1.0f)
+            << c.what;
+        eng::SceneObject::Destroy(popup.Owner());
+        engine.RunFrames(1);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
@@ -367,6 +368,31 @@ TEST_F(GLDContestUnitTest, RivalVotesTakeTheirBonusFromTheLevelAndTheTrial) {
             console.Contains("VOTE RESULT: PlayerVotes: 2, AiVotes: " + std::to_string(c.aiVotes)))
             << c.what;
     }
+}
+
+TEST_F(GLDContestUnitTest, AShowsVotesComeFromTheirOwnStreamWhateverElseTheRunDraws) {
+    Write("contest_like_config", R"({"BaseVotes": 1000, "VotesMultiplier": 0,
+        "VotesLevelIncrease": 0, "MinRandom": 1, "MaxRandom": 3})");  // votes = 1000 * draw
+    constexpr uint32_t kSeed = 97;
+    const auto showAfterSharedDraws = [&](int draws) {
+        eng::Random::SeedStreams(kSeed);
+        for (int i = 0; i < draws; ++i) eng::Random::Value();
+        return Contest().GenerateShowVoteResult(false);
+    };
+    const GLDContestShowVoteResult quiet = showAfterSharedDraws(0);
+    const GLDContestShowVoteResult busy = showAfterSharedDraws(17);
+    EXPECT_EQ(busy.PlayerVotes, quiet.PlayerVotes);
+    EXPECT_EQ(busy.AiVotes, quiet.AiVotes);
+    // The player's draw and then the rival's, from the show's first request of the seed.
+    eng::Random::SeedStreams(kSeed);
+    eng::RandomStream own = eng::Random::Stream(GLDContestUnit::kVoteStream);
+    const int player = static_cast<int>(std::nearbyint(1000 * own.Range(1.0f, 3.0f)));
+    const int rival = static_cast<int>(std::nearbyint(1000 * own.Range(1.0f, 3.0f)));
+    EXPECT_EQ(quiet.PlayerVotes, player);
+    EXPECT_EQ(quiet.AiVotes, rival);
+    // The next show draws again: its votes are not the first show's.
+    const GLDContestShowVoteResult second = Contest().GenerateShowVoteResult(false);
+    EXPECT_NE(second.PlayerVotes, quiet.PlayerVotes);
 }
 
 TEST_F(GLDContestUnitTest, DocumentsAtThe32BitBoundsHoldEveryResultAtItsBoundsAndAreWarned) {
