@@ -2,18 +2,17 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <optional>
 #include <system_error>
 #include <vector>
 
 #include "engine/App.h"
 #include "engine/Console.h"
-#include "engine/WriteFile.h"
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/Overlay.h"
 #include "engine/gfx/PictureCodec.h"
 #include "engine/gfx/RenderTarget.h"
 #include "engine/gfx/Screen.h"
+#include "engine/render/CaptureWriter.h"
 #include "engine/render/RenderPass.h"
 #include "engine/render/UiPainter.h"
 
@@ -42,12 +41,15 @@ void DrawOverlayPass(RenderPass& pass) {
     }
 }
 
-// A blank screen-sized target: the last capture's when no one holds it any more, since a fresh
-// one costs more to allocate and fault in than the whole picture costs to draw. It is wiped
-// unless `coveredByClear` (the first camera clears all of it anyway).
+// A blank screen-sized target: the last capture's when no one holds it any more (and the writer
+// is done with its pixels), since a fresh one costs more to allocate and fault in than the whole
+// picture costs to draw. It is wiped unless `coveredByClear` (the first camera clears all of it
+// anyway).
 std::shared_ptr<RenderTarget> BlankTarget(bool coveredByClear) {
     // Never destroyed: at exit, the register of live assets its target leaves may be gone.
     static auto& last = *new std::shared_ptr<RenderTarget>();
+    // The writer may still be packing the last capture from its pixels.
+    CaptureWriter::Shared().Wait();
     const int width = std::max(1, Screen::Width()), height = std::max(1, Screen::Height());
     if (last && last.use_count() == 1 && !last->IsReleased() && last->Width() == width &&
         last->Height() == height) {
@@ -99,17 +101,24 @@ bool ScreenCapture::SaveToCaptures(const std::string& fileName) {
     const std::filesystem::path folder = App::PersistentDataPath() / "captures";
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
-    // A screen shows no see-through pixels: the file holds what a player sees, every pixel opaque.
-    const std::shared_ptr<RenderTarget> target = CaptureTarget();
-    const std::optional<std::string> bytes = picture::EncodePng(
-        picture::PixelView::BottomRowFirst(reinterpret_cast<const std::uint8_t*>(target->Bytes()),
-                                           target->Width(), target->Height()),
-        nullptr, picture::PngAlpha::Opaque);
-    if (ec || !bytes || !WriteFileAtomically(folder / fileName, *bytes)) {
+    if (ec) {
         Console::LogError("Capture: cannot write " + (folder / fileName).string());
         return false;
     }
+    // The target's pixels stay as they are until the next capture, which waits for the writer.
+    const std::shared_ptr<RenderTarget> target = CaptureTarget();
+    CaptureWriter::Shared().Write(
+        folder / fileName,
+        picture::PixelView::BottomRowFirst(reinterpret_cast<const std::uint8_t*>(target->Bytes()),
+                                           target->Width(), target->Height()));
     return true;
+}
+
+bool ScreenCapture::FinishWrites() {
+    const std::vector<std::filesystem::path> failed = CaptureWriter::Shared().Finish();
+    for (const std::filesystem::path& file : failed)
+        Console::LogError("Capture: cannot write " + file.string());
+    return failed.empty();
 }
 
 }  // namespace eng
