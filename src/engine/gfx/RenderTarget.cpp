@@ -31,31 +31,63 @@ bool RenderTarget::HoldsFloats() const {
 
 size_t RenderTarget::PixelCount() const { return static_cast<size_t>(width_) * height_; }
 
-bool RenderTarget::OneColour() const {
-    return (HoldsFloats() ? floats_.size() : bytes_.size()) == 1;
-}
-
 void RenderTarget::Clear() {
     // The memory goes back at once: a released target may stay referenced for long.
     bytes_ = {};
     floats_ = {};
     depthBuffer_ = {};
-    if (HoldsFloats()) {
-        floats_.assign(1, Color::Clear());
-    } else {
-        bytes_.assign(1, Color32{});
+    farDepth_ = false;
+    SetOneColour(Color::Clear());
+}
+
+void RenderTarget::SetOneColour(Color color) {
+    oneColour_ = true;
+    byteColour_ = ToColor32(color);
+    floatColour_ = color;
+}
+
+void RenderTarget::MakeRoom(bool withDepth) {
+    // A buffer is either empty or sized for every pixel.
+    if (HoldsFloats() && floats_.empty()) floats_.resize(PixelCount());
+    if (!HoldsFloats() && bytes_.empty()) bytes_.resize(PixelCount());
+    if (withDepth && depthBuffer_.empty()) {
+        depthBuffer_.resize(PixelCount());
+        farDepth_ = true;
     }
 }
 
 void RenderTarget::Spread() {
-    if (!OneColour()) return;
+    if (!oneColour_) return;
+    MakeRoom(false);
     if (HoldsFloats()) {
-        const Color colour = floats_.front();
-        floats_.assign(PixelCount(), colour);
+        std::fill(floats_.begin(), floats_.end(), floatColour_);
     } else {
-        const Color32 colour = bytes_.front();
-        bytes_.assign(PixelCount(), colour);
+        std::fill(bytes_.begin(), bytes_.end(), byteColour_);
     }
+    oneColour_ = false;
+}
+
+void RenderTarget::SpreadDepth() {
+    if (!farDepth_) return;
+    std::fill(depthBuffer_.begin(), depthBuffer_.end(), 1.0f);
+    farDepth_ = false;
+}
+
+RasterSurface RenderTarget::Surface(bool withDepth) {
+    MakeRoom(withDepth);
+    RasterSurface surface;
+    surface.width = width_;
+    surface.height = height_;
+    surface.bytes = HoldsFloats() ? nullptr : bytes_.data();
+    surface.floats = HoldsFloats() ? floats_.data() : nullptr;
+    surface.depth = withDepth ? depthBuffer_.data() : nullptr;
+    surface.fillColour = oneColour_;
+    surface.fillBytes = byteColour_;
+    surface.fillFloats = floatColour_;
+    surface.fillDepth = withDepth && farDepth_;
+    oneColour_ = false;
+    if (withDepth) farDepth_ = false;
+    return surface;
 }
 
 Color32* RenderTarget::Bytes() {
@@ -71,7 +103,8 @@ Color* RenderTarget::Floats() {
 }
 
 float* RenderTarget::DepthBuffer() {
-    if (depthBuffer_.empty()) depthBuffer_.assign(PixelCount(), 1.0f);
+    MakeRoom(true);
+    SpreadDepth();
     return depthBuffer_.data();
 }
 
@@ -79,6 +112,12 @@ void RenderTarget::ClearDepth(int x, int y, int width, int height) {
     if (depthBuffer_.empty()) return;  // nothing drawn yet: all of it is far
     const int x0 = std::max(0, x), y0 = std::max(0, y);
     const int x1 = std::min(width_, x + width), y1 = std::min(height_, y + height);
+    if (x0 >= x1 || y0 >= y1) return;
+    if (x0 == 0 && y0 == 0 && x1 == width_ && y1 == height_) {
+        farDepth_ = true;  // set by the next draw, band by band
+        return;
+    }
+    SpreadDepth();
     for (int row = y0; row < y1; ++row) {
         std::fill(depthBuffer_.begin() + static_cast<std::ptrdiff_t>(row) * width_ + x0,
                   depthBuffer_.begin() + static_cast<std::ptrdiff_t>(row) * width_ + x1, 1.0f);
@@ -88,13 +127,15 @@ void RenderTarget::ClearDepth(int x, int y, int width, int height) {
 void RenderTarget::MarkDrawn() { drawnFrame_ = Time::FrameCount(); }
 
 Color RenderTarget::Pixel(int x, int y) const {
-    const size_t i = OneColour() ? 0 : static_cast<size_t>(y) * width_ + x;
-    return HoldsFloats() ? floats_[i] : ToColor(bytes_[i]);
+    const size_t i = static_cast<size_t>(y) * width_ + x;
+    if (HoldsFloats()) return oneColour_ ? floatColour_ : floats_[i];
+    return ToColor(oneColour_ ? byteColour_ : bytes_[i]);
 }
 
 Color32 RenderTarget::Pixel32(int x, int y) const {
-    const size_t i = OneColour() ? 0 : static_cast<size_t>(y) * width_ + x;
-    return HoldsFloats() ? ToColor32(floats_[i]) : bytes_[i];
+    const size_t i = static_cast<size_t>(y) * width_ + x;
+    if (HoldsFloats()) return ToColor32(oneColour_ ? floatColour_ : floats_[i]);
+    return oneColour_ ? byteColour_ : bytes_[i];
 }
 
 std::shared_ptr<RenderTarget> RenderTarget::GetTemporary(int width, int height, int depth,
@@ -120,13 +161,12 @@ void RenderTarget::Fill(int x, int y, int width, int height, Color color) {
     const int x0 = std::max(0, x), y0 = std::max(0, y);
     const int x1 = std::min(width_, x + width), y1 = std::min(height_, y + height);
     if (x0 >= x1 || y0 >= y1) return;
-    const bool whole = x0 == 0 && y0 == 0 && x1 == width_ && y1 == height_;
+    if (x0 == 0 && y0 == 0 && x1 == width_ && y1 == height_) {
+        SetOneColour(color);
+        return;
+    }
+    Spread();
     const auto fill = [&](auto& pixels, auto value) {
-        if (whole) {
-            pixels.assign(1, value);  // keeps the buffer's room for the next draw
-            return;
-        }
-        Spread();
         for (int row = y0; row < y1; ++row) {
             std::fill(pixels.begin() + static_cast<std::ptrdiff_t>(row) * width_ + x0,
                       pixels.begin() + static_cast<std::ptrdiff_t>(row) * width_ + x1, value);
