@@ -1,6 +1,7 @@
 #include "engine/gfx/RenderTarget.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/Time.h"
 #include "engine/gfx/Camera.h"
@@ -35,8 +36,7 @@ void RenderTarget::Clear() {
     // The memory goes back at once: a released target may stay referenced for long.
     bytes_ = {};
     floats_ = {};
-    depthBuffer_ = {};
-    farDepth_ = false;
+    ReleaseDepth();
     SetOneColour(Color::Clear());
 }
 
@@ -47,11 +47,12 @@ void RenderTarget::SetOneColour(Color color) {
 }
 
 void RenderTarget::MakeRoom(bool withDepth) {
-    // A buffer is either empty or sized for every pixel.
+    // A buffer is either empty or sized for every pixel. None is filled here: the colour or far
+    // depth it stands for is set by whoever needs it first (a draw's bands, on the helpers).
     if (HoldsFloats() && floats_.empty()) floats_.resize(PixelCount());
     if (!HoldsFloats() && bytes_.empty()) bytes_.resize(PixelCount());
-    if (withDepth && depthBuffer_.empty()) {
-        depthBuffer_.resize(PixelCount());
+    if (withDepth && !depthBuffer_) {
+        depthBuffer_ = std::make_unique_for_overwrite<float[]>(PixelCount());
         farDepth_ = true;
     }
 }
@@ -69,7 +70,7 @@ void RenderTarget::Spread() {
 
 void RenderTarget::SpreadDepth() {
     if (!farDepth_) return;
-    std::fill(depthBuffer_.begin(), depthBuffer_.end(), 1.0f);
+    std::fill_n(depthBuffer_.get(), PixelCount(), 1.0f);
     farDepth_ = false;
 }
 
@@ -80,7 +81,7 @@ RasterSurface RenderTarget::Surface(bool withDepth) {
     surface.height = height_;
     surface.bytes = HoldsFloats() ? nullptr : bytes_.data();
     surface.floats = HoldsFloats() ? floats_.data() : nullptr;
-    surface.depth = withDepth ? depthBuffer_.data() : nullptr;
+    surface.depth = withDepth ? depthBuffer_.get() : nullptr;
     surface.fillColour = oneColour_;
     surface.fillBytes = byteColour_;
     surface.fillFloats = floatColour_;
@@ -102,14 +103,23 @@ Color* RenderTarget::Floats() {
     return floats_.data();
 }
 
+RenderTarget::BytePixels RenderTarget::TakeBytes() {
+    if (HoldsFloats()) return {};
+    Spread();
+    BytePixels taken = std::move(bytes_);
+    bytes_ = {};
+    SetOneColour(Color::Clear());
+    return taken;
+}
+
 float* RenderTarget::DepthBuffer() {
     MakeRoom(true);
     SpreadDepth();
-    return depthBuffer_.data();
+    return depthBuffer_.get();
 }
 
 void RenderTarget::ClearDepth(int x, int y, int width, int height) {
-    if (depthBuffer_.empty()) return;  // nothing drawn yet: all of it is far
+    if (!depthBuffer_) return;  // nothing drawn yet: all of it is far
     const int x0 = std::max(0, x), y0 = std::max(0, y);
     const int x1 = std::min(width_, x + width), y1 = std::min(height_, y + height);
     if (x0 >= x1 || y0 >= y1) return;
@@ -119,9 +129,14 @@ void RenderTarget::ClearDepth(int x, int y, int width, int height) {
     }
     SpreadDepth();
     for (int row = y0; row < y1; ++row) {
-        std::fill(depthBuffer_.begin() + static_cast<std::ptrdiff_t>(row) * width_ + x0,
-                  depthBuffer_.begin() + static_cast<std::ptrdiff_t>(row) * width_ + x1, 1.0f);
+        float* const line = depthBuffer_.get() + static_cast<std::ptrdiff_t>(row) * width_;
+        std::fill(line + x0, line + x1, 1.0f);
     }
+}
+
+void RenderTarget::ReleaseDepth() {
+    depthBuffer_.reset();
+    farDepth_ = false;
 }
 
 void RenderTarget::MarkDrawn() { drawnFrame_ = Time::FrameCount(); }

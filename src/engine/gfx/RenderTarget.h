@@ -20,6 +20,7 @@
 #include "engine/Geometry.h"
 #include "engine/Math.h"
 #include "engine/gfx/Rasterizer.h"
+#include "engine/gfx/UninitialisedAllocator.h"
 
 namespace eng {
 
@@ -69,8 +70,16 @@ public:
     Color32* Bytes();
     Color* Floats();
     float* DepthBuffer();
+    // The colours of a byte format, one a pixel, rows from the bottom.
+    using BytePixels = std::vector<Color32, UninitialisedAllocator<Color32>>;
+    // Hands over the colours (a byte format's, spread), for a picture that is read no more here:
+    // the target is left clear, without a buffer, and the next draw makes a new one.
+    BytePixels TakeBytes();
     // Whether a render made the depth buffer; until one does, all of it is far.
-    bool HasDepthBuffer() const { return !depthBuffer_.empty(); }
+    bool HasDepthBuffer() const { return depthBuffer_ != nullptr; }
+    // Frees the depth buffer, for a picture that no later draw tests against: all of it is far
+    // again, and the next render that needs depth makes a new one.
+    void ReleaseDepth();
     // The colour at a pixel inside the target, as last written (in bytes, for the byte formats).
     Color Pixel(int x, int y) const;
     // The same in bytes, with the engine's conversion for the float formats.
@@ -85,14 +94,15 @@ private:
     bool released_ = false;
     // One of the two holds the pixels, by the format, when they are spread; otherwise empty, or
     // kept (with stale pixels) as room for the next draw while `oneColour_` stands for them all.
-    std::vector<Color32> bytes_;
-    std::vector<Color> floats_;
+    // Made without filling: a draw sets what the one colour stands for band by band.
+    BytePixels bytes_;
+    std::vector<Color, UninitialisedAllocator<Color>> floats_;
     bool oneColour_ = true;
     Color32 byteColour_;
     Color floatColour_;
     // Made at the first render, as most targets are only filled; while `farDepth_`, every value
     // is the far plane whatever the buffer holds.
-    std::vector<float> depthBuffer_;
+    std::unique_ptr<float[]> depthBuffer_;
     bool farDepth_ = false;
     int drawnFrame_ = -1;
 

@@ -1,10 +1,12 @@
 #include "engine/render/CaptureWriter.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
 
 #include "engine/WriteFile.h"
+#include "engine/gfx/PictureCodec.h"
 
 namespace eng {
 
@@ -25,10 +27,12 @@ CaptureWriter& CaptureWriter::Shared() {
     return writer;
 }
 
-void CaptureWriter::Write(std::filesystem::path path, picture::PixelView pixels) {
+void CaptureWriter::Write(std::filesystem::path path, RenderTarget::BytePixels pixels, int width,
+                          int height) {
     {
-        const std::lock_guard lock(mutex_);
-        jobs_.push_back({std::move(path), pixels});
+        std::unique_lock lock(mutex_);
+        idle_.wait(lock, [this] { return jobs_.empty() && !busy_; });
+        jobs_.push_back({std::move(path), std::move(pixels), width, height});
     }
     queued_.notify_one();
 }
@@ -53,9 +57,16 @@ void CaptureWriter::Serve() {
         jobs_.pop_front();
         busy_ = true;
         lock.unlock();
+        const bool whole =
+            job.pixels.size() == static_cast<size_t>(job.width) * static_cast<size_t>(job.height);
         const std::optional<std::string> bytes =
-            picture::EncodePng(job.pixels, nullptr, picture::PngAlpha::Opaque, &workers_);
+            whole ? picture::EncodePng(picture::PixelView::BottomRowFirst(
+                                           reinterpret_cast<const std::uint8_t*>(job.pixels.data()),
+                                           job.width, job.height),
+                                       nullptr, picture::PngAlpha::Opaque, &workers_)
+                  : std::nullopt;
         const bool stored = bytes && store_(job.path, *bytes);
+        job.pixels = {};  // freed here, on the writer's thread
         lock.lock();
         if (!stored) failed_.push_back(std::move(job.path));
         busy_ = false;

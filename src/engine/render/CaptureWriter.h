@@ -2,14 +2,14 @@
 // Packs screen captures into PNG files on a thread of its own, so that the game's frames go on
 // while a picture is deflated and flushed to disk. Pictures are written one at a time, in the
 // order they were handed in, each made opaque as a screen shows it; a file is either written whole
-// or reported as failed. The packing uses helpers of the writer's own, not the main thread's.
+// or reported as failed. The packing uses helpers of the writer's own, not the main thread's. The
+// writer holds one picture at a time: handing in the next waits until the last is written, so that
+// a run of captures never holds more than one screen's pixels besides the one being drawn.
 //
-// Threading: `Write`, `Wait` and `Finish` are called from one thread (the main thread). The
-// pixels handed to `Write` are read on the writer's thread: they must stay as they are until
-// `Wait` or `Finish` has returned.
+// Threading: `Write`, `Wait` and `Finish` are called from one thread (the main thread).
 //
-//   writer.Write(folder / "a.png", picture::PixelView::BottomRowFirst(rgba, w, h));
-//   ...                      // frames go on; `rgba` is left alone
+//   writer.Write(folder / "a.png", target->TakeBytes(), width, height);
+//   ...                      // frames go on
 //   writer.Wait();           // every file handed in is on disk (or failed)
 #include <condition_variable>
 #include <deque>
@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "engine/gfx/DrawWorkers.h"
-#include "engine/gfx/PictureCodec.h"
+#include "engine/gfx/RenderTarget.h"
 
 namespace eng {
 
@@ -41,8 +41,9 @@ public:
     // destroyed: pictures still queued at exit are written by Finish, which the caller owes.
     static CaptureWriter& Shared();
 
-    // Queues the picture to be packed and stored at `path`, after those queued before it.
-    void Write(std::filesystem::path path, picture::PixelView pixels);
+    // Once the picture before it is written, takes the picture (rows from the bottom, as render
+    // targets hold them) to be packed and stored at `path`; its pixels are freed once stored.
+    void Write(std::filesystem::path path, RenderTarget::BytePixels pixels, int width, int height);
     // Returns once every queued picture has been stored or has failed.
     void Wait();
     // Waits as Wait does, then hands over the files that failed since the last call, in order.
@@ -51,7 +52,9 @@ public:
 private:
     struct Job {
         std::filesystem::path path;
-        picture::PixelView pixels;
+        RenderTarget::BytePixels pixels;
+        int width = 0;
+        int height = 0;
     };
 
     void Serve();

@@ -9,7 +9,6 @@
 #include "engine/Console.h"
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/Overlay.h"
-#include "engine/gfx/PictureCodec.h"
 #include "engine/gfx/RenderTarget.h"
 #include "engine/gfx/Screen.h"
 #include "engine/render/CaptureWriter.h"
@@ -41,14 +40,13 @@ void DrawOverlayPass(RenderPass& pass) {
     }
 }
 
-// A blank screen-sized target: the last capture's when no one holds it any more (and the writer
-// is done with its pixels), since a fresh one costs more to allocate and fault in than the whole
-// picture costs to draw. It is wiped unless `coveredByClear` (the first camera clears all of it
-// anyway).
+// A blank screen-sized target: the last capture's when no one holds it any more, since a fresh
+// one costs more to allocate and fault in than the whole picture costs to draw. It is wiped
+// unless `coveredByClear` (the first camera clears all of it anyway).
 std::shared_ptr<RenderTarget> BlankTarget(bool coveredByClear) {
     // Never destroyed: at exit, the register of live assets its target leaves may be gone.
     static auto& last = *new std::shared_ptr<RenderTarget>();
-    // The writer may still be packing the last capture from its pixels.
+    // The last picture is written first, so that its pixels and this one's are not held at once.
     CaptureWriter::Shared().Wait();
     const int width = std::max(1, Screen::Width()), height = std::max(1, Screen::Height());
     if (last && last.use_count() == 1 && !last->IsReleased() && last->Width() == width &&
@@ -85,6 +83,8 @@ std::shared_ptr<RenderTarget> ScreenCapture::CaptureTarget() {
     UiPainter::PaintOverlayCanvases(pass);
     DrawOverlayPass(pass);
     pass.Draw(false);
+    // The picture is done: its depth would only add a screen's worth of memory while it is read.
+    target->ReleaseDepth();
     return target;
 }
 
@@ -105,12 +105,10 @@ bool ScreenCapture::SaveToCaptures(const std::string& fileName) {
         Console::LogError("Capture: cannot write " + (folder / fileName).string());
         return false;
     }
-    // The target's pixels stay as they are until the next capture, which waits for the writer.
+    // The writer takes the pixels: between captures the target holds no screen of colours.
     const std::shared_ptr<RenderTarget> target = CaptureTarget();
-    CaptureWriter::Shared().Write(
-        folder / fileName,
-        picture::PixelView::BottomRowFirst(reinterpret_cast<const std::uint8_t*>(target->Bytes()),
-                                           target->Width(), target->Height()));
+    CaptureWriter::Shared().Write(folder / fileName, target->TakeBytes(), target->Width(),
+                                  target->Height());
     return true;
 }
 

@@ -11,7 +11,7 @@ class RenderTarget;
 
 class ScreenCapture {
 public:
-    // A screen-sized target holding the picture.
+    // A screen-sized target holding the picture, in colours only (its depth is freed once drawn).
     static std::shared_ptr<RenderTarget> CaptureTarget();
     // Draws the picture and hands it to the capture writer, which writes it, made opaque as a
     // screen shows it, as a PNG into the data folder's "captures" folder while the frames go on.

@@ -117,6 +117,19 @@ TEST(RenderTarget, ADrawFillsTheColourAndFarDepthTheTargetOwesBeforeDrawingOverT
     banded.ClearDepth(0, 0, 100, 512);
     EXPECT_EQ(banded.DepthBuffer()[2 * 200 + 2], 1.0f);
     EXPECT_EQ(banded.DepthBuffer()[100 * 200 + 150], 0.5f);
+
+    // Colours handed over leave the target clear and without them; its next draw makes new ones
+    // and fills them, and freed depth is far again.
+    const RenderTarget::BytePixels taken = banded.TakeBytes();
+    ASSERT_EQ(taken.size(), count);
+    EXPECT_EQ(eng::ToColor(taken[2 * 200 + 2]), blue);
+    EXPECT_EQ(banded.Pixel(2, 2), Color::Clear());
+    banded.ReleaseDepth();
+    EXPECT_FALSE(banded.HasDepthBuffer());
+    DrawSlants(banded, 0.9f, red);
+    EXPECT_EQ(banded.Pixel(2, 2), red);
+    EXPECT_EQ(banded.Pixel(199, 0), Color::Clear());
+    EXPECT_EQ(banded.DepthBuffer()[199], 1.0f);
 }
 
 }  // namespace

@@ -1,14 +1,17 @@
 // The capture writer: every picture handed in is stored whole, in the order handed in, and a
-// store that fails is reported, whatever the writer's thread was doing when it was asked to wait.
+// store that fails is reported, whatever the writer's thread was doing when it was asked to wait
+// or to take the next picture.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <mutex>
 #include <string>
 #include <vector>
 
 #include "engine/gfx/PictureCodec.h"
+#include "engine/gfx/RenderTarget.h"
 #include "engine/render/CaptureWriter.h"
 
 namespace {
@@ -22,6 +25,13 @@ std::vector<std::uint8_t> PictureOf(int index, int width, int height) {
     for (size_t i = 0; i < rgba.size(); ++i)
         rgba[i] = static_cast<std::uint8_t>(i * (index + 3) / 7 + index);
     return rgba;
+}
+
+// The picture as a render target hands its colours over.
+eng::RenderTarget::BytePixels PixelsOf(const std::vector<std::uint8_t>& rgba) {
+    eng::RenderTarget::BytePixels pixels(rgba.size() / 4);
+    std::memcpy(pixels.data(), rgba.data(), rgba.size());
+    return pixels;
 }
 
 struct Stored {
@@ -43,8 +53,7 @@ TEST(CaptureWriter, StoresEveryPictureWholeInTheOrderHandedInAndReportsFailures)
     for (int i = 0; i < kCount; ++i) pictures.push_back(PictureOf(i, kWidth, kHeight));
     const auto nameOf = [](int i) { return i == 2 ? "refused.png" : std::to_string(i) + ".png"; };
     for (int i = 0; i < kCount; ++i) {
-        writer.Write(nameOf(i),
-                     picture::PixelView::BottomRowFirst(pictures[i].data(), kWidth, kHeight));
+        writer.Write(nameOf(i), PixelsOf(pictures[i]), kWidth, kHeight);
     }
     EXPECT_EQ(writer.Finish(), std::vector<std::filesystem::path>{"refused.png"});
     ASSERT_EQ(stored.size(), static_cast<size_t>(kCount));
@@ -68,7 +77,10 @@ TEST(CaptureWriter, StoresEveryPictureWholeInTheOrderHandedInAndReportsFailures)
     }
     EXPECT_TRUE(writer.Finish().empty()) << "failures are handed over once";
 
-    // What is still queued when the writer goes is stored first.
+    // A picture that does not fill its size is refused, not read past its end; what is still
+    // queued when the writer goes is stored first.
+    writer.Write("short.png", eng::RenderTarget::BytePixels(10), kWidth, kHeight);
+    EXPECT_EQ(writer.Finish(), std::vector<std::filesystem::path>{"short.png"});
     stored.clear();
     {
         CaptureWriter leaving([&](const std::filesystem::path& path, std::string_view bytes) {
@@ -77,8 +89,7 @@ TEST(CaptureWriter, StoresEveryPictureWholeInTheOrderHandedInAndReportsFailures)
             return true;
         });
         for (int i = 0; i < kCount; ++i) {
-            leaving.Write(nameOf(i),
-                          picture::PixelView::BottomRowFirst(pictures[i].data(), kWidth, kHeight));
+            leaving.Write(nameOf(i), PixelsOf(pictures[i]), kWidth, kHeight);
         }
     }
     ASSERT_EQ(stored.size(), static_cast<size_t>(kCount));
