@@ -153,6 +153,18 @@ Color32 RenderTarget::Pixel32(int x, int y) const {
     return oneColour_ ? byteColour_ : bytes_[i];
 }
 
+void RenderTarget::CopyRow32(int x, int y, int count, Color32* out) const {
+    const size_t first = static_cast<size_t>(y) * width_ + x;
+    if (HoldsFloats()) {
+        for (int i = 0; i < count; ++i)
+            out[i] = ToColor32(oneColour_ ? floatColour_ : floats_[first + i]);
+    } else if (oneColour_) {
+        std::fill_n(out, count, byteColour_);
+    } else {
+        std::copy_n(bytes_.begin() + static_cast<std::ptrdiff_t>(first), count, out);
+    }
+}
+
 std::shared_ptr<RenderTarget> RenderTarget::GetTemporary(int width, int height, int depth,
                                                          RenderTargetFormat format,
                                                          int antiAliasing) {

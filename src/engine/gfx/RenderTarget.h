@@ -84,6 +84,8 @@ public:
     Color Pixel(int x, int y) const;
     // The same in bytes, with the engine's conversion for the float formats.
     Color32 Pixel32(int x, int y) const;
+    // Pixel32 of `count` pixels along row y from x, all inside the target, into `out`.
+    void CopyRow32(int x, int y, int count, Color32* out) const;
 
 private:
     int width_;
