@@ -42,7 +42,7 @@ public:
     static CaptureWriter& Shared();
 
     // Once the picture before it is written, takes the picture (rows from the bottom, as render
-    // targets hold them) to be packed and stored at `path`; its pixels are freed once stored.
+    // targets hold them) to be packed and stored at `path`; its pixels are freed once packed.
     void Write(std::filesystem::path path, RenderTarget::BytePixels pixels, int width, int height);
     // Returns once every queued picture has been stored or has failed.
     void Wait();
