@@ -616,13 +616,15 @@ InputScript::Replay InputScript::Play(Engine& engine, int frames, bool toEnd) co
         if (toEnd && player.Finished(frame)) break;
         if (!player.TakeIn(frame, replay.error)) {
             replay.ok = false;
-            return replay;
+            break;
         }
         engine.StepFrame();
         ++replay.frames;
         player.AfterFrame();
         if (App::QuitRequested()) engine.QuitNow();
     }
+    // The captures taken are all in their files when the replay ends.
+    (void)ScreenCapture::FinishWrites();
     return replay;
 }
 

@@ -7,6 +7,15 @@ DrawWorkers& DrawWorkers::Shared() {
     return workers;
 }
 
+DrawWorkers::~DrawWorkers() {
+    {
+        const std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_all();
+    for (std::thread& thread : threads_) thread.join();
+}
+
 void DrawWorkers::Run(int count, int helpers, const std::function<void(int)>& job) {
     if (count <= 0) return;
     std::uint32_t generation = 0;
@@ -31,7 +40,8 @@ void DrawWorkers::Serve() {
     std::uint32_t seen = 0;
     std::unique_lock lock(mutex_);
     for (;;) {
-        wake_.wait(lock, [&] { return generation_ != seen && job_ != nullptr; });
+        wake_.wait(lock, [&] { return stopping_ || (generation_ != seen && job_ != nullptr); });
+        if (stopping_) return;
         seen = generation_;
         const std::function<void(int)>* job = job_;
         const int count = count_;

@@ -248,7 +248,9 @@ PixelView PixelView::BottomRowFirst(const std::uint8_t* rgba, int width, int hei
     return {rgba + (height - 1) * stride, width, height, -stride};
 }
 
-std::optional<std::string> EncodePng(const PixelView& pixels, std::string* error, PngAlpha alpha) {
+std::optional<std::string> EncodePng(const PixelView& pixels, std::string* error, PngAlpha alpha,
+                                     DrawWorkers* workers) {
+    DrawWorkers& pool = workers ? *workers : DrawWorkers::Shared();
     if (!pixels.top || pixels.width <= 0 || pixels.height <= 0) {
         Fail(error, "no picture to encode");
         return std::nullopt;
@@ -272,7 +274,7 @@ std::optional<std::string> EncodePng(const PixelView& pixels, std::string* error
     if (alpha == PngAlpha::AsIs) {
         const std::size_t checkRows = rowsPerBand(4 * width);
         const int checks = bandCount(checkRows);
-        DrawWorkers::Shared().Run(checks, helpers(checks), [&](int band) {
+        pool.Run(checks, helpers(checks), [&](int band) {
             const std::size_t first = static_cast<std::size_t>(band) * checkRows;
             const std::size_t last = std::min(height, first + checkRows);
             for (std::size_t y = first; y < last && opaque.load(std::memory_order_relaxed); ++y) {
@@ -315,9 +317,8 @@ std::optional<std::string> EncodePng(const PixelView& pixels, std::string* error
                        band + 1 == bands);
     };
     std::vector<PackedBand> packed(static_cast<std::size_t>(bands));
-    DrawWorkers::Shared().Run(bands, helpers(bands), [&](int band) {
-        packed[static_cast<std::size_t>(band)] = pack(band);
-    });
+    pool.Run(bands, helpers(bands),
+             [&](int band) { packed[static_cast<std::size_t>(band)] = pack(band); });
 
     std::string header;
     PutBigEndian(header, static_cast<std::uint32_t>(pixels.width));

@@ -10,6 +10,10 @@
 #include <string_view>
 #include <vector>
 
+namespace eng {
+class DrawWorkers;
+}
+
 namespace eng::picture {
 
 struct Pixels {
@@ -40,8 +44,11 @@ inline constexpr long long kMaxPixels = 4096LL * 4096LL;
 
 // PNG or JPEG, told apart by their signatures.
 std::optional<Pixels> Decode(std::string_view bytes, std::string* error);
+// The rows are packed on `workers` (null: the main thread's shared helpers), which the calling
+// thread must be the one to run.
 std::optional<std::string> EncodePng(const PixelView& pixels, std::string* error,
-                                     PngAlpha alpha = PngAlpha::AsIs);
+                                     PngAlpha alpha = PngAlpha::AsIs,
+                                     DrawWorkers* workers = nullptr);
 std::optional<std::string> EncodePng(const Pixels& pixels, std::string* error);
 // Quality is clamped to 1..100; alpha is dropped.
 std::optional<std::string> EncodeJpeg(const Pixels& pixels, int quality, std::string* error);

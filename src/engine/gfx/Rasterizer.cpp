@@ -407,7 +407,8 @@ void DrawList::AddProjected(const ScreenVertex* screen, int count, int state,
 }
 
 void DrawList::Draw(const RasterSurface& surface) const {
-    if (triangles_.empty() || surface.width <= 0 || surface.height <= 0) return;
+    const bool fills = surface.fillColour || (surface.depth && surface.fillDepth);
+    if ((triangles_.empty() && !fills) || surface.width <= 0 || surface.height <= 0) return;
     // Rows are handed out in small chunks to whichever worker is free, so that neither a band
     // crowded with triangles nor a helper the machine has paused holds up the rest for long;
     // pictures below 128 x 128 are not worth a thread.
@@ -438,6 +439,16 @@ void DrawList::DrawRows(const RasterSurface& surface, int row0, int row1) const 
         {&DrawList::DrawFlat<false, false>, &DrawList::DrawFlat<false, true>},
         {&DrawList::DrawFlat<true, false>, &DrawList::DrawFlat<true, true>}};
     const FlatFunction flat = kFlat[surface.floats ? 1 : 0][surface.depth ? 1 : 0];
+    // The fills the rows owe, while they are about to be drawn into.
+    const size_t first = static_cast<size_t>(row0) * surface.width;
+    const size_t last = static_cast<size_t>(row1) * surface.width;
+    if (surface.fillColour && surface.floats) {
+        std::fill(surface.floats + first, surface.floats + last, surface.fillFloats);
+    } else if (surface.fillColour && surface.bytes) {
+        std::fill(surface.bytes + first, surface.bytes + last, surface.fillBytes);
+    }
+    if (surface.fillDepth && surface.depth)
+        std::fill(surface.depth + first, surface.depth + last, 1.0f);
     for (const Triangle& t : triangles_) {
         if (t.bounds.y1 <= row0 || t.bounds.y0 >= row1) continue;
         (this->*(t.flat ? flat : draw[t.perspective ? 1 : 0]))(t, surface, row0, row1);

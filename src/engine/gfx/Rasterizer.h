@@ -60,13 +60,20 @@ struct ClipVertex {
     Color color = Color::White();
 };
 
-// What is drawn into: colour in bytes or floats (one of the two), and a depth per pixel.
+// What is drawn into: colour in bytes or floats (one of the two), and a depth per pixel. A
+// surface may owe its rows a fill, done by the draw band by band before anything is drawn there:
+// every colour set to `fillBytes` or `fillFloats` (by the colours it has), every depth to the far
+// plane.
 struct RasterSurface {
     int width = 0;
     int height = 0;
     Color32* bytes = nullptr;
     Color* floats = nullptr;
     float* depth = nullptr;
+    bool fillColour = false;
+    Color32 fillBytes{};
+    Color fillFloats{};
+    bool fillDepth = false;
 };
 
 class DrawList {
@@ -90,7 +97,7 @@ public:
     // Whether a triangle of the list writes depth.
     bool WritesDepth() const { return writesDepth_; }
 
-    // Draws every triangle into the surface, in the order added.
+    // Fills the rows the surface owes, then draws every triangle into it, in the order added.
     void Draw(const RasterSurface& surface) const;
 
 private:

@@ -1,6 +1,7 @@
 #include "engine/gfx/RenderTarget.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/Time.h"
 #include "engine/gfx/Camera.h"
@@ -31,31 +32,63 @@ bool RenderTarget::HoldsFloats() const {
 
 size_t RenderTarget::PixelCount() const { return static_cast<size_t>(width_) * height_; }
 
-bool RenderTarget::OneColour() const {
-    return (HoldsFloats() ? floats_.size() : bytes_.size()) == 1;
-}
-
 void RenderTarget::Clear() {
     // The memory goes back at once: a released target may stay referenced for long.
     bytes_ = {};
     floats_ = {};
-    depthBuffer_ = {};
-    if (HoldsFloats()) {
-        floats_.assign(1, Color::Clear());
-    } else {
-        bytes_.assign(1, Color32{});
+    ReleaseDepth();
+    SetOneColour(Color::Clear());
+}
+
+void RenderTarget::SetOneColour(Color color) {
+    oneColour_ = true;
+    byteColour_ = ToColor32(color);
+    floatColour_ = color;
+}
+
+void RenderTarget::MakeRoom(bool withDepth) {
+    // A buffer is either empty or sized for every pixel. None is filled here: the colour or far
+    // depth it stands for is set by whoever needs it first (a draw's bands, on the helpers).
+    if (HoldsFloats() && floats_.empty()) floats_.resize(PixelCount());
+    if (!HoldsFloats() && bytes_.empty()) bytes_.resize(PixelCount());
+    if (withDepth && !depthBuffer_) {
+        depthBuffer_ = std::make_unique_for_overwrite<float[]>(PixelCount());
+        farDepth_ = true;
     }
 }
 
 void RenderTarget::Spread() {
-    if (!OneColour()) return;
+    if (!oneColour_) return;
+    MakeRoom(false);
     if (HoldsFloats()) {
-        const Color colour = floats_.front();
-        floats_.assign(PixelCount(), colour);
+        std::fill(floats_.begin(), floats_.end(), floatColour_);
     } else {
-        const Color32 colour = bytes_.front();
-        bytes_.assign(PixelCount(), colour);
+        std::fill(bytes_.begin(), bytes_.end(), byteColour_);
     }
+    oneColour_ = false;
+}
+
+void RenderTarget::SpreadDepth() {
+    if (!farDepth_) return;
+    std::fill_n(depthBuffer_.get(), PixelCount(), 1.0f);
+    farDepth_ = false;
+}
+
+RasterSurface RenderTarget::Surface(bool withDepth) {
+    MakeRoom(withDepth);
+    RasterSurface surface;
+    surface.width = width_;
+    surface.height = height_;
+    surface.bytes = HoldsFloats() ? nullptr : bytes_.data();
+    surface.floats = HoldsFloats() ? floats_.data() : nullptr;
+    surface.depth = withDepth ? depthBuffer_.get() : nullptr;
+    surface.fillColour = oneColour_;
+    surface.fillBytes = byteColour_;
+    surface.fillFloats = floatColour_;
+    surface.fillDepth = withDepth && farDepth_;
+    oneColour_ = false;
+    if (withDepth) farDepth_ = false;
+    return surface;
 }
 
 Color32* RenderTarget::Bytes() {
@@ -70,31 +103,66 @@ Color* RenderTarget::Floats() {
     return floats_.data();
 }
 
+RenderTarget::BytePixels RenderTarget::TakeBytes() {
+    if (HoldsFloats()) return {};
+    Spread();
+    BytePixels taken = std::move(bytes_);
+    bytes_ = {};
+    SetOneColour(Color::Clear());
+    return taken;
+}
+
 float* RenderTarget::DepthBuffer() {
-    if (depthBuffer_.empty()) depthBuffer_.assign(PixelCount(), 1.0f);
-    return depthBuffer_.data();
+    MakeRoom(true);
+    SpreadDepth();
+    return depthBuffer_.get();
 }
 
 void RenderTarget::ClearDepth(int x, int y, int width, int height) {
-    if (depthBuffer_.empty()) return;  // nothing drawn yet: all of it is far
+    if (!depthBuffer_) return;  // nothing drawn yet: all of it is far
     const int x0 = std::max(0, x), y0 = std::max(0, y);
     const int x1 = std::min(width_, x + width), y1 = std::min(height_, y + height);
-    for (int row = y0; row < y1; ++row) {
-        std::fill(depthBuffer_.begin() + static_cast<std::ptrdiff_t>(row) * width_ + x0,
-                  depthBuffer_.begin() + static_cast<std::ptrdiff_t>(row) * width_ + x1, 1.0f);
+    if (x0 >= x1 || y0 >= y1) return;
+    if (x0 == 0 && y0 == 0 && x1 == width_ && y1 == height_) {
+        farDepth_ = true;  // set by the next draw, band by band
+        return;
     }
+    SpreadDepth();
+    for (int row = y0; row < y1; ++row) {
+        float* const line = depthBuffer_.get() + static_cast<std::ptrdiff_t>(row) * width_;
+        std::fill(line + x0, line + x1, 1.0f);
+    }
+}
+
+void RenderTarget::ReleaseDepth() {
+    depthBuffer_.reset();
+    farDepth_ = false;
 }
 
 void RenderTarget::MarkDrawn() { drawnFrame_ = Time::FrameCount(); }
 
 Color RenderTarget::Pixel(int x, int y) const {
-    const size_t i = OneColour() ? 0 : static_cast<size_t>(y) * width_ + x;
-    return HoldsFloats() ? floats_[i] : ToColor(bytes_[i]);
+    const size_t i = static_cast<size_t>(y) * width_ + x;
+    if (HoldsFloats()) return oneColour_ ? floatColour_ : floats_[i];
+    return ToColor(oneColour_ ? byteColour_ : bytes_[i]);
 }
 
 Color32 RenderTarget::Pixel32(int x, int y) const {
-    const size_t i = OneColour() ? 0 : static_cast<size_t>(y) * width_ + x;
-    return HoldsFloats() ? ToColor32(floats_[i]) : bytes_[i];
+    const size_t i = static_cast<size_t>(y) * width_ + x;
+    if (HoldsFloats()) return ToColor32(oneColour_ ? floatColour_ : floats_[i]);
+    return oneColour_ ? byteColour_ : bytes_[i];
+}
+
+void RenderTarget::CopyRow32(int x, int y, int count, Color32* out) const {
+    const size_t first = static_cast<size_t>(y) * width_ + x;
+    if (HoldsFloats()) {
+        for (int i = 0; i < count; ++i)
+            out[i] = ToColor32(oneColour_ ? floatColour_ : floats_[first + i]);
+    } else if (oneColour_) {
+        std::fill_n(out, count, byteColour_);
+    } else {
+        std::copy_n(bytes_.begin() + static_cast<std::ptrdiff_t>(first), count, out);
+    }
 }
 
 std::shared_ptr<RenderTarget> RenderTarget::GetTemporary(int width, int height, int depth,
@@ -120,13 +188,12 @@ void RenderTarget::Fill(int x, int y, int width, int height, Color color) {
     const int x0 = std::max(0, x), y0 = std::max(0, y);
     const int x1 = std::min(width_, x + width), y1 = std::min(height_, y + height);
     if (x0 >= x1 || y0 >= y1) return;
-    const bool whole = x0 == 0 && y0 == 0 && x1 == width_ && y1 == height_;
+    if (x0 == 0 && y0 == 0 && x1 == width_ && y1 == height_) {
+        SetOneColour(color);
+        return;
+    }
+    Spread();
     const auto fill = [&](auto& pixels, auto value) {
-        if (whole) {
-            pixels.assign(1, value);  // keeps the buffer's room for the next draw
-            return;
-        }
-        Spread();
         for (int row = y0; row < y1; ++row) {
             std::fill(pixels.begin() + static_cast<std::ptrdiff_t>(row) * width_ + x0,
                       pixels.begin() + static_cast<std::ptrdiff_t>(row) * width_ + x1, value);

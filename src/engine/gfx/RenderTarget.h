@@ -5,8 +5,9 @@
 // its depth) between renders. Cameras that have it as their target draw into it every frame;
 // headless, that frame is pending and is drawn when the target is read, unless a camera already
 // drew into it in the same frame. While every pixel holds one colour (made, released or filled
-// whole), it keeps just that one, and the pixels are spread out when a draw or a reader needs
-// them. A released target frees its buffers at once.
+// whole), it keeps just that one, and the pixels are spread out when a reader needs them; a draw
+// spreads them band by band on the draw helpers, as it draws (Surface). Depth set to the far plane
+// over the whole target is handed on the same way. A released target frees its buffers at once.
 //
 //   auto target = RenderTarget::GetTemporary(640, 360, 24);
 //   camera->SetTargetTexture(target);
@@ -18,6 +19,8 @@
 #include "engine/Asset.h"
 #include "engine/Geometry.h"
 #include "engine/Math.h"
+#include "engine/gfx/Rasterizer.h"
+#include "engine/gfx/UninitialisedAllocator.h"
 
 namespace eng {
 
@@ -58,17 +61,31 @@ public:
     // Sets the depth of a rectangle, clipped to the target, to the far plane.
     void ClearDepth(int x, int y, int width, int height);
 
-    // For the renderer: the colours (one of the two is null, by the format) and the depth, one
-    // value a pixel, rows from the bottom.
+    // For a draw: the colours and (with `withDepth`) the depth, with the colour or far depth that
+    // the surface's rows still owe when the target holds one over all of them. The target then
+    // counts its buffers as filled, so the surface must be drawn (DrawList::Draw fills every row).
+    RasterSurface Surface(bool withDepth);
+    // For the renderer and readers: the colours (one of the two is null, by the format) and the
+    // depth, one value a pixel, rows from the bottom.
     Color32* Bytes();
     Color* Floats();
     float* DepthBuffer();
+    // The colours of a byte format, one a pixel, rows from the bottom.
+    using BytePixels = std::vector<Color32, UninitialisedAllocator<Color32>>;
+    // Hands over the colours (a byte format's, spread), for a picture that is read no more here:
+    // the target is left clear, without a buffer, and the next draw makes a new one.
+    BytePixels TakeBytes();
     // Whether a render made the depth buffer; until one does, all of it is far.
-    bool HasDepthBuffer() const { return !depthBuffer_.empty(); }
+    bool HasDepthBuffer() const { return depthBuffer_ != nullptr; }
+    // Frees the depth buffer, for a picture that no later draw tests against: all of it is far
+    // again, and the next render that needs depth makes a new one.
+    void ReleaseDepth();
     // The colour at a pixel inside the target, as last written (in bytes, for the byte formats).
     Color Pixel(int x, int y) const;
     // The same in bytes, with the engine's conversion for the float formats.
     Color32 Pixel32(int x, int y) const;
+    // Pixel32 of `count` pixels along row y from x, all inside the target, into `out`.
+    void CopyRow32(int x, int y, int count, Color32* out) const;
 
 private:
     int width_;
@@ -77,20 +94,33 @@ private:
     RenderTargetFormat format_;
     int antiAliasing_;
     bool released_ = false;
-    // One of the two holds the pixels, by the format: all of them, or the one colour of all.
-    std::vector<Color32> bytes_;
-    std::vector<Color> floats_;
-    // Made at the first render, as most targets are only filled.
-    std::vector<float> depthBuffer_;
+    // One of the two holds the pixels, by the format, when they are spread; otherwise empty, or
+    // kept (with stale pixels) as room for the next draw while `oneColour_` stands for them all.
+    // Made without filling: a draw sets what the one colour stands for band by band.
+    BytePixels bytes_;
+    std::vector<Color, UninitialisedAllocator<Color>> floats_;
+    bool oneColour_ = true;
+    Color32 byteColour_;
+    Color floatColour_;
+    // Made at the first render, as most targets are only filled; while `farDepth_`, every value
+    // is the far plane whatever the buffer holds.
+    std::unique_ptr<float[]> depthBuffer_;
+    bool farDepth_ = false;
     int drawnFrame_ = -1;
 
     bool HoldsFloats() const;
     size_t PixelCount() const;
-    bool OneColour() const;
     // Every pixel clear, in one colour, and no depth buffer until the next render.
     void Clear();
+    // The whole target in one colour, keeping the buffer's room for the next draw.
+    void SetOneColour(Color color);
+    // Gives the buffers room for every pixel (and depth value, with `withDepth`), without
+    // filling what the one colour or far depth stand for.
+    void MakeRoom(bool withDepth);
     // Gives each pixel its place, when all hold one colour.
     void Spread();
+    // Sets every depth value to the far plane, when `farDepth_` stands for them.
+    void SpreadDepth();
 };
 
 }  // namespace eng

@@ -219,10 +219,16 @@ bool Texture2D::ReadPixels(Rect source, int destX, int destY) {
         return false;
     }
     target->Resolve();
+    ++version_;
+    mips_.Invalidate();
+    std::vector<Color32> line(static_cast<size_t>(w));
     for (int row = 0; row < h; ++row) {
-        for (int col = 0; col < w; ++col) {
-            Store(static_cast<size_t>(destY + row) * width_ + destX + col,
-                  target->Pixel32(sx + col, sy + row));
+        target->CopyRow32(sx, sy + row, w, line.data());
+        std::uint8_t* out =
+            pixels_.data() + (static_cast<size_t>(destY + row) * width_ + destX) * 4;
+        std::memcpy(out, line.data(), line.size() * 4);
+        if (format_ == TextureFormat::RGB24) {
+            for (int col = 0; col < w; ++col) out[col * 4 + 3] = 255;
         }
     }
     return true;

@@ -196,8 +196,7 @@ void RenderPass::Draw(bool useDepth) {
     // Triangles that write no depth, over a target whose depth is all far, pass every test: they
     // draw without one, and a screen of sprites and canvases costs no depth buffer.
     const bool depth = useDepth && (list_.WritesDepth() || target_.HasDepthBuffer());
-    list_.Draw({target_.Width(), target_.Height(), target_.Bytes(), target_.Floats(),
-                depth ? target_.DepthBuffer() : nullptr});
+    list_.Draw(target_.Surface(depth));
 }
 
 }  // namespace eng

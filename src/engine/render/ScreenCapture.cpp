@@ -2,18 +2,16 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <optional>
 #include <system_error>
 #include <vector>
 
 #include "engine/App.h"
 #include "engine/Console.h"
-#include "engine/WriteFile.h"
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/Overlay.h"
-#include "engine/gfx/PictureCodec.h"
 #include "engine/gfx/RenderTarget.h"
 #include "engine/gfx/Screen.h"
+#include "engine/render/CaptureWriter.h"
 #include "engine/render/RenderPass.h"
 #include "engine/render/UiPainter.h"
 
@@ -48,6 +46,8 @@ void DrawOverlayPass(RenderPass& pass) {
 std::shared_ptr<RenderTarget> BlankTarget(bool coveredByClear) {
     // Never destroyed: at exit, the register of live assets its target leaves may be gone.
     static auto& last = *new std::shared_ptr<RenderTarget>();
+    // The last picture is written first, so that its pixels and this one's are not held at once.
+    CaptureWriter::Shared().Wait();
     const int width = std::max(1, Screen::Width()), height = std::max(1, Screen::Height());
     if (last && last.use_count() == 1 && !last->IsReleased() && last->Width() == width &&
         last->Height() == height) {
@@ -83,6 +83,8 @@ std::shared_ptr<RenderTarget> ScreenCapture::CaptureTarget() {
     UiPainter::PaintOverlayCanvases(pass);
     DrawOverlayPass(pass);
     pass.Draw(false);
+    // The picture is done: its depth would only add a screen's worth of memory while it is read.
+    target->ReleaseDepth();
     return target;
 }
 
@@ -99,17 +101,22 @@ bool ScreenCapture::SaveToCaptures(const std::string& fileName) {
     const std::filesystem::path folder = App::PersistentDataPath() / "captures";
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
-    // A screen shows no see-through pixels: the file holds what a player sees, every pixel opaque.
-    const std::shared_ptr<RenderTarget> target = CaptureTarget();
-    const std::optional<std::string> bytes = picture::EncodePng(
-        picture::PixelView::BottomRowFirst(reinterpret_cast<const std::uint8_t*>(target->Bytes()),
-                                           target->Width(), target->Height()),
-        nullptr, picture::PngAlpha::Opaque);
-    if (ec || !bytes || !WriteFileAtomically(folder / fileName, *bytes)) {
+    if (ec) {
         Console::LogError("Capture: cannot write " + (folder / fileName).string());
         return false;
     }
+    // The writer takes the pixels: between captures the target holds no screen of colours.
+    const std::shared_ptr<RenderTarget> target = CaptureTarget();
+    CaptureWriter::Shared().Write(folder / fileName, target->TakeBytes(), target->Width(),
+                                  target->Height());
     return true;
+}
+
+bool ScreenCapture::FinishWrites() {
+    const std::vector<std::filesystem::path> failed = CaptureWriter::Shared().Finish();
+    for (const std::filesystem::path& file : failed)
+        Console::LogError("Capture: cannot write " + file.string());
+    return failed.empty();
 }
 
 }  // namespace eng

@@ -11,13 +11,17 @@ class RenderTarget;
 
 class ScreenCapture {
 public:
-    // A screen-sized target holding the picture.
+    // A screen-sized target holding the picture, in colours only (its depth is freed once drawn).
     static std::shared_ptr<RenderTarget> CaptureTarget();
-    // Writes the picture, made opaque as a screen shows it, as a PNG into the data folder's
-    // "captures" folder. `fileName` must be a
-    // plain file name (no folder, not "." or ".."); otherwise, or when the file cannot be written,
-    // an error is logged and false returned.
+    // Draws the picture and hands it to the capture writer, which writes it, made opaque as a
+    // screen shows it, as a PNG into the data folder's "captures" folder while the frames go on.
+    // `fileName` must be a plain file name (no folder, not "." or ".."); otherwise, or when the
+    // folder cannot be made, an error is logged and false returned. A file that cannot be written
+    // is reported by FinishWrites.
     [[nodiscard]] static bool SaveToCaptures(const std::string& fileName);
+    // Waits until every capture handed to the writer is in its file; logs an error for each one
+    // that could not be written since the last call, and answers whether there was none.
+    static bool FinishWrites();
     // A name with no folder part that names a file ("a.png", not "a/b.png", "..", "").
     static bool IsPlainFileName(const std::string& name);
 };

@@ -278,6 +278,39 @@ TEST_F(TextureTest, OutOfRangeWrongSizedAndUnreadableAccessIsAnErrorThatWritesNo
     }
 }
 
+TEST_F(TextureTest, ReadPixelsCopiesARectangleOfTheTargetAsItsPixelsRead) {
+    // Targets of one colour, of spread bytes and of floats, read at an offset into a texture with
+    // and without alpha: each texel is the target's pixel, opaque in RGB24.
+    for (const auto format :
+         {eng::RenderTargetFormat::ARGB32, eng::RenderTargetFormat::ARGBFloat}) {
+        for (const bool spread : {false, true}) {
+            auto target = eng::RenderTarget::GetTemporary(5, 4, 0, format);
+            target->Fill(0, 0, 5, 4, {0.2f, 0.4f, 0.6f, 0.5f});
+            if (spread) target->Fill(1, 1, 2, 2, {0.9f, 0.1f, 0.3f, 0.25f});
+            eng::RenderTarget::SetActive(target);
+            for (const auto textureFormat :
+                 {eng::TextureFormat::RGBA32, eng::TextureFormat::RGB24}) {
+                SCOPED_TRACE(static_cast<int>(format) * 100 + spread * 10 +
+                             (textureFormat == eng::TextureFormat::RGB24));
+                Texture2D texture(4, 4, textureFormat);
+                const Color32 corner = texture.GetPixels32()[0];
+                ASSERT_TRUE(texture.ReadPixels({1, 0, 3, 3}, 1, 1));
+                const std::vector<Color32> texels = texture.GetPixels32();
+                for (int y = 0; y < 3; ++y) {
+                    for (int x = 0; x < 3; ++x) {
+                        Color32 expected = target->Pixel32(1 + x, y);
+                        if (textureFormat == eng::TextureFormat::RGB24) expected.a = 255;
+                        EXPECT_EQ(texels[static_cast<size_t>(y + 1) * 4 + x + 1], expected)
+                            << x << ", " << y;
+                    }
+                }
+                EXPECT_EQ(texels[0], corner) << "outside the rectangle, as it was";
+            }
+        }
+    }
+    eng::RenderTarget::SetActive(nullptr);
+}
+
 TEST_F(TextureTest, SavingWritesWholeFilesAndAFailedSaveKeepsThePreviousOne) {
     const auto folder = engine->DataPath();
     Texture2D first(1, 1);
