@@ -163,6 +163,19 @@ def gold_star(x, y, size=32):
     return (255, 214, 60, 0)
 
 
+def sparkle(x, y, size=32):
+    """A soft four-pointed twinkle on clear: a white core, pale gold rays thinning to their tips
+    and a faint glow round them."""
+    c = size / 2
+    dx, dy = abs(x + 0.5 - c) / c, abs(y + 0.5 - c) / c
+    ray = max(1 - dx - 4 * dy, 1 - dy - 4 * dx, 0) ** 1.2
+    glow = max(1 - math.hypot(dx, dy) * 2, 0) ** 1.5
+    core = max(1 - math.hypot(dx, dy) * 5, 0)
+    alpha = min(1, ray + 0.5 * glow + core)
+    colour = mix((255, 225, 120), (255, 255, 255), min(1, core * 2 + ray * 0.5))
+    return colour + (round(255 * alpha),)
+
+
 def sign(x, y, w=68, h=18):
     """A booth's name board: cream with a pink rim."""
     return rounded(w, h, 6, lambda px, py: (255, 248, 236, 255), (240, 90, 140, 255), 2)(x, y)
@@ -246,6 +259,8 @@ PICTURES = {
     "map/booth_sign": (68, 18, sign),
     "styling/star": (32, 32, gold_star),
     "styling/bar_icon": (32, 32, gold_star),
+    # The dress-up's sparkles over a newly worn item.
+    "effect/tex/sparkle": (32, 32, sparkle),
     "ui/icon_close": (32, 32, icon(cross)),
     "ui/icon_back": (32, 32, icon(arrow, (150, 190, 250), (80, 120, 230))),
     "ui/icon_left": (32, 32, icon(arrow)),
