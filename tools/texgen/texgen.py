@@ -580,6 +580,22 @@ def shot_button(x, y):
 write_png(RESOURCES / "covershoot/tex/shot_button.png", 40, 40, shot_button)
 
 
+# The three frames the shots fly into: an empty photo in a white border, a pale camera on it
+# until a shot covers it, and the gold mark round the frame that takes the next shot.
+def photo_slot(x, y):
+    if camera_glyph(x + 0.5 - 20, y + 0.5 - 23):
+        return (205, 185, 228, 255)
+    inside = 3 <= x < 37 and 3 <= y < 43 and rounded(34, 40, 3, lambda px, py: WHITE)(
+        x - 3, y - 3)[3]
+    return (236, 226, 246, 255) if inside else WHITE
+
+
+write_png(RESOURCES / "covershoot/tex/photo_slot.png", 40, 46,
+          rounded(40, 46, 4, lambda x, y: photo_slot(x, y)))
+write_png(RESOURCES / "covershoot/tex/photo_slot_mark.png", 40, 46,
+          rounded(40, 46, 5, lambda x, y: (255, 200, 60, 0), (255, 190, 40, 255), 3))
+
+
 # The rivals' portraits on the board and the ladder: a head and shoulders, each rival with her own
 # background, skin, hair colour and hairstyle.
 PORTRAIT_BACKS = [(120, 180, 250), (250, 170, 120), (170, 230, 160), (230, 160, 230),
