@@ -1045,6 +1045,25 @@ for n, (shift, low, high) in enumerate(((0, None, 48), (58, 58, None)), 1):
         lambda px, py, s=shift: bone((9, 9), (97, 97), px + s, py + s, 8, 10),
         lambda px, py, s=shift: (px + py) / 2 + s, low, high))
 
+def scratch(x, y):
+    """A small graze: a red scratch across a pink blush, on clear (a wound mark of 8 x 8)."""
+    px, py = x + 0.5, y + 0.5
+    line = segment_distance(px, py, (1.5, 6.5), (6.5, 1.5))
+    if line <= 0.8:
+        return (180, 25, 40, 255)
+    if line <= 1.5:
+        return (220, 70, 85, 255)
+    blush = max(0.0, 1 - math.hypot(px - 4, py - 4) / 4.2)
+    return (235, 110, 120, round(200 * min(1.0, blush * 1.6)))
+
+
+def liquid(x, y):
+    """The injector's and thermometer's liquid: blue, darker at one side, a gloss down the other."""
+    if x == 1:
+        return (215, 240, 255, 255)
+    return mix((120, 200, 250), (50, 120, 210), x / 7) + (255,)
+
+
 ECG = [(0, 14), (20, 14), (25, 10), (29, 14), (33, 14), (36, 3), (40, 21), (44, 14), (64, 14)]
 CLINIC_PICTURES = {
     # A bone on the x-ray with a crack across it, on the dark film.
@@ -1064,6 +1083,8 @@ CLINIC_PICTURES = {
     "hand": (32, 32, hand(0)),
     "heart": (32, 32, clear_behind(part(lambda px, py: heart(16, 15, 12, px, py), RED))),
     # The heart monitor's trace: flat, a beat, flat again.
+    "wound": (8, 8, scratch),
+    "liquid": (8, 8, liquid),
     "wave": (64, 24, clear_behind(lambda x, y: (80, 230, 120, 255) if any(
         segment_distance(x + 0.5, y + 0.5, a, b) <= 1.4 for a, b in zip(ECG, ECG[1:])) else None)),
 }
