@@ -163,6 +163,19 @@ def gold_star(x, y, size=32):
     return (255, 214, 60, 0)
 
 
+def sparkle(x, y, size=32):
+    """A soft four-pointed twinkle on clear: a white core, pale gold rays thinning to their tips
+    and a faint glow round them."""
+    c = size / 2
+    dx, dy = abs(x + 0.5 - c) / c, abs(y + 0.5 - c) / c
+    ray = max(1 - dx - 4 * dy, 1 - dy - 4 * dx, 0) ** 1.2
+    glow = max(1 - math.hypot(dx, dy) * 2, 0) ** 1.5
+    core = max(1 - math.hypot(dx, dy) * 5, 0)
+    alpha = min(1, ray + 0.5 * glow + core)
+    colour = mix((255, 225, 120), (255, 255, 255), min(1, core * 2 + ray * 0.5))
+    return colour + (round(255 * alpha),)
+
+
 def sign(x, y, w=68, h=18):
     """A booth's name board: cream with a pink rim."""
     return rounded(w, h, 6, lambda px, py: (255, 248, 236, 255), (240, 90, 140, 255), 2)(x, y)
@@ -246,6 +259,8 @@ PICTURES = {
     "map/booth_sign": (68, 18, sign),
     "styling/star": (32, 32, gold_star),
     "styling/bar_icon": (32, 32, gold_star),
+    # The dress-up's sparkles over a newly worn item.
+    "effect/tex/sparkle": (32, 32, sparkle),
     "ui/icon_close": (32, 32, icon(cross)),
     "ui/icon_back": (32, 32, icon(arrow, (150, 190, 250), (80, 120, 230))),
     "ui/icon_left": (32, 32, icon(arrow)),
@@ -510,6 +525,22 @@ def shot_button(x, y):
 
 
 write_png(RESOURCES / "covershoot/tex/shot_button.png", 40, 40, shot_button)
+
+
+# The three frames the shots fly into: an empty photo in a white border, a pale camera on it
+# until a shot covers it, and the gold mark round the frame that takes the next shot.
+def photo_slot(x, y):
+    if camera_glyph(x + 0.5 - 20, y + 0.5 - 23):
+        return (205, 185, 228, 255)
+    inside = 3 <= x < 37 and 3 <= y < 43 and rounded(34, 40, 3, lambda px, py: WHITE)(
+        x - 3, y - 3)[3]
+    return (236, 226, 246, 255) if inside else WHITE
+
+
+write_png(RESOURCES / "covershoot/tex/photo_slot.png", 40, 46,
+          rounded(40, 46, 4, lambda x, y: photo_slot(x, y)))
+write_png(RESOURCES / "covershoot/tex/photo_slot_mark.png", 40, 46,
+          rounded(40, 46, 5, lambda x, y: (255, 200, 60, 0), (255, 190, 40, 255), 3))
 
 
 # The rivals' portraits on the board and the ladder: a head and shoulders, each rival with her own
@@ -968,6 +999,25 @@ for n, (shift, low, high) in enumerate(((0, None, 48), (58, 58, None)), 1):
         lambda px, py, s=shift: bone((9, 9), (97, 97), px + s, py + s, 8, 10),
         lambda px, py, s=shift: (px + py) / 2 + s, low, high))
 
+def scratch(x, y):
+    """A small graze: a red scratch across a pink blush, on clear (a wound mark of 8 x 8)."""
+    px, py = x + 0.5, y + 0.5
+    line = segment_distance(px, py, (1.5, 6.5), (6.5, 1.5))
+    if line <= 0.8:
+        return (180, 25, 40, 255)
+    if line <= 1.5:
+        return (220, 70, 85, 255)
+    blush = max(0.0, 1 - math.hypot(px - 4, py - 4) / 4.2)
+    return (235, 110, 120, round(200 * min(1.0, blush * 1.6)))
+
+
+def liquid(x, y):
+    """The injector's and thermometer's liquid: blue, darker at one side, a gloss down the other."""
+    if x == 1:
+        return (215, 240, 255, 255)
+    return mix((120, 200, 250), (50, 120, 210), x / 7) + (255,)
+
+
 ECG = [(0, 14), (20, 14), (25, 10), (29, 14), (33, 14), (36, 3), (40, 21), (44, 14), (64, 14)]
 CLINIC_PICTURES = {
     # A bone on the x-ray with a crack across it, on the dark film.
@@ -987,6 +1037,8 @@ CLINIC_PICTURES = {
     "hand": (32, 32, hand(0)),
     "heart": (32, 32, clear_behind(part(lambda px, py: heart(16, 15, 12, px, py), RED))),
     # The heart monitor's trace: flat, a beat, flat again.
+    "wound": (8, 8, scratch),
+    "liquid": (8, 8, liquid),
     "wave": (64, 24, clear_behind(lambda x, y: (80, 230, 120, 255) if any(
         segment_distance(x + 0.5, y + 0.5, a, b) <= 1.4 for a, b in zip(ECG, ECG[1:])) else None)),
 }

@@ -15,6 +15,7 @@
 namespace eng {
 
 struct Particle {
+    // In the system's own space: the particles move with its object.
     Vector3 position;
     float rotation = 0;
     float startSize = 1;

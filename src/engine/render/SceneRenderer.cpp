@@ -169,10 +169,11 @@ private:
         }
     }
 
+    // Each particle a square turned to face the camera, at its position in the system's space.
     void DrawParticles(const ParticleSystem& system) {
-        const Projection& view = pass_.View();
+        const Pose pose = Pose::Of(system.GetTransform(), pass_.View());
         for (const Particle& particle : system.GetParticles()) {
-            const Vector3 centre = view.ToView(particle.position);
+            const Vector3 centre = pose(particle.position);
             const float half = particle.startSize * 0.5f;
             const float turn = particle.rotation * std::numbers::pi_v<float> / 180;
             const Vector3 x{std::cos(turn) * half, std::sin(turn) * half, 0};

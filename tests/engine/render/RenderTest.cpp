@@ -24,6 +24,7 @@
 #include "engine/gfx/Mesh.h"
 #include "engine/gfx/MeshRenderer.h"
 #include "engine/gfx/Overlay.h"
+#include "engine/gfx/ParticleSystem.h"
 #include "engine/gfx/RenderTarget.h"
 #include "engine/gfx/Screen.h"
 #include "engine/gfx/Shader.h"
@@ -147,6 +148,24 @@ TEST_F(RenderTest, ASpriteShowsItsRectAtItsPivot) {
     ExpectPixel(pixels, 33, 33, {255, 0, 0, 255}, "the sprite's bottom-left texel");
     ExpectPixel(pixels, 30, 30, kBlack, "below and left of the pivot");
     ExpectGolden(pixels, "sprite");
+}
+
+TEST_F(RenderTest, ParticlesShowTheirRenderersPictureWhereTheirSystemStands) {
+    eng::Camera* camera = MakeCamera(true);
+    camera->GetTransform().SetPosition({0, 0, -10});
+    auto* object = eng::SceneObject::Create("Sparkles");
+    object->GetTransform().SetPosition({0.5f, 0.5f, 0});
+    auto material = Flat(Color::White());
+    material->SetTexture("_MainTex", Checker({255, 0, 0, 255}, {0, 0, 255, 255}));
+    object->AddComponent<eng::MeshRenderer>()->SetSharedMaterial(material);
+    eng::Particle particle;
+    particle.startSize = 0.5f;
+    object->AddComponent<eng::ParticleSystem>()->SetParticles({particle});
+    camera->Render();
+    const auto pixels = Pixels();
+    ExpectPixel(pixels, 42, 42, {255, 0, 0, 255}, "the particle's bottom-left texel");
+    ExpectPixel(pixels, 53, 42, {0, 0, 255, 255}, "the particle's bottom-right texel");
+    ExpectPixel(pixels, 32, 32, kBlack, "the world's origin, away from the system");
 }
 
 TEST_F(RenderTest, OnlyDrawsThatWriteDepthMakeADepthBufferAndLaterDrawsTestAgainstIt) {
