@@ -543,6 +543,24 @@ write_png(RESOURCES / "covershoot/tex/photo_slot_mark.png", 40, 46,
           rounded(40, 46, 5, lambda x, y: (255, 200, 60, 0), (255, 190, 40, 255), 3))
 
 
+# The cover shoot's viewfinder over the whole screen: white corner marks and a small cross at the
+# centre, clear elsewhere (clear pixels keep the marks' colour, so that filtering leaves no rim).
+def viewfinder(x, y, width=480, height=270, inset=24, arm=54, line=3):
+    def corner_mark(px, py):
+        return (px < arm and py < line) or (px < line and py < arm)
+    for px, py in ((x - inset, y - inset), (width - 1 - x - inset, y - inset),
+                   (x - inset, height - 1 - y - inset), (width - 1 - x - inset, height - 1 - y - inset)):
+        if px >= 0 and py >= 0 and corner_mark(px, py):
+            return (255, 255, 255, 230)
+    cx, cy = x + 0.5 - width / 2, y + 0.5 - height / 2
+    if (abs(cx) <= line / 2 and abs(cy) <= 12) or (abs(cy) <= line / 2 and abs(cx) <= 12):
+        return (255, 255, 255, 200)
+    return (255, 255, 255, 0)
+
+
+write_png(RESOURCES / "covershoot/tex/viewfinder.png", 480, 270, viewfinder)
+
+
 # The rivals' portraits on the board and the ladder: a head and shoulders, each rival with her own
 # background, skin, hair colour and hairstyle.
 PORTRAIT_BACKS = [(120, 180, 250), (250, 170, 120), (170, 230, 160), (230, 160, 230),
