@@ -154,6 +154,13 @@ def triangle(x, y):
     return -5 <= x <= 7 and abs(y) <= (7 - x) * 0.6
 
 
+def magnifier(x, y):
+    """A lens with a handle down to the right."""
+    ring = 3 <= math.hypot(x + 2, y + 2) <= 5.6
+    handle = 2 <= x <= 8 and 2 <= y <= 8 and abs(x - y) <= 1.8
+    return ring or handle
+
+
 def gold_star(x, y, size=32):
     """A gold star with a darker rim, on clear."""
     c = size / 2
@@ -269,6 +276,7 @@ PICTURES = {
     "ui/icon_down": (32, 32, icon(turned(arrow, 3))),
     "ui/icon_play": (32, 32, icon(triangle, (110, 220, 120), (40, 160, 70))),
     "ui/icon_pause": (32, 32, icon(bars, (150, 190, 250), (80, 120, 230))),
+    "ui/icon_zoom": (32, 32, icon(magnifier, (190, 150, 240), (130, 80, 200))),
     # Role select: the frame round the chosen look (clear inside) and her name plate.
     "multiRole/select_frame": (42, 86, rounded(42, 86, 8, lambda x, y: (255, 200, 60, 0),
                                                (255, 200, 60, 255), 3)),
