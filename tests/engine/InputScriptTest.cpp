@@ -350,7 +350,8 @@ TEST_F(ScriptFixture, AWhenEventMayAlsoWaitForACoverToGoAndItsObjectToStandStill
         int settleAfter;   // ticks the panel grows, then the cover goes
         const char* line;  // the step's session line, or the failure line
         bool ok;
-        bool hidden = false;  // the panel's image is off
+        bool hidden = false;       // the panel's image is off
+        eng::Vector2 at{0, -200};  // where the panel stands
     };
     const Case cases[] = {
         {"the cover goes", R"({"events": [{"step": "seen", "when": "Canvas/Panel",
@@ -375,11 +376,20 @@ TEST_F(ScriptFixture, AWhenEventMayAlsoWaitForACoverToGoAndItsObjectToStandStill
          0,
          "step \"seen\" (entry 0): \"Canvas/Panel\" not shown after 5 frames in scene \"Untitled\"",
          false, true},
+        // Waiting below the screen, as a panel's piece before it slides in.
+        {"the panel stands below the screen",
+         R"({"events": [{"step": "seen", "when": "Canvas/Panel",
+             "still": true, "type": "wait", "timeout": 5}]})",
+         0,
+         "step \"seen\" (entry 0): \"Canvas/Panel\" not shown after 5 frames in scene \"Untitled\"",
+         false,
+         false,
+         {0, -3000}},
     };
     for (const Case& c : cases) {
         eng::test::ConsoleCapture console;
         eng::UiRect* rect =
-            ui_test::MakeElement("Panel", eng::World::Current().FindByName("Canvas"), {0, -200});
+            ui_test::MakeElement("Panel", eng::World::Current().FindByName("Canvas"), c.at);
         eng::SceneObject* cover = eng::SceneObject::Create("Cover");
         auto* settler = rect->Owner()->AddComponent<Settler>();
         settler->ticks = c.settleAfter;

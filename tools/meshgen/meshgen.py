@@ -250,21 +250,36 @@ def face_with_head_shapes():
     them) with its head-size shapes 6, 7 and 8: smaller, rounder and larger, each grown from the
     chin so that the face stays on the neck."""
     face = json.loads((ROLE / "face.mesh.json").read_text())
-    face["vertices"] = [[x, 1.1 + 0.15 * row, 0.1] for row in range(5)
+    face["vertices"] = [[x, CHIN + 0.15 * row, 0.1] for row in range(5)
                         for x in (-0.3, -0.15, 0.0, 0.15, 0.3)]
-    face = as_worn(face)
-    chin = min(v[1] for v in face["vertices"])
-    sizes = {6: (0.92, 0.92), 7: (1.08, 0.98), 8: (1.12, 1.12)}
-    deltas = []
-    for shape in range(len(face["blendShapes"])):
-        sx, sy = sizes.get(shape, (1, 1))
-        deltas.append([] if shape not in sizes else
-                      [[round(x * (sx - 1), 4), round((y - chin) * (sy - 1), 4), 0]
-                       for x, y, _ in face["vertices"]])
-    face["blendShapeDeltas"] = deltas
-    face["boneIndices"] = [0] * len(face["vertices"])
-    face["bindPoses"] = [{"position": worn_point(JOINT_AT["head"]), "rotation": [0, 0, 0]}]
-    return face
+    return with_head_shapes(as_worn(face), face["blendShapes"])
+
+
+# The head shapes (blend shape: width, height), the same on the face grid and the skull behind it.
+HEAD_SIZES = {6: (0.92, 0.92), 7: (1.08, 0.98), 8: (1.12, 1.12)}
+CHIN = 1.1
+
+
+def with_head_shapes(data, names):
+    """The worn mesh carried by the head bone, with the head-size shapes named `names`, each grown
+    from the chin so that the head stays on the neck."""
+    chin = worn_point((0, CHIN, 0))[1]
+    data["blendShapes"] = names
+    data["blendShapeDeltas"] = [
+        [] if shape not in HEAD_SIZES else
+        [[round(x * (HEAD_SIZES[shape][0] - 1), 4), round((y - chin) * (HEAD_SIZES[shape][1] - 1), 4), 0]
+         for x, y, _ in data["vertices"]]
+        for shape in range(len(names))]
+    data["boneIndices"] = [0] * len(data["vertices"])
+    data["bindPoses"] = [{"position": worn_point(JOINT_AT["head"]), "rotation": [0, 0, 0]}]
+    return data
+
+
+def skull(face_names):
+    """The volume of her head behind the face grid: a skin box from the chin to under the hair's
+    cap, narrower than the cap and every style's sides at the largest head shape, its front just
+    behind the face and its back inside the hair's back plate."""
+    return with_head_shapes(as_worn(mesh(((-0.29, CHIN, 0.115), (0.29, 1.64, 0.44)))), face_names)
 
 
 # Each mesh's bones in its renderer's order (role/*.tmpl.json) and the bone of each of its boxes.
@@ -411,7 +426,8 @@ for cloud in sorted((RESOURCES / "FingerCloud").glob("gestures_*.cloud.json")):
     PROMPTS[f"drawn_{shape}"] = prompt_ribbon(json.loads(cloud.read_text())["points"])
 
 write(ROLE, {name: worn_and_skinned(name, data) for name, data in MESHES.items()})
-write(ROLE, {"face": face_with_head_shapes()})
+FACE = face_with_head_shapes()
+write(ROLE, {"face": FACE, "skull": skull(FACE["blendShapes"])})
 # Each style after the first wears the hair template with its own mesh.
 for name, boxes in list(HAIR_STYLES.items())[1:]:
     carriers = [0] * len(boxes)

@@ -17,8 +17,11 @@
 #include "engine/TapPoint.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
+#include "engine/gfx/Screen.h"
 #include "engine/render/ScreenCapture.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/UiRect.h"
 
 namespace eng {
 
@@ -42,6 +45,23 @@ constexpr TypeName kTypes[] = {
 constexpr long long kMostFrames = 1'000'000'000;
 // How far a tap's point may move between two looks and still count as standing still.
 constexpr float kStillPixels = 1.0f;
+
+// Whether the object shows its own picture: its graphic, when it has one, is enabled, and a UI
+// rect, laid out as its canvas stands now (the frames before may not have drawn it), has its
+// centre on the screen (a panel's piece waiting below the screen to slide in stands still there,
+// unseen).
+bool Shown(const SceneObject& object) {
+    if (const auto* graphic = object.GetComponent<Graphic>(); graphic && !graphic->Enabled())
+        return false;
+    const auto* rect = object.GetComponent<UiRect>();
+    Canvas* canvas = rect ? Canvas::RootOf(object) : nullptr;
+    if (!canvas) return true;
+    canvas->Layout();
+    if (!rect->HasValidRect()) return true;
+    const Vector2 centre = canvas->WorldToScreenPoint(rect->WorldCenter());
+    return centre.x >= 0 && centre.y >= 0 && centre.x <= static_cast<float>(Screen::Width()) &&
+           centre.y <= static_cast<float>(Screen::Height());
+}
 
 // The whole number `value` holds, from `least` to kMostFrames, or none.
 std::optional<int> WholeNumber(const json& value, long long least) {
@@ -446,8 +466,7 @@ private:
             return false;
         }
         if (e.still) {
-            if (const auto* graphic = object->GetComponent<Graphic>();
-                graphic && !graphic->Enabled()) {
+            if (!Shown(*object)) {
                 notMet = "\"" + e.when + "\" not shown";
                 return false;
             }

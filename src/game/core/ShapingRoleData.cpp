@@ -87,7 +87,7 @@ void ShapingRoleData::SetSkinColor(role::QuibRoleEntity* role, int index) {
         eng::ToColor(mSkinColor[ValidLookIndex(index, "ShapingRoleData->SetSkinColor")]);
     for (QuibRoleRendererID id :
          {QuibRoleRendererID::Arm, QuibRoleRendererID::Body, QuibRoleRendererID::Hand,
-          QuibRoleRendererID::Head, QuibRoleRendererID::Leg}) {
+          QuibRoleRendererID::Head, QuibRoleRendererID::Skull, QuibRoleRendererID::Leg}) {
         if (eng::SkinnedMeshRenderer* renderer = Renderer(role, id, "SetSkinColor"))
             renderer->GetMaterial()->SetColorValue(color);
     }
@@ -95,10 +95,13 @@ void ShapingRoleData::SetSkinColor(role::QuibRoleEntity* role, int index) {
 
 void ShapingRoleData::SetHeadSize(role::QuibRoleEntity* role, int index) {
     index = ValidLookIndex(index, "ShapingRoleData->SetHeadSize");
-    eng::SkinnedMeshRenderer* head = Renderer(role, QuibRoleRendererID::Head, "SetHeadSize");
-    if (!head) return;
-    for (int look = 1; look < kLookCount; ++look)
-        head->SetBlendShapeWeight(kHeadShapeFirst + look - 1, look == index ? 100.0f : 0.0f);
+    // The skull behind the face grid takes the same head shape, so that the face stays its front.
+    for (QuibRoleRendererID id : {QuibRoleRendererID::Head, QuibRoleRendererID::Skull}) {
+        eng::SkinnedMeshRenderer* head = Renderer(role, id, "SetHeadSize");
+        if (!head) continue;
+        for (int look = 1; look < kLookCount; ++look)
+            head->SetBlendShapeWeight(kHeadShapeFirst + look - 1, look == index ? 100.0f : 0.0f);
+    }
 }
 
 void ShapingRoleData::SetEyeball(role::QuibRoleEntity* role, int index) {

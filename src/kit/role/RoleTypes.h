@@ -28,6 +28,7 @@ enum class QuibRoleRendererID : int32_t {
     EyeBall = 7,
     EyeBrow = 8,
     EyeLine = 9,
+    Skull = 10,  // the skin behind the face grid, shaped and tinted with it
 };
 
 // Bit flags: two items conflict when their layers share a bit.
@@ -78,7 +79,7 @@ struct QuibEnumNames<role::QuibRoleBoneID> {
 template <>
 struct QuibEnumNames<role::QuibRoleRendererID> {
     using R = role::QuibRoleRendererID;
-    static constexpr std::array<std::pair<std::string_view, R>, 10> kNames{{
+    static constexpr std::array<std::pair<std::string_view, R>, 11> kNames{{
         {"None", R::None},
         {"Head", R::Head},
         {"Body", R::Body},
@@ -89,6 +90,7 @@ struct QuibEnumNames<role::QuibRoleRendererID> {
         {"EyeBall", R::EyeBall},
         {"EyeBrow", R::EyeBrow},
         {"EyeLine", R::EyeLine},
+        {"Skull", R::Skull},
     }};
 };
 

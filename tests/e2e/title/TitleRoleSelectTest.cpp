@@ -144,7 +144,15 @@ TEST_F(TitleFlow, TheStartGivesTheGymnastHerSavedLook) {
                   ->GetTexture("_MainTex")
                   ->Name(),
               "eye_2");
-    EXPECT_EQ(body->GetRenderer(QuibRoleRendererID::Head)->GetBlendShapeWeight(7), 100);
+    // The skull behind the face takes the face's head shape and its skin colour.
+    eng::SkinnedMeshRenderer* face = body->GetRenderer(QuibRoleRendererID::Head);
+    eng::SkinnedMeshRenderer* skull = body->GetRenderer(QuibRoleRendererID::Skull);
+    ASSERT_NE(skull, nullptr);
+    for (eng::SkinnedMeshRenderer* head : {face, skull})
+        EXPECT_EQ(head->GetBlendShapeWeight(7), 100) << head->Owner()->Name();
+    EXPECT_EQ(skull->GetMaterial()->GetColorValue(), face->GetMaterial()->GetColorValue());
+    EXPECT_EQ(skull->GetMaterial()->GetColorValue(),
+              body->GetRenderer(QuibRoleRendererID::Arm)->GetMaterial()->GetColorValue());
 }
 
 }  // namespace

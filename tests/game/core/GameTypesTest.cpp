@@ -68,7 +68,7 @@ TEST(SharedEnumerations, EveryMemberParsesFromItsNameToItsNumberAndBack) {
     ExpectMembers<role::QuibRoleRendererID>(
         "renderers",
         "None 0, Head 1, Body 2, Arm 3, Hand 4, Leg 5, Eyelash 6, EyeBall 7, "
-        "EyeBrow 8, EyeLine 9");
+        "EyeBrow 8, EyeLine 9, Skull 10");
     ExpectMembers<role::QuibDressCoverLayer>(
         "cover layers",
         "None 0, Head_Skin 1, Head_Eyeball 2, Head_Eyelash 4, Head_Hair 8, Head_Hat 16, "

@@ -1,5 +1,9 @@
 #include "game/contest/season/RankControl.h"
 
+#include <algorithm>
+#include <limits>
+#include <vector>
+
 #include "engine/Console.h"
 #include "game/core/RankData.h"
 #include "kit/base/QBPosition.h"
@@ -27,9 +31,15 @@ void RankControl::InitRows() {
     }
     m_RankData = &RoleModule->RankData();
     bool changed = false;
-    for (RankItem* item : m_ItemRoot->GetComponentsInChildren<RankItem>(true)) {
+    const std::vector<RankItem*> rows = m_ItemRoot->GetComponentsInChildren<RankItem>(true);
+    int32_t playersFigure = 0;
+    for (RankItem* item : rows) {
+        if (item->index == RankData::kPlayerIndex && item->m_Fans)
+            playersFigure = item->m_Fans->fans;
+    }
+    for (RankItem* item : rows) {
         m_ItemDict[item->index] = item;
-        ShowFans(*item);
+        ShowFans(*item, playersFigure);
         RankItemData* entry = m_RankData->GetItemData(item->index);
         if (!entry || !entry->failed) continue;
         if (entry->failedShow) {
@@ -54,12 +64,23 @@ void RankControl::InitRows() {
     }
 }
 
-void RankControl::ShowFans(RankItem& item) const {
+void RankControl::ShowFans(RankItem& item, int32_t playersFigure) const {
     RankFansView* fans = item.m_Fans.Get();
     if (!fans) return;
-    // A rival's figure is the row's own; the player's row shows her likes, as her profile does.
-    if (item.index == RankData::kPlayerIndex) fans->fans = RoleModule->Likes();
+    fans->fans = LadderFigure(item.index, fans->fans, playersFigure, RoleModule->Likes());
     fans->SetFans();
+}
+
+int32_t RankControl::LadderFigure(int index, int32_t authored, int32_t playersAuthored,
+                                  int32_t likes) {
+    if (index == RankData::kPlayerIndex || playersAuthored <= 0) return likes;
+    // Above her the authored gaps are added to her likes; below her the authored figures are
+    // scaled to them, so every row stays in rank order around hers, whatever she has.
+    const int64_t mine = std::max<int32_t>(likes, 0);
+    const int64_t figure = index < RankData::kPlayerIndex
+                               ? mine + std::max(0, authored - playersAuthored)
+                               : mine * std::clamp(authored, 0, playersAuthored) / playersAuthored;
+    return static_cast<int32_t>(std::min<int64_t>(figure, std::numeric_limits<int32_t>::max()));
 }
 
 void RankControl::PlayFadeout() {

@@ -2,6 +2,7 @@
 // The ladder tab of the season popup: the sixteen rows, eliminated rivals greyed, and the rival
 // eliminated since the ladder was last shown greyed with an animation, after which the popup is
 // told to close.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -45,9 +46,14 @@ public:
     RankItem* FadeoutItem() const { return m_FadeoutItem.Get(); }
 
 private:
+    // The figure a row shows: the player's row her likes; a rival's row derived from the
+    // figures authored on it and on her row, so that the rows above hers show more than her
+    // likes and the rows below it fewer (never below zero), in rank order.
+    static int32_t LadderFigure(int index, int32_t authored, int32_t playersAuthored,
+                                int32_t likes);
     void InitRows();
-    // The row's fans label written and laid out.
-    void ShowFans(RankItem& item) const;
+    // The row's fans label written and laid out; `playersFigure` is the one authored on her row.
+    void ShowFans(RankItem& item, int32_t playersFigure) const;
 
     std::map<int, eng::Ref<RankItem>> m_ItemDict;
     // Part of RoleModule's record, which this control keeps.

@@ -68,7 +68,11 @@ TEST_F(SeasonTabsTest, EachRowShowsItsPointsAndThePlayersRowHerLikes) {
     tab.ShowPopup();
     const auto shown = [&](int index) { return Row(tab, index).m_Fans->m_Text->text; };
     EXPECT_EQ(shown(4), "215");
-    EXPECT_EQ(shown(1), "960");
+    // Above her the authored gaps (960 at rank 1, 710 at hers) sit on her likes; below her the
+    // authored figures are scaled to them (640 of 710 at rank 5, 130 at rank 16).
+    EXPECT_EQ(shown(1), "465");
+    EXPECT_EQ(shown(5), "193");
+    EXPECT_EQ(shown(16), "39");
     for (int index = 1; index <= 16; ++index) {
         RankFansView& fans = *Row(tab, index).m_Fans;
         EXPECT_GT(fans.fans, 0) << index;
@@ -77,6 +81,27 @@ TEST_F(SeasonTabsTest, EachRowShowsItsPointsAndThePlayersRowHerLikes) {
         const float right =
             fans.Owner()->GetTransform().LocalPosition().x + fans.m_Text->PreferredWidth();
         EXPECT_NEAR(right, 82 + 9.680672f, 0.01f) << index;
+    }
+}
+
+TEST_F(SeasonTabsTest, TheRowsPointsStayInRankOrderAroundHersWhateverHerLikes) {
+    for (const int32_t likes : {0, 1, 217, 5000, 2000000000}) {
+        Role().SetLikes(likes);
+        RankControl& tab = *Ladder();
+        tab.ShowPopup();
+        const auto figure = [&](int index) { return Row(tab, index).m_Fans->fans; };
+        EXPECT_EQ(figure(4), likes);
+        for (int index = 1; index < 4; ++index)
+            EXPECT_GT(figure(index), figure(index + 1)) << likes;
+        for (int index = 5; index <= 16; ++index) {
+            EXPECT_GE(figure(index), 0) << likes << " at " << index;
+            EXPECT_LE(figure(index), figure(index - 1)) << likes << " at " << index;
+            if (likes > 0) {
+                EXPECT_LT(figure(index), likes) << likes << " at " << index;
+            }
+        }
+        eng::SceneObject::Destroy(tab.Owner());
+        engine.RunFrames(1);
     }
 }
 
