@@ -392,6 +392,126 @@ def makeup_pictures():
 PICTURES.update(makeup_pictures())
 
 
+# The make-up items' icons in their panels: a pale tile showing the item in the colour, shape or
+# size that it lays on her face or nails (the same numbers as the kits' pictures above).
+ICON = 48
+ICON_TILE, ICON_RIM = (255, 240, 246), (235, 190, 215)
+NAIL_PINK = (250, 215, 210)
+
+
+def darker(colour, by=0.7):
+    return tuple(round(c * by) for c in colour)
+
+
+def icon_tile(glyph):
+    """`glyph(x, y)` gives a colour or None, x and y from the tile's centre."""
+    def pixel(x, y):
+        c = rounded(ICON, ICON, 8, lambda px, py: ICON_TILE + (255,), ICON_RIM + (255,), 2)(x, y)
+        g = glyph(x + 0.5 - ICON / 2, y + 0.5 - ICON / 2) if c[3] else None
+        return g + (255,) if g else c
+    return pixel
+
+
+def lipstick_icon(n):
+    colour = MAKEUP_COLOURS[(n - 1) % len(MAKEUP_COLOURS)]
+    def glyph(x, y):
+        if abs(x) <= 7 and 2 <= y <= 16:
+            return (200, 170, 90) if y <= 5 else (90, 70, 110)  # the case and its gold band
+        bullet = abs(x) <= 6 and -14 + max(0, x + 6) * 0.6 <= y < 2
+        return colour if bullet else None
+    return glyph
+
+
+def eyeshadow_icon(n):
+    colour = MAKEUP_COLOURS[(n * 5) % len(MAKEUP_COLOURS)]
+    def glyph(x, y):
+        d = math.hypot(x, y)
+        return colour if d <= 13 else darker(colour) if d <= 15.5 else None
+    return glyph
+
+
+def painting_icon(n):
+    colour = MAKEUP_COLOURS[(n * 3) % len(MAKEUP_COLOURS)]
+    shape = n % 3
+    def glyph(x, y):
+        if shape == 0:
+            inside = star(0, 1, 15, 6.5, x, y)
+        elif shape == 1:
+            inside = math.hypot(x, y) <= 11
+        else:
+            inside = (math.hypot(x - 6, y + 3) <= 6.5 or math.hypot(x + 6, y + 3) <= 6.5 or
+                      (-2 <= y <= 13 and abs(x) <= (13 - y) * 0.95))
+        return colour if inside else None
+    return glyph
+
+
+def eyelash_icon(n):
+    """An eye's upper lid and its lashes, longer and thicker with the number, as on her face."""
+    length = 4 + 2 * (n % 4)
+    width = 0.9 + 0.4 * (n // 4)
+
+    def lid_y(x):
+        return 6 - math.sqrt(max(0, 196 - x * x)) / 1.8
+
+    def glyph(x, y):
+        if abs(x) <= 14 and abs(y - lid_y(x)) <= 1.5 and y <= 6:
+            return (40, 20, 30)
+        for base in (-10, -5, 0, 5, 10):
+            t = lid_y(base) - y
+            if 0 <= t <= length and abs(x - base - t * base / 14) <= width:
+                return (40, 20, 30)
+        return None
+    return glyph
+
+
+def nail(x, y, tip=0):
+    """A nail pointing up, 20 wide: `tip` 0 square, 1 round, 2 oval, 3 almond, 4 pointed."""
+    if not (abs(x) <= 10 and -8 <= y <= 15):
+        return False
+    if y >= -2:
+        return True
+    rise = -2 - y
+    reach = [10, 10 - rise * 0.3, 10 * math.sqrt(max(0, 1 - (rise / 8) ** 2)),
+             10 * (1 - (rise / 9) ** 1.5), 10 * (1 - rise / 8)][tip]
+    return abs(x) <= reach
+
+
+def nail_colour_icon(n):
+    colour = MAKEUP_COLOURS[(n - 1) % len(MAKEUP_COLOURS)] if n else NAIL_PINK
+    return lambda x, y: (darker(colour) if not nail(x * 1.15, y * 1.15, 1) else colour) if nail(
+        x, y, 1) else None
+
+
+def nail_pattern_icon(n):
+    on_white = nail_pattern(n)
+    def glyph(x, y):
+        if not nail(x, y, 1):
+            return None
+        return (255, 255, 255) if on_white(int(x + 24), int(y + 24))[3] else (240, 120, 170)
+    return glyph
+
+
+def nail_shape_icon(n):
+    tip = (n - 1) % 5
+    return lambda x, y: ((240, 170, 190) if nail(x * 1.12, y * 1.12 - 1, tip) else (
+        200, 110, 150)) if nail(x, y, tip) else None
+
+
+def makeup_icons():
+    kits = [("Sprite/lipstick/lipgloss", range(1, 17), lipstick_icon),
+            ("Sprite/eyeshadow/eyeshadow", range(1, 17), eyeshadow_icon),
+            ("Sprite/painting/painting", range(1, 11), painting_icon),
+            ("Sprite/eyelash/eyelash", range(1, 13), eyelash_icon),
+            ("sprite/nailcolor/nailcolor", range(2, 14), nail_colour_icon),
+            ("sprite/pattern/pattern", range(1, 13), nail_pattern_icon),
+            ("sprite/shape/shape", range(1, 6), nail_shape_icon)]
+    return {f"{path}_{n:03d}": (ICON, ICON, icon_tile(kit(n))) for path, numbers, kit in kits
+            for n in numbers}
+
+
+PICTURES.update(makeup_icons())
+
+
 # The hair colour swatches: each the colour that the character shader's hair tint gives the hair's
 # own pink (its cloth picture) with that row of the game's hair colour table, read from its source.
 HAIR_TABLE = RESOURCES.parents[1] / "src" / "game" / "styling" / "makeup" / "HairColorData.cpp"
