@@ -736,6 +736,21 @@ for index in range(16):
     write_png(RESOURCES / f"competitors/competitors_{index + 1:02d}.png", 64, 64, portrait(index))
 
 
+# The spectators beside their comments on a saved show: round portraits of their own, shown at
+# the picture's own size.
+def follower(index, size=36):
+    face = portrait(index)
+    def pixel(x, y):
+        if math.hypot(x + 0.5 - size / 2, y + 0.5 - size / 2) > size / 2:
+            return (255, 255, 255, 0)
+        return face(int((x + 0.5) * 64 / size), int((y + 0.5) * 64 / size))
+    return pixel
+
+
+for number in range(1, 11):
+    write_png(RESOURCES / f"follower/head_{number:02d}.png", 36, 36, follower(number + 4))
+
+
 # The medal stamped on the winner's card: a gold disc with a rim and a star, hung from a ribbon
 # of two straps. Clear around it, so that it hides nothing of the card but itself.
 def medal(x, y):
