@@ -632,6 +632,31 @@ for name, scene in (("fans", fans_card), ("training", training_card), ("judges",
               rounded(32, 40, 5, scene, (255, 255, 255, 255), 1.5))
 
 
+# The photographer who speaks in the stage choice: head and shoulders over her shirt, holding a
+# camera, on clear.
+def photographer(x, y):
+    px, py = x + 0.5, y + 0.5
+    if math.hypot((px - 30) / 13, (py - 19) / 12) <= 1 and py < 17:
+        return (70, 40, 30, 255)  # her hair
+    if math.hypot((px - 30) / 11, (py - 24) / 12) <= 1:
+        eye = 21 <= py <= 25 and (abs(px - 26) <= 1.2 or abs(px - 34) <= 1.2)
+        mouth = abs(py - 30) <= 0.7 and abs(px - 30) <= 3
+        return (40, 30, 40, 255) if eye else (200, 80, 100, 255) if mouth else (240, 195, 160, 255)
+    if abs(px - 30) <= 4 and 34 <= py <= 40:
+        return (240, 195, 160, 255)
+    if 40 <= py <= 50 and abs(px - 30) <= 12:
+        lens = math.hypot(px - 30, py - 45)
+        if lens <= 2.5:
+            return (150, 200, 240, 255)
+        return (30, 30, 40, 255) if lens <= 4.5 else (70, 70, 85, 255)
+    if py >= 38 and abs(px - 30) <= 10 + min(py - 38, 8):
+        return (90, 150, 220, 255)
+    return (255, 255, 255, 0)
+
+
+write_png(RESOURCES / "coverShoot/tex/photographer.png", 60, 84, photographer)
+
+
 # The cover shoot's shot button: a round pink button with a white camera.
 def camera_glyph(x, y):
     body = abs(x) <= 11 and -7 <= y <= 9
