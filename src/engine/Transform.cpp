@@ -99,13 +99,17 @@ Vector3 Transform::LossyScale() const {
     return parent_ ? Vector3::Scale(parent_->LossyScale(), localScale_) : localScale_;
 }
 
-Vector3 Transform::TransformPoint(Vector3 local) const {
-    return Position() + TransformVector(local);
+Vector3 Transform::WorldPose::ToWorld(Vector3 local) const {
+    return position + rotation * Vector3::Scale(scale, local);
 }
 
-Vector3 Transform::InverseTransformPoint(Vector3 world) const {
-    return InverseTransformVector(world - Position());
+Vector3 Transform::WorldPose::ToLocal(Vector3 world) const {
+    return Vector3::InverseScale(rotation.Inverse() * (world - position), scale);
 }
+
+Vector3 Transform::TransformPoint(Vector3 local) const { return Pose().ToWorld(local); }
+
+Vector3 Transform::InverseTransformPoint(Vector3 world) const { return Pose().ToLocal(world); }
 
 Vector3 Transform::TransformVector(Vector3 local) const {
     return Rotation() * Vector3::Scale(LossyScale(), local);

@@ -62,6 +62,17 @@ public:
     // The world scale, ignoring skew from rotated parents.
     Vector3 LossyScale() const;
 
+    // The world pose, taken once to map many points while the transform stands still: the same
+    // results as TransformPoint and InverseTransformPoint without walking up the parents each time.
+    struct WorldPose {
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 scale;
+        Vector3 ToWorld(Vector3 local) const;
+        Vector3 ToLocal(Vector3 world) const;
+    };
+    WorldPose Pose() const { return {Position(), Rotation(), LossyScale()}; }
+
     Vector3 TransformPoint(Vector3 local) const;
     // The world box around a box of this transform's local space.
     Bounds TransformBounds(const Bounds& local) const;

@@ -1,5 +1,6 @@
 #include "engine/gfx/SkinnedMeshRenderer.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/Console.h"
@@ -54,16 +55,21 @@ void SkinnedMeshRenderer::BakeMesh(Mesh& mesh) const {
         if (shaped) mesh.SetVertices(std::move(vertices));
         return;
     }
-    // A bone's bind pose undone, then its pose now, seen from the renderer.
-    std::vector<Quaternion> unbind(binds.size());
-    for (size_t b = 0; b < binds.size(); ++b)
+    // A bone's bind pose undone, then its pose now, seen from the renderer. The poses are taken
+    // once for the whole bake: nothing moves while it runs.
+    const size_t carried = std::min(binds.size(), bones.size());
+    std::vector<Quaternion> unbind(carried);
+    std::vector<Transform::WorldPose> poses(carried);
+    for (size_t b = 0; b < carried; ++b) {
         unbind[b] = Quaternion::Euler(binds[b].rotation).Inverse();
-    const Transform& self = GetTransform();
+        if (bones[b]) poses[b] = bones[b]->GetTransform().Pose();
+    }
+    const Transform::WorldPose self = GetTransform().Pose();
     for (size_t i = 0; i < vertices.size(); ++i) {
         const auto b = static_cast<size_t>(carriers[i]);
-        if (carriers[i] < 0 || b >= binds.size() || b >= bones.size() || !bones[b]) continue;
+        if (carriers[i] < 0 || b >= carried || !bones[b]) continue;
         const Vector3 inBone = unbind[b] * (vertices[i] - binds[b].position);
-        vertices[i] = self.InverseTransformPoint(bones[b]->GetTransform().TransformPoint(inBone));
+        vertices[i] = self.ToLocal(poses[b].ToWorld(inBone));
     }
     mesh.SetVertices(std::move(vertices));
 }

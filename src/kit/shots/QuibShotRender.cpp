@@ -58,6 +58,9 @@ std::shared_ptr<eng::Texture2D> QuibShotRender::RenderAndRead(
         camera->SetTargetTexture(target);
         camera->Render();
     }
+    // The picture is drawn: its depth would only hold a second picture's worth of memory while
+    // the texture is made and read.
+    target->ReleaseDepth();
     eng::RenderTarget::SetActive(target);
     auto texture = std::make_shared<eng::Texture2D>(static_cast<int>(rect.width),
                                                     static_cast<int>(rect.height), format, false);

@@ -1,7 +1,8 @@
 #pragma once
 // The one render-and-read step of the kit's captures (QuibShot, QBShot): the cameras render once,
 // in order, into a target, and a rectangle of it is copied into a new texture. The cameras'
-// outputs and the active target are put back however it ends.
+// outputs and the active target are put back however it ends. The target's depth is freed once the
+// cameras have drawn: the targets are temporary, and no later draw tests against it.
 #include <memory>
 #include <optional>
 #include <vector>

@@ -181,4 +181,72 @@ TEST_F(RendererTest, SkinnedRenderersWeighShapesAndBakeCopies) {
     EXPECT_EQ(renderer->sharedMesh->VertexCount(), 3);
 }
 
+// Each vertex follows its own bone through a nested, turned and scaled hierarchy, exactly as
+// mapping it through that bone's transform and back into the renderer's gives; vertices without
+// a bone they can follow (negative, past the bones or bind poses, a missing bone) stay put.
+TEST_F(RendererTest, ABakeMapsEachVertexThroughItsOwnBone) {
+    auto* root = eng::SceneObject::Create("Root");
+    root->GetTransform().SetLocalScale({2, 1.5f, 1});
+    root->GetTransform().SetEulerAngles({10, 20, 30});
+    auto* body = eng::SceneObject::Create("Body");
+    body->GetTransform().SetParent(&root->GetTransform(), false);
+    body->GetTransform().SetLocalPosition({0.5f, -1, 2});
+    auto* renderer = body->AddComponent<eng::SkinnedMeshRenderer>();
+    std::vector<eng::SceneObject*> bones;
+    eng::Transform* parent = &root->GetTransform();
+    for (int i = 0; i < 3; ++i) {
+        bones.push_back(eng::SceneObject::Create("Bone"));
+        eng::Transform& bone = bones.back()->GetTransform();
+        bone.SetParent(parent, false);
+        bone.SetLocalPosition({0.1f * static_cast<float>(i), 0.7f, -0.3f});
+        bone.SetLocalEulerAngles({5.0f * static_cast<float>(i), -40, 15});
+        bone.SetLocalScale({1.1f, 0.9f, 1.3f});
+        parent = &bone;
+    }
+    auto mesh = std::make_shared<eng::Mesh>();
+    const std::vector<eng::Vector3> rest{
+        {0.3f, 0.1f, 0},     {-0.2f, 0.8f, 0.1f}, {0.7f, 0.4f, -0.5f}, {0.1f, 0.2f, 0.3f},
+        {0.4f, -0.6f, 0.2f}, {0.9f, 0.9f, 0.9f},  {-0.5f, 0.5f, 0}};
+    mesh->SetVertices(rest);
+    mesh->SetBoneIndices({0, 1, 2, 3, -1, 4, 1});
+    mesh->SetBindPoses({{{0.1f, 0, 0}, {0, 0, 10}},
+                        {{0, 0.2f, 0}, {20, 0, 0}},
+                        {{0, 0, 0.3f}, {0, 30, 0}},
+                        {{1, 1, 1}, {0, 0, 0}},
+                        {{0, 0, 0}, {0, 0, 0}}});
+    renderer->sharedMesh = mesh;
+    // The fourth bone is missing; the fifth bind pose has no bone.
+    renderer->bones = {eng::Ref<eng::SceneObject>(bones[0]), eng::Ref<eng::SceneObject>(bones[1]),
+                       eng::Ref<eng::SceneObject>(bones[2]), eng::Ref<eng::SceneObject>()};
+
+    eng::Mesh baked;
+    renderer->BakeMesh(baked);
+    ASSERT_EQ(baked.VertexCount(), static_cast<int>(rest.size()));
+    const std::vector<int> carriers = mesh->BoneIndices();
+    for (size_t i = 0; i < rest.size(); ++i) {
+        eng::Vector3 expected = rest[i];
+        if (carriers[i] >= 0 && carriers[i] < 3) {
+            const eng::BindPose& bind = mesh->BindPoses()[static_cast<size_t>(carriers[i])];
+            const eng::Vector3 inBone =
+                eng::Quaternion::Euler(bind.rotation).Inverse() * (rest[i] - bind.position);
+            const eng::Transform& bone = bones[static_cast<size_t>(carriers[i])]->GetTransform();
+            const eng::Transform& self = body->GetTransform();
+            const eng::Vector3 world =
+                bone.Position() + bone.Rotation() * eng::Vector3::Scale(bone.LossyScale(), inBone);
+            expected = eng::Vector3::InverseScale(
+                self.Rotation().Inverse() * (world - self.Position()), self.LossyScale());
+        }
+        EXPECT_EQ(baked.Vertices()[i].x, expected.x) << "vertex " << i;
+        EXPECT_EQ(baked.Vertices()[i].y, expected.y) << "vertex " << i;
+        EXPECT_EQ(baked.Vertices()[i].z, expected.z) << "vertex " << i;
+    }
+    // Moving a bone between bakes moves its vertices with it.
+    bones[0]->GetTransform().SetLocalPosition({3, 0, 0});
+    eng::Mesh moved;
+    renderer->BakeMesh(moved);
+    EXPECT_NE(moved.Vertices()[0].x, baked.Vertices()[0].x);
+    EXPECT_NE(moved.Vertices()[2].x, baked.Vertices()[2].x) << "a child bone moves with it";
+    EXPECT_EQ(moved.Vertices()[3].x, baked.Vertices()[3].x);
+}
+
 }  // namespace
