@@ -9,6 +9,13 @@
 namespace eng {
 
 namespace {
+
+// Gives a buffer's memory back (assigning `{}` would only empty it, keeping its room).
+template <typename Buffer>
+void Free(Buffer& buffer) {
+    Buffer().swap(buffer);
+}
+
 std::shared_ptr<RenderTarget>& ActiveTarget() {
     static std::shared_ptr<RenderTarget> active;
     return active;
@@ -34,8 +41,8 @@ size_t RenderTarget::PixelCount() const { return static_cast<size_t>(width_) * h
 
 void RenderTarget::Clear() {
     // The memory goes back at once: a released target may stay referenced for long.
-    bytes_ = {};
-    floats_ = {};
+    Free(bytes_);
+    Free(floats_);
     ReleaseDepth();
     SetOneColour(Color::Clear());
 }
@@ -106,8 +113,8 @@ Color* RenderTarget::Floats() {
 RenderTarget::BytePixels RenderTarget::TakeBytes() {
     if (HoldsFloats()) return {};
     Spread();
-    BytePixels taken = std::move(bytes_);
-    bytes_ = {};
+    BytePixels taken;
+    taken.swap(bytes_);
     SetOneColour(Color::Clear());
     return taken;
 }

@@ -65,7 +65,8 @@ void CaptureWriter::Serve() {
                                            job.width, job.height),
                                        nullptr, picture::PngAlpha::Opaque, &workers_)
                   : std::nullopt;
-        job.pixels = {};  // freed once packed, before the slow flush to disk
+        job.pixels =
+            RenderTarget::BytePixels();  // freed once packed, before the slow flush to disk
         const bool stored = bytes && store_(job.path, *bytes);
         lock.lock();
         if (!stored) failed_.push_back(std::move(job.path));
