@@ -411,10 +411,11 @@ void DrawList::Draw(const RasterSurface& surface) const {
     if ((triangles_.empty() && !fills) || surface.width <= 0 || surface.height <= 0) return;
     // Rows are handed out in small chunks to whichever worker is free, so that neither a band
     // crowded with triangles nor a helper the machine has paused holds up the rest for long;
-    // pictures below 128 x 128 are not worth a thread.
+    // pictures below 128 x 128 are not worth a thread. A screen's picture keeps every core of a
+    // common machine busy (measured: 16 helpers draw a session's captures a tenth faster than 8).
     constexpr int kChunkRows = 8;
     const int chunks = (surface.height + kChunkRows - 1) / kChunkRows;
-    const unsigned cores = std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
+    const unsigned cores = std::max(1u, std::min(16u, std::thread::hardware_concurrency()));
     const long long pixels = static_cast<long long>(surface.width) * surface.height;
     const int workers = pixels < 128 * 128 ? 1 : std::min(static_cast<int>(cores), chunks / 8);
     DrawWorkers::Shared().Run(chunks, workers - 1, [&](int chunk) {
