@@ -909,6 +909,9 @@ DRESS_ITEMS = {
     "accessories_001": ((250, 195, 50), "plain", hoop_mask),
     "accessories_002": ((225, 50, 90), "plain", hearts_mask),
 }
+# The clinic's patient wears a plain leotard of her own, in a pale hospital green; no panel offers
+# it, so it has no icon.
+PATIENT_CLOTHES = {"leotards_clinic": ((150, 215, 190), "plain")}
 ITEM_TILE = tile((255, 250, 252), (245, 225, 238), (230, 190, 215))
 
 
@@ -971,7 +974,8 @@ for item, look in DRESS_ITEMS.items():
 for style in HAIR_ICON_STYLES:
     for folder in ("role/icons", "role/hair/common/icons"):
         write_png(RESOURCES / f"{folder}/{style}.png", 64, 64, hair_icon(style))
-for item, (colour, pattern, _) in DRESS_ITEMS.items():
+CLOTHES = {item: (colour, pattern) for item, (colour, pattern, _) in DRESS_ITEMS.items()}
+for item, (colour, pattern) in {**CLOTHES, **PATIENT_CLOTHES}.items():
     write_png(RESOURCES / f"role/tex/{item}.png", 16, 16,
               lambda x, y, f=cloth(colour, pattern, 16): f(x + 0.5, y + 0.5) + (255,))
 

@@ -11,6 +11,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/RowLayout.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/TextInput.h"
 #include "engine/ui/Toggle.h"
@@ -39,6 +40,7 @@ void RegisterUi(meta::Registry& registry) {
     registry.Type<Dropdown>().Base<Selectable>();
     registry.Type<ScrollView>().Base<Behaviour>();
     registry.Type<GridLayout>().Base<Behaviour>();
+    registry.Type<RowLayout>().Base<Behaviour>();
     registry.Type<UiEventSystem>().Base<Behaviour>();
     registry.Type<UiEventTrigger>().Base<Behaviour>();
 }

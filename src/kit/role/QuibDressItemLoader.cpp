@@ -3,6 +3,7 @@
 #include "engine/Console.h"
 #include "engine/gfx/Renderer.h"
 #include "kit/resources/QuibLoad.h"
+#include "kit/role/ModelComponents.h"
 
 namespace role {
 
@@ -131,7 +132,7 @@ eng::SceneObject* QuibDressItemLoader::LoadModel(const QuibAssetModelHolder& mod
 
 void QuibDressItemLoader::LoadModelMaterials(eng::SceneObject& instance,
                                              const QuibAssetModelHolder& modelHolder) {
-    const std::vector<eng::Renderer*> renderers = instance.GetComponentsInChildren<eng::Renderer>();
+    const std::vector<eng::Renderer*> renderers = ModelComponents<eng::Renderer>(instance);
     if (renderers.empty()) return;
     std::vector<std::shared_ptr<eng::Material>> materials;
     for (const auto& holder : modelHolder.materialHolders)

@@ -5,6 +5,7 @@
 #include "engine/Console.h"
 #include "engine/Resources.h"
 #include "kit/resources/QuibLoad.h"
+#include "kit/role/ModelComponents.h"
 #include "kit/role/QuibAssetConfigHolder.h"
 #include "kit/role/QuibRoleEntity.h"
 
@@ -19,20 +20,11 @@ const QuibRoleDressData::ItemHolderDic& CatalogueOf(const QuibRoleDressHolder& d
     return config ? config->ItemHolderDic() : kNoItems;
 }
 
-// The renderers of a model in use: on active objects and enabled.
-// The model's enabled renderers on objects active within the model: a character hidden for the
-// moment (the title keeps her out of sight) still wears what she is dressed in.
+// The model's enabled renderers in use.
 std::vector<eng::SkinnedMeshRenderer*> ActiveRenderers(const eng::SceneObject& model) {
     std::vector<eng::SkinnedMeshRenderer*> renderers =
-        model.GetComponentsInChildren<eng::SkinnedMeshRenderer>(true);
-    std::erase_if(renderers, [&model](const eng::SkinnedMeshRenderer* r) {
-        if (!r->Enabled()) return true;
-        for (const eng::Transform* t = &r->Owner()->GetTransform(); t; t = t->Parent()) {
-            if (!t->Owner()->ActiveSelf()) return true;
-            if (t->Owner() == &model) break;
-        }
-        return false;
-    });
+        ModelComponents<eng::SkinnedMeshRenderer>(model);
+    std::erase_if(renderers, [](const eng::SkinnedMeshRenderer* r) { return !r->Enabled(); });
     return renderers;
 }
 

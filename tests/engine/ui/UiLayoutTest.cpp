@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/ui/GridLayout.h"
+#include "engine/ui/RowLayout.h"
 #include "engine/ui/UiFixture.h"
 
 namespace {
@@ -300,6 +301,60 @@ TEST_F(GridTest, NonFiniteSettingsPlaceNothing) {
     grid->SetCellSize({0, 0});
     grid->SetSpacing({0, 0});
     EXPECT_EQ(Corners(), "5,-7") << "a zero cell is one row";
+}
+
+// A row 400 wide, off the canvas centre: a word, a number in a frame of its own (as a flipping
+// number has), an icon without text and an inactive child. The row reads as one centred line.
+TEST_F(UiLayoutTest, ARowCentresItsChildrenEachAsWideAsItsText) {
+    eng::Canvas* canvas = ui_test::MakeCanvas("Canvas");
+    auto* row = eng::SceneObject::Create("Row", canvas->Owner());
+    auto* rowRect = row->AddComponent<eng::UiRect>();
+    rowRect->SetSizeDelta({400, 60});
+    rowRect->SetAnchoredPosition({30, 100});
+    row->AddComponent<eng::RowLayout>()->SetSpacing(10);
+    const auto makeText = [](const std::string& name, eng::SceneObject* parent, float size) {
+        auto* object = eng::SceneObject::Create(name, parent);
+        object->AddComponent<eng::UiRect>()->SetSizeDelta({220, 60});
+        auto* text = object->AddComponent<eng::Text>();
+        text->fontSize = size;
+        return text;
+    };
+    eng::Text* word = makeText("Word", row, 40);
+    word->text = "Season";
+    word->GetComponent<eng::UiRect>()->SetAnchoredPosition({-115, 5});
+    auto* frame = eng::SceneObject::Create("Frame", row);
+    frame->AddComponent<eng::UiRect>()->SetSizeDelta({200, 60});
+    eng::Text* number = makeText("Number", frame, 40);
+    number->text = "1";
+    ui_test::MakeElement("Icon", row, {}, {30, 30});
+    ui_test::MakeElement("Hidden", row)->Owner()->SetActive(false);
+
+    // Each active child's left and right edge in the row, joined by spaces.
+    const auto edges = [&] {
+        canvas->Layout();
+        std::vector<float> found;
+        for (const eng::Transform* child : row->GetTransform().Children()) {
+            if (!child->Owner()->ActiveSelf()) continue;
+            const Rect r = child->Owner()->GetComponent<eng::UiRect>()->GetRect();
+            found.push_back(child->LocalPosition().x + r.x);
+            found.push_back(child->LocalPosition().x + r.XMax());
+        }
+        return found;
+    };
+    for (const char* shown : {"1", "10"}) {
+        SCOPED_TRACE(shown);
+        ASSERT_GT(word->PreferredWidth(), 40) << "the word is measured in its font";
+        number->text = shown;
+        const std::vector<float> e = edges();
+        ASSERT_EQ(e.size(), 6u);
+        EXPECT_NEAR(e[1] - e[0], word->PreferredWidth(), 1e-3);
+        EXPECT_NEAR(e[3] - e[2], number->PreferredWidth(), 1e-3);
+        EXPECT_NEAR(e[5] - e[4], 30, 1e-3);
+        EXPECT_NEAR(e[2] - e[1], 10, 1e-3);
+        EXPECT_NEAR(e[4] - e[3], 10, 1e-3);
+        EXPECT_NEAR(e[0], -e[5], 1e-3) << "the row is centred";
+    }
+    EXPECT_EQ(word->GetComponent<eng::UiRect>()->AnchoredPosition().y, 5) << "its height is kept";
 }
 
 }  // namespace

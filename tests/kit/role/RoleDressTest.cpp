@@ -243,19 +243,27 @@ TEST_F(RoleDressTest, WornIdsAreAnsweredAtOnceAndATakenOffItemReturnsAsARefill) 
     EXPECT_EQ(*Recorded(), Ids{"marker"});
 }
 
-TEST_F(RoleDressTest, RenderersTheLoaderFilteredOutAreNeverWorn) {
-    QuibRoleDress* dress = MakeUnit();
-    events.clear();
-    dress->AddDressItem("hair_l", nullptr);
-    const QuibDressItemModelSet* worn = dress->GetDressItem("hair_l");
-    ASSERT_NE(worn, nullptr);
-    EXPECT_EQ(events, Ids{"+sleeve_l"});
-    engine_->RunFrames(1);
-    ASSERT_NE(worn->ItemRenderers(), nullptr);
-    ASSERT_EQ(worn->ItemRenderers()->size(), 1u);
-    ASSERT_TRUE((*worn->ItemRenderers())[0]);
-    EXPECT_EQ((*worn->ItemRenderers())[0]->Owner()->Name(), "sleeve_l");
-    EXPECT_EQ(dress->GetRenderer("sleeve_r"), nullptr);
+// A hidden character (the title keeps her out of sight while a look is picked) is dressed as a
+// shown one: the filtered-out renderers go and the kept one gets the item's material.
+TEST_F(RoleDressTest, RenderersTheLoaderFilteredOutAreNeverWornShownOrHidden) {
+    for (const bool hidden : {false, true}) {
+        SCOPED_TRACE(hidden ? "hidden" : "shown");
+        QuibRoleDress* dress = MakeRole(control->ConfigHolder()->GetRoleHolder("unit"), false);
+        dress->Owner()->SetActive(!hidden);
+        events.clear();
+        dress->AddDressItem("hair_l", nullptr);
+        const QuibDressItemModelSet* worn = dress->GetDressItem("hair_l");
+        ASSERT_NE(worn, nullptr);
+        EXPECT_EQ(events, Ids{"+sleeve_l"});
+        engine_->RunFrames(1);
+        ASSERT_NE(worn->ItemRenderers(), nullptr);
+        ASSERT_EQ(worn->ItemRenderers()->size(), 1u);
+        const eng::SkinnedMeshRenderer* kept = (*worn->ItemRenderers())[0].Get();
+        ASSERT_NE(kept, nullptr);
+        EXPECT_EQ(kept->Owner()->Name(), "sleeve_l");
+        EXPECT_EQ(kept->sharedMaterials.size(), 1u);
+        EXPECT_EQ(dress->GetRenderer("sleeve_r"), nullptr);
+    }
 }
 
 TEST_F(RoleDressTest, CategoriesCoverLayersAndShowingAndHiding) {

@@ -74,6 +74,14 @@ protected:
         console_.Clear();
         StartRoles("");
     }
+    // The skin colour of a look reaches every bare part: each skin part has its renderer.
+    static void ExpectSkin(const QuibRoleEntity& character, const char* when) {
+        for (QuibRoleRendererID id :
+             {QuibRoleRendererID::Arm, QuibRoleRendererID::Body, QuibRoleRendererID::Hand,
+              QuibRoleRendererID::Head, QuibRoleRendererID::Leg})
+            EXPECT_NE(character.Body()->GetRenderer(id), nullptr)
+                << kit::EnumMemberName(id) << " " << when;
+    }
 };
 
 TEST_F(ShippedRoleTest, TheGymnastIsMadeAndDressedWithoutAnErrorOrWarning) {
@@ -123,22 +131,30 @@ TEST_F(ShippedRoleTest, ClothesLeaveTheSkinTheyDoNotCoverAndItsColourHasARendere
     QuibRoleEntity* gymnast = control->GetOrCreateMainRole("quib", "Player", false);
     ASSERT_NE(gymnast, nullptr);
     QuibRoleDress* dress = gymnast->Dress();
-    QuibRoleBody* body = gymnast->Body();
-    const auto expectSkin = [&](const char* when) {
-        for (QuibRoleRendererID id :
-             {QuibRoleRendererID::Arm, QuibRoleRendererID::Body, QuibRoleRendererID::Hand,
-              QuibRoleRendererID::Head, QuibRoleRendererID::Leg})
-            EXPECT_NE(body->GetRenderer(id), nullptr) << kit::EnumMemberName(id) << " " << when;
-    };
-    expectSkin("bare");
+    ExpectSkin(*gymnast, "bare");
     dress->AddDressItem(QuibRoleDress::ItemIds{"leotards_002_001", "tights_002"}, nullptr);
     EXPECT_FALSE(dress->ItemIsDressed("body")) << "the leotard brings the skin it shows";
     for (const char* id : {"head", "hands", "legs", "leotards_002_001", "tights_002"})
         EXPECT_TRUE(dress->ItemIsDressed(id)) << id;
-    expectSkin("in a leotard and tights");
+    ExpectSkin(*gymnast, "in a leotard and tights");
     dress->RemoveDressItemByCategory("leotards");
     EXPECT_TRUE(dress->ItemIsDressed("body"));
-    expectSkin("after the leotard");
+    ExpectSkin(*gymnast, "after the leotard");
+}
+
+// The clinic's patient is dressed in a leotard of her own over the skin, never bare.
+TEST_F(ShippedRoleTest, TheClinicPatientWearsALeotardOverHerSkin) {
+    QuibRoleEntity* patient = control->CreateTempRole("clinic", "clinic", control->Owner(), false);
+    ASSERT_NE(patient, nullptr);
+    QuibRoleDress* dress = patient->Dress();
+    ASSERT_TRUE(dress->IsReady());
+    EXPECT_EQ(dress->GetDressIdsByCategory("leotards"), QuibRoleDress::ItemIds{"leotards_clinic"});
+    EXPECT_FALSE(dress->ItemIsDressed("body"));
+    const QuibDressItemModelSet* leotard = dress->GetDressItem("leotards_clinic");
+    ASSERT_NE(leotard, nullptr);
+    ASSERT_NE(leotard->ItemRenderers(), nullptr);
+    EXPECT_FALSE(leotard->ItemRenderers()->empty());
+    ExpectSkin(*patient, "on the patient");
 }
 
 TEST_F(ShippedRoleTest, ARecordedDressWithoutAHeadStillWearsOne) {
