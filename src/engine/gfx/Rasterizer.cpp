@@ -623,6 +623,8 @@ void DrawList::DrawTriangle(const Triangle& t, const RasterSurface& surface, int
             }
             if (blend && c[3] >= 1) {
                 c[3] = 1;  // what the blend makes of it, without reading what lies under it
+            } else if (blend && !(c[3] > 0)) {
+                continue;  // blended at no alpha, the pixel keeps what it had
             } else if (blend) {
                 if constexpr (kFloats) {
                     c = Over(c, ToLanes(surface.floats[i]));
