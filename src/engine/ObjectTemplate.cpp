@@ -1,11 +1,47 @@
 #include "engine/ObjectTemplate.h"
 
+#include <functional>
+#include <mutex>
+#include <unordered_set>
+
 #include "engine/Console.h"
 #include "engine/ContentFiles.h"
 #include "engine/DescriptionReader.h"
 #include "engine/ObjectBuilder.h"
 
 namespace eng {
+
+namespace {
+
+// The templates whose trial build passed in this run, by file and text: a scene loaded again
+// loads its templates again, and the same text builds the same way.
+class PassedChecks {
+public:
+    static bool Contains(const std::string& key) {
+        const std::lock_guard lock(Mutex());
+        return Keys().contains(key);
+    }
+    static void Add(std::string key) {
+        const std::lock_guard lock(Mutex());
+        Keys().insert(std::move(key));
+    }
+
+private:
+    static std::mutex& Mutex() {
+        static std::mutex mutex;
+        return mutex;
+    }
+    static std::unordered_set<std::string>& Keys() {
+        static auto& keys = *new std::unordered_set<std::string>();
+        return keys;
+    }
+};
+
+std::string CheckKey(const AssetSource& source, const std::string& text) {
+    return source.file.string() + '\n' + std::to_string(std::hash<std::string>{}(text));
+}
+
+}  // namespace
 
 std::shared_ptr<Asset> ObjectTemplate::Load(const AssetSource& source) {
     const auto text = ContentFiles::ReadText(source.file);
@@ -26,7 +62,11 @@ std::shared_ptr<Asset> ObjectTemplate::Load(const AssetSource& source) {
         slash == std::string::npos ? source.path : source.path.substr(slash + 1);
     std::vector<std::string> errors;
     if (reader.ReadTemplate(std::move(document), name)) {
-        errors = ObjectBuilder::Check(made->description_);
+        std::string key = CheckKey(source, *text);
+        if (!PassedChecks::Contains(key)) {
+            errors = ObjectBuilder::Check(made->description_);
+            if (errors.empty()) PassedChecks::Add(std::move(key));
+        }
     } else {
         errors = reader.Errors();
     }
