@@ -263,6 +263,15 @@ std::optional<Pixels> Decode(std::string_view bytes, std::string* error) {
     return std::nullopt;
 }
 
+void FlipRows(Pixels& pixels) {
+    const auto stride = static_cast<std::ptrdiff_t>(pixels.width) * 4;
+    auto& rgba = pixels.rgba;
+    for (int top = 0, bottom = pixels.height - 1; top < bottom; ++top, --bottom) {
+        std::swap_ranges(rgba.begin() + top * stride, rgba.begin() + (top + 1) * stride,
+                         rgba.begin() + bottom * stride);
+    }
+}
+
 PixelView PixelView::Of(const Pixels& pixels) {
     return {pixels.rgba.data(), pixels.width, pixels.height,
             static_cast<std::ptrdiff_t>(pixels.width) * 4};
