@@ -192,9 +192,25 @@ struct PackedBand {
 };
 
 // The rows of a band are filtered a few at a time into one small buffer and deflated as they
-// come, so that the threads packing a picture hold a few kilobytes of filtered rows each rather
-// than a whole band; deflate's output does not depend on how its input is cut.
+// come, so that the threads packing a picture hold at most this many bytes of filtered rows each
+// rather than a whole band; deflate's output does not depend on how its input is cut.
 constexpr std::size_t kPieceBytes = 64 * 1024;
+
+// Deflates all of z's input onto `out` (grown as needed) with `flush`: done when deflate took all
+// of it, and for a flush when it also had room to spare, or ended the stream; false on failure.
+bool DeflateInput(z_stream& z, std::string& out, int flush) {
+    for (;;) {
+        z.next_out = reinterpret_cast<Bytef*>(out.data() + z.total_out);
+        z.avail_out = static_cast<uInt>(out.size() - z.total_out);
+        const int result = deflate(&z, flush);
+        if (flush == Z_FINISH ? result == Z_STREAM_END
+                              : z.avail_in == 0 && (flush == Z_NO_FLUSH || z.avail_out > 0)) {
+            return true;
+        }
+        if (result != Z_OK && result != Z_BUF_ERROR) return false;
+        out.resize(out.size() * 2);
+    }
+}
 
 // Deflates the filtered rows [first, last) after the filtered rows [from, first) (at most 32 KB
 // of them are its dictionary); `filter(y, out)` writes filtered row y. The last band ends the
@@ -218,31 +234,15 @@ PackedBand Deflate(const Filter& filter, std::size_t rowBytes, std::size_t from,
         deflateSetDictionary(&z, piece.data() + size - dictionary, static_cast<uInt>(dictionary));
     }
     band.bytes.resize((last - first) * rowBytes / 16 + 1024);
-    bool ok = true;
-    for (std::size_t y = first; ok && y < last; y += pieceRows) {
+    band.ok = true;
+    for (std::size_t y = first; band.ok && y < last; y += pieceRows) {
         const std::size_t next = std::min(last, y + pieceRows);
         const std::size_t size = fill(y, next);
         band.adler = libdeflate_adler32(band.adler, piece.data(), size);
         z.next_in = piece.data();
         z.avail_in = static_cast<uInt>(size);
         const int flush = next < last ? Z_NO_FLUSH : end ? Z_FINISH : Z_SYNC_FLUSH;
-        for (;;) {
-            z.next_out = reinterpret_cast<Bytef*>(band.bytes.data() + z.total_out);
-            z.avail_out = static_cast<uInt>(band.bytes.size() - z.total_out);
-            const int result = deflate(&z, flush);
-            // A piece is in when deflate took all of it; the band is done when the last one ended
-            // the stream, or flushed with room to spare.
-            if (flush == Z_FINISH ? result == Z_STREAM_END
-                                  : z.avail_in == 0 && (flush == Z_NO_FLUSH || z.avail_out > 0)) {
-                band.ok = next == last;
-                break;
-            }
-            if (result != Z_OK && result != Z_BUF_ERROR) {
-                ok = false;
-                break;
-            }
-            if (z.avail_out == 0) band.bytes.resize(band.bytes.size() * 2);
-        }
+        band.ok = DeflateInput(z, band.bytes, flush);
     }
     band.bytes.resize(z.total_out);
     deflateEnd(&z);
