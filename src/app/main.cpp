@@ -12,5 +12,10 @@ int main(int argc, char** argv) {
     // then keep later ones in a heap it cannot give back: a fixed threshold returns them to the
     // system at once. Smaller blocks (a picture's bands as it is packed) stay in the heap, reused.
     mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
+    // Each heap (the main one and one for each thread that allocates: the draw workers, the
+    // capture writer, the web and database threads) keeps 128 KB past its last block by default
+    // when it gives memory back. Without that pad a played session peaks about 1.7 MB lower
+    // (measured with tools/peakmem --session), and plays no slower.
+    mallopt(M_TOP_PAD, 0);
     return app::RunProgram(std::vector<std::string>(argv + 1, argv + argc));
 }

@@ -10,7 +10,7 @@ PictureCache& PictureCache::Shared() {
     return cache;
 }
 
-std::optional<Pixels> PictureCache::Decode(std::string_view bytes, std::string* error) {
+std::shared_ptr<const Pixels> PictureCache::Decode(std::string_view bytes, std::string* error) {
     const std::size_t hash = std::hash<std::string_view>{}(bytes);
     {
         const std::lock_guard lock(mutex_);
@@ -24,14 +24,18 @@ std::optional<Pixels> PictureCache::Decode(std::string_view bytes, std::string* 
         }
     }
     std::optional<Pixels> decoded = picture::Decode(bytes, error);
-    if (decoded && static_cast<long long>(decoded->width) * decoded->height <= kMaxPixels) {
-        Keep(hash, bytes, *decoded);
+    if (!decoded) return nullptr;
+    FlipRows(*decoded);
+    auto pixels = std::make_shared<const Pixels>(std::move(*decoded));
+    if (static_cast<long long>(pixels->width) * pixels->height <= kMaxPixels) {
+        Keep(hash, bytes, pixels);
     }
-    return decoded;
+    return pixels;
 }
 
-void PictureCache::Keep(std::size_t hash, std::string_view bytes, const Pixels& pixels) {
-    Entry entry{hash, std::string(bytes), pixels};
+void PictureCache::Keep(std::size_t hash, std::string_view bytes,
+                        std::shared_ptr<const Pixels> pixels) {
+    Entry entry{hash, std::string(bytes), std::move(pixels)};
     const std::lock_guard lock(mutex_);
     if (entry.Size() > kBudgetBytes) return;
     std::size_t dropped = 0;

@@ -150,7 +150,7 @@ struct JpegEncode {
 // band is filtered and deflated on its own with the 32 KB of filtered rows before it as its
 // dictionary, ending on a byte boundary, so that the bands joined make one zlib stream. The file
 // is the same on any machine. Each band filters the rows it needs itself, so no filtered copy of
-// the whole picture is kept.
+// the whole picture, nor of a band, is kept.
 //
 // Deflate's level 3 is as fast here as libdeflate's fastest level and packs as small (measured
 // on the game's screens, mostly flat colour), and zlib's stream can be cut into bands where
@@ -191,33 +191,58 @@ struct PackedBand {
     bool ok = false;
 };
 
-// Deflates `rows` (filtered rows) after `dictionary` (the filtered bytes just before them, up to
-// 32 KB); the last band ends the stream. The output grows as needed: the game's pictures pack to
-// a small part of their size.
-PackedBand Deflate(std::string_view dictionary, std::string_view rows, bool last) {
+// The rows of a band are filtered a few at a time into one small buffer and deflated as they
+// come, so that the threads packing a picture hold at most this many bytes of filtered rows each
+// rather than a whole band; deflate's output does not depend on how its input is cut.
+constexpr std::size_t kPieceBytes = 64 * 1024;
+
+// Deflates all of z's input onto `out` (grown as needed) with `flush`: done when deflate took all
+// of it, and for a flush when it also had room to spare, or ended the stream; false on failure.
+bool DeflateInput(z_stream& z, std::string& out, int flush) {
+    for (;;) {
+        z.next_out = reinterpret_cast<Bytef*>(out.data() + z.total_out);
+        z.avail_out = static_cast<uInt>(out.size() - z.total_out);
+        const int result = deflate(&z, flush);
+        if (flush == Z_FINISH ? result == Z_STREAM_END
+                              : z.avail_in == 0 && (flush == Z_NO_FLUSH || z.avail_out > 0)) {
+            return true;
+        }
+        if (result != Z_OK && result != Z_BUF_ERROR) return false;
+        out.resize(out.size() * 2);
+    }
+}
+
+// Deflates the filtered rows [first, last) after the filtered rows [from, first) (at most 32 KB
+// of them are its dictionary); `filter(y, out)` writes filtered row y. The last band ends the
+// stream. The output grows as needed: the game's pictures pack to a small part of their size.
+template <typename Filter>
+PackedBand Deflate(const Filter& filter, std::size_t rowBytes, std::size_t from, std::size_t first,
+                   std::size_t last, bool end) {
     PackedBand band;
     z_stream z{};
     if (deflateInit2(&z, kPngLevel, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK) return band;
-    if (!dictionary.empty()) {
-        deflateSetDictionary(&z, reinterpret_cast<const Bytef*>(dictionary.data()),
-                             static_cast<uInt>(dictionary.size()));
+    const std::size_t pieceRows = std::max<std::size_t>(1, kPieceBytes / rowBytes);
+    std::vector<std::uint8_t> piece(std::max(first - from, std::min(pieceRows, last - first)) *
+                                    rowBytes);
+    const auto fill = [&](std::size_t begin, std::size_t end) {
+        for (std::size_t y = begin; y < end; ++y) filter(y, piece.data() + (y - begin) * rowBytes);
+        return (end - begin) * rowBytes;
+    };
+    if (first > from) {
+        const std::size_t size = fill(from, first);
+        const std::size_t dictionary = std::min(size, kWindow);
+        deflateSetDictionary(&z, piece.data() + size - dictionary, static_cast<uInt>(dictionary));
     }
-    band.adler = libdeflate_adler32(1, rows.data(), rows.size());
-    band.bytes.resize(rows.size() / 16 + 1024);
-    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(rows.data()));
-    z.avail_in = static_cast<uInt>(rows.size());
-    const int flush = last ? Z_FINISH : Z_SYNC_FLUSH;
-    for (;;) {
-        z.next_out = reinterpret_cast<Bytef*>(band.bytes.data() + z.total_out);
-        z.avail_out = static_cast<uInt>(band.bytes.size() - z.total_out);
-        const int result = deflate(&z, flush);
-        // Done when the last band ended the stream, or another one flushed with room to spare.
-        if (last ? result == Z_STREAM_END : z.avail_in == 0 && z.avail_out > 0) {
-            band.ok = true;
-            break;
-        }
-        if (result != Z_OK && result != Z_BUF_ERROR) break;
-        band.bytes.resize(band.bytes.size() * 2);
+    band.bytes.resize((last - first) * rowBytes / 16 + 1024);
+    band.ok = true;
+    for (std::size_t y = first; band.ok && y < last; y += pieceRows) {
+        const std::size_t next = std::min(last, y + pieceRows);
+        const std::size_t size = fill(y, next);
+        band.adler = libdeflate_adler32(band.adler, piece.data(), size);
+        z.next_in = piece.data();
+        z.avail_in = static_cast<uInt>(size);
+        const int flush = next < last ? Z_NO_FLUSH : end ? Z_FINISH : Z_SYNC_FLUSH;
+        band.ok = DeflateInput(z, band.bytes, flush);
     }
     band.bytes.resize(z.total_out);
     deflateEnd(&z);
@@ -236,6 +261,15 @@ std::optional<Pixels> Decode(std::string_view bytes, std::string* error) {
     }
     Fail(error, "not a readable PNG or JPEG picture");
     return std::nullopt;
+}
+
+void FlipRows(Pixels& pixels) {
+    const auto stride = static_cast<std::ptrdiff_t>(pixels.width) * 4;
+    auto& rgba = pixels.rgba;
+    for (int top = 0, bottom = pixels.height - 1; top < bottom; ++top, --bottom) {
+        std::swap_ranges(rgba.begin() + top * stride, rgba.begin() + (top + 1) * stride,
+                         rgba.begin() + bottom * stride);
+    }
 }
 
 PixelView PixelView::Of(const Pixels& pixels) {
@@ -298,23 +332,17 @@ std::optional<std::string> EncodePng(const PixelView& pixels, std::string* error
     };
     // Each band filters the rows before it that its dictionary takes, then its own.
     const std::size_t dictionaryRows = (kWindow + rowBytes - 1) / rowBytes;
+    const auto filter = [&](std::size_t y, std::uint8_t* out) {
+        if (opaque) {
+            FilterSub<3>(row(static_cast<int>(y)), pixels.width, out);
+        } else {
+            FilterSub<4>(row(static_cast<int>(y)), pixels.width, out);
+        }
+    };
     const auto pack = [&](int band) {
         const auto [first, last] = rowsOf(band);
         const std::size_t from = first - std::min(first, dictionaryRows);
-        std::string filtered((last - from) * rowBytes, '\0');
-        for (std::size_t y = from; y < last; ++y) {
-            auto* out = reinterpret_cast<std::uint8_t*>(filtered.data() + (y - from) * rowBytes);
-            if (opaque) {
-                FilterSub<3>(row(static_cast<int>(y)), pixels.width, out);
-            } else {
-                FilterSub<4>(row(static_cast<int>(y)), pixels.width, out);
-            }
-        }
-        const std::string_view all(filtered);
-        const std::size_t before = (first - from) * rowBytes;
-        const std::size_t dictionary = std::min(before, kWindow);
-        return Deflate(all.substr(before - dictionary, dictionary), all.substr(before),
-                       band + 1 == bands);
+        return Deflate(filter, rowBytes, from, first, last, band + 1 == bands);
     };
     std::vector<PackedBand> packed(static_cast<std::size_t>(bands));
     pool.Run(bands, helpers(bands),

@@ -44,6 +44,8 @@ inline constexpr long long kMaxPixels = 4096LL * 4096LL;
 
 // PNG or JPEG, told apart by their signatures.
 std::optional<Pixels> Decode(std::string_view bytes, std::string* error);
+// Turns the picture upside down: files keep the top row first, textures the bottom row.
+void FlipRows(Pixels& pixels);
 // The rows are packed on `workers` (null: the main thread's shared helpers), which the calling
 // thread must be the one to run.
 std::optional<std::string> EncodePng(const PixelView& pixels, std::string* error,

@@ -17,15 +17,6 @@ namespace {
 
 void Error(const std::string& text) { Console::LogError("Texture2D: " + text); }
 
-// Files keep the top row first; textures the bottom row.
-void FlipRows(std::vector<std::uint8_t>& rgba, int width, int height) {
-    const size_t stride = static_cast<size_t>(width) * 4;
-    for (int top = 0, bottom = height - 1; top < bottom; ++top, --bottom) {
-        std::swap_ranges(rgba.begin() + top * stride, rgba.begin() + (top + 1) * stride,
-                         rgba.begin() + bottom * stride);
-    }
-}
-
 }  // namespace
 
 const char* TextureFormatName(TextureFormat format) {
@@ -71,10 +62,22 @@ bool Texture2D::CheckReadable(const char* operation) const {
     return readable_;
 }
 
+const std::uint8_t* Texture2D::Rgba() const {
+    return shared_ ? shared_->rgba.data() : pixels_.data();
+}
+
+std::uint8_t* Texture2D::Writable() {
+    if (shared_) {
+        pixels_ = shared_->rgba;
+        shared_.reset();
+    }
+    return pixels_.data();
+}
+
 void Texture2D::Store(size_t index, Color32 color) {
     ++version_;
     mips_.Invalidate();
-    std::uint8_t* p = pixels_.data() + index * 4;
+    std::uint8_t* p = Writable() + index * 4;
     p[0] = color.r;
     p[1] = color.g;
     p[2] = color.b;
@@ -82,7 +85,7 @@ void Texture2D::Store(size_t index, Color32 color) {
 }
 
 Color32 Texture2D::Texel(int x, int y) const {
-    const std::uint8_t* p = pixels_.data() + (static_cast<size_t>(y) * width_ + x) * 4;
+    const std::uint8_t* p = Rgba() + (static_cast<size_t>(y) * width_ + x) * 4;
     return {p[0], p[1], p[2], p[3]};
 }
 
@@ -188,7 +191,7 @@ bool Texture2D::SetPixels32(const std::vector<Color32>& colors) {
     if (format_ != TextureFormat::RGB24) {
         ++version_;
         mips_.Invalidate();
-        std::memcpy(pixels_.data(), colors.data(), colors.size() * sizeof(Color32));
+        std::memcpy(Writable(), colors.data(), colors.size() * sizeof(Color32));
         return true;
     }
     for (size_t i = 0; i < colors.size(); ++i) Store(i, colors[i]);
@@ -222,10 +225,10 @@ bool Texture2D::ReadPixels(Rect source, int destX, int destY) {
     ++version_;
     mips_.Invalidate();
     std::vector<Color32> line(static_cast<size_t>(w));
+    std::uint8_t* pixels = Writable();
     for (int row = 0; row < h; ++row) {
         target->CopyRow32(sx, sy + row, w, line.data());
-        std::uint8_t* out =
-            pixels_.data() + (static_cast<size_t>(destY + row) * width_ + destX) * 4;
+        std::uint8_t* out = pixels + (static_cast<size_t>(destY + row) * width_ + destX) * 4;
         std::memcpy(out, line.data(), line.size() * 4);
         if (format_ == TextureFormat::RGB24) {
             for (int col = 0; col < w; ++col) out[col * 4 + 3] = 255;
@@ -241,14 +244,15 @@ bool Texture2D::LoadImage(std::string_view bytes, std::string* error) {
         if (error) *error = why;
         return false;
     }
-    FlipRows(decoded->rgba, decoded->width, decoded->height);
     width_ = decoded->width;
     height_ = decoded->height;
-    pixels_ = std::move(decoded->rgba);
+    shared_ = std::move(decoded);
+    pixels_ = {};
     ++version_;
     mips_.Invalidate();
     if (format_ == TextureFormat::RGB24) {
-        for (size_t i = 3; i < pixels_.size(); i += 4) pixels_[i] = 255;
+        std::uint8_t* pixels = Writable();
+        for (size_t i = 3; i < pixels_.size(); i += 4) pixels[i] = 255;
     }
     readable_ = true;
     return true;
@@ -263,16 +267,18 @@ std::shared_ptr<Texture2D> Texture2D::Decode(std::string_view bytes, std::string
 std::string Texture2D::EncodeToPNG() const {
     if (!CheckReadable("EncodeToPNG")) return {};
     std::string error;
-    auto bytes = picture::EncodePng(
-        picture::PixelView::BottomRowFirst(pixels_.data(), width_, height_), &error);
+    auto bytes =
+        picture::EncodePng(picture::PixelView::BottomRowFirst(Rgba(), width_, height_), &error);
     if (!bytes) Error(error);
     return bytes ? std::move(*bytes) : std::string();
 }
 
 std::string Texture2D::EncodeToJPG(int quality) const {
     if (!CheckReadable("EncodeToJPG")) return {};
-    picture::Pixels file{width_, height_, pixels_};
-    FlipRows(file.rgba, width_, height_);
+    const std::uint8_t* pixels = Rgba();
+    picture::Pixels file{
+        width_, height_, {pixels, pixels + static_cast<size_t>(width_) * height_ * 4}};
+    picture::FlipRows(file);
     std::string error;
     auto bytes = picture::EncodeJpeg(file, quality, &error);
     if (!bytes) Error(error);

@@ -23,6 +23,9 @@
 namespace eng {
 
 class Sprite;
+namespace picture {
+struct Pixels;
+}
 
 enum class TextureFormat {
     Alpha8 = 1,
@@ -90,7 +93,7 @@ public:
     std::shared_ptr<Sprite> WholeSprite();
     std::shared_ptr<Asset> Companion(AssetTest test) override;
     // For the renderer: the pixels as RGBA bytes, rows from the bottom (unreadable ones too).
-    const std::uint8_t* Rgba() const { return pixels_.data(); }
+    const std::uint8_t* Rgba() const;
     // Changes whenever the pixels do, so that a picture made from them can tell it is out of date.
     std::uint64_t Version() const { return version_; }
     // Null without a mip chain.
@@ -101,13 +104,17 @@ private:
     bool Inside(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
     void Store(size_t index, Color32 color);
     Color32 Texel(int x, int y) const;
+    // The pixels to change: the texture's own, copied first from those it shares.
+    std::uint8_t* Writable();
 
     int width_;
     int height_;
     TextureFormat format_;
     bool readable_ = true;
     bool mipChain_;
-    std::vector<std::uint8_t> pixels_;  // RGBA, row 0 at the bottom
+    std::vector<std::uint8_t> pixels_;  // RGBA, row 0 at the bottom; empty while shared_ is set
+    // The pixels of a loaded file, shared with the picture cache until the first write.
+    std::shared_ptr<const picture::Pixels> shared_;
     std::uint64_t version_ = 0;
     mutable MipChain mips_;  // a cache of pixels_, so kept by const textures too
     std::weak_ptr<Sprite> wholeSprite_;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/gfx/PictureCache.h"
 
@@ -19,17 +20,23 @@ Pixels Picture(int width, int height, std::uint8_t shade) {
 
 std::string File(const Pixels& pixels) { return *eng::picture::EncodePng(pixels, nullptr); }
 
+// The cache keeps pixels as textures do, the bottom row first.
+std::vector<std::uint8_t> BottomRowFirst(Pixels pixels) {
+    eng::picture::FlipRows(pixels);
+    return pixels.rgba;
+}
+
 TEST(PictureCacheTest, AFileDecodesToItsOwnPixelsEachTime) {
     PictureCache cache;
     const Pixels first = Picture(16, 8, 1);
     const Pixels second = Picture(16, 8, 2);
     for (int round = 0; round < 2; ++round) {
-        // The second round is copied from the cache; a changed file is still told apart.
+        // The second round is shared from the cache; a changed file is still told apart.
         const auto a = cache.Decode(File(first), nullptr);
         const auto b = cache.Decode(File(second), nullptr);
         ASSERT_TRUE(a && b);
-        EXPECT_EQ(a->rgba, first.rgba);
-        EXPECT_EQ(b->rgba, second.rgba);
+        EXPECT_EQ(a->rgba, BottomRowFirst(first));
+        EXPECT_EQ(b->rgba, BottomRowFirst(second));
         EXPECT_EQ(a->width, 16);
         EXPECT_EQ(a->height, 8);
     }
@@ -42,7 +49,7 @@ TEST(PictureCacheTest, LargePicturesAndBadFilesAreNotKept) {
     for (int round = 0; round < 2; ++round) {
         const auto decoded = cache.Decode(file, nullptr);
         ASSERT_TRUE(decoded);
-        EXPECT_EQ(decoded->rgba, large.rgba);
+        EXPECT_EQ(decoded->rgba, BottomRowFirst(large));
     }
     const std::string bad = file.substr(0, file.size() / 2);
     for (int round = 0; round < 2; ++round) {
@@ -61,7 +68,7 @@ TEST(PictureCacheTest, PicturesPastTheBudgetStillDecodeToTheirOwnPixels) {
             const Pixels pixels = Picture(256, 256, static_cast<std::uint8_t>(i));
             const auto decoded = cache.Decode(File(pixels), nullptr);
             ASSERT_TRUE(decoded);
-            EXPECT_EQ(decoded->rgba, pixels.rgba) << "picture " << i;
+            EXPECT_EQ(decoded->rgba, BottomRowFirst(pixels)) << "picture " << i;
         }
     }
 }

@@ -80,6 +80,37 @@ TEST_F(TextureTest, RowZeroIsTheBottomRowThroughAPngFile) {
     EXPECT_EQ(raw[8], 255);  // bottom left: red
 }
 
+TEST_F(TextureTest, TexturesLoadedFromOneFileChangeOnlyTheirOwnPixels) {
+    // Textures of one file share its decoded pixels until one of them writes.
+    Texture2D source(2, 2);
+    ASSERT_TRUE(source.SetPixel(0, 0, {1, 0, 0, 1}));
+    const std::string png = source.EncodeToPNG();
+    const std::vector<Color32> red{{255, 0, 0, 255}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}};
+    const std::function<bool(Texture2D&)> writes[] = {
+        [](Texture2D& t) {
+            return t.SetPixel(1, 1, {0, 1, 0, 1});
+        },
+        [](Texture2D& t) {
+            return t.SetPixels32(std::vector<Color32>(4, {0, 0, 255, 255}));
+        },
+        [](Texture2D& t) { return t.LoadImage(Texture2D(1, 1).EncodeToPNG()); },
+    };
+    for (const auto& write : writes) {
+        auto first = Texture2D::Decode(png, nullptr);
+        auto second = Texture2D::Decode(png, nullptr);
+        ASSERT_TRUE(first && second);
+        ASSERT_TRUE(write(*first));
+        EXPECT_NE(first->GetPixels32(), red);
+        EXPECT_EQ(second->GetPixels32(), red);
+        EXPECT_EQ(Texture2D::Decode(png, nullptr)->GetPixels32(), red);
+    }
+    // An RGB24 texture makes its own pixels opaque; the others of the file keep their alpha.
+    Texture2D opaque(1, 1, eng::TextureFormat::RGB24);
+    ASSERT_TRUE(opaque.LoadImage(png));
+    EXPECT_EQ(opaque.GetPixels32()[1], (Color32{0, 0, 0, 255}));
+    EXPECT_EQ(Texture2D::Decode(png, nullptr)->GetPixels32(), red);
+}
+
 TEST_F(TextureTest, APngKeepsAlphaOnlyWhereSomePixelIsSeeThrough) {
     // A PNG's colour type is the byte after the header's size and depth: 2 RGB, 6 RGBA.
     constexpr size_t kColourType = 25;
