@@ -47,8 +47,9 @@
 //     {"step": "the map", "when": "Map/Top", "gone": "Transition/Panel", "type": "capture", ...}
 //   and when it stays, the line says `"Transition/Panel" still active`.
 // - "still": true (with a "when" only) also waits until the object shows its own picture or text
-//   (when it has one; a UI object also needs its centre on the screen, so that a piece waiting
-//   below the screen to slide in is not taken for one that has come) and stands still for a frame
+//   (when it has one), is not scaled flat (a panel hidden at scale zero until its show tween
+//   stands still too), a UI object also needs its centre on the screen, so that a piece waiting
+//   below the screen to slide in is not taken for one that has come, and stands still for a frame
 //   (its world position and scale as the frame before), as a popup's piece once its show tween
 //   ended; when it does not, the line says
 //   `"Popup/Panel/Likes" not shown` or `"Popup/Panel/Likes" still moving`.

@@ -352,6 +352,7 @@ TEST_F(ScriptFixture, AWhenEventMayAlsoWaitForACoverToGoAndItsObjectToStandStill
         bool ok;
         bool hidden = false;       // the panel's image is off
         eng::Vector2 at{0, -200};  // where the panel stands
+        float scale = 1;           // the panel's own
     };
     const Case cases[] = {
         {"the cover goes", R"({"events": [{"step": "seen", "when": "Canvas/Panel",
@@ -385,6 +386,16 @@ TEST_F(ScriptFixture, AWhenEventMayAlsoWaitForACoverToGoAndItsObjectToStandStill
          false,
          false,
          {0, -3000}},
+        // Hidden by scaling its panel to nothing, as a panel before its show tween.
+        {"the panel is scaled to nothing",
+         R"({"events": [{"step": "seen", "when": "Canvas/Panel",
+             "still": true, "type": "wait", "timeout": 5}]})",
+         0,
+         "step \"seen\" (entry 0): \"Canvas/Panel\" not shown after 5 frames in scene \"Untitled\"",
+         false,
+         false,
+         {0, -200},
+         0},
     };
     for (const Case& c : cases) {
         eng::test::ConsoleCapture console;
@@ -395,6 +406,7 @@ TEST_F(ScriptFixture, AWhenEventMayAlsoWaitForACoverToGoAndItsObjectToStandStill
         settler->ticks = c.settleAfter;
         settler->cover = cover;
         rect->Owner()->GetComponent<eng::Image>()->SetEnabled(!c.hidden);
+        rect->GetTransform().SetLocalScale({c.scale, c.scale, c.scale});
 
         const InputScript::Replay replay = Script(c.json).RunToEnd(engine.GetEngine());
         EXPECT_EQ(replay.ok, c.ok) << c.what;

@@ -46,13 +46,15 @@ constexpr long long kMostFrames = 1'000'000'000;
 // How far a tap's point may move between two looks and still count as standing still.
 constexpr float kStillPixels = 1.0f;
 
-// Whether the object shows its own picture: its graphic, when it has one, is enabled, and a UI
-// rect, laid out as its canvas stands now (the frames before may not have drawn it), has its
-// centre on the screen (a panel's piece waiting below the screen to slide in stands still there,
-// unseen).
+// Whether the object shows its own picture: its graphic, when it has one, is enabled, it is not
+// scaled flat (a panel hidden by scaling it to nothing stands still, unseen), and a UI rect, laid
+// out as its canvas stands now (the frames before may not have drawn it), has its centre on the
+// screen (a panel's piece waiting below the screen to slide in stands still there, unseen).
 bool Shown(const SceneObject& object) {
     if (const auto* graphic = object.GetComponent<Graphic>(); graphic && !graphic->Enabled())
         return false;
+    const Vector3 scale = object.GetTransform().LossyScale();
+    if (scale.x == 0 || scale.y == 0) return false;
     const auto* rect = object.GetComponent<UiRect>();
     Canvas* canvas = rect ? Canvas::RootOf(object) : nullptr;
     if (!canvas) return true;

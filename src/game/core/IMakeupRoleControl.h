@@ -2,6 +2,8 @@
 // The make-up of a character as the start-up needs it, so that core applies the saved make-up
 // without naming the styling activities: they register their control as "game::MakeupRoleControl",
 // implementing this.
+#include <memory>
+
 #include "game/core/MakeupRoleData.h"
 
 namespace role {
@@ -13,6 +15,9 @@ namespace game {
 class IMakeupRoleControl {
 public:
     static constexpr const char* kTypeName = "game::MakeupRoleControl";
+
+    // A new control of the registered type; null when the styling activities registered none.
+    static std::shared_ptr<IMakeupRoleControl> Create();
 
     virtual ~IMakeupRoleControl() = default;
     // Binds the character (whose "nailRoot" child must be in place) and its make-up record.

@@ -11,8 +11,11 @@
 #include <string>
 
 #include "e2e/support/StylingFixture.h"
+#include "engine/ColorConversions.h"
 #include "engine/TapPoint.h"
 #include "engine/World.h"
+#include "engine/gfx/Material.h"
+#include "engine/gfx/SkinnedMeshRenderer.h"
 #include "game/core/GameRoleModule.h"
 #include "game/core/MakeupRoleData.h"
 #include "game/core/common/ButtonStateControl.h"
@@ -21,6 +24,7 @@
 #include "game/styling/scene/StylingFinalStar.h"
 #include "game/styling/scene/StylingProgressControl.h"
 #include "kit/core/QuibRoot.h"
+#include "kit/role/QuibDressItemModelSet.h"
 #include "kit/role/QuibRoleDress.h"
 #include "kit/tools/QBCharacterAnimation.h"
 
@@ -168,6 +172,25 @@ TEST_F(StylingDressup, AHairChosenHereIsTheRoleRecordsHairChoiceAndIsSaved) {
             if (entry["category"] == static_cast<int>(GameMakeupCategory::Hair))
                 found = entry["index"] == hair;
         EXPECT_TRUE(found) << saved["makeUpData"].dump();
+    }
+}
+
+// A hair put on here comes with a fresh material: it wears the role record's hair colour, as the
+// next start, the hair station and a replay of a show dress her, not the hair's own colour.
+TEST_F(StylingDressup, AHairPutOnHereWearsTheRoleRecordsHairColour) {
+    Boot();
+    kit::QuibRoot::GetInstance<GameRoleModule>()->MakeUpData().hairColorIndex = 9;
+    Enter(QuibSceneID::Dressup);
+    ASSERT_TRUE(InScene("StylingScene"));
+    eng::Color tint = eng::HsvToRgb(192 / 359.0f, 0.5f, 0.5f);
+    tint.a = 1;
+    for (const int hair : {5, 9}) {
+        const std::string id = MakeupRoleData::HairItemId(hair);
+        PutOn(id);
+        engine->RunFrames(1);
+        role::QuibDressItemModelSet* worn = Gymnast()->Dress()->GetDressItem(id);
+        ASSERT_TRUE(worn && worn->ItemRenderers() && !worn->ItemRenderers()->empty()) << id;
+        EXPECT_EQ(worn->ItemRenderers()->front()->GetMaterial()->GetColor("_Hue"), tint) << id;
     }
 }
 

@@ -17,7 +17,6 @@
 #include "kit/role/QuibRoleDress.h"
 #include "kit/role/QuibRoleShadow.h"
 #include "kit/tools/QBCharacterAnimation.h"
-#include "meta/Registry.h"
 #include "platform/tween/Tweener.h"
 
 namespace game {
@@ -120,9 +119,7 @@ bool ContestReplayControl::BuildRole() {
     kit::QuibLoad::Instantiate(kNailRoot, character, kit::QuibLoad::TransStayOption::Non);
     ShapingRoleData().Load(m_Role.Get(), m_ReplayData.roleIndex);
     // The make-up is the styling activities'; core names only its interface.
-    const meta::TypeInfo* makeup =
-        meta::Registry::Global().FindByName(IMakeupRoleControl::kTypeName);
-    makeupControl_ = makeup ? makeup->CreateShared<IMakeupRoleControl>() : nullptr;
+    makeupControl_ = IMakeupRoleControl::Create();
     if (makeupControl_) {
         makeupControl_->SetRole(m_Role.Get(), m_ReplayData.makeupData);
         makeupControl_->Load();

@@ -155,9 +155,7 @@ void GameStartModule::InitRole() {
         Warn("InitRole", std::string("the object template [") + NAIL_ROOT_TEMPLATE +
                              "] is missing, the main role has no nails");
     }
-    const meta::TypeInfo* makeup =
-        meta::Registry::Global().FindByName(IMakeupRoleControl::kTypeName);
-    makeupRoleControl_ = makeup ? makeup->CreateShared<IMakeupRoleControl>() : nullptr;
+    makeupRoleControl_ = IMakeupRoleControl::Create();
     if (makeupRoleControl_) {
         makeupRoleControl_->SetRole(character, roleModule->MakeUpData());
         makeupRoleControl_->Load();

@@ -2,7 +2,6 @@
 
 #include "engine/Console.h"
 #include "kit/tools/QBCharacterAnimation.h"
-#include "meta/Registry.h"
 #include "platform/tween/Tweener.h"
 
 namespace game {
@@ -50,9 +49,7 @@ void RoleSelectPopupControl::InitDatas() {
     _shapingRoleData = std::make_unique<ShapingRoleData>();
     _shapingRoleData->gameGlobalData = GlobalData.get();
     _makeupRoleData = &gameRoleModule->MakeUpData();
-    const meta::TypeInfo* makeup =
-        meta::Registry::Global().FindByName(IMakeupRoleControl::kTypeName);
-    _makeupControl = makeup ? makeup->CreateShared<IMakeupRoleControl>() : nullptr;
+    _makeupControl = IMakeupRoleControl::Create();
     if (_makeupControl) {
         _makeupControl->SetRole(roleControl ? roleControl->CurRole() : nullptr, *_makeupRoleData);
     } else {

@@ -253,8 +253,10 @@ void DressupRoleUnit::OnChangeRoleDress(role::QuibRoleDressItemHolder* const& it
     const std::string id = item->id;
     const eng::Ref<DressupRoleUnit> self = this;
     if (add) {
-        dress->AddDressItem(id, [self](role::QuibDressItemModelSet*) {
-            if (self) self->KeepHairChoiceInStep();
+        dress->AddDressItem(id, [self, id](role::QuibDressItemModelSet*) {
+            if (!self) return;
+            self->KeepHairChoiceInStep();
+            self->TintHair(id);
         });
         PlayDressEffect(id);
         if (auto* catalogue = item->LinkedDressItemHolder(); catalogue && catalogue->ParentHolder())
@@ -284,6 +286,18 @@ void DressupRoleUnit::KeepHairChoiceInStep() {
                                    "] could not be saved, it stays worn");
         return;
     }
+}
+
+void DressupRoleUnit::TintHair(const std::string& itemId) {
+    if (!MakeupRoleData::HairIndex(itemId) || !gameRoleModule_) return;
+    if (!makeupControl_) makeupControl_ = IMakeupRoleControl::Create();
+    if (!makeupControl_) {
+        eng::Console::LogWarning(std::string("DressupRoleUnit->TintHair: the make-up control [") +
+                                 IMakeupRoleControl::kTypeName + "] is not available, [" + itemId +
+                                 "] keeps its own colour");
+        return;
+    }
+    makeupControl_->SetHairColor(Role.Get(), gameRoleModule_->MakeUpData().hairColorIndex);
 }
 
 void DressupRoleUnit::PlayDressEffect(const std::string& itemId) {

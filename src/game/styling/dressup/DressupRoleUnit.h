@@ -12,6 +12,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/RuntimeController.h"
 #include "game/core/GameRoleModule.h"
+#include "game/core/IMakeupRoleControl.h"
 #include "game/core/common/AnimatorIdlePoseSwitcher.h"
 #include "game/core/common/ObjectViewportMovement.h"
 #include "game/core/rules/GLDControl.h"
@@ -41,6 +42,7 @@ public:
     std::shared_ptr<DressupRoleDressChangedSignal> RoleDressChangedSignal;
     eng::Ref<GLDControl> m_GLDControl;
     std::shared_ptr<GameRoleModule> gameRoleModule_;
+    std::shared_ptr<IMakeupRoleControl> makeupControl_;  // made for the first hair
     std::shared_ptr<DressupConfigData> ConfigData;
     eng::Ref<AnimatorIdlePoseSwitcher> animatorSwitcher;
     std::shared_ptr<eng::RuntimeController> animatorController;
@@ -104,6 +106,9 @@ private:
     // The role record's hair choice follows the hair she wears now, so that the next start, which
     // puts the record's hair on, keeps what was chosen here; saved when it changed.
     void KeepHairChoiceInStep();
+    // A hair put on here has a fresh material: it takes the role record's hair colour, as it
+    // does wherever she is dressed from the record (the start, the hair station, a replay).
+    void TintHair(const std::string& itemId);
     void InitCameraMovement();
     void MoveCameraTo(eng::Vector3 worldPos);
     void StopCameraTween(bool on);
