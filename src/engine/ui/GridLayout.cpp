@@ -5,7 +5,6 @@
 
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
-#include "engine/ui/UiHitList.h"
 
 namespace eng {
 
@@ -20,7 +19,7 @@ int GridLayout::ColumnCount(float width, int count) const {
 }
 
 void GridLayout::Arrange(UiRect& rect) {
-    if (!IsActiveAndEnabled() || rect_.Get() != &rect || !Finite()) return;
+    if (!IsActiveAndEnabled() || ArrangedRect() != &rect || !Finite()) return;
     std::vector<UiRect*> children;
     for (const Transform* child : rect.GetTransform().Children()) {
         if (!child->Owner()->ActiveSelf()) continue;
@@ -47,22 +46,9 @@ void GridLayout::Arrange(UiRect& rect) {
     }
 }
 
-void GridLayout::OnActivated() {
-    rect_ = GetComponent<UiRect>();
-    if (rect_) rect_->SetLayoutGroup(this);
-    Changed();
-}
-
-void GridLayout::OnDeactivated() {
-    if (rect_) rect_->SetLayoutGroup(nullptr);
-    rect_.Reset();
-    Changed();
-}
-
 void GridLayout::Changed() {
     dirty_ = true;
-    // The next layout places the children anew.
-    UiHitList::Invalidate();
+    UiLayoutBehaviour::Changed();
 }
 
 bool GridLayout::Finite() const {

@@ -7,10 +7,8 @@
 // are not finite place nothing.
 #include <vector>
 
-#include "engine/Behaviour.h"
 #include "engine/Geometry.h"
-#include "engine/Ref.h"
-#include "engine/ui/UiRect.h"
+#include "engine/ui/UiLayoutBehaviour.h"
 
 namespace eng {
 
@@ -29,7 +27,7 @@ struct UiPadding {
 
 enum class GridConstraint { Flexible = 0, FixedColumnCount = 1 };
 
-class GridLayout : public Behaviour, public UiLayoutGroup {
+class GridLayout : public UiLayoutBehaviour {
 public:
     template <class V>
     void Fields(V& v) {
@@ -56,8 +54,6 @@ public:
     [[nodiscard]] int ColumnCount(float width, int count) const;
 
     void Arrange(UiRect& rect) override;
-    void OnActivated() override;
-    void OnDeactivated() override;
 
 private:
     template <class T>
@@ -66,7 +62,7 @@ private:
         field = value;
         Changed();
     }
-    void Changed();
+    void Changed() override;
     [[nodiscard]] bool Finite() const;
 
     UiPadding padding_;
@@ -75,7 +71,6 @@ private:
     GridConstraint constraint_ = GridConstraint::Flexible;
     int constraintCount_ = 2;
 
-    Ref<UiRect> rect_;
     // What the children were last placed for.
     std::vector<UiRect*> placed_;
     Rect placedIn_{};

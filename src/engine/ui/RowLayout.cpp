@@ -6,7 +6,6 @@
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/UiHitList.h"
 
 namespace eng {
 
@@ -17,7 +16,7 @@ void RowLayout::SetSpacing(float spacing) {
 }
 
 void RowLayout::Arrange(UiRect& rect) {
-    if (!IsActiveAndEnabled() || rect_.Get() != &rect || !std::isfinite(spacing_)) return;
+    if (!IsActiveAndEnabled() || ArrangedRect() != &rect || !std::isfinite(spacing_)) return;
     struct Cell {
         UiRect* rect;
         float width;
@@ -44,23 +43,6 @@ void RowLayout::Arrange(UiRect& rect) {
         r.SetAnchoredPosition({left + r.Pivot().x * cell.width, r.AnchoredPosition().y});
         left += cell.width + spacing_;
     }
-}
-
-void RowLayout::OnActivated() {
-    rect_ = GetComponent<UiRect>();
-    if (rect_) rect_->SetLayoutGroup(this);
-    Changed();
-}
-
-void RowLayout::OnDeactivated() {
-    if (rect_) rect_->SetLayoutGroup(nullptr);
-    rect_.Reset();
-    Changed();
-}
-
-void RowLayout::Changed() {
-    // The next layout places the children anew.
-    UiHitList::Invalidate();
 }
 
 }  // namespace eng

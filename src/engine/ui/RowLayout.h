@@ -6,13 +6,11 @@
 // sets each child's horizontal anchors to the rect's centre and keeps its pivot, its height, its
 // vertical anchors and position and its depth. While enabled it places them on every layout, so
 // that a text changed since is measured anew. A spacing that is not finite places nothing.
-#include "engine/Behaviour.h"
-#include "engine/Ref.h"
-#include "engine/ui/UiRect.h"
+#include "engine/ui/UiLayoutBehaviour.h"
 
 namespace eng {
 
-class RowLayout : public Behaviour, public UiLayoutGroup {
+class RowLayout : public UiLayoutBehaviour {
 public:
     template <class V>
     void Fields(V& v) {
@@ -24,14 +22,9 @@ public:
     void SetSpacing(float spacing);
 
     void Arrange(UiRect& rect) override;
-    void OnActivated() override;
-    void OnDeactivated() override;
 
 private:
-    static void Changed();
-
     float spacing_ = 0;
-    Ref<UiRect> rect_;
 };
 
 }  // namespace eng
